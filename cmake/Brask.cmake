@@ -1,0 +1,44 @@
+# Helpers shared by every folder.
+#
+# brask_library(<target> [DEPS <targets...>])
+#   One static library from the .cpp files of the calling folder (not its sub-folders).
+#   The repository root is the include root: code includes "engine/base/gString.h".
+#
+# brask_test(<label> [LIBS <targets...>] [SOURCES <files...>] [ENV <VAR=value...>])
+#   One GoogleTest executable from the .cpp files of the calling folder, registered
+#   test by test in CTest with LABELS <label> (the source folder it covers).
+
+function(brask_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  endif()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+include(GoogleTest)
+
+function(brask_test label)
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;ENV" ${ARGN})
+  string(REPLACE "/" "_" name "test_${label}")
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE BRASK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  set(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${ARG_ENV})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 120)
+endfunction()

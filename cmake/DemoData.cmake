@@ -1,0 +1,15 @@
+# The demo data set in the build folder: the program runs there with game.ini beside it
+# and data/ below it. Hand-written files are copied from data/; binary files are made by
+# tools/demodata (see tools/demodata/CMakeLists.txt, which adds them to demo_data).
+
+file(GLOB_RECURSE BRASK_DATA_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+     ${PROJECT_SOURCE_DIR}/data/*)
+set(copied "")
+foreach(f IN LISTS BRASK_DATA_FILES game.ini)
+  set(out ${PROJECT_BINARY_DIR}/${f})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/${f} ${out}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${f} VERBATIM)
+  list(APPEND copied ${out})
+endforeach()
+add_custom_target(demo_data ALL DEPENDS ${copied})
