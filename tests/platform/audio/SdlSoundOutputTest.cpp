@@ -87,7 +87,8 @@ TEST(SdlSoundOutput, DiskDriverRecordsTheExactBytesOfAMixedTone) {
     dev->Release();  // closes the file
   }
   std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   std::filesystem::remove(file);
   ASSERT_EQ(bytes.size() % 4, 0u);
 
