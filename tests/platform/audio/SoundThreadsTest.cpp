@@ -62,7 +62,6 @@ TEST_F(PullDeviceTest, StreamedRingBufferPlaysTheWriterSequenceExactly) {
     std::vector<int16_t> out = render(kChunk);
     heard.insert(heard.end(), out.begin(), out.end());
   }
-  failed = failed || false;
   writer.join();
   ASSERT_FALSE(failed);
   for (uint32_t k = 0; k < kTotal; ++k) {
