@@ -4,21 +4,21 @@
 
 #include <cstdint>
 
-constexpr int32_t  SND_GAIN_UNITY = 65536;  // gains are 16.16 fixed point
-constexpr uint32_t SND_MIX_SLICE  = 256;    // output frames mixed per hold of the lock
+constexpr int32_t SND_GAIN_UNITY = 65536; // gains are 16.16 fixed point
+constexpr uint32_t SND_MIX_SLICE = 256;   // output frames mixed per hold of the lock
 
 // One buffer as the mixer reads it.
 struct sSoundVoice {
-  const uint8_t* data = nullptr;   // interleaved samples: uint8 (offset 128) or int16 LE
-  uint32_t frames = 0;             // whole frames in data, at least 1
-  uint16_t channels = 1;           // 1 or 2
-  uint16_t bits = 16;              // 8 or 16
-  uint64_t pos = 0;                // play position in frames, 32.32 fixed point
-  uint64_t step = 1ull << 32;      // frames advanced per output frame, 32.32
-  int32_t gainLeft = SND_GAIN_UNITY;
-  int32_t gainRight = SND_GAIN_UNITY;
-  bool playing = false;
-  bool looping = false;
+    const uint8_t* data = nullptr; // interleaved samples: uint8 (offset 128) or int16 LE
+    uint32_t frames = 0;           // whole frames in data, at least 1
+    uint16_t channels = 1;         // 1 or 2
+    uint16_t bits = 16;            // 8 or 16
+    uint64_t pos = 0;              // play position in frames, 32.32 fixed point
+    uint64_t step = 1ull << 32;    // frames advanced per output frame, 32.32
+    int32_t gainLeft = SND_GAIN_UNITY;
+    int32_t gainRight = SND_GAIN_UNITY;
+    bool playing = false;
+    bool looping = false;
 };
 
 // Adds `frames` output frames of v to acc (interleaved left/right) and advances v.pos,

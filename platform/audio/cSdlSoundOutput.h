@@ -7,15 +7,15 @@
 
 class cSdlSoundOutput final : public cSoundOutput {
 public:
-  ~cSdlSoundOutput() override;
-  bool Open(cSoundCore* core, std::string* error) override;
-  uint32_t PeriodFrames() const override { return mPeriod; }
-  void Start() override;
-  bool IsAlive() const override;
-  void Close() override;
+    ~cSdlSoundOutput() override;
+    bool Open(cSoundCore* core, std::string* error) override;
+    uint32_t PeriodFrames() const override { return mPeriod; }
+    void Start() override;
+    bool IsAlive() const override;
+    void Close() override;
 
 private:
-  std::atomic<uint32_t> mDevice{0};  // SDL_AudioDeviceID, 0 when closed
-  uint32_t mPeriod = 0;
-  bool mSubsystem = false;           // this object holds an SDL audio subsystem reference
+    std::atomic<uint32_t> mDevice{0}; // SDL_AudioDeviceID, 0 when closed
+    uint32_t mPeriod = 0;
+    bool mSubsystem = false; // this object holds an SDL audio subsystem reference
 };
