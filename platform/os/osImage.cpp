@@ -1,0 +1,25 @@
+// Image files for cursors and icons, decoded by stb_image.
+#include "platform/os/osCursorSdl.h"
+
+#include <SDL2/SDL.h>
+#include <stb_image.h>
+
+#include <cstring>
+
+SDL_Surface* osImageLoad(const char* path)
+{
+    if (!path)
+        return nullptr;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path, &w, &h, &channels, 4);
+    if (!pixels)
+        return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        for (int row = 0; row < h; ++row)
+            std::memcpy(static_cast<unsigned char*>(surface->pixels) + row * surface->pitch, pixels + row * w * 4,
+                        size_t(w) * 4);
+    }
+    stbi_image_free(pixels);
+    return surface;
+}
