@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,9 @@ struct SizeState {
 };
 
 SizeState gLastSize;
+// Keys and buttons held as of the events translated so far (the mouse flags come from it;
+// osKeyIsDown follows the messages as they are taken off the queue instead).
+std::array<bool, 256> gHeld{};
 intptr_t gLastKeyData = 1;  // key data of the last key press, for the characters it types
 int gLastScreenX = 0;
 int gLastScreenY = 0;
@@ -35,14 +39,20 @@ bool ours(Uint32 windowId)
     return windowId == 0 || (window && windowId == SDL_GetWindowID(window));
 }
 
+void setHeld(uint32_t key, bool down)
+{
+    if (key < gHeld.size())
+        gHeld[key] = down;
+}
+
 uint32_t mouseKeyFlags()
 {
     uint32_t flags = 0;
-    if (osKeyIsDown(OS_VK_LBUTTON)) flags |= OS_MK_LBUTTON;
-    if (osKeyIsDown(OS_VK_RBUTTON)) flags |= OS_MK_RBUTTON;
-    if (osKeyIsDown(OS_VK_MBUTTON)) flags |= OS_MK_MBUTTON;
-    if (osKeyIsDown(OS_VK_SHIFT)) flags |= OS_MK_SHIFT;
-    if (osKeyIsDown(OS_VK_CONTROL)) flags |= OS_MK_CONTROL;
+    if (gHeld[OS_VK_LBUTTON]) flags |= OS_MK_LBUTTON;
+    if (gHeld[OS_VK_RBUTTON]) flags |= OS_MK_RBUTTON;
+    if (gHeld[OS_VK_MBUTTON]) flags |= OS_MK_MBUTTON;
+    if (gHeld[OS_VK_SHIFT]) flags |= OS_MK_SHIFT;
+    if (gHeld[OS_VK_CONTROL]) flags |= OS_MK_CONTROL;
     return flags;
 }
 
@@ -67,7 +77,7 @@ void translateKey(const SDL_KeyboardEvent& key, std::deque<osMessage>& out)
     if (alt) data |= OS_KF_ALTDOWN;
     if (!down || key.repeat) data |= OS_KF_REPEAT;
     if (!down) data |= OS_KF_UP;
-    osKeySetDown(vk, down);
+    setHeld(vk, down);
     uint32_t message = down ? (sys ? OS_WM_SYSKEYDOWN : OS_WM_KEYDOWN) : (sys ? OS_WM_SYSKEYUP : OS_WM_KEYUP);
     push(out, message, vk, intptr_t(data));
     if (!down)
@@ -123,7 +133,7 @@ void translateButton(const SDL_MouseButtonEvent& button, std::deque<osMessage>& 
     default: return;
     }
     bool down = button.type == SDL_MOUSEBUTTONDOWN;
-    osKeySetDown(vk, down);
+    setHeld(vk, down);
     rememberScreenPoint(button.x, button.y);
     // Down, up and double click follow each other in the message numbers.
     uint32_t message = !down ? downMsg + 1 : (button.clicks >= 2 && button.clicks % 2 == 0) ? downMsg + 2 : downMsg;
@@ -197,6 +207,7 @@ void osTranslateReset()
 {
     gLastSize = {};
     gLastKeyData = 1;
+    gHeld.fill(false);
 }
 
 void osTranslateEvent(const SDL_Event& event, std::deque<osMessage>& out)

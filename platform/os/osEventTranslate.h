@@ -8,7 +8,7 @@
 #include <deque>
 
 // Appends the messages the event makes (none for events of other windows or that the
-// engine has no use for) and updates the key-state table.
+// engine has no use for).
 void osTranslateEvent(const SDL_Event& event, std::deque<osMessage>& out);
 // Forgets the window's last reported size state and the last key data.
 void osTranslateReset();

@@ -1,6 +1,8 @@
 // Virtual keys from SDL keys, PC scan codes from SDL key positions, and the key state.
 #include "platform/os/osKeys.h"
 #include "platform/os/osKeysSdl.h"
+#include "platform/os/osMessageCodes.h"
+#include "platform/os/osMessages.h"
 
 #include <array>
 
@@ -161,10 +163,23 @@ uint32_t osScanCodeFromSdl(SDL_Scancode scancode)
     return 0;
 }
 
-void osKeySetDown(uint32_t virtualKey, bool down)
+void osKeyNoteMessage(const osMessage& msg)
 {
-    if (virtualKey < gDown.size())
-        gDown[virtualKey] = down;
+    auto set = [](uintptr_t key, bool down) {
+        if (key < gDown.size())
+            gDown[key] = down;
+    };
+    switch (msg.message) {
+    case OS_WM_KEYDOWN: case OS_WM_SYSKEYDOWN: set(msg.wParam, true); break;
+    case OS_WM_KEYUP: case OS_WM_SYSKEYUP: set(msg.wParam, false); break;
+    case OS_WM_LBUTTONDOWN: case OS_WM_LBUTTONDBLCLK: set(OS_VK_LBUTTON, true); break;
+    case OS_WM_LBUTTONUP: set(OS_VK_LBUTTON, false); break;
+    case OS_WM_RBUTTONDOWN: case OS_WM_RBUTTONDBLCLK: set(OS_VK_RBUTTON, true); break;
+    case OS_WM_RBUTTONUP: set(OS_VK_RBUTTON, false); break;
+    case OS_WM_MBUTTONDOWN: case OS_WM_MBUTTONDBLCLK: set(OS_VK_MBUTTON, true); break;
+    case OS_WM_MBUTTONUP: set(OS_VK_MBUTTON, false); break;
+    default: break;
+    }
 }
 
 void osKeyClearAll()

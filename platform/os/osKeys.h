@@ -57,5 +57,6 @@ constexpr uint32_t OS_VK_OEM_6 = 0xDD;       // ]}
 constexpr uint32_t OS_VK_OEM_7 = 0xDE;       // '"
 
 // True while the key or mouse button (OS_VK_LBUTTON, OS_VK_RBUTTON, OS_VK_MBUTTON) is held,
-// as of the messages made so far (the state a window procedure sees for its message).
+// as of the messages taken off the queue so far (the state a window procedure sees while
+// it handles its message).
 bool osKeyIsDown(uint32_t virtualKey);

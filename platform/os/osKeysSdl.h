@@ -10,7 +10,8 @@
 uint32_t osVirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode);
 // The PC keyboard (set 1) scan code of the key's position; 0 when unknown.
 uint32_t osScanCodeFromSdl(SDL_Scancode scancode);
-// Records a key or mouse button as held or released (osKeyIsDown).
-void osKeySetDown(uint32_t virtualKey, bool down);
-// Forgets every held key (focus lost, reset).
+struct osMessage;
+// Updates the key state (osKeyIsDown) for a message taken off the queue.
+void osKeyNoteMessage(const osMessage& msg);
+// Forgets every held key.
 void osKeyClearAll();

@@ -107,10 +107,16 @@ void osSetWindowProc(osWindowProc proc)
     gProc = proc;
 }
 
-intptr_t osDefWindowProc(uint32_t message, uintptr_t, intptr_t)
+intptr_t osDefWindowProc(uint32_t message, uintptr_t, intptr_t lParam)
 {
-    if (message == OS_WM_CLOSE)
+    if (message == OS_WM_CLOSE) {
         osWindowDestroy();
+    } else if (message == OS_WM_NCHITTEST) {
+        int x = osPointX(lParam), y = osPointY(lParam), w = 0, h = 0;
+        osScreenToClient(x, y);
+        osWindowGetClientSize(w, h);
+        return (x >= 0 && y >= 0 && x < w && y < h) ? OS_HT_CLIENT : OS_HT_NOWHERE;
+    }
     return 0;
 }
 
@@ -122,6 +128,7 @@ bool osPeekMessage(osMessage& out)
     if (!gInput.empty()) {
         out = gInput.front();
         gInput.pop_front();
+        osKeyNoteMessage(out);
         return true;
     }
     if (gQuit) {
@@ -209,4 +216,5 @@ void osMessagesDropInput()
 {
     gInput.clear();
     osTranslateReset();
+    osKeyClearAll();
 }

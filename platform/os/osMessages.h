@@ -22,7 +22,7 @@
 //   joystick or audio device
 //   added or removed           OS_WM_DEVICECHANGE
 //   display added or removed   OS_WM_DISPLAYCHANGE
-// The key-state table (osKeyIsDown) follows the messages as they are made.
+// The key state (osKeyIsDown) follows the messages as they are taken off the queue.
 // Main thread only, except osPostMessage, which any thread may call.
 #pragma once
 
@@ -40,7 +40,8 @@ using osWindowProc = intptr_t (*)(uint32_t message, uintptr_t wParam, intptr_t l
 // Installs the procedure that osDispatchMessage and osSendMessage call (null: none).
 void osSetWindowProc(osWindowProc proc);
 // Default handling of a message the procedure does not answer: OS_WM_CLOSE destroys the
-// window (osWindowDestroy); every other message gives 0.
+// window (osWindowDestroy); OS_WM_NCHITTEST gives OS_HT_CLIENT for a desktop point over
+// the client area, else OS_HT_NOWHERE; every other message gives 0.
 intptr_t osDefWindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
 
 // Takes the next message off the queue; false when none waits. Reads new events first.

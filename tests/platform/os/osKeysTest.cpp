@@ -122,7 +122,7 @@ TEST_F(OsKeysTest, TypedTextBecomesUtf16CharactersWithTheKeyData)
     }
 }
 
-TEST_F(OsKeysTest, KeyStateFollowsTheMessages)
+TEST_F(OsKeysTest, KeyStateIsThatOfTheMessageJustTaken)
 {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -130,13 +130,26 @@ TEST_F(OsKeysTest, KeyStateFollowsTheMessages)
     e.key.keysym.sym = SDLK_LSHIFT;
     e.key.keysym.scancode = SDL_SCANCODE_LSHIFT;
     push(e);
-    drain();
-    EXPECT_TRUE(osKeyIsDown(OS_VK_SHIFT));
-    EXPECT_FALSE(osKeyIsDown(OS_VK_CONTROL));
     e.type = SDL_KEYUP;
     push(e);
-    drain();
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.windowID = windowId();
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.clicks = 1;
+    push(click);
+
+    osMessage msg;
+    ASSERT_TRUE(osPeekMessage(msg));  // all three events are read, the press comes first
+    EXPECT_EQ(msg.message, OS_WM_KEYDOWN);
+    EXPECT_TRUE(osKeyIsDown(OS_VK_SHIFT));
+    EXPECT_FALSE(osKeyIsDown(OS_VK_LBUTTON));
+    ASSERT_TRUE(osPeekMessage(msg));
+    EXPECT_EQ(msg.message, OS_WM_KEYUP);
     EXPECT_FALSE(osKeyIsDown(OS_VK_SHIFT));
+    ASSERT_TRUE(osPeekMessage(msg));
+    EXPECT_TRUE(osKeyIsDown(OS_VK_LBUTTON));
+    EXPECT_FALSE(osKeyIsDown(OS_VK_CONTROL));
     EXPECT_FALSE(osKeyIsDown(0x1000)) << "out of range";
 }
 

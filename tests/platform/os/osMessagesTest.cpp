@@ -278,6 +278,9 @@ TEST_F(OsMessagesTest, DispatchAndSendReachTheProcedureAndCloseEndsInQuit)
     EXPECT_EQ(osSendMessage(OS_WM_USER, 1, 2), 77);
     osMessage msg{OS_WM_KEYDOWN, 'A', 1};
     EXPECT_EQ(osDispatchMessage(msg), 0);
+    EXPECT_EQ(osDefWindowProc(OS_WM_NCHITTEST, 0, osPackPoint(100 + 319, 50 + 199)), intptr_t(OS_HT_CLIENT));
+    EXPECT_EQ(osDefWindowProc(OS_WM_NCHITTEST, 0, osPackPoint(100 + 320, 50)), intptr_t(OS_HT_NOWHERE));
+    EXPECT_EQ(osDefWindowProc(OS_WM_NCHITTEST, 0, osPackPoint(99, 60)), intptr_t(OS_HT_NOWHERE));
 
     osSendMessage(OS_WM_CLOSE, 0, 0);  // default handling destroys the window
     EXPECT_FALSE(osWindowExists());
