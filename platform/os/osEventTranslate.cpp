@@ -223,18 +223,18 @@ void osTranslateEvent(const SDL_Event& event, std::deque<osMessage>& out)
             translateText(event.text.text, out);
         break;
     case SDL_MOUSEMOTION:
-        if (ours(event.motion.windowID) && event.motion.which != SDL_TOUCH_MOUSEID) {
+        if (ours(event.motion.windowID)) {
             rememberScreenPoint(event.motion.x, event.motion.y);
             push(out, OS_WM_MOUSEMOVE, mouseKeyFlags(), osPackPoint(event.motion.x, event.motion.y));
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (ours(event.button.windowID) && event.button.which != SDL_TOUCH_MOUSEID)
+        if (ours(event.button.windowID))
             translateButton(event.button, out);
         break;
     case SDL_MOUSEWHEEL:
-        if (ours(event.wheel.windowID) && event.wheel.which != SDL_TOUCH_MOUSEID)
+        if (ours(event.wheel.windowID))
             translateWheel(event.wheel, out);
         break;
     case SDL_WINDOWEVENT:
