@@ -27,12 +27,18 @@ bool gInstalled = false;
 const char* signalName(int sig)
 {
     switch (sig) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    default: return "signal";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGILL:
+        return "SIGILL";
+    case SIGABRT:
+        return "SIGABRT";
+    default:
+        return "signal";
     }
 }
 
@@ -138,7 +144,7 @@ void onCrash(int sig, siginfo_t* info, void*)
     errno = savedErrno;
 }
 
-}  // namespace
+} // namespace
 
 bool osCrashInstall(const std::vector<std::string>& dumpPaths)
 {
@@ -166,7 +172,7 @@ bool osCrashInstall(const std::vector<std::string>& dumpPaths)
     if (sigaltstack(&stack, nullptr) != 0)
         return false;
 
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_sigaction = onCrash;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);

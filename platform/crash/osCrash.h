@@ -1,8 +1,8 @@
 // Crash dumps: when the program dies of a fault, a text dump is written before it ends.
 //
 // The handler catches SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT on an alternate stack
-// (a stack overflow of the installing thread is caught too), writes the dump with async-signal-safe calls only,
-// then lets the signal take its default action (the process ends as it would have).
+// (a stack overflow of the installing thread is caught too), writes the dump with async-signal-safe
+// calls only, then lets the signal take its default action (the process ends as it would have).
 // Dump contents, as text: the signal's name and number, its code and fault address, the
 // process id, the call stack (one frame a line, with symbols where known) and the loaded
 // modules (the process's memory map).

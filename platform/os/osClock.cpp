@@ -11,8 +11,8 @@ namespace {
 constexpr uint64_t kNsPerSecond = 1000000000ull;
 
 std::atomic<bool> gManual{false};
-std::atomic<int64_t> gManualNs{0};  // the frozen reading while manual
-std::atomic<int64_t> gOffsetNs{0};  // added to the system clock in real mode
+std::atomic<int64_t> gManualNs{0}; // the frozen reading while manual
+std::atomic<int64_t> gOffsetNs{0}; // added to the system clock in real mode
 
 int64_t systemNs()
 {
@@ -28,7 +28,7 @@ int64_t nowNs()
     return systemNs() + gOffsetNs.load();
 }
 
-}  // namespace
+} // namespace
 
 uint32_t osTimeMs()
 {

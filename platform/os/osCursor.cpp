@@ -8,14 +8,14 @@
 #include <set>
 
 struct osCursor {
-    SDL_Cursor* cursor;  // null: the driver's default (arrow)
+    SDL_Cursor* cursor; // null: the driver's default (arrow)
 };
 
 namespace {
 
 osCursor* gCurrent = nullptr;
 int gShowCount = 0;
-std::set<osCursor*> gLive;  // every cursor not freed yet
+std::set<osCursor*> gLive; // every cursor not freed yet
 
 osCursor* keep(osCursor* cursor)
 {
@@ -23,7 +23,7 @@ osCursor* keep(osCursor* cursor)
     return cursor;
 }
 
-}  // namespace
+} // namespace
 
 void osCursorApply()
 {
@@ -36,7 +36,8 @@ void osCursorApply()
 
 osCursor* osCursorLoadArrow()
 {
-    return keep(new osCursor{SDL_WasInit(SDL_INIT_VIDEO) ? SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW) : nullptr});
+    return keep(new osCursor{
+        SDL_WasInit(SDL_INIT_VIDEO) ? SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW) : nullptr});
 }
 
 osCursor* osCursorLoadFile(const char* path, int hotX, int hotY)
@@ -44,7 +45,8 @@ osCursor* osCursorLoadFile(const char* path, int hotX, int hotY)
     SDL_Surface* image = osImageLoad(path);
     if (!image)
         return nullptr;
-    SDL_Cursor* cursor = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_CreateColorCursor(image, hotX, hotY) : nullptr;
+    SDL_Cursor* cursor =
+        SDL_WasInit(SDL_INIT_VIDEO) ? SDL_CreateColorCursor(image, hotX, hotY) : nullptr;
     SDL_FreeSurface(image);
     return keep(new osCursor{cursor});
 }

@@ -14,7 +14,7 @@
 namespace {
 
 struct SizeState {
-    uint32_t kind = 0xFFFFFFFF;  // none reported yet
+    uint32_t kind = 0xFFFFFFFF; // none reported yet
     int w = 0;
     int h = 0;
 };
@@ -23,7 +23,7 @@ SizeState gLastSize;
 // Keys and buttons held as of the events translated so far (the mouse flags come from it;
 // osKeyIsDown follows the messages as they are taken off the queue instead).
 std::array<bool, 256> gHeld{};
-intptr_t gLastKeyData = 1;  // key data of the last key press, for the characters it types
+intptr_t gLastKeyData = 1; // key data of the last key press, for the characters it types
 int gLastScreenX = 0;
 int gLastScreenY = 0;
 
@@ -48,11 +48,16 @@ void setHeld(uint32_t key, bool down)
 uint32_t mouseKeyFlags()
 {
     uint32_t flags = 0;
-    if (gHeld[OS_VK_LBUTTON]) flags |= OS_MK_LBUTTON;
-    if (gHeld[OS_VK_RBUTTON]) flags |= OS_MK_RBUTTON;
-    if (gHeld[OS_VK_MBUTTON]) flags |= OS_MK_MBUTTON;
-    if (gHeld[OS_VK_SHIFT]) flags |= OS_MK_SHIFT;
-    if (gHeld[OS_VK_CONTROL]) flags |= OS_MK_CONTROL;
+    if (gHeld[OS_VK_LBUTTON])
+        flags |= OS_MK_LBUTTON;
+    if (gHeld[OS_VK_RBUTTON])
+        flags |= OS_MK_RBUTTON;
+    if (gHeld[OS_VK_MBUTTON])
+        flags |= OS_MK_MBUTTON;
+    if (gHeld[OS_VK_SHIFT])
+        flags |= OS_MK_SHIFT;
+    if (gHeld[OS_VK_CONTROL])
+        flags |= OS_MK_CONTROL;
     return flags;
 }
 
@@ -74,11 +79,15 @@ void translateKey(const SDL_KeyboardEvent& key, std::deque<osMessage>& out)
     bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
     bool sys = (alt && !ctrl) || vk == OS_VK_F1 + 9;
     uint32_t data = 1 | (osScanCodeFromSdl(key.keysym.scancode) << 16);
-    if (alt) data |= OS_KF_ALTDOWN;
-    if (!down || key.repeat) data |= OS_KF_REPEAT;
-    if (!down) data |= OS_KF_UP;
+    if (alt)
+        data |= OS_KF_ALTDOWN;
+    if (!down || key.repeat)
+        data |= OS_KF_REPEAT;
+    if (!down)
+        data |= OS_KF_UP;
     setHeld(vk, down);
-    uint32_t message = down ? (sys ? OS_WM_SYSKEYDOWN : OS_WM_KEYDOWN) : (sys ? OS_WM_SYSKEYUP : OS_WM_KEYUP);
+    uint32_t message =
+        down ? (sys ? OS_WM_SYSKEYDOWN : OS_WM_KEYDOWN) : (sys ? OS_WM_SYSKEYUP : OS_WM_KEYUP);
     push(out, message, vk, intptr_t(data));
     if (!down)
         return;
@@ -127,16 +136,28 @@ void translateButton(const SDL_MouseButtonEvent& button, std::deque<osMessage>& 
 {
     uint32_t vk, downMsg;
     switch (button.button) {
-    case SDL_BUTTON_LEFT: vk = OS_VK_LBUTTON; downMsg = OS_WM_LBUTTONDOWN; break;
-    case SDL_BUTTON_RIGHT: vk = OS_VK_RBUTTON; downMsg = OS_WM_RBUTTONDOWN; break;
-    case SDL_BUTTON_MIDDLE: vk = OS_VK_MBUTTON; downMsg = OS_WM_MBUTTONDOWN; break;
-    default: return;
+    case SDL_BUTTON_LEFT:
+        vk = OS_VK_LBUTTON;
+        downMsg = OS_WM_LBUTTONDOWN;
+        break;
+    case SDL_BUTTON_RIGHT:
+        vk = OS_VK_RBUTTON;
+        downMsg = OS_WM_RBUTTONDOWN;
+        break;
+    case SDL_BUTTON_MIDDLE:
+        vk = OS_VK_MBUTTON;
+        downMsg = OS_WM_MBUTTONDOWN;
+        break;
+    default:
+        return;
     }
     bool down = button.type == SDL_MOUSEBUTTONDOWN;
     setHeld(vk, down);
     rememberScreenPoint(button.x, button.y);
     // Down, up and double click follow each other in the message numbers.
-    uint32_t message = !down ? downMsg + 1 : (button.clicks >= 2 && button.clicks % 2 == 0) ? downMsg + 2 : downMsg;
+    uint32_t message = !down                                            ? downMsg + 1
+                       : (button.clicks >= 2 && button.clicks % 2 == 0) ? downMsg + 2
+                                                                        : downMsg;
     push(out, message, mouseKeyFlags(), osPackPoint(button.x, button.y));
 }
 
@@ -190,8 +211,8 @@ void translateWindow(const SDL_WindowEvent& window, std::deque<osMessage>& out)
         reportSize(OS_SIZE_RESTORED, w, h, out);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        reportSize(gLastSize.kind == OS_SIZE_MAXIMIZED ? OS_SIZE_MAXIMIZED : OS_SIZE_RESTORED, window.data1,
-                   window.data2, out);
+        reportSize(gLastSize.kind == OS_SIZE_MAXIMIZED ? OS_SIZE_MAXIMIZED : OS_SIZE_RESTORED,
+                   window.data1, window.data2, out);
         break;
     case SDL_WINDOWEVENT_LEAVE:
         push(out, OS_WM_NCMOUSEMOVE, OS_HT_NOWHERE, osPackPoint(gLastScreenX, gLastScreenY));
@@ -201,7 +222,7 @@ void translateWindow(const SDL_WindowEvent& window, std::deque<osMessage>& out)
     }
 }
 
-}  // namespace
+} // namespace
 
 void osTranslateReset()
 {
@@ -225,7 +246,8 @@ void osTranslateEvent(const SDL_Event& event, std::deque<osMessage>& out)
     case SDL_MOUSEMOTION:
         if (ours(event.motion.windowID)) {
             rememberScreenPoint(event.motion.x, event.motion.y);
-            push(out, OS_WM_MOUSEMOVE, mouseKeyFlags(), osPackPoint(event.motion.x, event.motion.y));
+            push(out, OS_WM_MOUSEMOVE, mouseKeyFlags(),
+                 osPackPoint(event.motion.x, event.motion.y));
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -251,7 +273,8 @@ void osTranslateEvent(const SDL_Event& event, std::deque<osMessage>& out)
         push(out, OS_WM_DEVICECHANGE, OS_DBT_DEVNODES_CHANGED, 0);
         break;
     case SDL_DISPLAYEVENT:
-        if (event.display.event == SDL_DISPLAYEVENT_CONNECTED || event.display.event == SDL_DISPLAYEVENT_DISCONNECTED) {
+        if (event.display.event == SDL_DISPLAYEVENT_CONNECTED ||
+            event.display.event == SDL_DISPLAYEVENT_DISCONNECTED) {
             SDL_DisplayMode mode{};
             SDL_GetDesktopDisplayMode(0, &mode);
             push(out, OS_WM_DISPLAYCHANGE, 32, osPackPoint(mode.w, mode.h));

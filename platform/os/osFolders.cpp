@@ -29,7 +29,7 @@ std::string dataFolder(const char* var, const char* fallback)
     return path;
 }
 
-}  // namespace
+} // namespace
 
 std::string osGetRoamingDataFolder()
 {

@@ -19,8 +19,8 @@ osIcon* osIconCreate(int w, int h, const uint32_t* argb)
     if (!surface)
         return nullptr;
     for (int row = 0; row < h; ++row)
-        std::memcpy(static_cast<unsigned char*>(surface->pixels) + row * surface->pitch, argb + size_t(row) * size_t(w),
-                    size_t(w) * 4);
+        std::memcpy(static_cast<unsigned char*>(surface->pixels) + row * surface->pitch,
+                    argb + size_t(row) * size_t(w), size_t(w) * 4);
     return new osIcon{surface};
 }
 

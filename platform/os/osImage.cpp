@@ -17,8 +17,8 @@ SDL_Surface* osImageLoad(const char* path)
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface) {
         for (int row = 0; row < h; ++row)
-            std::memcpy(static_cast<unsigned char*>(surface->pixels) + row * surface->pitch, pixels + row * w * 4,
-                        size_t(w) * 4);
+            std::memcpy(static_cast<unsigned char*>(surface->pixels) + row * surface->pitch,
+                        pixels + row * w * 4, size_t(w) * 4);
     }
     stbi_image_free(pixels);
     return surface;

@@ -48,7 +48,7 @@ Sint16 sdlAxis(uint32_t value)
     return Sint16(int32_t(value > 65535 ? 65535 : value) - 32768);
 }
 
-}  // namespace
+} // namespace
 
 void osJoystickCloseAll()
 {
@@ -95,7 +95,8 @@ int osJoystickAttachFake()
 {
     if (!osSdlJoystick())
         return -1;
-    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kFakeAxes, kFakeButtons, 0);
+    int device =
+        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kFakeAxes, kFakeButtons, 0);
     if (device < 0 || !openDevice(device))
         return -1;
     return device;
@@ -103,7 +104,8 @@ int osJoystickAttachFake()
 
 bool osJoystickSetFake(int device, const osJoystickPos& pos)
 {
-    if (!osSdlJoystick() || device < 0 || device >= SDL_NumJoysticks() || !SDL_JoystickIsVirtual(device))
+    if (!osSdlJoystick() || device < 0 || device >= SDL_NumJoysticks() ||
+        !SDL_JoystickIsVirtual(device))
         return false;
     SDL_Joystick* joystick = openDevice(device);
     if (!joystick)
@@ -112,13 +114,15 @@ bool osJoystickSetFake(int device, const osJoystickPos& pos)
     SDL_JoystickSetVirtualAxis(joystick, 1, sdlAxis(pos.y));
     SDL_JoystickSetVirtualAxis(joystick, 2, sdlAxis(pos.z));
     for (int b = 0; b < kFakeButtons; ++b)
-        SDL_JoystickSetVirtualButton(joystick, b, (pos.buttons >> b) & 1 ? SDL_PRESSED : SDL_RELEASED);
+        SDL_JoystickSetVirtualButton(joystick, b,
+                                     (pos.buttons >> b) & 1 ? SDL_PRESSED : SDL_RELEASED);
     return true;
 }
 
 bool osJoystickDetachFake(int device)
 {
-    if (!osSdlJoystick() || device < 0 || device >= SDL_NumJoysticks() || !SDL_JoystickIsVirtual(device))
+    if (!osSdlJoystick() || device < 0 || device >= SDL_NumJoysticks() ||
+        !SDL_JoystickIsVirtual(device))
         return false;
     closeDevice(SDL_JoystickGetDeviceInstanceID(device));
     return SDL_JoystickDetachVirtual(device) == 0;

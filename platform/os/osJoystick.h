@@ -16,8 +16,8 @@ struct osJoystickCaps {
 };
 
 struct osJoystickPos {
-    uint32_t x = 0, y = 0, z = 0;  // an axis the device lacks reads 32768
-    uint32_t buttons = 0;          // bit i set while button i + 1 is held (first four)
+    uint32_t x = 0, y = 0, z = 0; // an axis the device lacks reads 32768
+    uint32_t buttons = 0;         // bit i set while button i + 1 is held (first four)
 };
 
 constexpr uint32_t OS_JOY_BUTTON1 = 0x1;

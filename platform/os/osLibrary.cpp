@@ -13,7 +13,7 @@ void noteError()
     tError = text ? text : "";
 }
 
-}  // namespace
+} // namespace
 
 osLibrary* osLibraryOpen(const std::string& path)
 {

@@ -22,12 +22,18 @@ struct Button {
 std::vector<Button> buttonsOf(unsigned type)
 {
     switch (type & OS_MB_TYPEMASK) {
-    case OS_MB_OKCANCEL: return {{OS_IDOK, "OK"}, {OS_IDCANCEL, "Cancel"}};
-    case OS_MB_ABORTRETRYIGNORE: return {{OS_IDABORT, "Abort"}, {OS_IDRETRY, "Retry"}, {OS_IDIGNORE, "Ignore"}};
-    case OS_MB_YESNOCANCEL: return {{OS_IDYES, "Yes"}, {OS_IDNO, "No"}, {OS_IDCANCEL, "Cancel"}};
-    case OS_MB_YESNO: return {{OS_IDYES, "Yes"}, {OS_IDNO, "No"}};
-    case OS_MB_RETRYCANCEL: return {{OS_IDRETRY, "Retry"}, {OS_IDCANCEL, "Cancel"}};
-    default: return {{OS_IDOK, "OK"}};
+    case OS_MB_OKCANCEL:
+        return {{OS_IDOK, "OK"}, {OS_IDCANCEL, "Cancel"}};
+    case OS_MB_ABORTRETRYIGNORE:
+        return {{OS_IDABORT, "Abort"}, {OS_IDRETRY, "Retry"}, {OS_IDIGNORE, "Ignore"}};
+    case OS_MB_YESNOCANCEL:
+        return {{OS_IDYES, "Yes"}, {OS_IDNO, "No"}, {OS_IDCANCEL, "Cancel"}};
+    case OS_MB_YESNO:
+        return {{OS_IDYES, "Yes"}, {OS_IDNO, "No"}};
+    case OS_MB_RETRYCANCEL:
+        return {{OS_IDRETRY, "Retry"}, {OS_IDCANCEL, "Cancel"}};
+    default:
+        return {{OS_IDOK, "OK"}};
     }
 }
 
@@ -81,7 +87,7 @@ bool displayReachable()
     return osSdlVideo() && osSdlVideoIsReal();
 }
 
-}  // namespace
+} // namespace
 
 int osMessageBoxDefault(unsigned type)
 {

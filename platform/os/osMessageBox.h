@@ -37,7 +37,8 @@ int osMessageBox(const std::string& text, const std::string& caption, unsigned t
 
 // Replaces every box by a call of the hook, which returns the answer; an empty hook
 // restores the normal boxes.
-using osMessageBoxHook = std::function<int(const std::string& text, const std::string& caption, unsigned type)>;
+using osMessageBoxHook =
+    std::function<int(const std::string& text, const std::string& caption, unsigned type)>;
 void osSetMessageBoxHook(osMessageBoxHook hook);
 
 // The button the box would return without a person: its default button.

@@ -23,7 +23,7 @@ struct Timer {
 };
 
 constexpr uint32_t kWaitSliceMs = 50;
-constexpr uint32_t kMinTimerMs = 10;  // shorter periods would keep the queue never empty
+constexpr uint32_t kMinTimerMs = 10; // shorter periods would keep the queue never empty
 
 std::mutex gPostedLock;
 std::deque<osMessage> gPosted;
@@ -100,7 +100,7 @@ uint32_t waitSlice()
     return slice;
 }
 
-}  // namespace
+} // namespace
 
 void osSetWindowProc(osWindowProc proc)
 {
@@ -189,7 +189,8 @@ void osSetTimer(uintptr_t id, uint32_t periodMs)
 
 bool osKillTimer(uintptr_t id)
 {
-    auto it = std::find_if(gTimers.begin(), gTimers.end(), [&](const Timer& t) { return t.id == id; });
+    auto it =
+        std::find_if(gTimers.begin(), gTimers.end(), [&](const Timer& t) { return t.id == id; });
     if (it == gTimers.end())
         return false;
     gTimers.erase(it);

@@ -9,7 +9,7 @@ namespace {
 
 bool gCaptured = false;
 
-}  // namespace
+} // namespace
 
 void osSetCapture()
 {

@@ -13,7 +13,7 @@ namespace {
 bool gVideo = false;
 bool gJoystick = false;
 
-}  // namespace
+} // namespace
 
 bool osSdlVideo()
 {

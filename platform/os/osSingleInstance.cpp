@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr size_t kMaxNameChars = 48;  // keeps the socket path within sockaddr_un
+constexpr size_t kMaxNameChars = 48; // keeps the socket path within sockaddr_un
 
 int gLockFd = -1;
 int gServerFd = -1;
@@ -27,8 +27,8 @@ std::string sanitise(const std::string& identifier)
 {
     std::string name;
     for (char c : identifier) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                     c == '-' || c == '_';
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '.' || c == '-' || c == '_';
         name.push_back(plain ? c : '_');
     }
     if (name.size() > kMaxNameChars) {
@@ -47,7 +47,7 @@ std::string basePath(const std::string& identifier)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string name = sanitise(identifier);
-    struct stat st{};
+    struct stat st {};
     if (runtime && runtime[0] == '/' && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode))
         return std::string(runtime) + "/brask-" + name;
     return "/tmp/brask-" + std::to_string(getuid()) + "-" + name;
@@ -71,7 +71,7 @@ void serve(const std::string& path)
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return;
-    unlink(path.c_str());  // a socket left by a copy that died; the lock says it is ours now
+    unlink(path.c_str()); // a socket left by a copy that died; the lock says it is ours now
     if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 4) != 0) {
         close(fd);
         return;
@@ -96,7 +96,7 @@ void askToRaise(const std::string& path)
     close(fd);
 }
 
-}  // namespace
+} // namespace
 
 std::string osSingleInstanceLockPath(const std::string& identifier)
 {
@@ -146,7 +146,7 @@ void osSingleInstancePoll()
         int client = accept4(gServerFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             break;
-        asked = true;  // a connection is the request; its text is not needed
+        asked = true; // a connection is the request; its text is not needed
         close(client);
     }
     if (asked)

@@ -23,16 +23,22 @@ void* threadMain(void* arg)
 
 int niceOf(int priority)
 {
-    if (priority >= OS_THREAD_PRIORITY_TIME_CRITICAL) return -20;
-    if (priority >= OS_THREAD_PRIORITY_HIGHEST) return -10;
-    if (priority >= OS_THREAD_PRIORITY_ABOVE_NORMAL) return -5;
-    if (priority >= OS_THREAD_PRIORITY_NORMAL) return 0;
-    if (priority >= OS_THREAD_PRIORITY_BELOW_NORMAL) return 5;
-    if (priority >= OS_THREAD_PRIORITY_LOWEST) return 10;
+    if (priority >= OS_THREAD_PRIORITY_TIME_CRITICAL)
+        return -20;
+    if (priority >= OS_THREAD_PRIORITY_HIGHEST)
+        return -10;
+    if (priority >= OS_THREAD_PRIORITY_ABOVE_NORMAL)
+        return -5;
+    if (priority >= OS_THREAD_PRIORITY_NORMAL)
+        return 0;
+    if (priority >= OS_THREAD_PRIORITY_BELOW_NORMAL)
+        return 5;
+    if (priority >= OS_THREAD_PRIORITY_LOWEST)
+        return 10;
     return 19;
 }
 
-}  // namespace
+} // namespace
 
 osThread* osThreadCreate(std::function<void()> body, int priority)
 {

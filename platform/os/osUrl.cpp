@@ -27,7 +27,9 @@ bool startsWithNoCase(const std::string& text, const char* prefix)
 
 bool acceptable(const std::string& url)
 {
-    size_t schemeLength = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
+    size_t schemeLength = startsWithNoCase(url, "https://")  ? 8
+                          : startsWithNoCase(url, "http://") ? 7
+                                                             : 0;
     if (schemeLength == 0 || url.size() == schemeLength)
         return false;
     for (unsigned char c : url)
@@ -36,7 +38,7 @@ bool acceptable(const std::string& url)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool osOpenUrl(const std::string& url)
 {

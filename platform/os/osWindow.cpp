@@ -18,7 +18,7 @@ SDL_Window* gWindow = nullptr;
 struct Rect {
     int x, y, w, h;
 };
-Rect gWindowed{};  // the framed window's place, kept while full screen
+Rect gWindowed{}; // the framed window's place, kept while full screen
 
 // Keeps the GL libraries SDL loads for a GL window mapped for the whole run: a window
 // re-created on a mode switch then finds them loaded, and leak checkers keep seeing the
@@ -50,7 +50,7 @@ bool hasFlag(Uint32 flag)
     return gWindow && (SDL_GetWindowFlags(gWindow) & flag) != 0;
 }
 
-}  // namespace
+} // namespace
 
 SDL_Window* osWindowGetSdl()
 {

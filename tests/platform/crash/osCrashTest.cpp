@@ -29,7 +29,10 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    std::string path(int digit) const { return dir_ + "/dump0.0." + std::to_string(digit) + ".dmp"; }
+    std::string path(int digit) const
+    {
+        return dir_ + "/dump0.0." + std::to_string(digit) + ".dmp";
+    }
 
     std::vector<std::string> candidates() const
     {
@@ -41,8 +44,7 @@ protected:
 
     // Runs crash() in a child process with the handler installed; returns the signal the
     // child died of (0 when it did not die of one).
-    template <class Crash>
-    int runChild(Crash crash)
+    template <class Crash> int runChild(Crash crash)
     {
         pid_t pid = fork();
         if (pid == 0) {
@@ -74,18 +76,21 @@ TEST_F(OsCrashTest, EachFatalSignalWritesADumpAndStillEndsTheProcess)
         const char* name;
     };
     const Case cases[] = {
-        {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"},
+        {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"},   {SIGFPE, "SIGFPE"},
+        {SIGILL, "SIGILL"},   {SIGABRT, "SIGABRT"},
     };
     std::string self = fs::read_symlink("/proc/self/exe").string();
     for (const Case& c : cases) {
         EXPECT_EQ(runChild([&] { raise(c.sig); }), c.sig) << c.name;
         std::string dump = read(path(0));
-        EXPECT_NE(dump.find(std::string("signal: ") + c.name + " (" + std::to_string(c.sig) + ")"), std::string::npos)
+        EXPECT_NE(dump.find(std::string("signal: ") + c.name + " (" + std::to_string(c.sig) + ")"),
+                  std::string::npos)
             << dump;
         EXPECT_NE(dump.find("backtrace:\n"), std::string::npos);
         size_t modules = dump.find("modules:\n");
         ASSERT_NE(modules, std::string::npos);
-        EXPECT_NE(dump.find(self, modules), std::string::npos) << "the program is among the modules";
+        EXPECT_NE(dump.find(self, modules), std::string::npos)
+            << "the program is among the modules";
         EXPECT_NE(dump.find("libc", modules), std::string::npos);
         fs::remove(path(0));
     }
@@ -100,7 +105,8 @@ TEST_F(OsCrashTest, RealFaultReportsItsAddressAndAFrameOfTheProgram)
               SIGSEGV);
     std::string dump = read(path(0));
     EXPECT_NE(dump.find("address: 0x10\n"), std::string::npos) << dump;
-    std::string backtrace = dump.substr(dump.find("backtrace:"), dump.find("modules:") - dump.find("backtrace:"));
+    std::string backtrace =
+        dump.substr(dump.find("backtrace:"), dump.find("modules:") - dump.find("backtrace:"));
     EXPECT_NE(backtrace.find("test_platform_crash"), std::string::npos) << backtrace;
 }
 
@@ -117,7 +123,9 @@ int recurse(int depth)
 TEST_F(OsCrashTest, StackOverflowIsCaughtOnTheAlternateStack)
 {
     EXPECT_EQ(runChild([] {
-                  struct rlimit limit{8 << 20, 8 << 20};
+                  struct rlimit limit {
+                      8 << 20, 8 << 20
+                  };
                   setrlimit(RLIMIT_STACK, &limit);
                   recurse(0);
               }),
@@ -151,4 +159,4 @@ TEST_F(OsCrashTest, NothingToWriteToIsRefused)
     EXPECT_FALSE(osCrashInstall({""}));
 }
 
-}  // namespace
+} // namespace

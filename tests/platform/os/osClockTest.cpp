@@ -28,7 +28,7 @@ TEST_F(OsClockTest, MillisecondsWrapAt32BitsAndDifferencesStayRight)
 {
     osClockSetManual(true);
     uint32_t start = osTimeMs();
-    uint32_t toWrap = 0xFFFFFFFFu - start;  // ms until the counter shows 0xFFFFFFFF
+    uint32_t toWrap = 0xFFFFFFFFu - start; // ms until the counter shows 0xFFFFFFFF
     osClockAdvance(toWrap);
     EXPECT_EQ(osTimeMs(), 0xFFFFFFFFu);
     osClockAdvance(11);
@@ -39,15 +39,15 @@ TEST_F(OsClockTest, MillisecondsWrapAt32BitsAndDifferencesStayRight)
 TEST_F(OsClockTest, LeavingManualModeRunsOnFromTheFrozenValue)
 {
     osClockSetManual(true);
-    osClockAdvance(100000);  // far ahead of the system clock
+    osClockAdvance(100000); // far ahead of the system clock
     uint64_t frozen = osPerfCounter();
     osClockSetManual(false);
     EXPECT_FALSE(osClockIsManual());
     uint64_t after = osPerfCounter();
     EXPECT_GE(after, frozen);
-    EXPECT_LT(after - frozen, osPerfFrequency());  // no jump back to the system clock either
+    EXPECT_LT(after - frozen, osPerfFrequency()); // no jump back to the system clock either
 
-    osClockAdvance(5000);  // ignored in real mode
+    osClockAdvance(5000); // ignored in real mode
     EXPECT_LT(osPerfCounter() - after, osPerfFrequency());
 }
 
@@ -57,7 +57,7 @@ TEST_F(OsClockTest, RealClockAdvancesAcrossASleep)
     uint32_t ms = osTimeMs();
     osSleep(20);
     EXPECT_GE(osPerfCounter() - ticks, osPerfFrequency() / 1000 * 20);
-    EXPECT_GE(uint32_t(osTimeMs() - ms), 19u);  // whole milliseconds may round the start up
+    EXPECT_GE(uint32_t(osTimeMs() - ms), 19u); // whole milliseconds may round the start up
 }
 
-}  // namespace
+} // namespace

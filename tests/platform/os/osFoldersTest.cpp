@@ -37,7 +37,7 @@ TEST(OsFolders, DataFoldersFollowTheXdgVariablesWithHomeDefaults)
             EXPECT_TRUE(osFolderExists(home / "xdg"));
         }
         {
-            ScopedEnv relative(c.var, "relative/dir");  // not absolute: ignored
+            ScopedEnv relative(c.var, "relative/dir"); // not absolute: ignored
             EXPECT_EQ(c.folder(), home.path() + c.fallback) << c.var;
         }
     }
@@ -65,7 +65,8 @@ TEST(OsFolders, CreateNestedFoldersListAndDeleteFiles)
     touch(dir / "a/alpha.ini");
     EXPECT_TRUE(osFileExists(dir / "a/alpha.ini"));
     EXPECT_FALSE(osFolderExists(dir / "a/alpha.ini"));
-    EXPECT_EQ(osListFiles(dir / "a"), (std::vector<std::string>{"alpha.ini", "zeta.txt"})) << "sub-folder b left out";
+    EXPECT_EQ(osListFiles(dir / "a"), (std::vector<std::string>{"alpha.ini", "zeta.txt"}))
+        << "sub-folder b left out";
 
     EXPECT_TRUE(osDeleteFile(dir / "a/zeta.txt"));
     EXPECT_FALSE(osDeleteFile(dir / "a/zeta.txt")) << "already gone";
@@ -118,4 +119,4 @@ TEST(OsFolders, EnginePathsBecomePosixPaths)
         EXPECT_EQ(osPathFromEngine(c.engine), c.posix) << c.engine;
 }
 
-}  // namespace
+} // namespace

@@ -86,4 +86,4 @@ TEST_F(OsJoystickTest, AttachingAndDetachingReportADeviceChange)
     EXPECT_EQ(messages(), std::vector<uint32_t>{OS_WM_DEVICECHANGE});
 }
 
-}  // namespace
+} // namespace

@@ -27,4 +27,4 @@ TEST(OsLibrary, MissingLibraryIsNullWithAReason)
     osLibraryClose(nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -38,11 +38,11 @@ TEST_F(OsMessageBoxTest, WithoutADisplayTheDefaultButtonAnswersAndTheBoxGoesToSt
         {OS_MB_YESNOCANCEL, OS_IDYES},
         {OS_MB_YESNO | OS_MB_DEFBUTTON2, OS_IDNO},
         {OS_MB_YESNOCANCEL | OS_MB_DEFBUTTON3, OS_IDCANCEL},
-        {OS_MB_OKCANCEL | OS_MB_DEFBUTTON3, OS_IDOK},  // no third button: the first
+        {OS_MB_OKCANCEL | OS_MB_DEFBUTTON3, OS_IDOK}, // no third button: the first
         {OS_MB_RETRYCANCEL, OS_IDRETRY},
-        {OS_MB_OK | 0x30, OS_IDOK},                     // icon bits ignored
+        {OS_MB_OK | 0x30, OS_IDOK}, // icon bits ignored
         {OS_MB_YESNO | 0x10, OS_IDYES},
-        {9, OS_IDOK},                                   // unknown type: one OK button
+        {9, OS_IDOK}, // unknown type: one OK button
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
@@ -55,7 +55,8 @@ TEST_F(OsMessageBoxTest, WithoutADisplayTheDefaultButtonAnswersAndTheBoxGoesToSt
 
 TEST_F(OsMessageBoxTest, EmptyHookRestoresTheNormalBox)
 {
-    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDCANCEL; });
+    osSetMessageBoxHook(
+        [](const std::string&, const std::string&, unsigned) { return OS_IDCANCEL; });
     EXPECT_EQ(osMessageBox("t", "c", OS_MB_OKCANCEL), OS_IDCANCEL);
     osSetMessageBoxHook({});
     testing::internal::CaptureStderr();
@@ -63,4 +64,4 @@ TEST_F(OsMessageBoxTest, EmptyHookRestoresTheNormalBox)
     testing::internal::GetCapturedStderr();
 }
 
-}  // namespace
+} // namespace

@@ -55,18 +55,40 @@ TEST_F(OsMessagesTest, MouseEventsBecomeButtonAndMoveMessages)
     };
     const Case cases[] = {
         {"move", motion(w, 10, 20), {OS_WM_MOUSEMOVE, 0, osPackPoint(10, 20)}},
-        {"left down", button(w, SDL_BUTTON_LEFT, true, 1, 5, 6), {OS_WM_LBUTTONDOWN, OS_MK_LBUTTON, osPackPoint(5, 6)}},
+        {"left down",
+         button(w, SDL_BUTTON_LEFT, true, 1, 5, 6),
+         {OS_WM_LBUTTONDOWN, OS_MK_LBUTTON, osPackPoint(5, 6)}},
         {"move while held", motion(w, 7, 8), {OS_WM_MOUSEMOVE, OS_MK_LBUTTON, osPackPoint(7, 8)}},
-        {"left up", button(w, SDL_BUTTON_LEFT, false, 1, 5, 6), {OS_WM_LBUTTONUP, 0, osPackPoint(5, 6)}},
-        {"left double", button(w, SDL_BUTTON_LEFT, true, 2, 5, 6), {OS_WM_LBUTTONDBLCLK, OS_MK_LBUTTON, osPackPoint(5, 6)}},
-        {"left third click", button(w, SDL_BUTTON_LEFT, true, 3, 5, 6), {OS_WM_LBUTTONDOWN, OS_MK_LBUTTON, osPackPoint(5, 6)}},
-        {"left up again", button(w, SDL_BUTTON_LEFT, false, 3, 5, 6), {OS_WM_LBUTTONUP, 0, osPackPoint(5, 6)}},
-        {"right down", button(w, SDL_BUTTON_RIGHT, true, 1, 1, 2), {OS_WM_RBUTTONDOWN, OS_MK_RBUTTON, osPackPoint(1, 2)}},
-        {"right double", button(w, SDL_BUTTON_RIGHT, true, 2, 1, 2), {OS_WM_RBUTTONDBLCLK, OS_MK_RBUTTON, osPackPoint(1, 2)}},
-        {"right up", button(w, SDL_BUTTON_RIGHT, false, 1, 1, 2), {OS_WM_RBUTTONUP, 0, osPackPoint(1, 2)}},
-        {"middle down", button(w, SDL_BUTTON_MIDDLE, true, 1, 3, 4), {OS_WM_MBUTTONDOWN, OS_MK_MBUTTON, osPackPoint(3, 4)}},
-        {"middle double", button(w, SDL_BUTTON_MIDDLE, true, 2, 3, 4), {OS_WM_MBUTTONDBLCLK, OS_MK_MBUTTON, osPackPoint(3, 4)}},
-        {"middle up", button(w, SDL_BUTTON_MIDDLE, false, 1, 3, 4), {OS_WM_MBUTTONUP, 0, osPackPoint(3, 4)}},
+        {"left up",
+         button(w, SDL_BUTTON_LEFT, false, 1, 5, 6),
+         {OS_WM_LBUTTONUP, 0, osPackPoint(5, 6)}},
+        {"left double",
+         button(w, SDL_BUTTON_LEFT, true, 2, 5, 6),
+         {OS_WM_LBUTTONDBLCLK, OS_MK_LBUTTON, osPackPoint(5, 6)}},
+        {"left third click",
+         button(w, SDL_BUTTON_LEFT, true, 3, 5, 6),
+         {OS_WM_LBUTTONDOWN, OS_MK_LBUTTON, osPackPoint(5, 6)}},
+        {"left up again",
+         button(w, SDL_BUTTON_LEFT, false, 3, 5, 6),
+         {OS_WM_LBUTTONUP, 0, osPackPoint(5, 6)}},
+        {"right down",
+         button(w, SDL_BUTTON_RIGHT, true, 1, 1, 2),
+         {OS_WM_RBUTTONDOWN, OS_MK_RBUTTON, osPackPoint(1, 2)}},
+        {"right double",
+         button(w, SDL_BUTTON_RIGHT, true, 2, 1, 2),
+         {OS_WM_RBUTTONDBLCLK, OS_MK_RBUTTON, osPackPoint(1, 2)}},
+        {"right up",
+         button(w, SDL_BUTTON_RIGHT, false, 1, 1, 2),
+         {OS_WM_RBUTTONUP, 0, osPackPoint(1, 2)}},
+        {"middle down",
+         button(w, SDL_BUTTON_MIDDLE, true, 1, 3, 4),
+         {OS_WM_MBUTTONDOWN, OS_MK_MBUTTON, osPackPoint(3, 4)}},
+        {"middle double",
+         button(w, SDL_BUTTON_MIDDLE, true, 2, 3, 4),
+         {OS_WM_MBUTTONDBLCLK, OS_MK_MBUTTON, osPackPoint(3, 4)}},
+        {"middle up",
+         button(w, SDL_BUTTON_MIDDLE, false, 1, 3, 4),
+         {OS_WM_MBUTTONUP, 0, osPackPoint(3, 4)}},
         {"outside while captured", motion(w, -5, -7), {OS_WM_MOUSEMOVE, 0, intptr_t(0xFFF9FFFB)}},
     };
     for (const Case& c : cases) {
@@ -149,22 +171,35 @@ TEST_F(OsMessagesTest, WindowEventsBecomeActivationSizeAndCloseMessages)
         std::vector<osMessage> expected;
     };
     const Case cases[] = {
-        {"focus gained", windowEvent(w, SDL_WINDOWEVENT_FOCUS_GAINED),
+        {"focus gained",
+         windowEvent(w, SDL_WINDOWEVENT_FOCUS_GAINED),
          {{OS_WM_ACTIVATEAPP, 1, 0}, {OS_WM_ACTIVATE, OS_WA_ACTIVE, 0}}},
-        {"focus lost", windowEvent(w, SDL_WINDOWEVENT_FOCUS_LOST),
+        {"focus lost",
+         windowEvent(w, SDL_WINDOWEVENT_FOCUS_LOST),
          {{OS_WM_ACTIVATE, OS_WA_INACTIVE, 0}, {OS_WM_ACTIVATEAPP, 0, 0}}},
-        {"minimised", windowEvent(w, SDL_WINDOWEVENT_MINIMIZED), {{OS_WM_SIZE, OS_SIZE_MINIMIZED, 0}}},
-        {"restored", windowEvent(w, SDL_WINDOWEVENT_RESTORED), {{OS_WM_SIZE, OS_SIZE_RESTORED, size}}},
+        {"minimised",
+         windowEvent(w, SDL_WINDOWEVENT_MINIMIZED),
+         {{OS_WM_SIZE, OS_SIZE_MINIMIZED, 0}}},
+        {"restored",
+         windowEvent(w, SDL_WINDOWEVENT_RESTORED),
+         {{OS_WM_SIZE, OS_SIZE_RESTORED, size}}},
         {"restored again: no change", windowEvent(w, SDL_WINDOWEVENT_RESTORED), {}},
-        {"maximised", windowEvent(w, SDL_WINDOWEVENT_MAXIMIZED), {{OS_WM_SIZE, OS_SIZE_MAXIMIZED, size}}},
-        {"resized while maximised", windowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600),
+        {"maximised",
+         windowEvent(w, SDL_WINDOWEVENT_MAXIMIZED),
+         {{OS_WM_SIZE, OS_SIZE_MAXIMIZED, size}}},
+        {"resized while maximised",
+         windowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600),
          {{OS_WM_SIZE, OS_SIZE_MAXIMIZED, osPackPoint(800, 600)}}},
-        {"restored from maximised", windowEvent(w, SDL_WINDOWEVENT_RESTORED), {{OS_WM_SIZE, OS_SIZE_RESTORED, size}}},
-        {"resized", windowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480),
+        {"restored from maximised",
+         windowEvent(w, SDL_WINDOWEVENT_RESTORED),
+         {{OS_WM_SIZE, OS_SIZE_RESTORED, size}}},
+        {"resized",
+         windowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480),
          {{OS_WM_SIZE, OS_SIZE_RESTORED, osPackPoint(640, 480)}}},
         {"same size reported twice", windowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480), {}},
         {"pointer moves", motion(w, 10, 20), {{OS_WM_MOUSEMOVE, 0, osPackPoint(10, 20)}}},
-        {"pointer left: last desktop point", windowEvent(w, SDL_WINDOWEVENT_LEAVE),
+        {"pointer left: last desktop point",
+         windowEvent(w, SDL_WINDOWEVENT_LEAVE),
          {{OS_WM_NCMOUSEMOVE, OS_HT_NOWHERE, osPackPoint(110, 70)}}},
         {"close button", windowEvent(w, SDL_WINDOWEVENT_CLOSE), {{OS_WM_CLOSE, 0, 0}}},
         {"another window", windowEvent(w + 1000, SDL_WINDOWEVENT_CLOSE), {}},
@@ -186,8 +221,12 @@ TEST_F(OsMessagesTest, QuitSignalAndDeviceEventsBecomeMessages)
     const Case cases[] = {
         {"quit (signal)", SDL_QUIT, {OS_WM_CLOSE, 0, 0}},
         {"joystick added", SDL_JOYDEVICEADDED, {OS_WM_DEVICECHANGE, OS_DBT_DEVNODES_CHANGED, 0}},
-        {"joystick removed", SDL_JOYDEVICEREMOVED, {OS_WM_DEVICECHANGE, OS_DBT_DEVNODES_CHANGED, 0}},
-        {"audio device added", SDL_AUDIODEVICEADDED, {OS_WM_DEVICECHANGE, OS_DBT_DEVNODES_CHANGED, 0}},
+        {"joystick removed",
+         SDL_JOYDEVICEREMOVED,
+         {OS_WM_DEVICECHANGE, OS_DBT_DEVNODES_CHANGED, 0}},
+        {"audio device added",
+         SDL_AUDIODEVICEADDED,
+         {OS_WM_DEVICECHANGE, OS_DBT_DEVNODES_CHANGED, 0}},
     };
     for (const Case& c : cases) {
         SDL_Event e{};
@@ -208,7 +247,8 @@ TEST_F(OsMessagesTest, PostedComeBeforeInputQuitAfterInputTimersLast)
     EXPECT_TRUE(osPostMessage(OS_WM_APP + 0x200, 13, 14));
     EXPECT_FALSE(osPostMessage(OS_WM_QUIT, 0, 0)) << "quit goes through osPostQuitMessage";
     std::vector<osMessage> expected = {
-        {OS_WM_USER + 1, 11, 12}, {OS_WM_APP + 0x200, 13, 14}, {OS_WM_CLOSE, 0, 0}, {OS_WM_QUIT, 3, 0}, {OS_WM_TIMER, 7, 0},
+        {OS_WM_USER + 1, 11, 12}, {OS_WM_APP + 0x200, 13, 14}, {OS_WM_CLOSE, 0, 0},
+        {OS_WM_QUIT, 3, 0},       {OS_WM_TIMER, 7, 0},
     };
     EXPECT_EQ(drain(), expected);
     osClockSetManual(false);
@@ -223,14 +263,14 @@ TEST_F(OsMessagesTest, TimerFiresOncePerPeriodOfTheClock)
     EXPECT_TRUE(drain().empty());
     osClockAdvance(1);
     EXPECT_EQ(drain(), (std::vector<osMessage>{{OS_WM_TIMER, 1001, 0}}));
-    osClockAdvance(150000);  // three periods late: still one message waiting
+    osClockAdvance(150000); // three periods late: still one message waiting
     EXPECT_EQ(drain(), (std::vector<osMessage>{{OS_WM_TIMER, 1001, 0}}));
     EXPECT_TRUE(osKillTimer(1001));
     EXPECT_FALSE(osKillTimer(1001));
     osClockAdvance(50000);
     EXPECT_TRUE(drain().empty());
 
-    osSetTimer(2, 0);  // counts as 10 ms: the queue still runs empty
+    osSetTimer(2, 0); // counts as 10 ms: the queue still runs empty
     EXPECT_TRUE(drain().empty());
     osClockAdvance(10);
     EXPECT_EQ(drain().size(), 1u);
@@ -278,15 +318,20 @@ TEST_F(OsMessagesTest, DispatchAndSendReachTheProcedureAndCloseEndsInQuit)
     EXPECT_EQ(osSendMessage(OS_WM_USER, 1, 2), 77);
     osMessage msg{OS_WM_KEYDOWN, 'A', 1};
     EXPECT_EQ(osDispatchMessage(msg), 0);
-    EXPECT_EQ(osDefWindowProc(OS_WM_NCHITTEST, 0, osPackPoint(100 + 319, 50 + 199)), intptr_t(OS_HT_CLIENT));
-    EXPECT_EQ(osDefWindowProc(OS_WM_NCHITTEST, 0, osPackPoint(100 + 320, 50)), intptr_t(OS_HT_NOWHERE));
+    EXPECT_EQ(osDefWindowProc(OS_WM_NCHITTEST, 0, osPackPoint(100 + 319, 50 + 199)),
+              intptr_t(OS_HT_CLIENT));
+    EXPECT_EQ(osDefWindowProc(OS_WM_NCHITTEST, 0, osPackPoint(100 + 320, 50)),
+              intptr_t(OS_HT_NOWHERE));
     EXPECT_EQ(osDefWindowProc(OS_WM_NCHITTEST, 0, osPackPoint(99, 60)), intptr_t(OS_HT_NOWHERE));
 
-    osSendMessage(OS_WM_CLOSE, 0, 0);  // default handling destroys the window
+    osSendMessage(OS_WM_CLOSE, 0, 0); // default handling destroys the window
     EXPECT_FALSE(osWindowExists());
     EXPECT_TRUE(gWindowAliveAtDestroy) << "the procedure sees the window at OS_WM_DESTROY";
     std::vector<osMessage> expected = {
-        {OS_WM_USER, 1, 2}, {OS_WM_KEYDOWN, 'A', 1}, {OS_WM_CLOSE, 0, 0}, {OS_WM_DESTROY, 0, 0},
+        {OS_WM_USER, 1, 2},
+        {OS_WM_KEYDOWN, 'A', 1},
+        {OS_WM_CLOSE, 0, 0},
+        {OS_WM_DESTROY, 0, 0},
     };
     EXPECT_EQ(gSeen, expected);
     EXPECT_EQ(drain(), (std::vector<osMessage>{{OS_WM_QUIT, 0, 0}}));
@@ -297,9 +342,9 @@ TEST_F(OsMessagesTest, DestroyingTheWindowDropsItsWaitingInput)
     push(motion(windowId(), 1, 1));
     push(motion(windowId(), 2, 2));
     osMessage msg;
-    ASSERT_TRUE(osPeekMessage(msg));  // both read from SDL, one returned
+    ASSERT_TRUE(osPeekMessage(msg)); // both read from SDL, one returned
     osWindowDestroy();
     EXPECT_FALSE(osPeekMessage(msg));
 }
 
-}  // namespace
+} // namespace

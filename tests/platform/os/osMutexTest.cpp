@@ -82,7 +82,7 @@ TEST(OsMutex, EndlessWaitGetsTheMutexOnceReleased)
 TEST(OsMutex, KeepsThreadsOutOfEachOthersWay)
 {
     MutexHolder m;
-    int counter = 0;  // plain int: only the mutex protects it
+    int counter = 0; // plain int: only the mutex protects it
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
@@ -100,4 +100,4 @@ TEST(OsMutex, KeepsThreadsOutOfEachOthersWay)
     EXPECT_EQ(counter, 8000);
 }
 
-}  // namespace
+} // namespace

@@ -44,7 +44,7 @@ TEST_F(OsSingleInstanceTest, SecondCopyIsToldAndTheFirstRaisesItsWindow)
     ASSERT_FALSE(osSingleInstance(kId)) << "first copy";
     EXPECT_FALSE(osWindowIsVisible());
     EXPECT_TRUE(askFromAnotherProcess(kId));
-    drain();  // the first copy serves the request while reading its messages
+    drain(); // the first copy serves the request while reading its messages
     EXPECT_TRUE(osWindowIsVisible());
 }
 
@@ -81,4 +81,4 @@ TEST_F(OsSingleInstanceTest, LockFilesAreNamedSafelyInTheRuntimeFolder)
     EXPECT_EQ(osSingleInstanceLockPath("x"), "/tmp/brask-" + std::to_string(getuid()) + "-x.lock");
 }
 
-}  // namespace
+} // namespace

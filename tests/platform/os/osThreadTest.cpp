@@ -35,4 +35,4 @@ TEST(OsThread, LowerPriorityAppliesToTheNewThreadOnly)
     EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(gettid())), before);
 }
 
-}  // namespace
+} // namespace

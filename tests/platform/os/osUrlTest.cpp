@@ -16,8 +16,9 @@ protected:
     void SetUp() override
     {
         std::ofstream script(dir_ / "xdg-open");
-        script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"" << (dir_ / "args.tmp")
-               << "\"\n/bin/mv \"" << (dir_ / "args.tmp") << "\" \"" << (dir_ / "args") << "\"\n";
+        script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \""
+               << (dir_ / "args.tmp") << "\"\n/bin/mv \"" << (dir_ / "args.tmp") << "\" \""
+               << (dir_ / "args") << "\"\n";
         script.close();
         chmod((dir_ / "xdg-open").c_str(), 0755);
     }
@@ -53,9 +54,20 @@ TEST_F(OsUrlTest, SchemeLetterCaseDoesNotMatter)
 TEST_F(OsUrlTest, EverythingElseIsRefused)
 {
     const char* refused[] = {
-        "", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.com", "mailto:a@b.c", "http://",
-        "https://", "https://a b", "https://x\n--help", "https://x\t", " https://x", "-https://x",
-        "httpx://x", "http:/x",
+        "",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "ftp://example.com",
+        "mailto:a@b.c",
+        "http://",
+        "https://",
+        "https://a b",
+        "https://x\n--help",
+        "https://x\t",
+        " https://x",
+        "-https://x",
+        "httpx://x",
+        "http:/x",
     };
     for (const char* url : refused)
         EXPECT_FALSE(osOpenUrl(url)) << url;
@@ -70,4 +82,4 @@ TEST(OsUrl, MissingOpenerIsAFailure)
     EXPECT_FALSE(osOpenUrl("https://example.com"));
 }
 
-}  // namespace
+} // namespace

@@ -47,5 +47,6 @@ inline bool operator==(const osMessage& a, const osMessage& b)
 
 inline std::ostream& operator<<(std::ostream& out, const osMessage& m)
 {
-    return out << std::hex << "{0x" << m.message << ", 0x" << m.wParam << ", 0x" << m.lParam << "}" << std::dec;
+    return out << std::hex << "{0x" << m.message << ", 0x" << m.wParam << ", 0x" << m.lParam << "}"
+               << std::dec;
 }

@@ -90,7 +90,7 @@ TEST(OsWindowLife, CreatedFullScreenTinyOrNotAtAll)
     EXPECT_EQ(w, 0);
     EXPECT_FALSE(osWindowSetFullScreen(true));
     EXPECT_FALSE(osWindowIsVisible());
-    osWindowShow();  // nothing to show: no crash
+    osWindowShow(); // nothing to show: no crash
     osShutdown();
 }
 
@@ -152,7 +152,7 @@ TEST_F(OsWindowTest, CursorsLoadFromImagesAndBecomeCurrent)
     osCursorSet(arrow);
     osShutdown();
     EXPECT_EQ(osCursorGet(), nullptr);
-    osCursorFree(arrow);  // still a valid handle after video went down
+    osCursorFree(arrow); // still a valid handle after video went down
 }
 
 TEST_F(OsWindowTest, IconsFromPixelsOrImagesGoToTheWindow)
@@ -192,4 +192,4 @@ TEST_F(OsWindowTest, DisplayAwakeSwitchesTheScreenSaver)
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
-}  // namespace
+} // namespace
