@@ -10,11 +10,13 @@
 //                              after their key message, unless Alt is held
 //   mouse move                 OS_WM_MOUSEMOVE, client point
 //   button press / release     OS_WM_[LRM]BUTTONDOWN / UP; the second click of a double
-//                              click is OS_WM_[LRM]BUTTONDBLCLK
+//                              click is OS_WM_[LRM]BUTTONDBLCLK (a third is a press again)
 //   wheel                      OS_WM_MOUSEWHEEL, notches * 120 in the high word of wParam,
 //                              positive away from the user, desktop point
 //   pointer leaves the window  OS_WM_NCMOUSEMOVE (OS_HT_NOWHERE)
-//   focus gained / lost        OS_WM_ACTIVATEAPP 1 / 0, then OS_WM_ACTIVATE
+//   focus gained               OS_WM_ACTIVATEAPP 1, then OS_WM_ACTIVATE OS_WA_ACTIVE
+//   focus lost                 OS_WM_ACTIVATE OS_WA_INACTIVE, then OS_WM_ACTIVATEAPP 0
+//                              (OS_WM_ACTIVATE's high word is 1 while minimised)
 //   minimised / maximised /
 //   restored / resized         OS_WM_SIZE with OS_SIZE_MINIMIZED / MAXIMIZED / RESTORED
 //   close asked (also SIGINT,
