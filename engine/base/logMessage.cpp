@@ -1,6 +1,7 @@
 #include "engine/base/logMessage.h"
 
 #include "engine/base/gString.h"
+#include "platform/os/osDebug.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -108,5 +109,5 @@ void dbgPrintf(const char* format, ...)
     text[n] = '\r';
     text[n + 1] = '\n';
     text[n + 2] = 0;
-    std::fputs(text, stderr);
+    osDebugOutput(text);
 }
