@@ -1,0 +1,195 @@
+// gl device: window and context, device objects, present and read-back.
+#include "platform/render/gl/cGLDevice.h"
+#include "platform/render/gl/glFormats.h"
+#include "platform/render/gl/glFunctions.h"
+#include <cstring>
+
+cGLDevice::cGLDevice(cRenderCallLog* log) : cRenderDeviceBase(rdDefaultCaps(), log)
+{
+}
+
+cGLDevice::~cGLDevice()
+{
+    if (mContext) {
+        MakeCurrent();
+        Shutdown();
+        mProgram.Destroy();
+        gl.DeleteVertexArrays(1, &mVao);
+        gl.DeleteFramebuffers(1, &mDrawFbo);
+        gl.DeleteFramebuffers(1, &mReadFbo);
+        gl.DeleteBuffers(1, &mPointIndices);
+        gl.DeleteSamplers(RD_MAX_STAGES, mSamplers);
+        SDL_GL_MakeCurrent(mWindow, nullptr);
+        SDL_GL_DeleteContext(mContext);
+    } else {
+        Shutdown();
+    }
+    if (mOwnWindow && mWindow) SDL_DestroyWindow(mWindow);
+}
+
+tRenderResult cGLDevice::Open(sRenderPresentParams& params)
+{
+    mWindow = glHostWindow(params.window);
+    if (!mWindow) {
+        mWindow = glHostCreateWindow(params.backBufferWidth ? params.backBufferWidth : 640,
+                                     params.backBufferHeight ? params.backBufferHeight : 480);
+        mOwnWindow = mWindow != nullptr;
+    }
+    if (!mWindow) return RD_ERR_NOTAVAILABLE;
+    mContext = glHostCreateContext(mWindow);
+    if (!mContext) return RD_ERR_NOTAVAILABLE;
+    if (!mProgram.Build()) return RD_ERR_NOTAVAILABLE;
+    gl.GenVertexArrays(1, &mVao);
+    gl.BindVertexArray(mVao);
+    gl.GenFramebuffers(1, &mDrawFbo);
+    gl.GenFramebuffers(1, &mReadFbo);
+    gl.GenBuffers(1, &mPointIndices);
+    gl.GenSamplers(RD_MAX_STAGES, mSamplers);
+    return Start(params);
+}
+
+void cGLDevice::MakeCurrent()
+{
+    if (SDL_GL_GetCurrentContext() != mContext) SDL_GL_MakeCurrent(mWindow, mContext);
+}
+
+tRenderResult cGLDevice::PrepareBackBuffer(sRenderPresentParams& params)
+{
+    if (params.backBufferWidth == 0 || params.backBufferHeight == 0) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(mWindow, &w, &h);
+        if (params.backBufferWidth == 0) params.backBufferWidth = uint32_t(w > 0 ? w : 1);
+        if (params.backBufferHeight == 0) params.backBufferHeight = uint32_t(h > 0 ? h : 1);
+    }
+    SDL_GL_SetSwapInterval(params.presentationInterval == RD_PRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
+    return RD_OK;
+}
+
+// ---- Device objects ----------------------------------------------------------------------------
+
+tRenderResult cGLDevice::CreateBackend(cRenderObject& object)
+{
+    MakeCurrent();
+    gl.GetError();
+    GLuint name = 0;
+    switch (object.Kind()) {
+    case RD_OBJ_TEXTURE: {
+        const sRenderSurfaceDesc& d = static_cast<cRenderTexture&>(object).Desc();
+        sGLFormat f;
+        if (!glFormatFor(d.format, f)) return RD_ERR_NOTAVAILABLE;
+        gl.GenTextures(1, &name);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.BindTexture(GL_TEXTURE_2D, name);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, f.internalFormat, GLsizei(d.width), GLsizei(d.height), 0, f.format, f.type,
+                      nullptr);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        const GLenum swizzle[4] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
+        for (int i = 0; i < 4; ++i) gl.TexParameteri(GL_TEXTURE_2D, swizzle[i], f.swizzle[i]);
+        mStates.dirty |= RD_DIRTY_TEXTURES;
+        break;
+    }
+    case RD_OBJ_SURFACE: {
+        const sRenderSurfaceDesc& d = static_cast<cRenderSurface&>(object).Desc();
+        const GLenum storage = (d.usage & RD_USAGE_DEPTHSTENCIL) ? GL_DEPTH_COMPONENT16
+                             : d.format == RD_FMT_A8R8G8B8       ? GL_RGBA8
+                                                                 : GL_RGB8;
+        gl.GenRenderbuffers(1, &name);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, name);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, storage, GLsizei(d.width), GLsizei(d.height));
+        break;
+    }
+    case RD_OBJ_VERTEXBUFFER:
+    case RD_OBJ_INDEXBUFFER: {
+        const sRenderBufferDesc& d = static_cast<cRenderBufferData&>(object).Desc();
+        gl.GenBuffers(1, &name);
+        gl.BindBuffer(GL_ARRAY_BUFFER, name);
+        gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.size), nullptr, GL_DYNAMIC_DRAW);
+        break;
+    }
+    }
+    object.backendName = name;
+    if (gl.GetError() != GL_NO_ERROR) return RD_ERR_OUTOFVIDEOMEMORY;
+    return RD_OK;
+}
+
+void cGLDevice::ReleaseBackend(cRenderObject& object)
+{
+    GLuint name = object.backendName;
+    object.backendName = 0;
+    if (!name || !mContext) return;
+    MakeCurrent();
+    switch (object.Kind()) {
+    case RD_OBJ_TEXTURE: gl.DeleteTextures(1, &name); break;
+    case RD_OBJ_SURFACE: gl.DeleteRenderbuffers(1, &name); break;
+    default: gl.DeleteBuffers(1, &name); break;
+    }
+}
+
+void cGLDevice::OnBufferWritten(cRenderBufferData& buffer, uint32_t offset, uint32_t size)
+{
+    if (!buffer.backendName) return;
+    MakeCurrent();
+    gl.BindBuffer(GL_ARRAY_BUFFER, buffer.backendName);
+    gl.BufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(size), buffer.Bytes() + offset);
+}
+
+// ---- Targets -----------------------------------------------------------------------------------
+
+void cGLDevice::Attach(unsigned framebuffer, unsigned attachment, cRenderSurface* surface)
+{
+    gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (surface && surface->Container())
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, surface->Container()->backendName, 0);
+    else
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, surface ? surface->backendName : 0);
+}
+
+bool cGLDevice::BindTarget()
+{
+    const uint32_t colorId = mTarget ? mTarget->Id() : 0, depthId = mDepth ? mDepth->Id() : 0;
+    if (colorId != mColorId || depthId != mDepthId) {
+        Attach(mDrawFbo, GL_COLOR_ATTACHMENT0, mTarget);
+        Attach(mDrawFbo, GL_DEPTH_ATTACHMENT, mDepth);
+        mColorId = colorId;
+        mDepthId = depthId;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, mDrawFbo);
+    return gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+tRenderResult cGLDevice::DoPresent()
+{
+    MakeCurrent();
+    cRenderSurface* back = BackBuffer();
+    if (!back) return RD_ERR_INVALIDCALL;
+    Attach(mReadFbo, GL_COLOR_ATTACHMENT0, back);
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(mWindow, &dw, &dh);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, mReadFbo);
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.BlitFramebuffer(0, 0, GLint(back->Desc().width), GLint(back->Desc().height), 0, dh, dw, 0,
+                       GL_COLOR_BUFFER_BIT, GL_NEAREST);             // rows top first: flip onto the window
+    SDL_GL_SwapWindow(mWindow);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, mDrawFbo);
+    mStates.dirty |= RD_DIRTY_VIEWPORT;
+    return RD_OK;
+}
+
+tRenderResult cGLDevice::DoReadPixels(cRenderSurface& surface, void* pixels, uint32_t pitch)
+{
+    MakeCurrent();
+    Attach(mReadFbo, GL_COLOR_ATTACHMENT0, &surface);
+    if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return RD_ERR_INVALIDCALL;
+    const uint32_t w = surface.Desc().width, h = surface.Desc().height;
+    std::vector<uint8_t> rows(size_t(w) * h * 4);
+    gl.Finish();
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, mReadFbo);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.PixelStorei(GL_PACK_ROW_LENGTH, 0);
+    gl.ReadPixels(0, 0, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    for (uint32_t y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(pixels) + size_t(y) * pitch, rows.data() + size_t(y) * w * 4, size_t(w) * 4);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, mDrawFbo);
+    return RD_OK;
+}

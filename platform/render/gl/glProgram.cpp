@@ -1,0 +1,221 @@
+#include "platform/render/gl/glProgram.h"
+#include "platform/render/gl/glFunctions.h"
+#include <cstdio>
+
+namespace {
+
+const char* kVertexSource = R"(#version 330 core
+in vec3 aPosition;
+in vec4 aDiffuse;
+in vec4 aSpecular;
+in vec2 aTex0;
+in vec2 aTex1;
+uniform mat4 uTransform;        // world · view · projection, rows as uploaded
+uniform vec2 uPixelShift;       // half a pixel in clip units: 1 / viewport size
+out vec4 vDiffuse;
+out vec4 vSpecular;
+out vec2 vTex0;
+out vec2 vTex1;
+void main()
+{
+    vec4 c = uTransform * vec4(aPosition, 1.0);
+    // Rows are stored top first, so y flips; pixel centres move from integer coordinates to
+    // GL's half-integer ones; depth 0..1 becomes -1..1.
+    gl_Position = vec4(c.x + c.w * uPixelShift.x, -c.y + c.w * uPixelShift.y, 2.0 * c.z - c.w, c.w);
+    vDiffuse = aDiffuse;
+    vSpecular = aSpecular;
+    vTex0 = aTex0;
+    vTex1 = aTex1;
+}
+)";
+
+const char* kFragmentSource = R"(#version 330 core
+in vec4 vDiffuse;
+in vec4 vSpecular;
+in vec2 vTex0;
+in vec2 vTex1;
+uniform sampler2D uTexture0;
+uniform sampler2D uTexture1;
+uniform int uColorOp[2];
+uniform int uColorArg1[2];
+uniform int uColorArg2[2];
+uniform int uAlphaOp[2];
+uniform int uAlphaArg1[2];
+uniform int uAlphaArg2[2];
+uniform int uTexCoord[2];
+uniform int uHasTexture[2];
+uniform vec4 uTFactor;
+uniform int uSpecular;
+uniform int uAlphaFunc;
+uniform float uAlphaRef;
+out vec4 oColor;
+
+vec4 argument(int a, vec4 current, vec4 tex)
+{
+    int s = a & 15;
+    vec4 v = current;
+    if (s == 0) v = vDiffuse;
+    else if (s == 2) v = tex;
+    else if (s == 3) v = uTFactor;
+    else if (s == 4) v = vSpecular;
+    if ((a & 32) != 0) v = vec4(v.a);
+    if ((a & 16) != 0) v = vec4(1.0) - v;
+    return v;
+}
+
+vec4 combine(int op, vec4 a, vec4 b)
+{
+    if (op == 3) return b;
+    if (op == 4) return a * b;
+    if (op == 5) return a * b * 2.0;
+    if (op == 6) return a * b * 4.0;
+    if (op == 7) return a + b;
+    return a;
+}
+
+vec4 stage(int s, vec4 current, vec4 tex)
+{
+    vec3 rgb = combine(uColorOp[s], argument(uColorArg1[s], current, tex),
+                       argument(uColorArg2[s], current, tex)).rgb;
+    float a = current.a;
+    if (uAlphaOp[s] != 1)
+        a = combine(uAlphaOp[s], argument(uAlphaArg1[s], current, tex), argument(uAlphaArg2[s], current, tex)).a;
+    return clamp(vec4(rgb, a), 0.0, 1.0);
+}
+
+bool alphaPasses(float alpha)
+{
+    float v = floor(alpha * 255.0 + 0.5);
+    if (uAlphaFunc == 1) return false;
+    if (uAlphaFunc == 2) return v < uAlphaRef;
+    if (uAlphaFunc == 3) return v == uAlphaRef;
+    if (uAlphaFunc == 4) return v <= uAlphaRef;
+    if (uAlphaFunc == 5) return v > uAlphaRef;
+    if (uAlphaFunc == 6) return v != uAlphaRef;
+    if (uAlphaFunc == 7) return v >= uAlphaRef;
+    return true;
+}
+
+void main()
+{
+    vec4 current = vDiffuse;
+    if (uColorOp[0] != 1) {
+        vec4 t0 = vec4(1.0);
+        if (uHasTexture[0] != 0) t0 = texture(uTexture0, uTexCoord[0] == 1 ? vTex1 : vTex0);
+        current = stage(0, current, t0);
+        if (uColorOp[1] != 1) {
+            vec4 t1 = vec4(1.0);
+            if (uHasTexture[1] != 0) t1 = texture(uTexture1, uTexCoord[1] == 1 ? vTex1 : vTex0);
+            current = stage(1, current, t1);
+        }
+    }
+    if (uSpecular != 0) current.rgb = min(current.rgb + vSpecular.rgb, vec3(1.0));
+    if (!alphaPasses(current.a)) discard;
+    oColor = current;
+}
+)";
+
+GLuint glCompile(GLenum type, const char* source)
+{
+    GLuint shader = gl.CreateShader(type);
+    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = 0;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = "";
+        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "render: shader does not compile: %s\n", log);
+        gl.DeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+} // namespace
+
+bool cGLProgram::Build()
+{
+    GLuint vs = glCompile(GL_VERTEX_SHADER, kVertexSource);
+    GLuint fs = glCompile(GL_FRAGMENT_SHADER, kFragmentSource);
+    if (!vs || !fs) {
+        if (vs) gl.DeleteShader(vs);
+        if (fs) gl.DeleteShader(fs);
+        return false;
+    }
+    mProgram = gl.CreateProgram();
+    gl.AttachShader(mProgram, vs);
+    gl.AttachShader(mProgram, fs);
+    gl.BindAttribLocation(mProgram, GLA_POSITION, "aPosition");
+    gl.BindAttribLocation(mProgram, GLA_DIFFUSE, "aDiffuse");
+    gl.BindAttribLocation(mProgram, GLA_SPECULAR, "aSpecular");
+    gl.BindAttribLocation(mProgram, GLA_TEX0, "aTex0");
+    gl.BindAttribLocation(mProgram, GLA_TEX1, "aTex1");
+    gl.BindFragDataLocation(mProgram, 0, "oColor");
+    gl.LinkProgram(mProgram);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint ok = 0;
+    gl.GetProgramiv(mProgram, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Destroy();
+        return false;
+    }
+    auto at = [this](const char* name) { return gl.GetUniformLocation(mProgram, name); };
+    mTransform = at("uTransform");
+    mPixelShift = at("uPixelShift");
+    mTFactor = at("uTFactor");
+    mSpecular = at("uSpecular");
+    mAlphaFunc = at("uAlphaFunc");
+    mAlphaRef = at("uAlphaRef");
+    mColorOp = at("uColorOp");
+    mColorArg1 = at("uColorArg1");
+    mColorArg2 = at("uColorArg2");
+    mAlphaOp = at("uAlphaOp");
+    mAlphaArg1 = at("uAlphaArg1");
+    mAlphaArg2 = at("uAlphaArg2");
+    mTexCoord = at("uTexCoord");
+    mHasTexture = at("uHasTexture");
+    gl.UseProgram(mProgram);
+    gl.Uniform1i(at("uTexture0"), 0);
+    gl.Uniform1i(at("uTexture1"), 1);
+    return true;
+}
+
+void cGLProgram::Destroy()
+{
+    if (mProgram) gl.DeleteProgram(mProgram);
+    mProgram = 0;
+}
+
+void cGLProgram::Use() const
+{
+    gl.UseProgram(mProgram);
+}
+
+void cGLProgram::Apply(const sRenderStateBlock& s, const bool hasTexture[2]) const
+{
+    const sRenderMatrix m = rdMatrixMultiply(rdMatrixMultiply(s.world, s.view), s.projection);
+    gl.UniformMatrix4fv(mTransform, 1, GL_FALSE, &m.m[0][0]);
+    const float w = s.viewport.width ? float(s.viewport.width) : 1.0f;
+    const float h = s.viewport.height ? float(s.viewport.height) : 1.0f;
+    gl.Uniform2f(mPixelShift, 1.0f / w, 1.0f / h);
+
+    GLint v[8][2];
+    const eTextureStageState fields[7] = {RD_TSS_COLOROP, RD_TSS_COLORARG1, RD_TSS_COLORARG2, RD_TSS_ALPHAOP,
+                                          RD_TSS_ALPHAARG1, RD_TSS_ALPHAARG2, RD_TSS_TEXCOORDINDEX};
+    for (int i = 0; i < 2; ++i) {
+        for (int f = 0; f < 7; ++f) v[f][i] = GLint(s.stage[i][fields[f]] & (f == 6 ? 0xFFFF : 0xFFFFFFFF));
+        v[7][i] = hasTexture[i] ? 1 : 0;
+    }
+    const int locations[8] = {mColorOp, mColorArg1, mColorArg2, mAlphaOp, mAlphaArg1, mAlphaArg2, mTexCoord, mHasTexture};
+    for (int f = 0; f < 8; ++f) gl.Uniform1iv(locations[f], 2, v[f]);
+
+    const uint32_t tf = s.render[RD_RS_TEXTUREFACTOR];
+    const float factor[4] = {float((tf >> 16) & 255) / 255.0f, float((tf >> 8) & 255) / 255.0f,
+                             float(tf & 255) / 255.0f, float(tf >> 24) / 255.0f};
+    gl.Uniform4fv(mTFactor, 1, factor);
+    gl.Uniform1i(mSpecular, s.render[RD_RS_SPECULARENABLE] ? 1 : 0);
+    gl.Uniform1i(mAlphaFunc, GLint(s.render[RD_RS_ALPHATESTENABLE] ? s.render[RD_RS_ALPHAFUNC] : uint32_t(RD_CMP_ALWAYS)));
+    gl.Uniform1f(mAlphaRef, float(s.render[RD_RS_ALPHAREF] & 255));
+}
