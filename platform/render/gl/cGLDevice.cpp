@@ -77,6 +77,12 @@ tRenderResult cGLDevice::CreateBackend(cRenderObject& object)
         const sRenderSurfaceDesc& d = static_cast<cRenderTexture&>(object).Desc();
         sGLFormat f;
         if (!glFormatFor(d.format, f)) return RD_ERR_NOTAVAILABLE;
+        if (d.usage & RD_USAGE_RENDERTARGET) {
+            // Targets are stored with alpha (RGBA8 is renderable everywhere); an X8 target keeps
+            // its alpha at 1 (writes to it are masked) and reads it as 1.
+            f.internalFormat = GL_RGBA8;
+            if (d.format == RD_FMT_X8R8G8B8) f.swizzle[3] = GL_ONE;
+        }
         gl.GenTextures(1, &name);
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, name);
@@ -90,9 +96,7 @@ tRenderResult cGLDevice::CreateBackend(cRenderObject& object)
     }
     case RD_OBJ_SURFACE: {
         const sRenderSurfaceDesc& d = static_cast<cRenderSurface&>(object).Desc();
-        const GLenum storage = (d.usage & RD_USAGE_DEPTHSTENCIL) ? GL_DEPTH_COMPONENT16
-                             : d.format == RD_FMT_A8R8G8B8       ? GL_RGBA8
-                                                                 : GL_RGB8;
+        const GLenum storage = (d.usage & RD_USAGE_DEPTHSTENCIL) ? GL_DEPTH_COMPONENT16 : GL_RGBA8;
         gl.GenRenderbuffers(1, &name);
         gl.BindRenderbuffer(GL_RENDERBUFFER, name);
         gl.RenderbufferStorage(GL_RENDERBUFFER, storage, GLsizei(d.width), GLsizei(d.height));
@@ -109,7 +113,23 @@ tRenderResult cGLDevice::CreateBackend(cRenderObject& object)
     }
     object.backendName = name;
     if (gl.GetError() != GL_NO_ERROR) return RD_ERR_OUTOFVIDEOMEMORY;
+    if (object.Kind() == RD_OBJ_TEXTURE && static_cast<cRenderTexture&>(object).IsRenderTarget())
+        ClearNewTarget(static_cast<cRenderTexture&>(object).Level());
+    else if (object.Kind() == RD_OBJ_SURFACE && static_cast<cRenderSurface&>(object).IsColorTarget())
+        ClearNewTarget(static_cast<cRenderSurface&>(object));
     return RD_OK;
+}
+
+// A new colour target starts black, with alpha 1 when its format has none.
+void cGLDevice::ClearNewTarget(cRenderSurface& surface)
+{
+    Attach(mReadFbo, GL_COLOR_ATTACHMENT0, &surface);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.ClearColor(0.0f, 0.0f, 0.0f, rdFormatHasAlpha(surface.Desc().format) ? 0.0f : 1.0f);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, mDrawFbo);
+    mStates.dirty |= RD_DIRTY_RENDER | RD_DIRTY_VIEWPORT;
 }
 
 void cGLDevice::ReleaseBackend(cRenderObject& object)

@@ -27,6 +27,7 @@ private:
     void MakeCurrent();
     bool BindTarget();                                        // false when the framebuffer is incomplete
     void Attach(unsigned framebuffer, unsigned attachment, cRenderSurface* surface);
+    void ClearNewTarget(cRenderSurface& surface);
     void ApplyStates();
     void ApplySamplers();
     void BindTextures(bool hasTexture[2]);

@@ -64,7 +64,7 @@ GLenum glPrimitiveFor(uint32_t type)
 void cGLDevice::ApplyStates()
 {
     const uint32_t* rs = mStates.render;
-    if (mStates.dirty & RD_DIRTY_RENDER) {
+    if (mStates.dirty & (RD_DIRTY_RENDER | RD_DIRTY_TARGET)) {
         if (rs[RD_RS_ALPHABLENDENABLE]) gl.Enable(GL_BLEND);
         else gl.Disable(GL_BLEND);
         // Colour and alpha blend with the same factors.
@@ -73,9 +73,10 @@ void cGLDevice::ApplyStates()
         if (rs[RD_RS_SRCBLEND] == RD_BLEND_BOTHINVSRCALPHA) src = GL_ONE_MINUS_SRC_ALPHA, dst = GL_SRC_ALPHA;
         gl.BlendFunc(src, dst);
         gl.BlendEquation(glBlendEquationFor(rs[RD_RS_BLENDOP]));
+        // A target without alpha keeps the 1 it was cleared with.
         const uint32_t mask = rs[RD_RS_COLORWRITEENABLE];
         gl.ColorMask(mask & RD_COLORWRITE_RED, mask & RD_COLORWRITE_GREEN, mask & RD_COLORWRITE_BLUE,
-                     mask & RD_COLORWRITE_ALPHA);
+                     (mask & RD_COLORWRITE_ALPHA) && rdFormatHasAlpha(mTarget->Desc().format));
         gl.DepthMask(rs[RD_RS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
         gl.DepthFunc(glCompareFor(rs[RD_RS_ZFUNC]));
         // Rows are stored top first, so a triangle clockwise on screen is counter-clockwise to GL.
@@ -171,8 +172,9 @@ tRenderResult cGLDevice::DoClear(uint32_t flags, uint32_t argb, float z, uint32_
     GLbitfield mask = 0;
     if (flags & RD_CLEAR_TARGET) {
         gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        const float alpha = rdFormatHasAlpha(mTarget->Desc().format) ? float(argb >> 24) / 255.0f : 1.0f;
         gl.ClearColor(float((argb >> 16) & 255) / 255.0f, float((argb >> 8) & 255) / 255.0f, float(argb & 255) / 255.0f,
-                      float(argb >> 24) / 255.0f);
+                      alpha);
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if (flags & RD_CLEAR_ZBUFFER) {

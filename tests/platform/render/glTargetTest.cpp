@@ -106,6 +106,28 @@ TEST_F(GLDeviceTest, RenderTargetIsDrawnThenSampledTopRowFirst)
         r->Release();
 }
 
+TEST_F(GLDeviceTest, TargetsWithoutAlphaBlendAsIfAlphaWereOne)
+{
+    // Cleared with alpha 0 and drawn onto with (inverse destination alpha, one): an X8 target
+    // reads destination alpha 1 and keeps its colour; an A8 target reads 0 and adds the source.
+    for (uint32_t format : {RD_FMT_X8R8G8B8, RD_FMT_A8R8G8B8}) {
+        IRenderTexture* rt = nullptr;
+        ASSERT_EQ(t.device->CreateTexture(4, 4, 1, RD_USAGE_RENDERTARGET, format, RD_POOL_DEFAULT, &rt), RD_OK);
+        IRenderSurface* surface = nullptr;
+        rt->GetSurfaceLevel(0, &surface);
+        ASSERT_EQ(t.device->SetRenderTarget(0, surface), RD_OK);
+        t.device->SetDepthStencilSurface(nullptr);
+        t.device->Clear(RD_CLEAR_TARGET, rtArgb(0, 10, 20, 30), 1.0f, 0);
+        t.Defaults(RD_TOP_SELECTARG2, RD_TOP_SELECTARG2);
+        t.Blend(RD_BLEND_INVDESTALPHA | RD_BLEND_ONE << 4);
+        t.Quad(0, 0, 4, 4, rtArgb(255, 100, 100, 100));
+        const uint32_t expected = format == RD_FMT_X8R8G8B8 ? rtArgb(255, 10, 20, 30) : rtArgb(255, 110, 120, 130);
+        EXPECT_EQ(t.Read(surface)[0], expected) << "format " << format;
+        surface->Release();
+        rt->Release();
+    }
+}
+
 TEST_F(GLDeviceTest, DepthTestUsesTheDepthSurface)
 {
     t.device->Clear(RD_CLEAR_TARGET | RD_CLEAR_ZBUFFER, kBlack, 1.0f, 0);
