@@ -39,8 +39,8 @@ struct sRenderDisplayMode {
 };
 
 // Presentation parameters of CreateDevice and Reset. A back-buffer width or height of 0 takes
-// the window's size (written back). window is the platform window handle; null lets the
-// backend make a hidden window of its own.
+// the window's size (written back). window: null = the game window of platform/os (or, with
+// none, a hidden window the backend makes); otherwise a backend-specific window handle.
 struct sRenderPresentParams {
     uint32_t backBufferWidth, backBufferHeight;
     uint32_t backBufferFormat;          // RD_FMT_X8R8G8B8, RD_FMT_A8R8G8B8 or RD_FMT_UNKNOWN

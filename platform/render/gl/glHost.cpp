@@ -1,5 +1,6 @@
 #include "platform/render/gl/glHost.h"
 #include "platform/render/gl/glFunctions.h"
+#include "platform/os/osWindowSdl.h"
 
 bool glHostStart()
 {
@@ -27,7 +28,7 @@ bool glHostDisplayMode(sRenderDisplayMode& mode)
 
 SDL_Window* glHostWindow(void* handle)
 {
-    return static_cast<SDL_Window*>(handle);
+    return handle ? static_cast<SDL_Window*>(handle) : osWindowGetSdl();
 }
 
 SDL_Window* glHostCreateWindow(uint32_t width, uint32_t height)

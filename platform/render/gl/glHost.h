@@ -10,9 +10,9 @@ bool glHostStart();
 // Adapter 0's current display mode (X8R8G8B8 for 24 or 32 bits per pixel, R5G6B5 for 16).
 bool glHostDisplayMode(sRenderDisplayMode& mode);
 
-// The seam to platform/os: the SDL window behind the window handle given to CreateDevice.
-// Until platform/os hands its window over, the handle is taken to be the SDL_Window* itself
-// (made with SDL_WINDOW_OPENGL); null means the device makes a hidden window of its own.
+// The seam to platform/os: the SDL window the device draws to. A handle given to CreateDevice
+// is an SDL_Window* made with SDL_WINDOW_OPENGL; null means the game window of platform/os,
+// and when there is none either, the device makes a hidden window of its own.
 SDL_Window* glHostWindow(void* handle);
 
 // A hidden window of the given size for a device that was given none.

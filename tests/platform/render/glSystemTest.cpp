@@ -1,4 +1,5 @@
 // The gl system: adapter answers, device creation over a given window or a window of its own.
+#include "platform/os/osWindow.h"
 #include "platform/render/gl/rdGL.h"
 #include "renderTestDevice.h"
 #include <SDL2/SDL.h>
@@ -50,6 +51,23 @@ TEST(GLSystem, DeviceTakesAGivenWindowAndItsSize)
     device->Release();
     SDL_DestroyWindow(window);
     system->Release();
+}
+
+TEST(GLSystem, DeviceWithoutAWindowHandleDrawsToTheGameWindow)
+{
+    ASSERT_TRUE(osWindowCreate("render test", 0, 0, 40, 30, false));
+    IRenderSystem* system = rdCreateGLSystem();
+    ASSERT_NE(system, nullptr);
+    sRenderPresentParams p{};
+    p.windowed = true;
+    IRenderDevice* device = nullptr;
+    ASSERT_EQ(system->CreateDevice(0, p, &device), RD_OK);
+    EXPECT_EQ(p.backBufferWidth, 40u);
+    EXPECT_EQ(p.backBufferHeight, 30u);
+    EXPECT_EQ(device->Present(), RD_OK);
+    device->Release();
+    system->Release();
+    osWindowDestroy();
 }
 
 TEST(GLSystem, ReadPixelsHonoursThePitchAndRefusesNonTargets)
