@@ -12,6 +12,8 @@ struct sBlendCase {
     uint32_t    expected;
 };
 
+void PrintTo(const sBlendCase& c, std::ostream* os) { *os << c.name; }
+
 class GLBlendTest : public GLDeviceTest, public ::testing::WithParamInterface<sBlendCase> {};
 
 TEST_P(GLBlendTest, BlendByteGivesExactBytes)

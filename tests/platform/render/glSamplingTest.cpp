@@ -119,6 +119,8 @@ struct sCombineCase {
     uint32_t expected;
 };
 
+void PrintTo(const sCombineCase& c, std::ostream* os) { *os << c.name; }
+
 class GLCombinerTest : public GLDeviceTest, public ::testing::WithParamInterface<sCombineCase> {};
 
 TEST_P(GLCombinerTest, StageResultIsExact)
