@@ -37,6 +37,9 @@ function(brask_test label)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE BRASK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${ARG_ENV})
+  # ENVIRONMENT is a list, and gtest_discover_tests expands its PROPERTIES three more
+  # times before ctest reads them: each separator carries an escape for every expansion.
+  string(REPLACE ";" [=[\\\\\\\;]=] env "${env}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
