@@ -1,0 +1,24 @@
+// Disk files as byte streams over the C runtime. Paths are the engine's own texts:
+// "\" separators become "/" here, at the OS call. Every failure is a return value.
+#pragma once
+
+#include <cstdint>
+
+struct osFileStream;   // one open stream with its own position
+
+constexpr int kOsFileRead = 1;        // "rb": an existing file, read only
+constexpr int kOsFileWrite = 2;       // "wb": created or emptied, write only
+constexpr int kOsFileReadWrite = 3;   // "r+b": an existing file, read and write
+
+// Opens path with a mode above (any other value counts as read and write); null when
+// the stream does not open or path is null or empty.
+osFileStream* osFileOpen(const char* path, int mode);
+
+bool    osFileClose(osFileStream* file);                      // closes and frees; false for null
+int64_t osFileRead(osFileStream* file, void* buffer, int64_t count);        // bytes read
+int64_t osFileWrite(osFileStream* file, const void* buffer, int64_t count); // bytes written
+bool    osFileSeek(osFileStream* file, int64_t position);     // absolute position; true on success
+int64_t osFileTell(osFileStream* file);                       // position; 0 for null
+int64_t osFileSize(osFileStream* file);                       // size; keeps the position; 0 for null
+bool    osFileIsEof(osFileStream* file);                      // end-of-file state of the last read
+bool    osFileFlush(osFileStream* file);                      // writes buffered bytes out
