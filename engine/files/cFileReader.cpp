@@ -1,0 +1,29 @@
+#include "engine/files/cBaseReader.h"
+
+#include "engine/files/cFileUsual.h"
+#include "platform/os/osFileSystem.h"
+
+bool cFileReader::Exists(const char* path)
+{
+    return osFileExists(path);
+}
+
+int cFileReader::GetSize(const char* path)
+{
+    cFileBase* file = cFileUsual::Open(path, 1);
+    if (!file)
+        return 0;
+    const int size = file->GetSize();
+    file->Release();
+    return size;
+}
+
+cFileBase* cFileReader::Open(const char* path, int mode)
+{
+    return cFileUsual::Open(path, mode);
+}
+
+bool cFileReader::Delete(const char* path)
+{
+    return osDeleteFile(path);
+}

@@ -1,0 +1,61 @@
+// A fresh folder made the working folder (the game folder ".\") for one test, removed
+// afterwards. Each test runs in its own process, so changing the working folder is safe.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+// The bytes of a file ("" when it cannot be read).
+inline std::string readFileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class TempWorkFolder {
+public:
+    TempWorkFolder()
+    {
+        m_previous = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "brask-XXXXXX").string();
+        m_path = mkdtemp(pattern.data());
+        std::filesystem::current_path(m_path);
+    }
+    ~TempWorkFolder()
+    {
+        std::error_code error;
+        std::filesystem::current_path(m_previous, error);
+        std::filesystem::remove_all(m_path, error);
+    }
+    TempWorkFolder(const TempWorkFolder&) = delete;
+    TempWorkFolder& operator=(const TempWorkFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // Writes bytes to a path relative to the folder ("/" separators), making its folders.
+    void Write(const std::string& relative, const std::string& bytes) const
+    {
+        const std::filesystem::path file = m_path / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    std::string Read(const std::string& relative) const { return readFileBytes(m_path / relative); }
+
+    bool Exists(const std::string& relative) const
+    {
+        return std::filesystem::exists(m_path / relative);
+    }
+
+    void Remove(const std::string& relative) const
+    {
+        std::filesystem::remove(m_path / relative);
+    }
+
+private:
+    std::filesystem::path m_previous;
+    std::filesystem::path m_path;
+};
