@@ -1,0 +1,123 @@
+// One INI file in memory: gINI owns its sections (gIniSection) in creation order, each
+// section its keys (gIniKey) in first-insertion order. Section and key names match
+// without regard to ASCII letter case and keep the case they were created or last set
+// with. Keys before the first header, and a null or empty section name, mean the
+// section "braskengine_default_section".
+//
+// Reading: a UTF-16 LE or UTF-8 byte-order mark picks the encoding; unmarked text is UTF-8
+// when well-formed, else code page 1251 (and logs a level-1 performance warning). Lines:
+// "key value", "key=value", "key = value" alike; ";" first on a line is a comment;
+// "[name]" opens or continues a section. A header with a blank or "=" inside its
+// brackets, or nothing between them, stops the parse with a message box; the file is
+// then never saved over (what follows the header would be lost).
+// Writing: always UTF-8 with a byte-order mark, "[name]" and "key=value", CR LF endings.
+#pragma once
+
+#include "engine/base/gString.h"
+#include "engine/config/iniNames.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr const char* kIniDefaultSection = "braskengine_default_section";
+
+class gIniKey {
+public:
+    gIniKey(const char* name, const char* value);       // empty value: level-4 warning
+    gIniKey(const char* name, const char16_t* value);   // empty value: level-4 warning
+    gIniKey(const gIniKey& other);
+    virtual ~gIniKey() = default;
+
+    virtual const char* GetName() const { return m_name.c_str(); }
+    virtual const char* GetValue();              // UTF-8 form, made from the wide one on demand
+    virtual const char16_t* GetValueW();         // UTF-16 form, made from the UTF-8 one on demand
+    virtual void Write(std::string& out);        // appends name "=" value CR LF
+
+    void Assign(const gIniKey& other);           // takes the name and both value forms
+
+private:
+    gString m_name;
+    gWString m_valueW;
+    gString m_value;
+};
+
+class gIniSection {
+public:
+    explicit gIniSection(const char* name) : m_name(name) {}
+    gIniSection(const gIniSection&) = delete;
+    gIniSection& operator=(const gIniSection&) = delete;
+    virtual ~gIniSection() = default;
+
+    virtual const char* GetName() const { return m_name.c_str(); }
+    virtual void Write(std::string& out);        // "[" name "]" CR LF, then every key line
+
+    gIniKey* FindKey(std::string_view name) const;   // null when missing
+    // Takes ownership of key: an existing key of that name takes its name and values (and
+    // key is deleted), otherwise key is appended.
+    void SetKey(gIniKey* key);
+
+    int KeyCount() const { return static_cast<int>(m_keys.size()); }
+    gIniKey* KeyAt(int index) const { return m_keys[static_cast<size_t>(index)].get(); }
+
+private:
+    gString m_name;
+    std::vector<std::unique_ptr<gIniKey>> m_keys;
+    iniNameMap<gIniKey*> m_index;
+};
+
+class gINI {
+public:
+    explicit gINI(const char* fileName);         // stores the name and loads the file
+    gINI(const gINI&) = delete;
+    gINI& operator=(const gINI&) = delete;
+    ~gINI();
+
+    // Reads the whole file through the file layer; a missing or empty file logs
+    // "Cannot load ini from file (%s)" at level 0 and leaves the object empty.
+    void Load();
+    // Decodes bytes (byte-order mark, UTF-8 check, code page 1251) and parses them.
+    void LoadFromMemory(const char* bytes, int size);
+    void ParseBraskBuffer(const char* text, int length);
+    void ParseBraskBuffer(const char16_t* text, int length);
+
+    gIniSection* FindSection(const char* name) const;   // null or empty: the default section
+    gIniSection* AddSection(const char* name);           // the section of that name, made when missing
+    void RemoveSection(const char* name);                // deletes it with its keys; marks dirty
+    // Every section name in order, each followed by a zero byte, then one more zero byte;
+    // names that do not fit in size are left out. Bytes written (0 when size < 1).
+    int ListSections(char* buffer, int size) const;
+    // Writes the file when dirty or forced; bytes written, 0 when nothing was written (not
+    // dirty, the file did not open, or its load stopped at an invalid header).
+    int Save(bool force);
+
+    const char* GetFileName() const { return m_fileName.c_str(); }
+    bool IsDirty() const { return m_dirty; }
+    void SetDirty() { m_dirty = true; }
+    bool IsLoadComplete() const { return !m_loadStopped; }   // false after an invalid header
+    int SectionCount() const { return static_cast<int>(m_order.size()); }
+    gIniSection* SectionAt(int index) const { return m_order[static_cast<size_t>(index)]; }
+
+private:
+    template <class Char> void Parse(const Char* text, int length);
+    bool AcceptHeader(const std::string& header, gIniSection*& current);
+
+    gString m_fileName;
+    iniNameMap<std::unique_ptr<gIniSection>> m_sections;
+    std::vector<gIniSection*> m_order;
+    bool m_dirty = false;
+    bool m_loadStopped = false;
+};
+
+// Splits the next line of text (count characters left) into key and value (views into
+// text, empty for blank lines, comments and a line beginning with "="); returns the
+// characters consumed, line breaks included.
+int iniReadLine(const char* text, int count, std::string_view& key, std::string_view& value);
+int iniReadLine(const char16_t* text, int count, std::u16string_view& key,
+                std::u16string_view& value);
+
+// The box shown for an invalid section header (caption, offending text). The application
+// frame installs its OK/Cancel box; without one the text goes to the console log (level 0).
+using iniMessageBoxFn = void (*)(const char* caption, const char* text);
+void iniSetMessageBox(iniMessageBoxFn box);
