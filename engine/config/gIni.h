@@ -116,8 +116,3 @@ private:
 int iniReadLine(const char* text, int count, std::string_view& key, std::string_view& value);
 int iniReadLine(const char16_t* text, int count, std::u16string_view& key,
                 std::u16string_view& value);
-
-// The box shown for an invalid section header (caption, offending text). The application
-// frame installs its OK/Cancel box; without one the text goes to the console log (level 0).
-using iniMessageBoxFn = void (*)(const char* caption, const char* text);
-void iniSetMessageBox(iniMessageBoxFn box);

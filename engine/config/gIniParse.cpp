@@ -1,15 +1,13 @@
 // Line reading and parsing into sections and keys (8-bit and 16-bit text alike).
 #include "engine/config/gIni.h"
 
-#include "engine/base/logMessage.h"
 #include "engine/base/memAlloc.h"
 #include "engine/base/strConvert.h"
+#include "platform/os/osMessageBox.h"
 
 #include <string>
 
 namespace {
-
-iniMessageBoxFn g_messageBox = nullptr;
 
 template <class Char>
 inline bool isIniSpace(Char c)
@@ -87,11 +85,6 @@ int iniReadLine(const char16_t* text, int count, std::u16string_view& key,
     return readLine(text, count, key, value);
 }
 
-void iniSetMessageBox(iniMessageBoxFn box)
-{
-    g_messageBox = box;
-}
-
 bool gINI::AcceptHeader(const std::string& key, gIniSection*& current)
 {
     std::string header = key;
@@ -110,12 +103,10 @@ bool gINI::AcceptHeader(const std::string& key, gIniSection*& current)
             return true;
         }
     }
+    // The OK/Cancel box of the application frame; the answer changes nothing.
     const std::string caption =
         std::string("gINI::ParseBraskBuffer::Invalid section detected in file ") + m_fileName.c_str();
-    if (g_messageBox)
-        g_messageBox(caption.c_str(), key.c_str());
-    else
-        logMessage(0, "%s: %s\n", caption.c_str(), key.c_str());
+    osMessageBox(key, caption, OS_MB_OKCANCEL);
     return false;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/config/iniSlots.h"
 #include "engine/config/settingsPaths.h"
 #include "engine/files/filePath.h"
-#include "platform/os/osFileSystem.h"
+#include "platform/os/osFolders.h"
 
 #include <string>
 
@@ -60,8 +60,9 @@ void profileInit()
     g_userPath = joinUserPath(g_userFolder.c_str(), "profgame.ini");
     g_playersPath = joinUserPath(g_userFolder.c_str(), "profile.ini");
     g_scoresPath = joinUserPath(g_userFolder.c_str(), "scores.ini");
-    if (!g_userFolder.IsEmpty() && !osFolderExists(g_userFolder.c_str()))
-        osCreateFolder(g_userFolder.c_str());
+    const std::string folder = osPathFromEngine(g_userFolder.c_str());
+    if (!g_userFolder.IsEmpty() && !osFolderExists(folder))
+        osCreateFolder(folder);
 }
 
 const char* profileGetSettingsPath() { return g_settingsPath.c_str(); }

@@ -6,6 +6,7 @@
 // values (false, null, 0, an empty path); the only report is "Font was not found".
 #pragma once
 
+#include "engine/base/cSingleton.h"
 #include "engine/base/gString.h"
 
 class cFileBase;
@@ -17,14 +18,11 @@ struct cFontPath {
     bool isFxml = false;
 };
 
-class cFileManager {
+class cFileManager : public cSingleton<cFileManager> {
 public:
-    // The singleton, created on first use with the game folder and the current language.
+    // The singleton, created on first use with the game folder and the current language,
+    // and registered for ordered destruction (appDestroySingletons).
     static cFileManager* Instance();
-    // Deletes the singleton (shut-down); the next Instance() creates a fresh one.
-    static void DestroyInstance();
-
-    virtual ~cFileManager() = default;
 
     // Part of a path under the game folder after it: leading separators dropped, "/" -> "\".
     virtual gString MakeRelative(const char* path) = 0;

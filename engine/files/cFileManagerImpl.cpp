@@ -9,6 +9,10 @@
 
 #include <cstring>
 
+cFileManagerImpl::cFileManagerImpl() : cFileManagerImpl(kGameFolder)
+{
+}
+
 cFileManagerImpl::cFileManagerImpl(const char* gameFolder) : m_gameFolder(gameFolder)
 {
     m_searchPath.Build(m_gameFolder.c_str(), m_addedFolders, locGetLanguage());

@@ -12,6 +12,7 @@ class cBaseFinder;
 
 class cFileManagerImpl : public cFileManager {
 public:
+    cFileManagerImpl();                              // over the game folder ".\"
     explicit cFileManagerImpl(const char* gameFolder);
 
     gString MakeRelative(const char* path) override;

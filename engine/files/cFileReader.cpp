@@ -1,11 +1,11 @@
 #include "engine/files/cBaseReader.h"
 
 #include "engine/files/cFileUsual.h"
-#include "platform/os/osFileSystem.h"
+#include "platform/os/osFolders.h"
 
 bool cFileReader::Exists(const char* path)
 {
-    return osFileExists(path);
+    return path && path[0] && osFileExists(osPathFromEngine(path));
 }
 
 int cFileReader::GetSize(const char* path)
@@ -25,5 +25,5 @@ cFileBase* cFileReader::Open(const char* path, int mode)
 
 bool cFileReader::Delete(const char* path)
 {
-    return osDeleteFile(path);
+    return path && path[0] && osDeleteFile(osPathFromEngine(path));
 }

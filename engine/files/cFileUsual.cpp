@@ -1,12 +1,15 @@
 #include "engine/files/cFileUsual.h"
 
 #include "platform/os/osFileStream.h"
+#include "platform/os/osFolders.h"
 
 #include <climits>
 
 cFileUsual* cFileUsual::Open(const char* path, int mode)
 {
-    osFileStream* stream = osFileOpen(path, mode);
+    if (!path || !path[0])
+        return nullptr;
+    osFileStream* stream = osFileOpen(osPathFromEngine(path).c_str(), mode);
     return stream ? new cFileUsual(stream) : nullptr;
 }
 

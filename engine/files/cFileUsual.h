@@ -7,7 +7,7 @@ struct osFileStream;
 
 class cFileUsual : public cFileBaseImpl {
 public:
-    // Opens path with the mode of osFileOpen; null when the stream does not open.
+    // Opens an engine path with the mode of osFileOpen; null when it does not open.
     static cFileUsual* Open(const char* path, int mode);
     ~cFileUsual() override;
 

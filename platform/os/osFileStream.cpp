@@ -1,8 +1,7 @@
 #include "platform/os/osFileStream.h"
 
-#include "platform/os/osFileSystem.h"
-
 #include <cstdio>
+#include <sys/stat.h>
 
 struct osFileStream {
     FILE* stream;
@@ -13,9 +12,14 @@ osFileStream* osFileOpen(const char* path, int mode)
     if (!path || !path[0])
         return nullptr;
     const char* how = mode == kOsFileRead ? "rb" : mode == kOsFileWrite ? "wb" : "r+b";
-    FILE* stream = std::fopen(osNativePath(path).c_str(), how);
+    FILE* stream = std::fopen(path, how);
     if (!stream)
         return nullptr;
+    struct stat info;
+    if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {   // a folder opens too
+        std::fclose(stream);
+        return nullptr;
+    }
     return new osFileStream{stream};
 }
 

@@ -1,5 +1,5 @@
-// Disk files as byte streams over the C runtime. Paths are the engine's own texts:
-// "\" separators become "/" here, at the OS call. Every failure is a return value.
+// Disk files as byte streams over the C runtime. Paths are UTF-8 POSIX paths (engine
+// paths go through osPathFromEngine, osFolders.h). Every failure is a return value.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@ constexpr int kOsFileWrite = 2;       // "wb": created or emptied, write only
 constexpr int kOsFileReadWrite = 3;   // "r+b": an existing file, read and write
 
 // Opens path with a mode above (any other value counts as read and write); null when
-// the stream does not open or path is null or empty.
+// the stream does not open, path is null or empty, or names something other than a file.
 osFileStream* osFileOpen(const char* path, int mode);
 
 bool    osFileClose(osFileStream* file);                      // closes and frees; false for null

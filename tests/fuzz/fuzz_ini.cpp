@@ -1,14 +1,13 @@
 // INI reader: any bytes decode and parse without a crash, a leak or undefined behaviour,
 // and a model read completely writes back as text that reads completely again.
 #include "engine/config/gIni.h"
+#include "platform/os/osMessageBox.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
-
-void noBox(const char*, const char*) {}
 
 std::string written(const gINI& ini)
 {
@@ -24,7 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (1u << 20))
         return 0;
-    iniSetMessageBox(noBox);
+    static const bool quiet = [] {   // invalid headers: no box, no output
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
+        return true;
+    }();
+    (void)quiet;
     gINI ini("fuzz-input-that-does-not-exist.ini");
     ini.LoadFromMemory(reinterpret_cast<const char*>(data), static_cast<int>(size));
     char names[256];

@@ -1,9 +1,9 @@
 // The real game.ini and data files, read through the file layer from the repository.
+#include "engine/base/cSingleton.h"
 #include "engine/base/logMessage.h"
 #include "engine/config/gIni.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/settings.h"
-#include "engine/files/cFileManager.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
     {
         iniFreeAll();   // nothing is saved: the repository stays as it is
         logSetLevel(kLogLevelUnread);
-        cFileManager::DestroyInstance();
+        appDestroySingletons();
     }
 
     TempWorkFolder user;   // the user folder; the working folder becomes the repository

@@ -1,6 +1,6 @@
+#include "engine/base/cSingleton.h"
 #include "engine/config/gIni.h"
 #include "engine/config/iniApi.h"
-#include "engine/files/cFileManager.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         iniFreeAll();
-        cFileManager::DestroyInstance();
+        appDestroySingletons();
     }
 
     TempWorkFolder folder;

@@ -1,6 +1,6 @@
+#include "engine/base/cSingleton.h"
 #include "engine/base/logMessage.h"
 #include "engine/config/gIni.h"
-#include "engine/files/cFileManager.h"
 #include "iniTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +25,13 @@ class IniModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        capturedBoxes().clear();
-        iniSetMessageBox(captureBox);
+        captureBoxes();
     }
     void TearDown() override
     {
-        iniSetMessageBox(nullptr);
+        osSetMessageBoxHook(nullptr);
         logSetLevel(kLogLevelUnread);
-        cFileManager::DestroyInstance();
+        appDestroySingletons();
     }
 };
 
@@ -163,6 +162,7 @@ TEST_F(IniModelTest, InvalidHeadersStopTheParse)
         EXPECT_EQ(capturedBoxes()[0].caption,
                   "gINI::ParseBraskBuffer::Invalid section detected in file bad.ini");
         EXPECT_EQ(capturedBoxes()[0].text, c.shown);
+        EXPECT_EQ(capturedBoxes()[0].type, OS_MB_OKCANCEL);
     }
 }
 

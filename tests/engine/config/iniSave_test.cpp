@@ -1,7 +1,7 @@
+#include "engine/base/cSingleton.h"
 #include "engine/base/logMessage.h"
 #include "engine/config/gIni.h"
 #include "engine/config/iniApi.h"
-#include "engine/files/cFileManager.h"
 #include "iniTestSupport.h"
 #include "support/tempWorkFolder.h"
 
@@ -13,13 +13,13 @@ namespace {
 
 class IniSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override { iniSetMessageBox(captureBox); }
+    void SetUp() override { captureBoxes(); }
     void TearDown() override
     {
         iniFreeAll();
-        iniSetMessageBox(nullptr);
+        osSetMessageBoxHook(nullptr);
         logSetLevel(kLogLevelUnread);
-        cFileManager::DestroyInstance();
+        appDestroySingletons();
     }
 
     TempWorkFolder folder;

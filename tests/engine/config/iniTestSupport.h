@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/config/gIni.h"
+#include "platform/os/osMessageBox.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ inline std::unique_ptr<gINI> parseIni(const std::string& bytes, const char* name
 struct CapturedBox {
     std::string caption;
     std::string text;
+    unsigned type;
 };
 
 inline std::vector<CapturedBox>& capturedBoxes()
@@ -39,7 +41,12 @@ inline std::vector<CapturedBox>& capturedBoxes()
     return boxes;
 }
 
-inline void captureBox(const char* caption, const char* text)
+// Every message box from now on is answered with OK and recorded.
+inline void captureBoxes()
 {
-    capturedBoxes().push_back({caption, text});
+    capturedBoxes().clear();
+    osSetMessageBoxHook([](const std::string& text, const std::string& caption, unsigned type) {
+        capturedBoxes().push_back({caption, text, type});
+        return OS_IDOK;
+    });
 }

@@ -1,6 +1,6 @@
+#include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/settings.h"
-#include "engine/files/cFileManager.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
         const std::string player = profileGetPlayerName();   // process state: cleared
         profileDeletePlayer(player.c_str());
         iniFreeAll();
-        cFileManager::DestroyInstance();
+        appDestroySingletons();
     }
 
     // The engine form of a path below the temporary folder: "\" after the leading "/".

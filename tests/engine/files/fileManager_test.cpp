@@ -1,9 +1,10 @@
+#include "engine/base/cSingleton.h"
 #include "engine/base/memAlloc.h"
 #include "engine/config/locText.h"
 #include "engine/files/cFileBase.h"
 #include "engine/files/cFileManager.h"
-#include "engine/files/fileApi.h"
 #include "engine/files/fakePack.h"
+#include "engine/files/fileApi.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 class FileManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { locSetLanguage("en"); }
-    void TearDown() override { cFileManager::DestroyInstance(); }
+    void TearDown() override { appDestroySingletons(); }
 
     cFileManager* Files() { return cFileManager::Instance(); }
     std::string Find(const char* name) { return Files()->FindFile(name).c_str(); }
@@ -90,6 +91,21 @@ TEST_F(FileManagerTest, AbsoluteNamesAreNeitherProbedNorLowerCased)
     const std::string absolute = (folder.Path() / "data" / "a.ini").string();
     EXPECT_TRUE(fileExists(absolute.c_str()));
     EXPECT_FALSE(fileExists("data"));   // a folder is not a file
+    EXPECT_EQ(fileOpen("./data", 1), nullptr);
+    EXPECT_EQ(fileOpen("./data", 3), nullptr);
+    void* buffer = nullptr;
+    EXPECT_EQ(fileReadAll("./data", &buffer), 0);
+    EXPECT_EQ(buffer, nullptr);
+}
+
+TEST_F(FileManagerTest, RegisteredForOrderedDestruction)
+{
+    cFileManager* files = Files();
+    EXPECT_EQ(Files(), files);
+    EXPECT_EQ(appSingletonCount(), 1);
+    appDestroySingletons();
+    EXPECT_EQ(cFileManager::InstanceIfExists(), nullptr);
+    EXPECT_EQ(appSingletonCount(), 0);
 }
 
 TEST_F(FileManagerTest, ThreeOpenModes)
