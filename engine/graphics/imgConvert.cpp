@@ -63,21 +63,79 @@ using namespace imgcore;
 namespace {
 
 // Rows of a region through a channel map; SB and TB are the source and target pixel sizes
-// (0: any, passed at run time) so the common pairs compile to tight loops.
+// (0: any, passed at run time) so the common pairs compile to tight loops. The map is
+// copied into locals: target stores are byte stores and would otherwise force reloads.
 template <int SB, int TB>
-void convertRows(const sWalk& w, const sImgTarget& t, const sConvertMap& m)
+void convertRows(const sWalk& w, const sImgTarget& t, const sConvertMap& map)
 {
     const int sb = SB ? SB : w.bytesPerPixel;
     const int tb = TB ? TB : t.bytesPerPixel;
+    uint32_t shift[4], mask[4], down[4], up[4];
+    for (int i = 0; i < 4; ++i) {
+        shift[i] = static_cast<uint32_t>(map.ch[i].srcShift);
+        mask[i] = map.ch[i].srcMask;
+        down[i] = static_cast<uint32_t>(map.ch[i].down);
+        up[i] = static_cast<uint32_t>(map.ch[i].up);
+    }
+    const uint32_t fixed = map.fixedBits;
     for (int y = 0; y < w.rows; ++y) {
         const uint8_t* s = w.first + y * w.rowStep;
         uint8_t* d = targetRow(t, y);
-        if (w.pixelStep == sb) {
-            for (int x = 0; x < w.cols; ++x)
-                store(d + x * tb, applyMap(m, load(s + x * sb, sb)), tb);
-        } else {
-            for (int x = 0; x < w.cols; ++x, s += w.pixelStep)
-                store(d + x * tb, applyMap(m, load(s, sb)), tb);
+        const ptrdiff_t step = w.pixelStep;
+        for (int x = 0; x < w.cols; ++x) {
+            const uint32_t v = load(s + x * step, sb);
+            uint32_t out = fixed;
+            for (int i = 0; i < 4; ++i)
+                out |= ((v >> shift[i]) & mask[i]) >> down[i] << up[i];
+            store(d + x * tb, out, tb);
+        }
+    }
+}
+
+// Maps whose channels are whole bytes (8 bits to 8 bits) become byte moves: target byte j
+// takes source byte from[j], or the constant fill[j] when from[j] is negative.
+struct sByteMap {
+    int from[4];
+    uint8_t fill[4];
+};
+
+bool asByteMap(const sConvertMap& m, int sourceBytes, int targetBytes, sByteMap& out)
+{
+    for (int j = 0; j < 4; ++j) {
+        out.from[j] = -1;
+        out.fill[j] = static_cast<uint8_t>(m.fixedBits >> (8 * j));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const sChannelMap& c = m.ch[i];
+        if (c.srcMask == 0)
+            continue;
+        if (c.srcMask != 0xFF || c.down != 0 || c.srcShift % 8 || c.up % 8 ||
+            c.srcShift / 8 >= sourceBytes)
+            return false;
+        const int j = c.up / 8;
+        if (out.fill[j] != 0)
+            return false;
+        if (j < targetBytes)
+            out.from[j] = c.srcShift / 8;
+    }
+    return true;
+}
+
+template <int TB> void moveBytes(const sWalk& w, const sImgTarget& t, const sByteMap& map)
+{
+    const int f0 = map.from[0], f1 = map.from[1], f2 = map.from[2], f3 = map.from[3];
+    const uint8_t c0 = map.fill[0], c1 = map.fill[1], c2 = map.fill[2], c3 = map.fill[3];
+    for (int y = 0; y < w.rows; ++y) {
+        const uint8_t* s = w.first + y * w.rowStep;
+        uint8_t* d = targetRow(t, y);
+        for (int x = 0; x < w.cols; ++x, s += w.pixelStep, d += TB) {
+            uint8_t px[4];
+            px[0] = f0 < 0 ? c0 : s[f0];
+            px[1] = f1 < 0 ? c1 : s[f1];
+            px[2] = f2 < 0 ? c2 : s[f2];
+            if (TB == 4)
+                px[3] = f3 < 0 ? c3 : s[f3];
+            std::memcpy(d, px, TB);
         }
     }
 }
@@ -127,6 +185,14 @@ int imgConvert(const sImgSource& src, const sImgRect& region, const sImgTarget& 
         return 0;
     }
     const sConvertMap m = buildMap(src.layout, w.bytesPerPixel, to, true);
+    sByteMap bytes;
+    if (target.bytesPerPixel >= 3 && asByteMap(m, w.bytesPerPixel, target.bytesPerPixel, bytes)) {
+        if (target.bytesPerPixel == 4)
+            moveBytes<4>(w, target, bytes);
+        else
+            moveBytes<3>(w, target, bytes);
+        return 0;
+    }
     if (w.bytesPerPixel == 4 && target.bytesPerPixel == 4)
         convertRows<4, 4>(w, target, m);
     else if (w.bytesPerPixel == 3 && target.bytesPerPixel == 4)

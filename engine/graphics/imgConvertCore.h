@@ -71,10 +71,12 @@ inline uint32_t paletteEntry(const uint8_t* palette, int i)
 sConvertMap buildMap(const sTextureFormat& from, int sourceBytes, const sTextureFormat& to,
                      bool withAlpha);
 
+// Unused channel slots have a zero mask, so all four can be applied unconditionally
+// (a fixed loop the compiler vectorises).
 inline uint32_t applyMap(const sConvertMap& m, uint32_t v)
 {
     uint32_t out = m.fixedBits;
-    for (int i = 0; i < m.count; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const sChannelMap& c = m.ch[i];
         out |= ((v >> c.srcShift) & c.srcMask) >> c.down << c.up;
     }
