@@ -11,6 +11,20 @@
 
 namespace {
 
+// Largest single allocation libpng may make for us: a damaged chunk length must not
+// ask for gigabytes (the image itself goes into a buffer of our own).
+constexpr png_alloc_size_t kMaxLibraryBlock = 16u << 20;
+
+png_voidp pngMalloc(png_structp, png_alloc_size_t size)
+{
+    return size <= kMaxLibraryBlock ? memAlloc(size) : nullptr;
+}
+
+void pngFree(png_structp, png_voidp block)
+{
+    memFree(block);
+}
+
 struct sPngInput {
     const uint8_t* data;
     size_t size;
@@ -44,7 +58,8 @@ struct sDecoded {
 bool pngDecode(const uint8_t* data, size_t size, sDecoded& out)
 {
     sPngInput input{data, size, 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning,
+                                               nullptr, pngMalloc, pngFree);
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);
