@@ -13,3 +13,9 @@ foreach(f IN LISTS BRASK_DATA_FILES game.ini)
   list(APPEND copied ${out})
 endforeach()
 add_custom_target(demo_data ALL DEPENDS ${copied})
+
+# Files made at build time: targets registered by tools/demodata (global BRASK_DEMO_TARGETS).
+get_property(made_targets GLOBAL PROPERTY BRASK_DEMO_TARGETS)
+if(made_targets)
+  add_dependencies(demo_data ${made_targets})
+endif()

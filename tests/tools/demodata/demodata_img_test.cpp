@@ -1,0 +1,224 @@
+// demodata img: every format it writes reads back through the engine's image readers,
+// and so does every demo image the build makes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/base/memAlloc.h"
+#include "engine/graphics/cTGAImage.h"
+#include "engine/graphics/imgFactory.h"
+#include "tools/demodata/imgDescription.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The file through the reader its name picks; none when it does not decode.
+std::unique_ptr<cFileImage> readImage(const std::string& path)
+{
+    const std::string bytes = readText(path);
+    void* buffer = memAlloc(bytes.size());
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    return std::unique_ptr<cFileImage>(
+        imgOpenFromMemory(path.c_str(), buffer, static_cast<int>(bytes.size())));
+}
+
+uint32_t pixelAt(cFileImage& image, int x, int y)
+{
+    uint32_t argb = 0;
+    EXPECT_EQ(image.BlitTo(sImgRect{x, y, 1, 1}, sImgTarget{&argb, 0, 0, 4, 4}, kTexFormatA8R8G8B8),
+              0);
+    return argb;
+}
+
+uint32_t alphaAt(cFileImage& image, int x, int y)
+{
+    uint32_t argb = 0;
+    EXPECT_EQ(image.BlitAlphaTo(sImgRect{x, y, 1, 1}, sImgTarget{&argb, 0, 0, 4, 4}, 8, 24), 0);
+    return argb >> 24;
+}
+
+struct TempDir {
+    fs::path path;
+    TempDir()
+        : path(fs::temp_directory_path() /
+               ("demodata_test_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+// One image per format: grey-blue ground, a red top-left pixel; the 32-bit ones end in a
+// half-transparent green column.
+const char* const kEveryFormat = R"(
+# every format
+image a/rgba.png 8 6 png-rgba
+rect 0 0 7 6 #336699
+rect 0 0 1 1 #FF0000
+rect 7 0 1 6 #00FF0080
+alpha a/_rgba.tga
+image a/rgb.png 8 6 png-rgb
+fill #336699
+rect 0 0 1 1 #FF0000
+image a/grey.png 8 6 png-grey
+fill #336699
+rect 0 0 1 1 #FF0000
+image a/palette.png 8 6 png-palette
+fill #336699
+rect 0 0 1 1 #FF0000
+image a/pic.jpg 16 16 jpg quality=100
+fill #336699
+image a/grey.jpg 16 16 jpg-grey
+fill #336699
+image a/bottom.tga 8 6 tga24
+fill #336699
+rect 0 0 1 1 #FF0000
+image a/top.tga 8 6 tga24 top
+fill #336699
+rect 0 0 1 1 #FF0000
+image a/bottom32.tga 8 6 tga32
+rect 0 0 7 6 #336699
+rect 0 0 1 1 #FF0000
+rect 7 0 1 6 #00FF0080
+alpha a/_bottom32.tga top
+image a/grey8.tga 8 6 tga8
+fill #336699
+rect 0 0 1 1 #FF0000
+)";
+
+TEST(DemodataImg, EveryFormatReadsBack)
+{
+    TempDir dir;
+    std::vector<std::string> written;
+    std::string error;
+    ASSERT_TRUE(imgMakeAll(kEveryFormat, dir.path.string(), written, error)) << error;
+    ASSERT_EQ(written.size(), 12u);
+    const std::string root = dir.path.string() + "/a/";
+    const uint32_t ground = 0xFF336699, red = 0xFFFF0000;
+    const uint8_t groundGrey = 0x5D, redGrey = 0x4C; // luma of the two colours
+    struct Case {
+        const char* name;
+        int bits;
+        uint32_t topLeft, middle;
+    } lossless[] = {
+        {"rgba.png", 32, red, ground},
+        {"rgb.png", 24, red, ground},
+        {"grey.png", 8, 0xFF000000u | redGrey * 0x010101u, 0xFF000000u | groundGrey * 0x010101u},
+        {"palette.png", 8, red, ground},
+        {"bottom.tga", 24, red, ground},
+        {"top.tga", 24, red, ground},
+        {"bottom32.tga", 32, red, ground},
+        {"grey8.tga", 8, 0xFF000000u | redGrey * 0x010101u, 0xFF000000u | groundGrey * 0x010101u},
+    };
+    for (const Case& c : lossless) {
+        auto image = readImage(root + c.name);
+        ASSERT_TRUE(image) << c.name;
+        EXPECT_EQ(image->GetWidth(), 8) << c.name;
+        EXPECT_EQ(image->GetHeight(), 6) << c.name;
+        EXPECT_EQ(image->GetBitsPerPixel(), c.bits) << c.name;
+        EXPECT_EQ(pixelAt(*image, 0, 0), c.topLeft) << c.name;
+        EXPECT_EQ(pixelAt(*image, 3, 3), c.middle) << c.name;
+    }
+    EXPECT_EQ(pixelAt(*readImage(root + "rgba.png"), 7, 5), 0x8000FF00u);
+    EXPECT_EQ(pixelAt(*readImage(root + "bottom32.tga"), 7, 5), 0x8000FF00u);
+    auto top = readImage(root + "top.tga");
+    auto bottom = readImage(root + "bottom.tga");
+    EXPECT_TRUE(static_cast<cTGAImage&>(*top).IsTopDown());
+    EXPECT_FALSE(static_cast<cTGAImage&>(*bottom).IsTopDown());
+
+    for (const char* alphaName : {"_rgba.tga", "_bottom32.tga"}) {
+        auto alpha = readImage(root + alphaName);
+        ASSERT_TRUE(alpha) << alphaName;
+        EXPECT_EQ(alpha->GetBitsPerPixel(), 8);
+        EXPECT_EQ(alphaAt(*alpha, 0, 0), 255u) << alphaName;
+        EXPECT_EQ(alphaAt(*alpha, 7, 5), 128u) << alphaName;
+    }
+    for (const char* name : {"pic.jpg", "grey.jpg"}) {
+        auto image = readImage(root + name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->GetWidth(), 16);
+        const uint32_t p = pixelAt(*image, 8, 8);
+        const bool grey = std::strcmp(name, "grey.jpg") == 0;
+        EXPECT_NEAR(int((p >> 16) & 0xFF), grey ? groundGrey : 0x33, 3) << name;
+        EXPECT_NEAR(int(p & 0xFF), grey ? groundGrey : 0x99, 3) << name;
+    }
+}
+
+TEST(DemodataImg, BadDescriptionsNameTheLine)
+{
+    TempDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"rect 0 0 1 1 #FFFFFF\n", "line 1"},
+        {"image a.png 4 4 png-rgba\nsparkle 1 2\n", "line 2"},
+        {"image a.png 4 4 png-rgba\nrect 0 0 1 #FFFFFF\n", "line 2"},
+        {"image a.png 4 4 png-rgba\n\nrect 0 0 1 1 #FFFFF\n", "line 3"},
+        {"image a.png 4 4 bmp\n", "line 1"},
+        {"image a.png 0 4 png-rgba\n", "line 1"},
+        {"image a.png 4 4 png-rgba quality=500\n", "line 1"},
+        {"image a.png 4 9 png-rgba\nstrip 2 #000000 #FFFFFF #FF0000\n", "line 2"},
+    };
+    for (const auto& [text, where] : cases) {
+        std::vector<std::string> written;
+        std::string error;
+        EXPECT_FALSE(imgMakeAll(text, dir.path.string(), written, error)) << text;
+        EXPECT_NE(error.find(where), std::string::npos) << text << " -> " << error;
+    }
+    std::vector<std::string> written;
+    std::string error;
+    EXPECT_FALSE(imgMakeAll("image p.png 20 20 png-palette\ngradient h 0 0 20 20 #000000 #FFFFFF\n"
+                            "gradient v 0 0 20 20 #FF000000 #FF0000FF\n",
+                            dir.path.string(), written, error));
+    EXPECT_NE(error.find("256"), std::string::npos) << error;
+}
+
+// The demo images the build makes: each decodes at its declared size.
+TEST(DemodataImg, DemoImagesReadBack)
+{
+    TempDir dir;
+    const fs::path sources =
+        fs::path(BRASK_FIXTURES).parent_path().parent_path() / "tools" / "demo-src" / "img";
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(sources)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        const std::string text = readText(entry.path());
+        std::vector<sImgDescription> images;
+        std::string error;
+        ASSERT_TRUE(imgParseDescriptions(text, images, error)) << entry.path() << ": " << error;
+        std::vector<std::string> written;
+        ASSERT_TRUE(imgMakeAll(text, dir.path.string(), written, error))
+            << entry.path() << ": " << error;
+        for (const sImgDescription& d : images) {
+            auto image = readImage(dir.path.string() + "/" + d.path);
+            ASSERT_TRUE(image) << d.path;
+            EXPECT_EQ(image->GetWidth(), d.width) << d.path;
+            EXPECT_EQ(image->GetHeight(), d.height) << d.path;
+            for (const sImgAlphaOutput& a : d.alphas) {
+                auto alpha = readImage(dir.path.string() + "/" + a.path);
+                ASSERT_TRUE(alpha) << a.path;
+                EXPECT_EQ(alpha->GetWidth(), d.width) << a.path;
+                ++files;
+            }
+            ++files;
+        }
+    }
+    EXPECT_GE(files, 19);
+}
+
+} // namespace

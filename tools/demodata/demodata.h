@@ -1,0 +1,19 @@
+// demodata: the demo-data maker. One executable, one sub-command per kind of file:
+//   demodata <sub-command> <arguments...>
+// A sub-command is a function taking its own arguments (argv[0] is the sub-command's name)
+// and returning the process exit code (0 done, 1 failed, with a message on stderr).
+// Adding one: a new file with the function, its declaration below, one line in the table
+// of main.cpp, and its outputs in CMakeLists.txt (brask_demodata).
+#pragma once
+
+using DemoCommandFn = int (*)(int argc, char** argv);
+
+struct sDemoCommand {
+    const char* name;
+    DemoCommandFn run;
+    const char* usage;
+};
+
+// img <description.txt> <output root>: writes every image the description lists (PNG, JPEG,
+// TGA) below the output root. See imgDescription.h for the description format.
+int demoCommandImg(int argc, char** argv);

@@ -1,0 +1,32 @@
+// demodata entry: picks the sub-command by name.
+#include <cstdio>
+#include <cstring>
+
+#include "tools/demodata/demodata.h"
+
+namespace {
+
+const sDemoCommand kCommands[] = {
+    {"img", demoCommandImg, "img <description.txt> <output root>   images (PNG, JPEG, TGA)"},
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: demodata <sub-command> <arguments...>\n");
+    for (const sDemoCommand& c : kCommands)
+        std::fprintf(stderr, "  %s\n", c.usage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return usage();
+    for (const sDemoCommand& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0)
+            return c.run(argc - 1, argv + 1);
+    std::fprintf(stderr, "demodata: unknown sub-command '%s'\n", argv[1]);
+    return usage();
+}
