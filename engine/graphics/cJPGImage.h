@@ -8,6 +8,8 @@ class cJPGImage : public cFileImage {
 public:
     ~cJPGImage() override;
 
+    int Load(const char* path) override;
+
     int LoadFromMemory(void* buffer, int size) override;
     int FreePixels() override;
     int BlitTo(const sImgRect& region, const sImgTarget& target, const sTextureFormat& to) override;

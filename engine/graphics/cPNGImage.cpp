@@ -154,6 +154,11 @@ int cPNGImage::LoadFromMemory(void* buffer, int size)
     return 0;
 }
 
+int cPNGImage::Save(const char*, const void*, int, int, int)
+{
+    return 0;
+}
+
 int cPNGImage::FreePixels()
 {
     Clear();

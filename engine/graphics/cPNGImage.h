@@ -11,6 +11,11 @@ class cPNGImage : public cFileImage {
 public:
     ~cPNGImage() override;
 
+    // Width and height from the first 2048 bytes of the file (stb_image).
+    bool ReadInfo(const char* path) override;
+    int Save(const char* path, const void* pixels, int bitsPerPixel, int width,
+             int height) override; // writes nothing; 0
+
     int LoadFromMemory(void* buffer, int size) override;
     int FreePixels() override;
     int BlitAlphaTo(const sImgRect& region, const sImgTarget& target, int alphaBits,

@@ -13,6 +13,14 @@ public:
     cTGAImage();
     ~cTGAImage() override;
 
+    int Load(const char* path) override;
+    bool ReadInfo(const char* path) override; // width and height from the first 16 bytes
+    // Header bytes 0 to 11 as held (a new reader: uncompressed true-colour), the size, the
+    // bits and the descriptor (0x20 for a negative height: rows top-down; else as held, 8
+    // for a new reader), then the pixels. 0 written, -1 when the file cannot be written.
+    int Save(const char* path, const void* pixels, int bitsPerPixel, int width,
+             int height) override;
+
     int LoadFromMemory(void* buffer, int size) override;
     int FreePixels() override;
     int CopyRows(void* target, int pitch) override;
