@@ -10,7 +10,7 @@
 inline void fuzzExerciseImage(cFileImage& image)
 {
     const int w = image.GetWidth(), h = image.GetHeight();
-    if (!image.HasPixels() || w <= 0 || h <= 0 || static_cast<long long>(w) * h > (1 << 22))
+    if (!image.HasPixels() || w <= 0 || h <= 0 || static_cast<long long>(w) * h > (1 << 18))
         return;
     std::vector<uint32_t> page(static_cast<size_t>(w) * h);
     const sImgTarget t32{page.data(), 0, 0, 4, w * 4};

@@ -35,6 +35,14 @@ TEST(ImageTga, BothOriginsAreAddressedTopDown)
     ASSERT_EQ(
         bottomUp.BlitTo(sImgRect{1, 1, 1, 1}, sImgTarget{&one, 0, 0, 4, 4}, kTexFormatA8R8G8B8), 0);
     EXPECT_EQ(one, 0xFF00FF00u);
+    // Scaled up, the top rows come from the top row too.
+    std::vector<uint32_t> big(4 * 4, 0xFF000000);
+    ASSERT_EQ(bottomUp.BlitScaledTo(sImgRect{0, 0, 2, 2}, sImgTarget{big.data(), 0, 0, 4, 16}, 4, 4,
+                                    kTexFormatA8R8G8B8),
+              0);
+    EXPECT_EQ(big[0], 0xFFFF0000u);
+    EXPECT_EQ(big[3], 0xFFFFFFFFu);
+    EXPECT_EQ(big[15], 0xFF00FF00u);
     std::vector<uint8_t> rows(2 * 8, 0);
     ASSERT_EQ(bottomUp.CopyRows(rows.data(), 8), 0);
     EXPECT_EQ(rows[0], 0); // top row first: red pixel (blue byte 0, red byte 255)
