@@ -7,6 +7,9 @@ class cFileBase;
 class cBaseReader {
 public:
     virtual ~cBaseReader() = default;
+    // Opens the source (a pack file: name, offset and size of its window); true when it
+    // opened completely. The disk has nothing to open.
+    virtual bool Mount(const char* /*name*/, int /*offset*/, int /*size*/) { return true; }
     virtual bool Exists(const char* path) = 0;                // a file (not a folder) is there
     virtual int  GetSize(const char* path) = 0;               // its size; 0 when missing
     virtual cFileBase* Open(const char* path, int mode) = 0;  // null when it does not open

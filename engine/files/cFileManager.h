@@ -32,7 +32,7 @@ public:
     // Per folder the "fxml" form before the "fh" form; absolute names: the "fxml" form when
     // it exists, else the "fh" form unchecked.
     virtual cFontPath FindFont(const char* name) = 0;
-    virtual bool FindAndExists(const char* name) = 0;   // resolved as FindFile, then Exists
+    virtual bool FindAndExists(const char* name) = 0; // resolved as FindFile, then Exists
     // A file (not a folder) at the full path: the mounted pack for paths under the game
     // folder, else the disk. False for an empty path.
     virtual bool Exists(const char* path) = 0;
@@ -41,17 +41,20 @@ public:
     // Mode 1 read (the name is resolved), 2 write, any other read and write (2 and others
     // use the name unchanged: relative names are then relative to the working folder).
     virtual cFileBase* Open(const char* name, int mode) = 0;
-    virtual void Close(cFileBase* file) = 0;            // closes and destroys; null is fine
-    virtual int FindAndGetSize(const char* name) = 0;   // 0 when there is no such file
+    virtual void Close(cFileBase* file) = 0;          // closes and destroys; null is fine
+    virtual int FindAndGetSize(const char* name) = 0; // 0 when there is no such file
     // The whole file in a new memAlloc buffer of exactly its size (no terminator); returns
     // the size. 0 with *buffer untouched for a missing or empty file or a read that stops
     // short. The caller frees the buffer with memFree.
     virtual int ReadWholeFile(const char* name, void** buffer) = 0;
     // Opens name for writing (mode 2), writes, closes; bytes written, 0 on failure.
     virtual int WriteWholeFile(const char* name, const void* buffer, int count) = 0;
-    // Marks the resource pack mounted (name, offset and size of the pack file).
+    // Marks the resource pack mounted and indexes it (name, offset and size of its window in
+    // the pack file; see cZipReader::Open), then reloads loaded texts. False when the pack
+    // did not open or was indexed only in part; it stays mounted all the same.
     virtual bool InitResourcePack(const char* name, int offset, int size) = 0;
-    // The pack index the manager consults first; the manager takes ownership (null: none).
+    // Replaces the pack reader (by default a cZipReader of "data.zip"); the manager takes
+    // ownership (null: none).
     virtual void SetPackReader(cBaseReader* pack) = 0;
     // A relative folder is joined to the game folder; appended to the added folders.
     virtual void AddSearchFolder(const char* folder) = 0;

@@ -3,8 +3,10 @@
 
 #include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
+#include "engine/config/cLocalisation.h"
 #include "engine/config/locText.h"
 #include "engine/files/cFileFinder.h"
+#include "engine/files/cZipReader.h"
 #include "engine/files/filePath.h"
 
 #include <cstring>
@@ -13,7 +15,8 @@ cFileManagerImpl::cFileManagerImpl() : cFileManagerImpl(kGameFolder)
 {
 }
 
-cFileManagerImpl::cFileManagerImpl(const char* gameFolder) : m_gameFolder(gameFolder)
+cFileManagerImpl::cFileManagerImpl(const char* gameFolder)
+    : m_pack(std::make_unique<cZipReader>()), m_gameFolder(gameFolder)
 {
     m_searchPath.Build(m_gameFolder.c_str(), m_addedFolders, locGetLanguage());
 }
@@ -122,10 +125,15 @@ void cFileManagerImpl::SetPackReader(cBaseReader* pack)
     m_pack.reset(pack);
 }
 
-bool cFileManagerImpl::InitResourcePack(const char* /*name*/, int /*offset*/, int /*size*/)
+bool cFileManagerImpl::InitResourcePack(const char* name, int offset, int size)
 {
-    m_packMounted = true;
-    return true;
+    m_packMounted = true;   // stays mounted even when the pack is missing or partly indexed
+    const bool opened = m_pack && m_pack->Mount(name, offset, size);
+    // Texts already loaded may now come from the pack (a localisation that never loaded
+    // has nothing to reload).
+    if (cLocalisation* localisation = cLocalisation::InstanceIfExists())
+        localisation->Reload();
+    return opened;
 }
 
 void cFileManagerImpl::AddSearchFolder(const char* folder)

@@ -83,10 +83,11 @@ TEST_F(IniApiTest, ValuesAndDefaults)
 TEST_F(IniApiTest, DisplayText)
 {
     const char16_t* def = u"fallback";
+    folder.Write("data/translation.ini", "\xEF\xBB\xBF#MENU_PLAY=Play\r\n");
     EXPECT_EQ(iniGetText("data/a.ini", "main", "unk", def), def);
     EXPECT_EQ(iniGetText("data/a.ini", "main", "missing", def), def);
     EXPECT_EQ(iniGetText("data/a.ini", "main", "empty", def), def);
-    EXPECT_EQ(std::u16string(iniGetText("data/a.ini", "main", "key", def)), u"#MENU_PLAY");
+    EXPECT_EQ(std::u16string(iniGetText("data/a.ini", "main", "key", def)), u"Play");   // localised
 
     // Plain text takes two slots: the narrow value, then the wide result.
     const char* before = iniGetString("data/a.ini", "main", "v1", nullptr);

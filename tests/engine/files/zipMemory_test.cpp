@@ -1,0 +1,148 @@
+// Zip archives held in memory: opening, entry reads, damaged archives, the I/O callbacks.
+#include "engine/base/memAlloc.h"
+#include "engine/files/zipApi.h"
+#include "support/zipWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char kContent[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content/>";
+
+std::string odsBytes()
+{
+    return makeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                    {"META-INF/manifest.xml", "<manifest/>", true},
+                    {"content.xml", std::string(kContent) + std::string(4000, ' '), true}});
+}
+
+// The entry's bytes, or "<fail>".
+std::string readEntry(std::string& archiveBytes, const char* name)
+{
+    unzFile zip = zipOpenMemory(archiveBytes.data(), archiveBytes.size());
+    if (!zip)
+        return "<no archive>";
+    void* buffer = nullptr;
+    const int size = zipReadEntry(zip, name, &buffer);
+    unzClose(zip);
+    if (size < 0)
+        return "<fail>";
+    std::string bytes(static_cast<const char*>(buffer), static_cast<size_t>(size));
+    memFree(buffer);
+    return bytes;
+}
+
+// Offset of the first central-directory record ("PK\1\2") in a one-entry archive.
+size_t centralRecord(const std::string& zip)
+{
+    return zip.find(std::string("PK\x01\x02", 4));
+}
+
+TEST(ZipMemory, OpenDocumentFromAHeapBuffer)
+{
+    const std::string bytes = odsBytes();
+    // A heap buffer: on 64-bit systems its address does not fit in 32 bits.
+    char* buffer = static_cast<char*>(memAlloc(bytes.size()));
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    unzFile zip = zipOpenMemory(buffer, bytes.size());
+    ASSERT_NE(zip, nullptr);
+    void* xml = nullptr;
+    const int size = zipReadEntry(zip, "content.xml", &xml);
+    ASSERT_EQ(size, static_cast<int>(sizeof(kContent) - 1 + 4000));
+    EXPECT_EQ(std::string(static_cast<const char*>(xml), sizeof(kContent) - 1), kContent);
+    memFree(xml);
+    EXPECT_EQ(zipReadEntry(zip, "Content.xml", &xml), -1); // names match exactly
+    EXPECT_EQ(zipReadEntry(zip, "styles.xml", &xml), -1);
+    unzClose(zip);
+    memFree(buffer);
+}
+
+TEST(ZipMemory, DataPositionOfTheOpenedEntry)
+{
+    std::string bytes = makeZip({{"first.txt", "0123"}, {"second.txt", "stored bytes"}});
+    unzFile zip = zipOpenMemory(bytes.data(), bytes.size());
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zipGetCurrentDataPos(zip), -100);
+    ASSERT_EQ(unzLocateFile(zip, "second.txt", 1), UNZ_OK);
+    EXPECT_EQ(zipGetCurrentDataPos(zip), -100); // located, not opened
+    ASSERT_EQ(unzOpenCurrentFile(zip), UNZ_OK);
+    const int64_t position = zipGetCurrentDataPos(zip);
+    ASSERT_GT(position, 0);
+    EXPECT_EQ(bytes.substr(static_cast<size_t>(position), 12), "stored bytes");
+    unzCloseCurrentFile(zip);
+    EXPECT_EQ(zipGetCurrentDataPos(zip), -100);
+    unzClose(zip);
+    EXPECT_EQ(zipGetCurrentDataPos(nullptr), -100);
+}
+
+TEST(ZipMemory, DamagedArchivesFailWithoutReading)
+{
+    std::string good = makeZip({{"a.txt", "hello, stored"}});
+    ASSERT_EQ(readEntry(good, "a.txt"), "hello, stored");
+
+    std::string cutOff = good.substr(0, good.size() / 2);
+    EXPECT_EQ(readEntry(cutOff, "a.txt"), "<no archive>");
+    std::string noise = patternBytes(300);
+    EXPECT_EQ(readEntry(noise, "a.txt"), "<no archive>");
+    std::string empty;
+    EXPECT_EQ(zipOpenMemory(empty.data(), 0), nullptr);
+    EXPECT_EQ(zipOpenMemory(nullptr, 100), nullptr);
+
+    // A flipped data byte fails the CRC check.
+    std::string flipped = good;
+    flipped[flipped.find("hello")] = 'j';
+    EXPECT_EQ(readEntry(flipped, "a.txt"), "<fail>");
+
+    // A central record claiming 2 GB of data (more than the stored bytes can hold) is not read.
+    std::string huge = good;
+    const size_t record = centralRecord(huge);
+    ASSERT_NE(record, std::string::npos);
+    const char claim[4] = {'\xF0', '\xFF', '\xFF', '\x7F'};
+    std::memcpy(&huge[record + 24], claim, 4); // uncompressed size
+    EXPECT_EQ(readEntry(huge, "a.txt"), "<fail>");
+
+    // A deflated entry whose stream ends before its claimed size.
+    std::string deflated = makeZip({{"d.txt", std::string(1000, 'd'), true}});
+    const size_t at = centralRecord(deflated);
+    const char more[4] = {'\xD0', '\x07', 0, 0}; // 2000
+    std::memcpy(&deflated[at + 24], more, 4);
+    EXPECT_EQ(readEntry(deflated, "d.txt"), "<fail>");
+}
+
+// The callbacks alone: a new archive written into a buffer, seeks, the valid-data limit.
+TEST(ZipMemory, CallbacksKeepInsideTheBuffer)
+{
+    char buffer[16];
+    std::memset(buffer, 'x', sizeof(buffer));
+    zlib_filefunc64_def io;
+    zipFillMemoryFunctions(&io, buffer, sizeof(buffer));
+    void* stream =
+        io.zopen64_file(io.opaque, "new", ZLIB_FILEFUNC_MODE_CREATE | ZLIB_FILEFUNC_MODE_WRITE);
+    ASSERT_NE(stream, nullptr);
+    char out[16];
+    EXPECT_EQ(io.zread_file(io.opaque, stream, out, 4), 0u); // nothing valid yet
+    EXPECT_EQ(io.zwrite_file(io.opaque, stream, "abc", 3), 3u);
+    EXPECT_EQ(io.zseek64_file(io.opaque, stream, 6, ZLIB_FILEFUNC_SEEK_SET), 0);
+    EXPECT_EQ(std::string(buffer, 8), std::string("abc\0\0\0xx", 8));          // the gap is zeroed
+    EXPECT_EQ(io.zwrite_file(io.opaque, stream, "0123456789ABCDEF", 16), 10u); // cut at the end
+    EXPECT_EQ(io.ztell64_file(io.opaque, stream), 16u);
+    EXPECT_EQ(io.zseek64_file(io.opaque, stream, 1, ZLIB_FILEFUNC_SEEK_CUR), 1); // beyond
+    EXPECT_EQ(io.ztell64_file(io.opaque, stream), 16u);
+    EXPECT_EQ(io.zseek64_file(io.opaque, stream, UINT64_MAX, ZLIB_FILEFUNC_SEEK_SET), 1);
+    EXPECT_EQ(io.zseek64_file(io.opaque, stream, 0, 7), -1);
+    EXPECT_EQ(io.zseek64_file(io.opaque, stream, 0, ZLIB_FILEFUNC_SEEK_END), 0);
+    EXPECT_EQ(io.ztell64_file(io.opaque, stream), 16u);
+    EXPECT_EQ(io.zseek64_file(io.opaque, stream, 3, ZLIB_FILEFUNC_SEEK_SET), 0);
+    EXPECT_EQ(io.zread_file(io.opaque, stream, out, 16), 13u);
+    EXPECT_EQ(std::string(out, 5), std::string("\0\0\0"
+                                               "01",
+                                               5));
+    EXPECT_EQ(io.zerror_file(io.opaque, stream), 0);
+    EXPECT_EQ(io.zclose_file(io.opaque, stream), 0); // frees the state
+}
+
+} // namespace
