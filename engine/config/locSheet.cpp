@@ -51,13 +51,15 @@ void readRow(const pugi::xml_node& row, int64_t textColumn, locTable* table)
     int64_t column = 0;
     for (pugi::xml_node cell = row.child(kCell); cell; cell = cell.next_sibling(kCell)) {
         const int64_t span = spanOf(cell);
-        if (column == 0)
+        if (column == 0) {
             key = textOf(cell);
-        if (textColumn < column + span) {
+        } else if (textColumn < column + span) {
             text = textOf(cell);
             break;
         }
         column += span;
+        if (column > textColumn)
+            break; // the key cell covers the text column: no text
     }
     if (!key[0])
         return;
