@@ -17,3 +17,11 @@ struct sDemoCommand {
 // img <description.txt> <output root>: writes every image the description lists (PNG, JPEG,
 // TGA) below the output root. See imgDescription.h for the description format.
 int demoCommandImg(int argc, char** argv);
+
+// ods <texts.tsv> <output root>: writes data/localization.ods below the output root from a
+// tab-separated table (first line: KEY, COMMENT and the language codes). See cmdOds.cpp.
+int demoCommandOds(int argc, char** argv);
+
+// pack <program folder>: writes <program folder>/data.zip, every file below its data/
+// folder stored uncompressed (empty files left out).
+int demoCommandPack(int argc, char** argv);

@@ -8,6 +8,8 @@ namespace {
 
 const sDemoCommand kCommands[] = {
     {"img", demoCommandImg, "img <description.txt> <output root>   images (PNG, JPEG, TGA)"},
+    {"ods", demoCommandOds, "ods <texts.tsv> <output root>   data/localization.ods"},
+    {"pack", demoCommandPack, "pack <program folder>   data.zip of its data folder"},
 };
 
 int usage()
