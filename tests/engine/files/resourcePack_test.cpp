@@ -165,6 +165,14 @@ TEST_F(ResourcePackTest, WindowWithoutSizeRunsToTheFileEnd)
     EXPECT_EQ(ReadAll("data/w.ini"), "tail");
 }
 
+TEST_F(ResourcePackTest, ArchiveBehindOtherBytesWithoutAWindow)
+{
+    const std::string zip = makeZip({{"data/w.ini", "found behind"}});
+    folder.Write("game.bin", std::string(300, 'h') + zip);
+    EXPECT_TRUE(Files()->InitResourcePack("game.bin", 0, 0));
+    EXPECT_EQ(ReadAll("data/w.ini"), "found behind");
+}
+
 TEST_F(ResourcePackTest, MissingOrDamagedPackShowsAMessageAndTheDiskServes)
 {
     struct Case {
