@@ -1,7 +1,7 @@
 // The localisation's C-style functions and its engine-wide state.
 #include "engine/config/locText.h"
 
-#include "engine/app/appApi.h"
+#include "engine/app/appLanguage.h"
 #include "engine/base/gString.h"
 #include "engine/config/cLocalisationImpl.h"
 #include "engine/config/iniApi.h"

@@ -1,0 +1,62 @@
+// Test kit of the application frame: a fresh working folder with its own data folders, a
+// captured message box and the fake game callbacks (fakeGame.cpp).
+#pragma once
+
+#include "platform/os/osMessageBox.h"
+#include "platform/os/osMessages.h"
+#include "platform/os/osSystem.h"
+#include "platform/os/osTestSupport.h"
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the game callbacks saw, and how they answer.
+struct FakeGame {
+    std::vector<std::string> calls;         // "init", "done", "hook 5 0 0 <language>"
+    std::vector<std::array<int, 3>> events; // (code, a, b) of GameOnEvent
+    int frames = 0;
+    std::function<int()> update; // the frame callback's answer (default: 1)
+    std::function<void()> onInit;
+};
+FakeGame& fakeGame();
+
+struct Box {
+    std::string caption;
+    std::string text;
+    unsigned type;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        osMessagesReset();
+        osSetMessageBoxHook(
+            [this](const std::string& text, const std::string& caption, unsigned type) {
+                boxes.push_back({caption, text, type});
+                return osMessageBoxDefault(type);
+            });
+    }
+    void TearDown() override
+    {
+        osSetMessageBoxHook({});
+        osShutdown();
+        osMessagesReset();
+    }
+
+    void WriteGameIni(const std::string& body) const { work.Write("game.ini", body); }
+
+    std::string DataHome() const { return (work.Path() / "xdg-data").string(); }
+    std::string CacheHome() const { return (work.Path() / "xdg-cache").string(); }
+
+    TempWorkFolder work;
+    ScopedEnv dataEnv{"XDG_DATA_HOME", DataHome()};
+    ScopedEnv cacheEnv{"XDG_CACHE_HOME", CacheHome()};
+    ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", (work.Path() / "run").string()};
+    std::vector<Box> boxes;
+};

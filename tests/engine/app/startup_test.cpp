@@ -1,0 +1,170 @@
+#include "appTestKit.h"
+
+#include "engine/app/appFolders.h"
+#include "engine/app/appGame.h"
+#include "engine/app/appLog.h"
+#include "engine/app/appMain.h"
+#include "engine/app/appState.h"
+#include "engine/app/appWindow.h"
+#include "engine/base/cSingleton.h"
+#include "engine/base/logMessage.h"
+#include "engine/config/locText.h"
+#include "engine/config/settings.h"
+#include "engine/config/cLocalisation.h"
+#include "engine/files/cFileManager.h"
+#include "engine/files/cResManager.h"
+#include "platform/os/osDisplay.h"
+#include "platform/os/osSingleInstance.h"
+#include "platform/os/osWindow.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using AppStartup = AppTest;
+
+TEST_F(AppStartup, TemporaryFolderIsEmptiedAndTheWindowMadeHidden)
+{
+    WriteGameIni("[main]\nname=Demo\npath=DemoGame\nxs=320\nys=200\nx=10\ny=20\n");
+    const std::string temp = CacheHome() + "/DemoGame/org.braskengine.temp";
+    work.Write("xdg-cache/DemoGame/org.braskengine.temp/old.log", "old");
+    work.Write("xdg-cache/DemoGame/org.braskengine.temp/keep/inner.txt", "inner");
+
+    ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+
+    EXPECT_FALSE(fs::exists(temp + "/old.log"));
+    EXPECT_TRUE(fs::exists(temp + "/keep/inner.txt")) << "sub-folders stay";
+    EXPECT_NE(cFileManager::InstanceIfExists(), nullptr);
+    EXPECT_NE(cLocalisation::InstanceIfExists(), nullptr);
+    EXPECT_NE(cResManager::InstanceIfExists(), nullptr);
+    EXPECT_EQ(appSingletonCount(), 3) << "file manager, localisation, resource properties";
+    gString user;
+    user.AssignWide(appUserFolder());
+    EXPECT_EQ(std::string(profileGetUserPath()), std::string(user.c_str()) + "\\profgame.ini");
+
+    ASSERT_TRUE(osWindowExists());
+    EXPECT_EQ(osWindowGetTitle(), "Demo");
+    EXPECT_FALSE(osWindowIsVisible()) << "graphics shows it";
+    int w = 0, h = 0;
+    osWindowGetClientSize(w, h);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 200);
+    EXPECT_TRUE(appHasWindow());
+    EXPECT_EQ(fakeGame().calls, std::vector<std::string>{"hook 5 0 0 en"});
+}
+
+TEST_F(AppStartup, PositionOutsideTheScreenIsCentredByTheClientSize)
+{
+    int screenW = 0, screenH = 0;
+    ASSERT_TRUE(osGetDesktopSize(screenW, screenH));
+    const struct {
+        int position, size, screen, expected;
+    } cases[] = {
+        {-1, 300, 1000, 350},   {0, 300, 1000, 0},    {999, 300, 1000, 999},
+        {1000, 300, 1000, 350}, {-5, 301, 1000, 349}, {-1, 1200, 1000, -100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appCentreCoordinate(c.position, c.size, c.screen), c.expected) << c.position;
+
+    WriteGameIni("[main]\nname=Demo\nxs=100\nys=60\nx=-1\ny=0\n");
+    ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+    EXPECT_EQ(appFrame().x, (screenW - 100) / 2);
+    EXPECT_EQ(appFrame().y, 0);
+}
+
+TEST_F(AppStartup, EmptyNameMakesNoWindowButStartsTheServices)
+{
+    WriteGameIni("[main]\nname=\npath=NoWindow\nlog=1\nAlwaysActive=1\n");
+    ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+    EXPECT_FALSE(osWindowExists());
+    EXPECT_FALSE(appHasWindow());
+    EXPECT_FALSE(appFrame().errorLog) << "window settings are not read";
+    EXPECT_FALSE(appFrame().alwaysActive);
+    EXPECT_TRUE(fs::is_directory(CacheHome() + "/NoWindow/org.braskengine.temp"));
+    EXPECT_EQ(fakeGame().calls.size(), 1u) << "the hook still runs";
+
+    appMessageLoop(GameUpdate);
+    EXPECT_EQ(fakeGame().frames, 0) << "no title: the loop returns at once";
+    EXPECT_TRUE(appIsRunning());
+    appDone();
+    EXPECT_EQ(appSingletonCount(), 0);
+    EXPECT_EQ(cFileManager::InstanceIfExists(), nullptr);
+    EXPECT_EQ(cLocalisation::InstanceIfExists(), nullptr);
+    EXPECT_EQ(cResManager::InstanceIfExists(), nullptr);
+    EXPECT_FALSE(fs::exists(DataHome() + "/NoWindow/profgame.ini")) << "no window settings written";
+}
+
+TEST_F(AppStartup, ConsoleLevelComesFromTheUserFoldersEngineFile)
+{
+    WriteGameIni("[main]\npath=DemoGame\n");
+    work.Write("xdg-data/DemoGame/BraskEngine.ini", "[BraskEngine]\nverbose=2\n");
+    EXPECT_EQ(logGetLevel(), kLogLevelUnread);
+    logInitLevel();
+    EXPECT_EQ(logGetLevel(), 2);
+    EXPECT_EQ(logMessage(2, "%s", ""), 0) << "printed (empty text)";
+
+    testing::internal::CaptureStdout();
+    logMessage(0, "zero\n");
+    logMessage(2, "two\n");
+    logMessage(4, "four\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "zero\ntwo\n");
+}
+
+TEST_F(AppStartup, ErrorLogIsWrittenToTheTemporaryFolderOnlyWhenEnabled)
+{
+    WriteGameIni("[main]\nname=Demo\npath=DemoGame\nlog=1\n");
+    ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+    EXPECT_TRUE(appFrame().errorLog);
+    logPrint("first %d", 1);
+    const std::string text = readFileBytes(CacheHome() + "/DemoGame/org.braskengine.temp/gerr.log");
+    EXPECT_NE(text.find("Session started"), std::string::npos);
+    EXPECT_NE(text.find(" -> first 1\r\n"), std::string::npos);
+}
+
+TEST_F(AppStartup, NoErrorLogWithoutTheKey)
+{
+    WriteGameIni("[main]\nname=Demo\npath=DemoGame\n");
+    ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+    logPrint("dropped");
+    EXPECT_FALSE(fs::exists(CacheHome() + "/DemoGame/org.braskengine.temp/gerr.log"));
+}
+
+TEST_F(AppStartup, SettingsOfTheEngineSectionAndTheResourcePackName)
+{
+    WriteGameIni("[main]\nname=Demo\n[engine]\nSimulateMultitouch=2\nShowFPS=1\n");
+    work.Write("xdg-data/Demo/profgame.ini", "[engine]\nSimulateMultitouch=1\n");
+    ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+    EXPECT_EQ(appFrame().touchMode, 1) << "the per-user file wins";
+    EXPECT_TRUE(appFrame().showFps);
+}
+
+// True while some process holds the lock file of the identifier.
+bool lockHeld(const std::string& identifier)
+{
+    const int fd = open(osSingleInstanceLockPath(identifier).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return held;
+}
+
+TEST_F(AppStartup, SingleInstanceIsHeldUntilDone)
+{
+    EXPECT_FALSE(appCheckSingleInstance(nullptr));
+    EXPECT_FALSE(appCheckSingleInstance(""));
+    EXPECT_FALSE(appCheckSingleInstance("{app-test}"));
+    EXPECT_TRUE(lockHeld("{app-test}"));
+    WriteGameIni("[main]\n");
+    appCreateWindow(GameOnEvent, nullptr);
+    appDone();
+    EXPECT_FALSE(lockHeld("{app-test}")) << "released by appDone";
+}
+
+} // namespace

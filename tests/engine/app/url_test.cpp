@@ -1,0 +1,54 @@
+#include "appTestKit.h"
+
+#include "engine/app/appMessageBox.h"
+#include "platform/os/osClock.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+// A stand-in opener on PATH that records its arguments, one a line.
+class AppUrl : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        std::ofstream script(work.Path() / "bin/xdg-open");
+        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << (work.Path() / "tmp")
+               << "\"\n/bin/mv \"" << (work.Path() / "tmp") << "\" \"" << (work.Path() / "opened")
+               << "\"\n";
+        script.close();
+        chmod((work.Path() / "bin/xdg-open").c_str(), 0755);
+    }
+
+    std::string Opened()
+    {
+        for (int i = 0; i < 500 && !work.Exists("opened"); ++i)
+            osSleep(10);
+        return work.Read("opened");
+    }
+
+    bool made = std::filesystem::create_directories(work.Path() / "bin");
+    ScopedEnv path{"PATH", (work.Path() / "bin").string()};
+};
+
+// (The offscreen driver keeps no minimised state, so the minimising is not seen here.)
+TEST_F(AppUrl, WebLinksOpenAsOneLiteralArgument)
+{
+    const std::string link = "https://example.com/a?b=1;rm&c=$(id)|x`w`";
+    EXPECT_TRUE(appOpenUrl(link.c_str()));
+    EXPECT_EQ(Opened(), link + "\n");
+}
+
+TEST_F(AppUrl, OtherTextsAreRefused)
+{
+    const char* refused[] = {nullptr, "",           "file:///etc/passwd", "javascript:alert(1)",
+                             "-h",    "http://a b", "mailto:x@y"};
+    for (const char* text : refused)
+        EXPECT_FALSE(appOpenUrl(text)) << (text ? text : "null");
+    osSleep(50);
+    EXPECT_FALSE(work.Exists("opened"));
+}
+
+} // namespace
