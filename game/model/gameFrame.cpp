@@ -1,0 +1,73 @@
+// The frame callback: fixed 25 ms steps, then one drawn frame.
+#include "game/model/gameMain.h"
+
+#include "engine/app/appClock.h"
+#include "engine/app/appGame.h"
+#include "engine/app/appMain.h"
+#include "engine/graphics/grDevice.h"
+#include "game/model/debugSwitches.h"
+
+namespace {
+
+constexpr float kStepMs = 25.0f;
+constexpr float kFrameCapMs = 300.0f;
+
+float g_accumulator = 0.0f;
+int g_clock = 0;
+
+} // namespace
+
+int gameAdvance(float frameMs)
+{
+    float frame = frameMs > kFrameCapMs ? kFrameCapMs : frameMs;
+    if (gameDebugSwitch(DebugSwitch::Game_3Speed))
+        frame *= 3.0f;
+    g_accumulator += frame;
+    int steps = 0;
+    while (g_accumulator >= 0.0f) {
+        if (gameHasRootWindow())
+            g_clock += static_cast<int>(kStepMs);
+        g_accumulator -= kStepMs;
+        ++steps;
+    }
+    return steps;
+}
+
+float gameGetAccumulator()
+{
+    return g_accumulator;
+}
+
+void gameSetAccumulator(float ms)
+{
+    g_accumulator = ms;
+}
+
+int gameGetClock()
+{
+    return g_clock;
+}
+
+void gameResetClock()
+{
+    g_clock = 0;
+}
+
+int GameUpdate()
+{
+    gameAdvance(appGetFrameTime());
+    if (!gameHasRootWindow())
+        return 1;
+    GameDraw();
+    return 0;
+}
+
+void GameDraw()
+{
+    if (gameTakeFullScreenSwitch()) {
+        GameSetScreenSize();
+        grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen() ? 0 : 1, -1, nullptr);
+    }
+    grBeginScene();
+    grFlip(nullptr, nullptr);
+}

@@ -1,0 +1,34 @@
+// The game's side of the application frame: start-up, frame, input and shut-down
+// callbacks (declared for the engine in engine/app/appGame.h), the game screen and the
+// fixed-step clock.
+#pragma once
+
+// Game screen: 768 high; 1366 wide when the desktop is wider than 1366, else 1024.
+// Returns the side offset (width - 1024) / 2: 0 or 171.
+int GameSetScreenSize();
+int gameScreenWidthFor(int displayWidth); // 1366 above 1366 pixels, else 1024
+int gameScreenWidth();
+int gameScreenHeight();
+int gameSideOffset();
+
+// Full screen: the switch runs at the next drawn frame (grInit with the flag toggled).
+void GameRequestFullScreenSwitch();
+bool gameFullScreenSwitchPending();
+bool gameTakeFullScreenSwitch(); // the pending request, cleared (GameDraw)
+int GameIsFullScreen();
+
+// Frame: the frame time capped at 300 ms (tripled under Game_3Speed) joins the
+// accumulator; while it is not negative one 25 ms step runs and 25 leaves it.
+// Returns the steps run.
+int gameAdvance(float frameMs);
+float gameGetAccumulator();
+void gameSetAccumulator(float ms);
+int gameGetClock();    // game milliseconds: 25 per step while the root window exists
+void gameResetClock(); // 0 (start-up)
+void GameDraw();
+// Input: notifications and engine input events (code, a, b).
+void GameOnInput(int code, int a, int b);
+
+// The root window of every screen: exists from GameInit to GameDone.
+bool gameHasRootWindow();
+int gameGetPromo(); // "game.ini" [main] promo

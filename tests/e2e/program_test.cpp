@@ -1,0 +1,121 @@
+// The program as a person starts it: its own working folder with game.ini, data folders
+// of its own, the offscreen video driver.
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStartTimeoutMs = 30000;
+
+class Program : public ::testing::Test {
+protected:
+    // Starts the program in the work folder; its stderr goes to the file named err.
+    pid_t Start(const std::string& err)
+    {
+        const std::string root = work.Path().string();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setenv("XDG_DATA_HOME", (root + "/data-home").c_str(), 1);
+            setenv("XDG_CACHE_HOME", (root + "/cache-home").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const int fd = open((root + "/" + err).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || chdir(root.c_str()) != 0)
+                _exit(120);
+            dup2(fd, 2);
+            dup2(fd, 1);
+            execl(BRASK_PROGRAM, BRASK_PROGRAM, static_cast<char*>(nullptr));
+            _exit(121);
+        }
+        return pid;
+    }
+
+    // The exit code, or -1 when it did not end within ms (it is then killed).
+    static int WaitExit(pid_t pid, int ms)
+    {
+        for (int waited = 0; waited <= ms; waited += 10) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+
+    // True once the process catches SIGTERM (its window system is up: a close request).
+    static bool WaitCatchesTerm(pid_t pid, int ms)
+    {
+        for (int waited = 0; waited <= ms; waited += 10) {
+            std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+            std::string line;
+            while (std::getline(status, line)) {
+                if (line.rfind("SigCgt:", 0) == 0) {
+                    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+                    if (mask & (1ull << (SIGTERM - 1)))
+                        return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    void ExpectNoSanitizerReport(const std::string& err) const
+    {
+        const std::string text = work.Read(err);
+        EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
+        EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
+    }
+
+    TempWorkFolder work;
+    bool made = fs::create_directories(work.Path() / "run");
+};
+
+TEST_F(Program, RunsUntilClosedAndASecondCopyEndsAtOnce)
+{
+    work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=320\nys=200\n");
+    const pid_t first = Start("first.err");
+    ASSERT_TRUE(WaitCatchesTerm(first, kStartTimeoutMs)) << work.Read("first.err");
+
+    const pid_t second = Start("second.err");
+    EXPECT_EQ(WaitExit(second, kStartTimeoutMs), 0) << work.Read("second.err");
+    ExpectNoSanitizerReport("second.err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first copy runs on";
+
+    kill(first, SIGTERM);
+    EXPECT_EQ(WaitExit(first, kStartTimeoutMs), 0);
+    ExpectNoSanitizerReport("first.err");
+    const std::string settings = work.Read("data-home/DemoGame/profgame.ini");
+    EXPECT_NE(settings.find("xs=320\r\nys=200\r\n"), std::string::npos) << settings;
+}
+
+TEST_F(Program, EmptyNameMakesNoWindowAndStillStartsAndEnds)
+{
+    work.Write("game.ini", "[main]\nname=\npath=Headless\n");
+    work.Write("cache-home/Headless/org.braskengine.temp/stale.txt", "stale");
+    const pid_t pid = Start("run.err");
+    EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
+    ExpectNoSanitizerReport("run.err");
+    EXPECT_TRUE(fs::is_directory(work.Path() / "data-home/Headless")) << "user folder made";
+    EXPECT_FALSE(work.Exists("cache-home/Headless/org.braskengine.temp/stale.txt"))
+        << "temporary folder emptied";
+    EXPECT_FALSE(work.Exists("data-home/Headless/profgame.ini")) << "no window settings";
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "engine/app/appClock.h"
+#include "engine/app/appGame.h"
+#include "engine/app/appMain.h"
+#include "game/model/debugSwitches.h"
+#include "game/model/gameMain.h"
+#include "platform/os/osClock.h"
+#include "platform/os/osMessageBox.h"
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+    }
+    void TearDown() override
+    {
+        GameDone();
+        osSetMessageBoxHook({});
+    }
+    // Starts the game without a window ("data/test.ini" from the working folder).
+    void Start(const std::string& testIni = "")
+    {
+        work.Write("data/test.ini", "[main]\n" + testIni);
+        GameInit();
+        ASSERT_TRUE(gameHasRootWindow());
+    }
+    TempWorkFolder work;
+};
+
+TEST_F(GameFrame, FixedStepsFromTheAccumulator)
+{
+    Start();
+    const struct {
+        float start, frame;
+        int steps;
+        float left;
+    } cases[] = {
+        {-25.0f, 2000.0f, 12, -25.0f}, // capped at 300 ms
+        {-1.0f, 2000.0f, 12, -1.0f},   {-10.0f, 60.0f, 3, -25.0f}, {-25.0f, 24.0f, 0, -1.0f},
+        {-25.0f, 25.0f, 1, -25.0f},    {0.0f, 0.0f, 1, -25.0f},
+    };
+    for (const auto& c : cases) {
+        gameSetAccumulator(c.start);
+        const int clock = gameGetClock();
+        EXPECT_EQ(gameAdvance(c.frame), c.steps) << c.start << " + " << c.frame;
+        EXPECT_FLOAT_EQ(gameGetAccumulator(), c.left) << c.start << " + " << c.frame;
+        EXPECT_EQ(gameGetClock() - clock, 25 * c.steps) << "the game clock follows the steps";
+    }
+}
+
+TEST_F(GameFrame, TripleSpeedTriplesTheCappedFrame)
+{
+    Start("Game_3Speed=1\n");
+    gameSetAccumulator(-25.0f);
+    EXPECT_EQ(gameAdvance(2000.0f), 36);
+    gameSetAccumulator(-25.0f);
+    EXPECT_EQ(gameAdvance(50.0f), 6);
+}
+
+TEST_F(GameFrame, UpdateUsesTheEngineFrameTimeAndEndsWithoutRootWindow)
+{
+    osClockSetManual(true);
+    appStartTimer();
+    Start();
+    gameSetAccumulator(-25.0f);
+    osClockAdvance(100);
+    EXPECT_EQ(GameUpdate(), 0);
+    EXPECT_EQ(gameGetClock(), 100);
+    GameDone();
+    EXPECT_FALSE(gameHasRootWindow());
+    osClockAdvance(100);
+    EXPECT_EQ(GameUpdate(), 1) << "no root window: the program ends";
+    EXPECT_EQ(gameGetClock(), 100) << "steps without a root window leave the clock";
+    osClockSetManual(false);
+}
+
+TEST(GameScreen, WideDisplaysGetTheWideScreen)
+{
+    EXPECT_EQ(gameScreenWidthFor(1920), 1366);
+    EXPECT_EQ(gameScreenWidthFor(1367), 1366);
+    EXPECT_EQ(gameScreenWidthFor(1366), 1024);
+    EXPECT_EQ(gameScreenWidthFor(1280), 1024);
+    EXPECT_EQ(gameScreenWidthFor(800), 1024);
+    const int offset = GameSetScreenSize();
+    EXPECT_EQ(gameScreenHeight(), 768);
+    EXPECT_EQ(offset, (gameScreenWidth() - 1024) / 2);
+    EXPECT_TRUE(offset == 0 || offset == 171);
+}
+
+TEST_F(GameFrame, AltEnterAndMaximisingAskForTheFullScreenSwitch)
+{
+    Start();
+    const struct {
+        int code, a, b;
+        bool fullScreen;
+        bool switches;
+    } cases[] = {
+        {0x100, 13, 1 << 29, false, true},
+        {0x100, 13, 1 << 29, true, true},
+        {0x100, 13, 0, false, false},
+        {0x100, 14, 1 << 29, false, false},
+        {0x101, 13, 1 << 29, false, false},
+        {0, 6, 0, false, true},
+        {0, 6, 0, true, false},
+        {0, 4, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        gameTakeFullScreenSwitch();
+        appSetFullScreen(c.fullScreen);
+        GameOnEvent(c.code, c.a, c.b);
+        EXPECT_EQ(gameFullScreenSwitchPending(), c.switches) << c.code << " " << c.a;
+    }
+    GameDone();
+    gameTakeFullScreenSwitch();
+    GameOnEvent(0x100, 13, 1 << 29);
+    EXPECT_FALSE(gameFullScreenSwitchPending()) << "nothing reaches the game without a root";
+}
+
+TEST(GameDebugSwitches, ReadAsSixteenBitValuesAndAbsentOnesBecomeZero)
+{
+    TempWorkFolder work;
+    work.Write("data/test.ini", "[main]\nGame_3Speed=1\nGame_No_Time=70000\n"
+                                "Came_Map_Ignore_Path_Obstacles=-2\nGame_Collection=5\n");
+    work.Write("level.ini", "[main]\nGame_No_Time=1\n");
+    gameReadDebugSwitches(nullptr);
+    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_3Speed), 1);
+    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_No_Time), int16_t(70000 - 65536));
+    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Came_Map_Ignore_Path_Obstacles), -2);
+    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_Collection), 5);
+    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_Profile), 0);
+    EXPECT_EQ(gameDebugSwitch(-1), 0);
+    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Count), 0);
+
+    gameReadDebugSwitches("level.ini");
+    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_No_Time), 1);
+    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_3Speed), 0) << "a level file clears the rest";
+
+    EXPECT_STREQ(gameDebugSwitchName(0), "Game_No_Binary_Load");
+    EXPECT_STREQ(gameDebugSwitchName(41), "Game_3Speed");
+    EXPECT_STREQ(gameDebugSwitchName(42), "Game_Collection");
+    EXPECT_EQ(gameDebugSwitchName(43), nullptr);
+}
+
+} // namespace
