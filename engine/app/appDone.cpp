@@ -1,6 +1,7 @@
 // Shut-down of the frame and of the engine services.
 #include "engine/app/appMain.h"
 
+#include "engine/app/appInput.h"
 #include "engine/app/appMessageBox.h"
 #include "engine/app/appState.h"
 #include "engine/app/appWindow.h"
@@ -29,6 +30,7 @@ void appDone()
                       "Program must deinited graphics with grDone()", 0);
     if (!f.title.IsEmpty())
         appCloseWindow();
+    appClearJobs();
     appDoneEngine();
     if (f.instanceHeld) {
         osSingleInstanceRelease();

@@ -2,6 +2,7 @@
 #include "engine/app/appMain.h"
 
 #include "engine/app/CEventQueue.h"
+#include "engine/app/appInput.h"
 #include "engine/app/appState.h"
 #include "engine/sound/sndApi.h"
 #include "platform/os/osClock.h"
@@ -43,6 +44,7 @@ void appMessageLoop(appFrameCallback frame)
             }
             osSleep(kInactiveSleepMs);
         }
+        appJoystickPoll();
         sndUpdateStreams(false);
         appPostFrameEvent();
         if (frame && frame() != 0) {

@@ -70,6 +70,7 @@ int appCreateWindow(appEventCallback callback, void* hostWindow)
     if (appHasWindow()) {
         f.cursor = osCursorLoadArrow();
         osCursorSet(f.cursor);
+        appJoystickInit();
     }
     profileGetInt("engine", "SimulateMultitouch", &f.touchMode, 0);
     settingsGetBool("engine", "ShowFPS", &f.showFps, false);

@@ -64,6 +64,7 @@ int appMakeWindow()
 void appCloseWindow()
 {
     sAppFrame& f = appFrame();
+    appJoystickStop();
     profileSetInt("main", "FullScreen", f.fullScreen, true);
     profileSetInt("main", "x", f.x, true);
     profileSetInt("main", "y", f.y, true);
