@@ -36,8 +36,11 @@ bool osSdlVideoIsReal()
 
 bool osSdlJoystick()
 {
-    if (!gJoystick)
+    if (!gJoystick) {
+        // The joystick is polled like a device, whether or not the window has the focus.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         gJoystick = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    }
     return gJoystick;
 }
 
