@@ -61,5 +61,30 @@ void sndFade(sSound* sound, int mode, sndFadeCallback callback);
 // the streaming thread calls it). On the main thread it then runs the queued callbacks.
 void sndUpdateStreams(bool forced);
 
+// --- Sounds scripts ------------------------------------------------------------------------
+// Every section but "main" becomes a listed sound (sndLoadSound), in file order.
+void sndLoadScript(const char* script);
+// Frees the sound of every section (the script's own, not the copies made for plays, which
+// stop and are freed once released).
+void sndUnloadScript(const char* script);
+// One section: its file (`music`, else `sound`, else `name`) or up to eight variant
+// sections ("event%d", else "name%d"); `mode`, `loop`, `once`, `pan`, `maxvolume`,
+// `minvolume`, `maxfrq`, `minfrq`, `r` default to the same key of section "main".
+sSound* sndLoadSound(const char* script, const char* section);
+
+// --- Music playlist ----------------------------------------------------------------------
+constexpr int SND_MUSIC_CROSSFADE = 1;     // fade the old track out, the new one in
+constexpr int SND_MUSIC_FADE_OUT = 8;      // sndStopMusic: fade out before stopping
+constexpr int SND_MUSIC_END_CALLBACK = 32; // call back when the track has played through
+// Plays a track of "data/snd/music.ini" (an empty name: the current track again, when it
+// stopped). With SND_MUSIC_CROSSFADE a playing track fades out first and the new one fades
+// in; the same track during its fade-out fades back in.
+void sndPlayMusic(const char* name, int flags, int loop, sndFadeCallback callback);
+sSound* sndGetMusic(const char* name); // a listed music sound, else from music.ini
+bool sndIsMusicPlaying();
+void sndMusicStopCurrent(int flags); // SND_MUSIC_FADE_OUT: fade, then release
+void sndStopMusic(int flags);        // sndMusicStopCurrent
+void sndMusicReset();                // no request, the track stopped and released
+
 // --- Diagnostics -------------------------------------------------------------------------
 void sndDBGOut(); // the sound list into the error log

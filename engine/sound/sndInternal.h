@@ -97,3 +97,9 @@ void sndStopStreamThread(); // without the lock
 // True while the current variant's buffer plays (without a buffer: the playing bit).
 bool sndBufferPlays(sSound* sound);
 float sndMasterVolume(int kind); // 1 for a kind without a master
+
+// --- Scripts and music (sndScript.cpp, sndMusic.cpp) ---------------------------------------
+// The current variant of sound from a script section (file, volume range, pan, frequency, r).
+void sndLoadVariant(const char* script, const char* section, sSound* sound);
+bool sndSameFileName(const char* a, const char* b); // ASCII case ignored, '/' equals '\'
+void sndMusicForget(const sSound* sound);           // a freed sound is no longer the track

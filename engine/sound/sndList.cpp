@@ -83,6 +83,7 @@ void sndFreeSound(sSound* sound)
     if (!listed)
         return; // not ours (or freed already)
     sndDropCalls(sound);
+    sndMusicForget(sound);
     sndDeleteSound(sound);
 }
 

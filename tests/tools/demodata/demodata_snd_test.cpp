@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/cSingleton.h"
+#include "engine/config/iniApi.h"
 #include "engine/sound/CFileOGG.h"
 #include "engine/sound/CFileWAV.h"
 #include "engine/sound/sndApi.h"
@@ -115,6 +116,88 @@ TEST_F(DemodataSnd, DemoSoundsPlayThroughTheLibrary)
     EXPECT_NE(std::count(out.begin(), out.end(), 0), ptrdiff_t(out.size()));
     sndDone();
     sndSetDriver(SND_DRIVER_SDL, true);
+}
+
+// The demo sounds scripts name sounds that all load from the demo files.
+TEST_F(DemodataSnd, DemoScriptsLoadTheirSounds)
+{
+    std::vector<std::string> written;
+    std::string error;
+    ASSERT_TRUE(sndMakeAll(demoSounds(), folder.Path().string(), written, error)) << error;
+    const fs::path repo = fs::path(BRASK_FIXTURES).parent_path().parent_path();
+    for (const char* script :
+         {"data/snd/sounds.ini", "data/snd/music.ini", "data/snd/logosounds.ini",
+          "data/snd/gamesounds.ini", "data/sound.ini"})
+        fs::copy_file(repo / script, folder.Path() / script, fs::copy_options::overwrite_existing);
+    sndSetDriver(SND_DRIVER_PULL, false);
+    sndInit();
+    for (const char* script : {"data/snd/sounds.ini", "data/snd/logoSounds.ini",
+                               "data/snd/gameSounds.ini", "data/sound.ini"})
+        sndLoadScript(script);
+    const char* names[] = {"menu_click",
+                           "GameTimeBarFill",
+                           "BonusActivate",
+                           "BonusAvailable",
+                           "StatisticsCount",
+                           "StatisticsSeal",
+                           "AchievementGet",
+                           "ShowQuest",
+                           "WorkerJoy",
+                           "FireWorksBoom",
+                           "LogoJingle",
+                           "TaskCompleted",
+                           "AllTasksCompleted",
+                           "HurryUp",
+                           "3StarsLost",
+                           "2StarsLost",
+                           "GameOver",
+                           "GameOverVoice",
+                           "LevelWin",
+                           "ObjectUpgraded",
+                           "ActionComplete",
+                           "ObjectPlanUpgrade",
+                           "ObjectBroken",
+                           "ForestReborn",
+                           "ForestDead",
+                           "TotemDestroyed",
+                           "BonusPlacedInBonusPlace",
+                           "WorkerOut",
+                           "LevelStart",
+                           "PickGold",
+                           "PickBonus",
+                           "TimeBarFreeze",
+                           "TimeBarIceBreak",
+                           "BerryGrow",
+                           "Rain",
+                           "TurnTorch",
+                           "Hammer",
+                           "Refuse",
+                           "DoorClose",
+                           "Dig",
+                           "Pick",
+                           "WorkerYes",
+                           "Birds",
+                           "Owl"};
+    for (const char* name : names) {
+        sSound* s = sndFindSound(name);
+        ASSERT_NE(s, nullptr) << name;
+        for (int i = 0; i < s->VariantCount(); ++i)
+            EXPECT_NE(s->variants[i].buffer, nullptr) << name << " variant " << i;
+    }
+    EXPECT_TRUE(sndFindSound("Rain")->flags & SND_FLAG_LOOP);
+    EXPECT_EQ(sndFindSound("FireWorksBoom")->VariantCount(), 2);
+    EXPECT_FLOAT_EQ(iniGetFloat("data/snd/sounds.ini", "main", "defaultMusicVolume", 0), 0.6f);
+    for (const char* track : {"menu", "globalmap", "OnLevelDone", "OnGameWin", "musicWitch",
+                              "music1", "music2", "music3", "music4", "music5", "music6"}) {
+        sSound* m = sndGetMusic(track);
+        ASSERT_NE(m, nullptr) << track;
+        EXPECT_EQ(m->Kind(), SND_KIND_MUSIC) << track;
+        EXPECT_NE(m->Current()->reader, nullptr) << track << " streams";
+        sndFreeSound(m);
+    }
+    sndDone();
+    sndSetDriver(SND_DRIVER_SDL, true);
+    iniFreeAll();
 }
 
 } // namespace
