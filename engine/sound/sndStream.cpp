@@ -106,7 +106,7 @@ void sndUpdateStreams(bool forced)
     {
         cSndLock lock;
         sSndLibrary& lib = sndLib();
-        const uint32_t now = osTimeMs();
+        const uint32_t now = osTimeMs();   // the counter the engine clock (appGetTime) reads
         const uint32_t since = now - lib.lastRefill;
         if (since >= kMainLoopPeriodMs && !(forced && since < kThreadPeriodMs)) {
             lib.lastRefill = now;

@@ -25,6 +25,7 @@ int demoCommandOds(int argc, char** argv);
 // pack <program folder>: writes <program folder>/data.zip, every file below its data/
 // folder stored uncompressed (empty files left out).
 int demoCommandPack(int argc, char** argv);
+
 // snd <description.txt> <output root>: writes every sound the description lists (WAV, Ogg
 // Vorbis) below the output root. See sndDescription.h for the description format.
 int demoCommandSnd(int argc, char** argv);
