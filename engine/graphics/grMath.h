@@ -1,0 +1,11 @@
+// Matrices and tables of the renderer.
+#pragma once
+
+#include "platform/render/rdTypes.h"
+
+// Left-handed off-centre orthographic projection (row vectors): maps left..right to -1..1,
+// bottom..top to -1..1 and nearZ..farZ to 0..1.
+sRenderMatrix mathOrthoOffCenter(float left, float right, float bottom, float top, float nearZ,
+                                 float farZ);
+sRenderMatrix mathTranslation(float x, float y, float z);
+sRenderMatrix mathScaling(float x, float y, float z);

@@ -1,0 +1,34 @@
+// Device resources around a reset: what goes before it and comes back after it, in order.
+#include "engine/graphics/grGlobals.h"
+#include "engine/graphics/grSpriteHooks.h"
+
+namespace {
+sGrSpriteHooks gSpriteHooks = {};
+}
+
+void grSetSpriteHooks(const sGrSpriteHooks& hooks)
+{
+    gSpriteHooks = hooks;
+}
+
+const sGrSpriteHooks& grGetSpriteHooks()
+{
+    return gSpriteHooks;
+}
+
+void grReleaseResources()
+{
+    if (gSpriteHooks.releaseAll)
+        gSpriteHooks.releaseAll();
+}
+
+void grRestoreResources(bool withSprites)
+{
+    if (withSprites && gSpriteHooks.restoreAll)
+        gSpriteHooks.restoreAll();
+}
+
+void grRestoreAll()
+{
+    grRestoreResources(true);
+}

@@ -1,0 +1,44 @@
+// Graphics on the recorder device for tests: the call log, the notifications sent to the game
+// and a window handle that stands for a window the recorder never touches.
+#pragma once
+
+#include "engine/graphics/grDevice.h"
+#include "platform/render/recorder/rdRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Notifications (code, a, b) graphics sent to the game since the last clear.
+std::vector<std::array<int, 3>>& grTestNotifications();
+
+// Recorder options with a display mode of width x height (X8R8G8B8).
+sRecorderOptions grTestRecorderOptions(uint32_t width, uint32_t height);
+
+// Every test starts without a device and leaves none behind.
+class RecorderGraphicsTest : public ::testing::Test {
+protected:
+    void SetUp() override { grTestNotifications().clear(); }
+    void TearDown() override
+    {
+        grDone(false);
+        rdUseRecorder(nullptr);
+    }
+    // grInit on a recorder whose display is width x height; the log starts empty afterwards.
+    int Init(int gameWidth, int gameHeight, int fullScreen, uint32_t displayWidth = 1024,
+             uint32_t displayHeight = 768)
+    {
+        rdUseRecorder(&log, grTestRecorderOptions(displayWidth, displayHeight));
+        const int r = grInit(gameWidth, gameHeight, 32, fullScreen, 0, Window());
+        log.Clear();
+        return r;
+    }
+    void* Window() { return &windowToken; }
+    // The log's calls of one name as text lines, e.g. "SetViewport(0,0,1920,1080,0,1)".
+    std::vector<std::string> Calls(const std::string& name) const;
+
+    cRenderCallLog log;
+    int windowToken = 0;
+};
