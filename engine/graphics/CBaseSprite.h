@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class CBaseTexture;
+struct CBaseTexture;
 
 // One piece of an animation frame: a rectangle of a texture page placed inside the frame.
 struct sSpriteFrame {

@@ -1,4 +1,5 @@
 // The clip rectangle: device viewport plus an orthographic projection over game units.
+#include "engine/graphics/CRenderBatch.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grGlobals.h"
 #include "engine/graphics/grMath.h"
@@ -39,6 +40,7 @@ void grSetViewportProjection(const sRenderViewport& viewport, float left, float 
 
 int grApplyViewport(int left, int top, int right, int bottom, bool clamp)
 {
+    grFlushBatch(); // what is batched was meant for the previous clip
     const bool backBuffer = grTargetIsBackBuffer();
     int targetWidth = 0, targetHeight = 0;
     grGetTargetSize(&targetWidth, &targetHeight);

@@ -2,24 +2,20 @@
 #include "engine/app/appClock.h"
 #include "engine/app/appMain.h"
 #include "engine/graphics/CBaseSprite.h"
+#include "engine/graphics/CRenderBatch.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grGlobals.h"
 #include "engine/graphics/grSpriteHooks.h"
+#include "engine/graphics/grStateCache.h"
 
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int kDeviceRestored = 0x314;
 
-// Opaque black over a rectangle of game units; the clip stays where it was.
 void FillBlack(int left, int top, int right, int bottom)
 {
-    if (!gGr.sceneDepth || right <= left || bottom <= top)
-        return;
-    const int l = gGr.clipLeft, t = gGr.clipTop, r = l + gGr.clipWidth, b = t + gGr.clipHeight;
-    grApplyViewport(left, top, right, bottom, false);
-    gGr.device->Clear(RD_CLEAR_TARGET, kOpaqueBlack, 1.0f, 0);
-    grApplyViewport(l, t, r, b, false);
+    grFillRect(left, top, right, bottom, kOpaqueBlack);
 }
 
 void DrawBorder(int x, int width, CBaseSprite* sprite)
@@ -84,6 +80,8 @@ bool grBeginScene()
     if (rdFailed(gGr.device->BeginScene()))
         return false;
     gGr.sceneDepth = 1;
+    grStateSceneDefaults();
+    gRenderBatch.Reset();
 
     int width = 0, height = 0;
     grGetTargetSize(&width, &height);
@@ -100,6 +98,7 @@ void grEndScene()
 {
     if (!gGr.sceneDepth)
         return;
+    gRenderBatch.Flush();
     gGr.device->EndScene();
     gGr.sceneDepth = 0;
 }
@@ -131,6 +130,7 @@ void grClear(CRenderTarget* target, uint32_t argb)
     (void)target;
     if (!gGr.device)
         return;
+    grFlushBatch(); // what was drawn before the clear goes under it, not over it
     sRenderViewport saved{};
     gGr.device->GetViewport(saved);
     int width = 0, height = 0;

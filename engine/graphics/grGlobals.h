@@ -5,6 +5,8 @@
 #include "platform/render/IRenderSystem.h"
 
 class CBackBuffer;
+struct CBaseTexture;
+struct sRenderState;
 
 // Counters listed by grDBGOut; grFlip sets them back to 0.
 struct sGrStatistics {
@@ -54,3 +56,7 @@ void grSetViewportProjection(const sRenderViewport& viewport, float left, float 
                              float bottom);
 bool grTargetIsBackBuffer();
 void grGetTargetSize(int* width, int* height); // pixels of the current render target
+// A mesh on stage 0's texture (null: none): a triangle list with indices, else a strip.
+void grDrawMesh(const sRenderState& state, CBaseTexture* texture, int vertexCount,
+                const float* positions, const uint32_t* colours, const float* uvs,
+                int triangleCount, const uint16_t* indices);

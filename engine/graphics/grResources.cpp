@@ -1,4 +1,5 @@
 // Device resources around a reset: what goes before it and comes back after it, in order.
+#include "engine/graphics/CRenderBatch.h"
 #include "engine/graphics/grGlobals.h"
 #include "engine/graphics/grSpriteHooks.h"
 
@@ -18,14 +19,17 @@ const sGrSpriteHooks& grGetSpriteHooks()
 
 void grReleaseResources()
 {
+    gRenderBatch.Reset();
     if (gSpriteHooks.releaseAll)
         gSpriteHooks.releaseAll();
+    gRenderBatch.ReleaseBuffers();
 }
 
 void grRestoreResources(bool withSprites)
 {
     if (withSprites && gSpriteHooks.restoreAll)
         gSpriteHooks.restoreAll();
+    gRenderBatch.CreateBuffers();
 }
 
 void grRestoreAll()

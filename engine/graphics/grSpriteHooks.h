@@ -3,7 +3,7 @@
 #pragma once
 
 class CBaseSprite;
-class CBaseTexture;
+struct CBaseTexture;
 
 struct sGrSpriteHooks {
     void (*releaseAll)();   // each sprite of the table releases its device data

@@ -2,6 +2,7 @@
 // and a window handle that stands for a window the recorder never touches.
 #pragma once
 
+#include "engine/graphics/CBaseTexture.h"
 #include "engine/graphics/grDevice.h"
 #include "platform/render/recorder/rdRecorder.h"
 
@@ -16,6 +17,16 @@ std::vector<std::array<int, 3>>& grTestNotifications();
 
 // Recorder options with a display mode of width x height (X8R8G8B8).
 sRecorderOptions grTestRecorderOptions(uint32_t width, uint32_t height);
+
+// A texture object over a device texture of the renderer's full-alpha format.
+struct cTestTexture : public CBaseTexture {
+    explicit cTestTexture(int size = 8)
+    {
+        m_object = grCreateTexture(size, size, grGetFormatSlot(GR_FORMAT_FULL_ALPHA));
+        m_width = m_height = static_cast<uint16_t>(size);
+    }
+    bool IsSurface() override { return false; }
+};
 
 // Every test starts without a device and leaves none behind.
 class RecorderGraphicsTest : public ::testing::Test {
@@ -34,6 +45,13 @@ protected:
         const int r = grInit(gameWidth, gameHeight, 32, fullScreen, 0, Window());
         log.Clear();
         return r;
+    }
+    // grInit at 1024 x 768 windowed and an open scene; the log starts empty afterwards.
+    void InitScene()
+    {
+        ASSERT_EQ(Init(1024, 768, 0), GR_INIT_OK);
+        ASSERT_TRUE(grBeginScene());
+        log.Clear();
     }
     void* Window() { return &windowToken; }
     // The log's calls of one name as text lines, e.g. "SetViewport(0,0,1920,1080,0,1)".

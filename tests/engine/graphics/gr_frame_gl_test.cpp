@@ -53,7 +53,7 @@ TEST_F(GLFrameTest, WindowedFrameIsBlackThenTheClearedColour)
     EXPECT_EQ(px[47 * 64 + 63], 0xFF204080u);
 }
 
-// A 512 x 512 game on the 1024 x 768 offscreen desktop: scale 1.5, 128 pixels of bar each side.
+// A 768 x 768 game on the 1024 x 768 offscreen desktop: scale 1, 128 pixels of bar each side.
 TEST_F(GLFrameTest, FullScreenFlipPaintsTheSideBarsBlack)
 {
     int dw = 0, dh = 0;
@@ -61,7 +61,7 @@ TEST_F(GLFrameTest, FullScreenFlipPaintsTheSideBarsBlack)
     grDone(false);
     if (dw != 1024 || dh != 768)
         GTEST_SKIP() << "the offscreen desktop is " << dw << " x " << dh;
-    ASSERT_EQ(grInit(512, 512, 32, 1, 0, nullptr), GR_INIT_OK);
+    ASSERT_EQ(grInit(768, 768, 32, 1, 0, nullptr), GR_INIT_OK);
     ASSERT_TRUE(grBeginScene());
     grClear(nullptr, 0xFF336699u);
     grFlip(nullptr, nullptr);
