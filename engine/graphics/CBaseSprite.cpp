@@ -3,6 +3,8 @@
 
 #include "engine/base/memAlloc.h"
 #include "engine/base/strText.h"
+#include "engine/graphics/CRenderBatch.h"
+#include "engine/graphics/gTextureLib.h"
 
 #include <cstring>
 
@@ -31,6 +33,7 @@ void CBaseSprite::Release()
 {
     if (!m_loaded)
         return;
+    grFlushBatch(); // queued quads may still show these pages
     FreeFrameTable();
     m_loaded = false;
 }
@@ -66,8 +69,13 @@ sSpriteFrame* CBaseSprite::GrowFrameTable(int row, int piece)
 
 void CBaseSprite::FreeFrameTable()
 {
-    for (int i = 0; i < m_frames.rowCount; ++i)
-        memFree(m_frames.rows[i].pieces);
+    for (int i = 0; i < m_frames.rowCount; ++i) {
+        sSpriteFrameRow& row = m_frames.rows[i];
+        for (int j = 0; j < row.count; ++j)
+            if (row.pieces[j].page)
+                ReleaseFrame(row.pieces[j].page, &row.pieces[j]);
+        memFree(row.pieces);
+    }
     memFree(m_frames.rows);
     m_frames = sSpriteFrameTable{0, nullptr};
 }

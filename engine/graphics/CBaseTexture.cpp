@@ -1,5 +1,7 @@
 #include "engine/graphics/CBaseTexture.h"
 
+#include "engine/graphics/gTextureLib.h"
+
 CBaseTexture::~CBaseTexture()
 {
     ReleaseDeviceObject();
@@ -15,6 +17,8 @@ void CBaseTexture::ReleaseDeviceObject()
 
 void CBaseTexture::Release()
 {
+    if (!gTextureLib.Remove(this))
+        return;
     ReleaseDeviceObject();
     delete this;
 }

@@ -1,7 +1,15 @@
-// Textures: reference-counted wrappers of one device texture or surface.
+// Textures: reference-counted wrappers of one device texture or surface, each registered by name
+// in gTextureLib (gTextureLib.h). The last reference's drop releases the texture: it leaves the
+// registry, gives back its device object and is deleted.
+//
+//   CBaseTexture  <- CCachedTexture (texture cache list) <- CSoftwareAtlasTexture (atlas page)
+//                                                         <- CRegularTexture (image file by name)
+//                 <- CBitmapTexture (device texture from its creator) <- CPyroBitmapTexture
+//                 <- CSurfaceTexture (device surface)
 #pragma once
 
 #include "engine/graphics/gRefCounter.h"
+#include "engine/graphics/gTextureSlotMap.h"
 #include "engine/graphics/sTextureFormat.h"
 #include "platform/render/IRenderResource.h"
 
@@ -20,9 +28,10 @@ protected:
 };
 
 struct CBaseTexture : public gRefCounter, public CCachedTextureInterface {
-    ~CBaseTexture() override;
+    ~CBaseTexture() override; // gives back the device object, frees the cell bitmap
 
-    // Gives back the device object and deletes the texture (the last reference's drop calls it).
+    // Leaves the registry, gives back the device object and deletes the texture; a texture that
+    // is not registered is left alone.
     virtual void Release();
     virtual bool IsSurface() = 0;
 
@@ -45,6 +54,7 @@ struct CBaseTexture : public gRefCounter, public CCachedTextureInterface {
     const sTextureFormat* GetFormat() const { return m_format; }
     void ReleaseDeviceObject(); // the device object goes; the texture stays
 
+    gTextureSlotMap m_slotMap;           // empty unless the texture is an atlas page
     IRenderResource* m_object = nullptr; // owned, one reference
     uint16_t m_width = 0;
     uint16_t m_height = 0;

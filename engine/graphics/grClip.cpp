@@ -1,5 +1,6 @@
 // The clip rectangle: device viewport plus an orthographic projection over game units.
 #include "engine/graphics/CRenderBatch.h"
+#include "engine/graphics/CRenderTarget.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grGlobals.h"
 #include "engine/graphics/grMath.h"
@@ -19,13 +20,18 @@ const sRenderMatrix& HalfUnitShift()
 
 bool grTargetIsBackBuffer()
 {
-    return gGr.currentTarget == nullptr;
+    return gGr.currentTarget == nullptr || gGr.currentTarget == gGr.backBuffer;
 }
 
 void grGetTargetSize(int* width, int* height)
 {
-    *width = gGr.clientWidth;
-    *height = gGr.clientHeight;
+    if (grTargetIsBackBuffer()) {
+        *width = gGr.clientWidth;
+        *height = gGr.clientHeight;
+    } else {
+        *width = gGr.currentTarget->GetWidth();
+        *height = gGr.currentTarget->GetHeight();
+    }
 }
 
 void grSetViewportProjection(const sRenderViewport& viewport, float left, float top, float right,

@@ -6,7 +6,9 @@
 #include "engine/app/appVersion.h"
 #include "engine/base/logMessage.h"
 #include "engine/config/settings.h"
+#include "engine/graphics/CRenderTarget.h"
 #include "engine/graphics/grDraw.h"
+#include "engine/graphics/gTextureLib.h"
 #include "engine/graphics/grGlobals.h"
 #include "engine/graphics/grSpriteHooks.h"
 #include "platform/os/osDisplay.h"
@@ -172,8 +174,10 @@ void grDone(bool keep)
     if (grGetSpriteHooks().releaseAll)
         grGetSpriteHooks().releaseAll();
     if (!keep) {
+        grDeleteBackBuffer();
         if (grGetSpriteHooks().deleteAll)
             grGetSpriteHooks().deleteAll();
+        gTextureLib.DeleteAll();
         gGr.deviceWindow = nullptr;
         gGr.hasDeviceWindow = false;
     }

@@ -3,6 +3,7 @@
 #include "engine/app/appMain.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/CRenderBatch.h"
+#include "engine/graphics/CRenderTarget.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grGlobals.h"
 #include "engine/graphics/grSpriteHooks.h"
@@ -127,17 +128,27 @@ void grFlip(CSprite* left, CSprite* right)
 
 void grClear(CRenderTarget* target, uint32_t argb)
 {
-    (void)target;
     if (!gGr.device)
         return;
     grFlushBatch(); // what was drawn before the clear goes under it, not over it
+    CRenderTarget* current = grGetRenderTarget();
+    if (!target)
+        target = gGr.backBuffer;
+    const bool other = target && target != current;
+    if (other)
+        target->MakeCurrent();
     sRenderViewport saved{};
     gGr.device->GetViewport(saved);
-    int width = 0, height = 0;
-    grGetTargetSize(&width, &height);
+    int width = gGr.clientWidth, height = gGr.clientHeight;
+    if (target && target != gGr.backBuffer) {
+        width = target->GetWidth();
+        height = target->GetHeight();
+    }
     const sRenderViewport whole{
         0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0.0f, 1.0f};
     gGr.device->SetViewport(whole);
     gGr.device->Clear(RD_CLEAR_TARGET | RD_CLEAR_ZBUFFER, argb, 1.0f, 0);
+    if (other && current)
+        current->MakeCurrent(); // the device makes the viewport the whole target: set it again
     gGr.device->SetViewport(saved);
 }

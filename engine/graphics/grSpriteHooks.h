@@ -15,6 +15,7 @@ struct sGrSpriteHooks {
     void (*drawDefault)(int x, int y, int w, int h, CBaseSprite* sprite, int sx, int sy, int sw,
                         int sh, int time);
     void (*releaseOnPage)(CBaseTexture* page); // releases every loaded sprite with a piece on it
+    void (*tableAdd)(const char* key, CBaseSprite* sprite); // grSpriteTableAdd (null key: unnamed)
 };
 
 void grSetSpriteHooks(const sGrSpriteHooks& hooks);
