@@ -5,6 +5,7 @@
 #include "engine/app/appGame.h"
 #include "engine/app/appMain.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/ui/UIWnd.h"
 #include "game/model/debugSwitches.h"
 
 namespace {
@@ -25,8 +26,10 @@ int gameAdvance(float frameMs)
     g_accumulator += frame;
     int steps = 0;
     while (g_accumulator >= 0.0f) {
-        if (gameHasRootWindow())
+        if (UIWnd* root = gameRootWindow()) {
             g_clock += static_cast<int>(kStepMs);
+            root->Update(static_cast<int>(kStepMs));
+        }
         g_accumulator -= kStepMs;
         ++steps;
     }
@@ -69,5 +72,7 @@ void GameDraw()
         grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen() ? 0 : 1, -1, nullptr);
     }
     grBeginScene();
+    if (UIWnd* root = gameRootWindow())
+        root->Draw();
     grFlip(nullptr, nullptr);
 }

@@ -7,11 +7,14 @@
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
+#include "engine/ui/UIWnd.h"
+#include "engine/ui/uiApi.h"
 #include "game/model/debugSwitches.h"
+#include "game/model/demoLayout.h"
 
 namespace {
 
-bool g_rootWindow = false;
+UIWnd* g_rootWindow = nullptr;
 int g_promo = 0;
 
 } // namespace
@@ -23,15 +26,22 @@ void GameInit()
     GameSetScreenSize();
     grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen(), -1, nullptr);
     gameReadDebugSwitches(nullptr);
-    g_rootWindow = true;
+    g_rootWindow = new UIWnd();
+    uiRootWnd = g_rootWindow;
+    if (gameDebugSwitch(DebugSwitch::Game_Show_Menu_Bounds))
+        uiShowBounds = true;
     gameResetClock();
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
+    demoLayoutOpen(g_rootWindow); // transitional: the demo window tree until the flow exists
 }
 
 void GameDone()
 {
     sndStopMusic(8);
-    g_rootWindow = false;
+    UIWnd* const root = g_rootWindow;
+    g_rootWindow = nullptr;
+    uiRootWnd = nullptr;
+    delete root;
     sndUnloadScript("data/snd/sounds.ini");
     sndUnloadScript("data/snd/music.ini");
     sndUnloadScript("data/sound.ini");
@@ -45,9 +55,14 @@ int gameEmptyHook(int, int, int)
     return 0;
 }
 
-bool gameHasRootWindow()
+UIWnd* gameRootWindow()
 {
     return g_rootWindow;
+}
+
+bool gameHasRootWindow()
+{
+    return g_rootWindow != nullptr;
 }
 
 int gameGetPromo()

@@ -3,12 +3,20 @@
 
 #include "engine/app/appGame.h"
 #include "engine/app/appMain.h"
+#include "engine/ui/uiApi.h"
+
+#include <cstdint>
 
 namespace {
 
 constexpr int kNotify = 0;
 constexpr int kNotifyMaximised = 6;
 constexpr int kPress = 0x100;
+constexpr int kRelease = 0x101;
+constexpr int kChar = 0x102;
+constexpr int kMove = 0x200;
+constexpr int kWheel = 0x20A;
+constexpr float kWheelNotch = 120.0f;
 constexpr int kKeyEnter = 13;
 constexpr int kAltHeld = 1 << 29;
 
@@ -33,6 +41,19 @@ void GameOnInput(int code, int a, int b)
             GameRequestFullScreenSwitch();
             break;
         }
+        uiRoutePress(a, b);
+        break;
+    case kRelease:
+        uiRouteRelease(a, b);
+        break;
+    case kChar:
+        uiRouteChar(a, b);
+        break;
+    case kMove:
+        uiRouteMouseMove(a, b);
+        break;
+    case kWheel:
+        uiRouteWheel(static_cast<int16_t>(static_cast<uint32_t>(a) >> 16) / kWheelNotch, a, b);
         break;
     default:
         break;

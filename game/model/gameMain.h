@@ -18,17 +18,21 @@ bool gameTakeFullScreenSwitch(); // the pending request, cleared (GameDraw)
 int GameIsFullScreen();
 
 // Frame: the frame time capped at 300 ms (tripled under Game_3Speed) joins the
-// accumulator; while it is not negative one 25 ms step runs and 25 leaves it.
-// Returns the steps run.
+// accumulator; while it is not negative one 25 ms step runs (the root window's Update(25))
+// and 25 leaves it. Returns the steps run.
 int gameAdvance(float frameMs);
 float gameGetAccumulator();
 void gameSetAccumulator(float ms);
 int gameGetClock();    // game milliseconds: 25 per step while the root window exists
 void gameResetClock(); // 0 (start-up)
 void GameDraw();
-// Input: notifications and engine input events (code, a, b).
+// Input: notifications and engine input events (code, a, b); presses, releases,
+// characters, moves and wheel turns go to the window routers (Alt+Enter excepted).
 void GameOnInput(int code, int a, int b);
 
-// The root window of every screen: exists from GameInit to GameDone.
+// The root window of every screen (also the engine's uiRootWnd): exists from GameInit to
+// GameDone; null outside.
+class UIWnd;
+UIWnd* gameRootWindow();
 bool gameHasRootWindow();
 int gameGetPromo(); // "game.ini" [main] promo
