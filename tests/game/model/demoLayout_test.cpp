@@ -1,0 +1,112 @@
+// The transitional demo window tree: built from its layout, followed by the mouse, clicked.
+#include "engine/config/iniApi.h"
+#include "engine/ui/UIWnd.h"
+#include "engine/ui/uiApi.h"
+#include "game/model/demoLayout.h"
+#include "platform/os/osMessageBox.h"
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kLayout = "\xEF\xBB\xBF"
+                                "[Main]\nx=10\ny=20\nxs=500\nys=400\nchild0=Panel\nchild1=Off\n"
+                                "child3=Skipped\n"
+                                "[Panel]\nx=100\ny=50\nxs=200\nys=200\nstage=1\nchild0=Button\n"
+                                "child1=Hidden\n"
+                                "[Button]\nx=10\ny=10\nxs=80\nys=30\nstage=1\nselect=3\n"
+                                "[Hidden]\nstage=1\nisIgnore=1\n"
+                                "[Off]\nx=300\ny=300\nxs=50\nys=50\n"
+                                "[Skipped]\n"
+                                "[Loop]\nchild0=Loop\n";
+
+class DemoLayout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+        work.Write("layout.ini", kLayout);
+        screen = demoLayoutOpen(&root, "layout.ini");
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override
+    {
+        uiEditMode = false;
+        iniFreeAll();
+        osSetMessageBoxHook({});
+    }
+    TempWorkFolder work;
+    UIWnd root;
+    UIWnd* screen = nullptr;
+};
+
+TEST_F(DemoLayout, TheTreeFollowsTheChildKeysWithRelativePositions)
+{
+    EXPECT_EQ(root.GetChildCount(), 1);
+    EXPECT_EQ(screen->GetChildCount(), 2) << "the first absent key ends the list";
+    UIWnd* panel = screen->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetPos().x, 110);
+    EXPECT_EQ(panel->GetPos().y, 70);
+    UIWnd* button = panel->FindChild("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetPos().x, 120);
+    EXPECT_EQ(button->GetPos().y, 80);
+    EXPECT_EQ(button->GetState(), UI_STATE_NORMAL);
+    EXPECT_EQ(button->GetSelect(), 3);
+    EXPECT_TRUE(panel->FindChild("Hidden")->IsHidden());
+    EXPECT_EQ(screen->FindChild("Off")->GetState(), UI_STATE_IGNORE) << "no stage: ignore";
+}
+
+TEST_F(DemoLayout, MissingLayoutsAndSelfNamingChildrenEndCleanly)
+{
+    EXPECT_EQ(demoLayoutOpen(&root, "absent.ini"), nullptr);
+    EXPECT_EQ(demoLayoutOpen(nullptr, "layout.ini"), nullptr);
+    work.Write("loop.ini", "\xEF\xBB\xBF[Main]\nchild0=Loop\n[Loop]\nchild0=Loop\n");
+    UIWnd* loop = demoLayoutOpen(&root, "loop.ini");
+    ASSERT_NE(loop, nullptr);
+    int depth = 0;
+    for (UIWnd* w = loop; w->GetChildCount(); w = w->ChildAt(0))
+        ++depth;
+    EXPECT_EQ(depth, 8);
+}
+
+TEST_F(DemoLayout, TheMouseFocusesThroughTheTreeAndAClickColoursTheBox)
+{
+    uiRootWnd = &root;
+    UIWnd* panel = screen->FindChild("Panel");
+    UIWnd* button = panel->FindChild("Button");
+    const int inside = uiMakePoint(130, 90);
+    uiRouteMouseMove(0, inside);
+    EXPECT_EQ(panel->GetState(), UI_STATE_ACTIVE);
+    EXPECT_EQ(button->GetState(), UI_STATE_ACTIVE);
+    EXPECT_EQ(uiRoutePress(1, inside), 1);
+    EXPECT_EQ(button->GetState(), UI_STATE_PRESS);
+    EXPECT_EQ(uiRouteRelease(1, inside), 1);
+    EXPECT_EQ(button->GetState(), UI_STATE_ACTIVE);
+    EXPECT_NE(button->GetColor(), 0xFFFFFFFFu) << "the click reached the screen";
+    // Pressed, then released outside: no click.
+    const uint32_t colour = button->GetColor();
+    uiRoutePress(13, 0);
+    uiRouteRelease(1, uiMakePoint(5, 5));
+    EXPECT_EQ(button->GetColor(), colour);
+    uiRootWnd = nullptr;
+}
+
+TEST_F(DemoLayout, EditModeReleasesSelectBoxes)
+{
+    uiRootWnd = &root;
+    uiEditMode = true;
+    UIWnd* button = screen->FindChild("Panel")->FindChild("Button");
+    uiRoutePress(1, uiMakePoint(130, 90));
+    EXPECT_EQ(uiRouteRelease(1, uiMakePoint(130, 90)), 1);
+    EXPECT_TRUE(button->m_flags & UI_FLAG_EDIT_SELECTED);
+    EXPECT_FALSE(screen->FindChild("Panel")->m_flags & UI_FLAG_EDIT_SELECTED)
+        << "the innermost box takes it";
+    uiRouteRelease(39, 0);
+    EXPECT_EQ(button->GetPos().x, 121);
+    uiRootWnd = nullptr;
+}
+
+} // namespace

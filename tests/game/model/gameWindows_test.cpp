@@ -1,0 +1,122 @@
+// The root window in the game's callbacks: made by GameInit, stepped, drawn, fed the input
+// through the routers and deleted by GameDone.
+#include "engine/app/appGame.h"
+#include "engine/ui/UIWnd.h"
+#include "engine/ui/uiApi.h"
+#include "game/model/gameMain.h"
+#include "platform/os/osMessageBox.h"
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every input operation that reaches it.
+class cRecorder : public UIWnd {
+public:
+    int OnPress(int code, int point) override { return Note("press", code, point); }
+    int OnRelease(int code, int point) override { return Note("release", code, point); }
+    int OnChar(int character, int lParam) override { return Note("char", character, lParam); }
+    int OnMouseMove(int buttons, int point) override { return Note("move", buttons, point); }
+    int OnWheel(float notches, int raw, int point) override
+    {
+        this->notches = notches;
+        return Note("wheel", raw, point);
+    }
+    int Note(const char* what, int a, int b)
+    {
+        events.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b));
+        return 0;
+    }
+    std::vector<std::string> events;
+    float notches = 0.0f;
+};
+
+class GameWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+    }
+    void TearDown() override
+    {
+        GameDone();
+        uiShowBounds = false;
+        osSetMessageBoxHook({});
+    }
+    void Start(const std::string& testIni = "")
+    {
+        work.Write("data/test.ini", "[main]\n" + testIni);
+        GameInit();
+        ASSERT_NE(gameRootWindow(), nullptr);
+    }
+    TempWorkFolder work;
+};
+
+TEST_F(GameWindows, TheRootWindowLivesFromInitToDone)
+{
+    Start();
+    UIWnd* root = gameRootWindow();
+    EXPECT_EQ(uiRootWnd, root);
+    EXPECT_STREQ(root->GetTypeName(), "not specified");
+    EXPECT_EQ(root->GetChildCount(), 0) << "no demo layout in this folder";
+    EXPECT_FALSE(uiShowBounds);
+    GameDone();
+    EXPECT_EQ(uiRootWnd, nullptr);
+    EXPECT_EQ(gameRootWindow(), nullptr);
+}
+
+TEST_F(GameWindows, TheMenuBoundsSwitchTurnsTheOutlinesOn)
+{
+    Start("Game_Show_Menu_Bounds=1\n");
+    EXPECT_TRUE(uiShowBounds);
+}
+
+TEST_F(GameWindows, EachStepUpdatesTheRootWindow)
+{
+    Start();
+    UIWnd* child = gameRootWindow()->AddChild(new UIWnd());
+    gameSetAccumulator(-25.0f);
+    EXPECT_EQ(gameAdvance(100.0f), 4);
+    EXPECT_EQ(child->m_time, 100);
+}
+
+TEST_F(GameWindows, InputReachesTheWindowsThroughTheRouters)
+{
+    Start();
+    auto* recorder = new cRecorder();
+    gameRootWindow()->AddChild(recorder);
+    const int point = uiMakePoint(30, 40);
+    GameOnEvent(0x100, 1, point);
+    GameOnEvent(0x101, 1, point);
+    GameOnEvent(0x102, 'z', 7);
+    GameOnEvent(0x200, 1, point);
+    GameOnEvent(0x20A, -240 * 65536, point);
+    GameOnEvent(0x100, 13, 1 << 29); // Alt+Enter stays with the game
+    GameOnEvent(0, 3, 1);            // notifications do not reach the windows
+    GameOnEvent(0x301, 1, point);    // nor touches
+    const std::vector<std::string> expected = {
+        "press 1 " + std::to_string(point), "release 1 " + std::to_string(point), "char 122 7",
+        "move 1 " + std::to_string(point),
+        "wheel " + std::to_string(-240 * 65536) + " " + std::to_string(point)};
+    EXPECT_EQ(recorder->events, expected);
+    EXPECT_EQ(recorder->notches, -2.0f);
+}
+
+TEST_F(GameWindows, TheDemoLayoutIsShownUnderTheRoot)
+{
+    work.Write("data/menu/demo.ini", readFileBytes(BRASK_FIXTURES "/../../data/menu/demo.ini"));
+    Start();
+    UIWnd* root = gameRootWindow();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    UIWnd* screen = root->ChildAt(0);
+    EXPECT_STREQ(screen->GetName(), "Main");
+    EXPECT_NE(screen->FindChild("Title"), nullptr);
+    ASSERT_NE(screen->FindChild("Panel"), nullptr);
+    EXPECT_EQ(screen->FindChild("Panel")->GetChildCount(), 4);
+}
+
+} // namespace
