@@ -5,6 +5,6 @@ class CGraphFont;
 
 // A new reference to the font of that name (alias: the name it is kept under, when not
 // empty), loading it when needed; null for an empty name or a font that cannot be read.
-CGraphFont* fontLoad(const char* name, const char* alpha, const char* alias);
-void fontRetain(CGraphFont* font);  // one more reference; null is ignored
-void fontRelease(CGraphFont* font); // one reference less; null is ignored
+CGraphFont* fontLoad(const char* name, const char* alpha = nullptr, const char* alias = nullptr);
+CGraphFont* fontRetain(CGraphFont* font); // one more reference; returns the font (null stays null)
+void fontRelease(CGraphFont* font);       // one reference less; null is ignored

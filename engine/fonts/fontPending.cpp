@@ -7,6 +7,9 @@ CGraphFont* fontLoad(const char*, const char*, const char*)
     return nullptr;
 }
 
-void fontRetain(CGraphFont*) {}
+CGraphFont* fontRetain(CGraphFont* font)
+{
+    return font;
+}
 
 void fontRelease(CGraphFont*) {}

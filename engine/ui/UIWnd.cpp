@@ -88,8 +88,7 @@ UIWnd* UIWnd::AddChild(UIWnd* child)
         m_focus = static_cast<int8_t>(index);
     child->m_parent = this;
     fontRelease(child->m_font);
-    child->m_font = m_font;
-    fontRetain(m_font);
+    child->m_font = fontRetain(m_font);
     ChildAt(index) = child;
     return child;
 }
