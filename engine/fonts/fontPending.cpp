@@ -1,5 +1,5 @@
 // Minimal form of the font manager until it lands: no font is ever loaded, so there are no
-// references to count.
+// references to count and nothing is registered.
 #include "engine/fonts/font.h"
 
 CGraphFont* fontLoad(const char*, const char*, const char*)
@@ -13,3 +13,11 @@ CGraphFont* fontRetain(CGraphFont* font)
 }
 
 void fontRelease(CGraphFont*) {}
+
+cFontManager* fontGetManager()
+{
+    static cFontManager manager;
+    return &manager;
+}
+
+void cFontManager::ReleaseByName(const char*) {}

@@ -20,13 +20,11 @@ CBaseSprite::~CBaseSprite()
 
 void CBaseSprite::Restore()
 {
-    if (!m_loaded)
-        Load(m_quality);
-}
-
-void CBaseSprite::Load(int quality)
-{
-    (void)quality;
+    if (m_loaded)
+        return;
+    Load(m_quality);
+    if (m_reapplyPeriod >= 0 && m_reapplyRows >= 0)
+        SetAnimation(m_reapplyPeriod, m_reapplyRows);
 }
 
 void CBaseSprite::Release()
