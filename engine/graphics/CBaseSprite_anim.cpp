@@ -19,10 +19,11 @@ int CBaseSprite::GetFrameIndex(int time) const
 namespace {
 
 // The part of an old piece inside the band [top, bottom) of a frame width wide, or false when
-// the piece has none.
-bool ClipToBand(const sSpriteFrame& piece, int frameWidth, int top, int bottom, sSpriteFrame& out)
+// the piece has none; base is the image row where the piece's old frame begins.
+bool ClipToBand(const sSpriteFrame& piece, int base, int frameWidth, int top, int bottom,
+                sSpriteFrame& out)
 {
-    const int x = piece.offsetX, y = piece.offsetY;
+    const int x = piece.offsetX, y = base + piece.offsetY;
     if (x < 0 || x >= frameWidth || x + piece.Width() == 0 || y >= bottom ||
         y + piece.Height() <= top)
         return false;
@@ -67,7 +68,9 @@ void CBaseSprite::SetAnimation(int period, int rows)
     if (m_frames.rowCount == rows)
         return;
 
+    // Old rows are bands stacked from the top (one row: the whole image).
     const sSpriteFrameTable old = m_frames;
+    const int oldBandHeight = m_frameHeight;
     const int bandHeight = grRound(static_cast<double>(m_imageHeight) / rows);
     m_frameHeight = static_cast<int16_t>(bandHeight);
     m_frames.rowCount = rows;
@@ -83,7 +86,8 @@ void CBaseSprite::SetAnimation(int period, int rows)
         int used = 0;
         for (int r = 0; r < old.rowCount; ++r)
             for (int p = 0; p < old.rows[r].count; ++p)
-                if (ClipToBand(old.rows[r].pieces[p], m_frameWidth, top, bottom, pieces[used]))
+                if (ClipToBand(old.rows[r].pieces[p], r * oldBandHeight, m_frameWidth, top, bottom,
+                               pieces[used]))
                     ++used;
         m_frames.rows[i] = sSpriteFrameRow{used, pieces};
     }
