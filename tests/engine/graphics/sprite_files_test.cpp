@@ -1,0 +1,77 @@
+// Sprite description files: one section per sprite, quality override or font.
+#include "engine/config/iniApi.h"
+#include "sprite_support.h"
+
+namespace {
+
+using namespace sprtest;
+
+class SpriteFiles : public SpriteTest {
+protected:
+    void TearDown() override
+    {
+        iniFreeAll();
+        SpriteTest::TearDown();
+    }
+};
+
+TEST_F(SpriteFiles, SectionsMakeSpritesWithTheirAnimation)
+{
+    Png("data/strip.png", 16, 64);
+    Png("data/b.png", 8, 8);
+    folder.Write("data/sprites.ini", "\xEF\xBB\xBF"
+                                     "[data/strip.png]\r\nname=data/strip.png\r\nlength=4\r\n"
+                                     "time=400\r\n"
+                                     "[Other]\r\nname=data/b.png\r\nlength=0\r\ntime=100\r\n"
+                                     "[TextFont]\r\nname=data/fonts/none.fxml\r\nfont=1\r\n");
+    grLoadSprites("data/sprites.ini");
+    CBaseSprite* strip = grFindSprite("data/strip.png");
+    CBaseSprite* b = grFindSprite("data/b.png");
+    ASSERT_TRUE(strip && b);
+    EXPECT_EQ(strip->GetRowCount(), 4);
+    EXPECT_EQ(strip->GetHeight(), 16);
+    EXPECT_EQ(grGetSpritePeriod(strip), 400);
+    EXPECT_EQ(b->GetRowCount(), 1) << "no animation without both length and time";
+    EXPECT_EQ(grGetSpritePeriod(b), 0);
+    EXPECT_EQ(grFindSprite("TextFont"), nullptr) << "fonts are not sprites of the table";
+
+    grLoadSprites("data/sprites.ini"); // loaded again: the same sprites, no copies
+    EXPECT_EQ(grFindSprite("data/strip.png"), strip);
+    EXPECT_EQ(strip->m_refCount, 1);
+
+    grUnloadSprites("data/sprites.ini");
+    EXPECT_EQ(grFindSprite("data/strip.png"), nullptr);
+    EXPECT_EQ(grFindSprite("data/b.png"), b) << "loaded under a name other than its section";
+}
+
+TEST_F(SpriteFiles, AQualitySectionChangesTheNextLoadOfThatFile)
+{
+    Png("data/q1.png", 8, 8);
+    Png("data/q2.png", 8, 8);
+    folder.Write("data/quality.ini", "[Data/Q1.png]\r\nfont=2\r\nquality=3\r\n");
+    CBaseSprite* before = grLoadSprite("data/q1.png", nullptr, 1);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->m_quality, 1);
+    grLoadSprites("data/quality.ini");
+    EXPECT_EQ(grFindSprite("Data/Q1.png"), before) << "no sprite made";
+    EXPECT_EQ(before->m_quality, 1) << "a loaded sprite keeps its quality";
+    before->Release();
+    before->Restore();
+    EXPECT_EQ(before->m_quality, 3) << "the list decides at the next load";
+    CBaseSprite* other = grLoadSprite("data/q2.png", nullptr, 1);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->m_quality, 1);
+}
+
+TEST_F(SpriteFiles, AMissingFileOrImageLoadsNothing)
+{
+    grLoadSprites("data/none.ini");
+    folder.Write("data/bad.ini", "[data/gone.png]\r\nname=data/gone.png\r\n");
+    grLoadSprites("data/bad.ini");
+    EXPECT_EQ(grFindSprite("data/gone.png"), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Sprite file was not found");
+    grUnloadSprites("data/bad.ini");
+}
+
+} // namespace
