@@ -26,6 +26,11 @@ int demoCommandOds(int argc, char** argv);
 // folder stored uncompressed (empty files left out).
 int demoCommandPack(int argc, char** argv);
 
+// sheet <description.txt> <output root>: writes every animation sheet the description lists
+// (PNG with alpha) and its sprite description (the same path with "xml") below the output
+// root. See sheetDescription.h for the description format.
+int demoCommandSheet(int argc, char** argv);
+
 // snd <description.txt> <output root>: writes every sound the description lists (WAV, Ogg
 // Vorbis) below the output root. See sndDescription.h for the description format.
 int demoCommandSnd(int argc, char** argv);

@@ -19,6 +19,7 @@ public:
     const sRgba& At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
 
     void Fill(sRgba c); // replaces every pixel
+    void Set(int x, int y, sRgba c) { m_pixels[static_cast<size_t>(y) * m_width + x] = c; }
     void Rect(int x, int y, int w, int h, sRgba c);
     void Frame(int x, int y, int w, int h, int thickness, sRgba c);
     void Gradient(bool vertical, int x, int y, int w, int h, sRgba from, sRgba to);
