@@ -4,9 +4,11 @@
 #include "engine/app/appClock.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appMain.h"
+#include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
 #include "game/model/debugSwitches.h"
+#include "game/model/demoScreen.h"
 
 namespace {
 
@@ -74,5 +76,6 @@ void GameDraw()
     grBeginScene();
     if (UIWnd* root = gameRootWindow())
         root->Draw();
-    grFlip(nullptr, nullptr);
+    demoScreenDraw(gameGetClock()); // transitional: the demo sprites until the flow exists
+    grFlip(gameGetBorder(), gameGetBorder());
 }

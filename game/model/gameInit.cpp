@@ -6,16 +6,21 @@
 #include "engine/app/appVersion.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grSprite.h"
 #include "engine/sound/sndApi.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "game/model/debugSwitches.h"
 #include "game/model/demoLayout.h"
+#include "game/model/demoScreen.h"
 
 namespace {
 
+constexpr const char* kBorderImage = "data/interface/board_outborder.jpg";
+
 UIWnd* g_rootWindow = nullptr;
 int g_promo = 0;
+CBaseSprite* g_border = nullptr;
 
 } // namespace
 
@@ -25,6 +30,7 @@ void GameInit()
     appSetLoaderFlag(0);
     GameSetScreenSize();
     grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen(), -1, nullptr);
+    g_border = grLoadSprite(kBorderImage);
     gameReadDebugSwitches(nullptr);
     g_rootWindow = new UIWnd();
     uiRootWnd = g_rootWindow;
@@ -33,6 +39,7 @@ void GameInit()
     gameResetClock();
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
     demoLayoutOpen(g_rootWindow); // transitional: the demo window tree until the flow exists
+    demoScreenLoad();             // transitional: the demo sprites until the flow exists
 }
 
 void GameDone()
@@ -42,10 +49,13 @@ void GameDone()
     g_rootWindow = nullptr;
     uiRootWnd = nullptr;
     delete root;
+    demoScreenUnload();
     sndUnloadScript("data/snd/sounds.ini");
     sndUnloadScript("data/snd/music.ini");
     sndUnloadScript("data/sound.ini");
     sndDone();
+    grReleaseSprite(g_border);
+    g_border = nullptr;
     iniFreeAll();
     grDone(false);
 }
@@ -58,6 +68,11 @@ int gameEmptyHook(int, int, int)
 UIWnd* gameRootWindow()
 {
     return g_rootWindow;
+}
+
+CBaseSprite* gameGetBorder()
+{
+    return g_border;
 }
 
 bool gameHasRootWindow()

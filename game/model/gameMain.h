@@ -30,6 +30,10 @@ void GameDraw();
 // characters, moves and wheel turns go to the window routers (Alt+Enter excepted).
 void GameOnInput(int code, int a, int b);
 
+class CBaseSprite;
+// The letterbox border image, loaded by GameInit, released by GameDone (null when missing).
+CBaseSprite* gameGetBorder();
+
 // The root window of every screen (also the engine's uiRootWnd): exists from GameInit to
 // GameDone; null outside.
 class UIWnd;
