@@ -194,8 +194,7 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     ApplyStates();
     bool hasTexture[2];
     BindTextures(hasTexture);
-    mProgram.Use();
-    mProgram.Apply(mStates, hasTexture);
+    if (!mProgram.Apply(mStates, hasTexture)) return RD_ERR_INVALIDCALL;
     mStates.dirty = 0;
     SetVertexInput(d.layout);
     const GLenum mode = glPrimitiveFor(d.type);

@@ -1,6 +1,7 @@
 #include "platform/render/gl/glProgram.h"
 #include "platform/render/gl/glFunctions.h"
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -29,27 +30,18 @@ void main()
 }
 )";
 
-const char* kFragmentSource = R"(#version 330 core
+// The fragment shader after its constants: the combiner settings arrive as constants of the
+// program's variant (one program per setting), so the compiler drops the branches not taken.
+const char* kFragmentBody = R"(
 in vec4 vDiffuse;
 in vec4 vSpecular;
 in vec2 vTex0;
 in vec2 vTex1;
 uniform sampler2D uTexture0;
 uniform sampler2D uTexture1;
-uniform int uColorOp[2];
-uniform int uColorArg1[2];
-uniform int uColorArg2[2];
-uniform int uAlphaOp[2];
-uniform int uAlphaArg1[2];
-uniform int uAlphaArg2[2];
-uniform int uTexCoord[2];
-uniform int uHasTexture[2];
 uniform vec4 uTFactor;
-uniform int uSpecular;
-uniform int uAlphaFunc;
 uniform float uAlphaRef;
 out vec4 oColor;
-
 vec4 argument(int a, vec4 current, vec4 tex)
 {
     int s = a & 15;
@@ -134,88 +126,107 @@ GLuint glCompile(GLenum type, const char* source)
 
 } // namespace
 
+cGLProgram::tKey cGLProgram::KeyFor(const sRenderStateBlock& s, const bool hasTexture[2])
+{
+    tKey key{};
+    const eTextureStageState fields[7] = {RD_TSS_COLOROP,   RD_TSS_COLORARG1, RD_TSS_COLORARG2,
+                                          RD_TSS_ALPHAOP,   RD_TSS_ALPHAARG1, RD_TSS_ALPHAARG2,
+                                          RD_TSS_TEXCOORDINDEX};
+    for (int i = 0; i < 2; ++i) {
+        for (int f = 0; f < 7; ++f)
+            key[size_t(f * 2 + i)] = int32_t(s.stage[i][fields[f]] & (f == 6 ? 0xFFFF : 0xFFFFFFFF));
+        key[size_t(14 + i)] = hasTexture[i] ? 1 : 0;
+    }
+    key[16] = s.render[RD_RS_SPECULARENABLE] ? 1 : 0;
+    key[17] = int32_t(s.render[RD_RS_ALPHATESTENABLE] ? s.render[RD_RS_ALPHAFUNC] : uint32_t(RD_CMP_ALWAYS));
+    return key;
+}
+
+const cGLProgram::sVariant* cGLProgram::Variant(const tKey& key)
+{
+    const auto known = mVariants.find(key);
+    if (known != mVariants.end()) return known->second.program ? &known->second : nullptr;
+
+    std::string fragment = "#version 330 core\n";
+    const char* arrays[8] = {"uColorOp", "uColorArg1", "uColorArg2", "uAlphaOp",
+                             "uAlphaArg1", "uAlphaArg2", "uTexCoord", "uHasTexture"};
+    for (int f = 0; f < 8; ++f)
+        fragment += std::string("const int ") + arrays[f] + "[2] = int[2](" + std::to_string(key[size_t(f * 2)]) +
+                    ", " + std::to_string(key[size_t(f * 2 + 1)]) + ");\n";
+    fragment += "const int uSpecular = " + std::to_string(key[16]) + ";\n";
+    fragment += "const int uAlphaFunc = " + std::to_string(key[17]) + ";\n";
+    fragment += kFragmentBody;
+
+    sVariant v{};
+    GLuint vs = glCompile(GL_VERTEX_SHADER, kVertexSource);
+    GLuint fs = glCompile(GL_FRAGMENT_SHADER, fragment.c_str());
+    if (vs && fs) {
+        v.program = gl.CreateProgram();
+        gl.AttachShader(v.program, vs);
+        gl.AttachShader(v.program, fs);
+        gl.BindAttribLocation(v.program, GLA_POSITION, "aPosition");
+        gl.BindAttribLocation(v.program, GLA_DIFFUSE, "aDiffuse");
+        gl.BindAttribLocation(v.program, GLA_SPECULAR, "aSpecular");
+        gl.BindAttribLocation(v.program, GLA_TEX0, "aTex0");
+        gl.BindAttribLocation(v.program, GLA_TEX1, "aTex1");
+        gl.BindFragDataLocation(v.program, 0, "oColor");
+        gl.LinkProgram(v.program);
+        GLint ok = 0;
+        gl.GetProgramiv(v.program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            gl.DeleteProgram(v.program);
+            v.program = 0;
+        }
+    }
+    if (vs) gl.DeleteShader(vs);
+    if (fs) gl.DeleteShader(fs);
+    if (v.program) {
+        auto at = [&v](const char* name) { return gl.GetUniformLocation(v.program, name); };
+        v.transform = at("uTransform");
+        v.pixelShift = at("uPixelShift");
+        v.tFactor = at("uTFactor");
+        v.alphaRef = at("uAlphaRef");
+        gl.UseProgram(v.program);
+        mCurrent = v.program;
+        gl.Uniform1i(at("uTexture0"), 0);
+        gl.Uniform1i(at("uTexture1"), 1);
+    }
+    const sVariant& stored = mVariants[key] = v; // a failed variant is remembered as failed
+    return stored.program ? &stored : nullptr;
+}
+
 bool cGLProgram::Build()
 {
-    GLuint vs = glCompile(GL_VERTEX_SHADER, kVertexSource);
-    GLuint fs = glCompile(GL_FRAGMENT_SHADER, kFragmentSource);
-    if (!vs || !fs) {
-        if (vs) gl.DeleteShader(vs);
-        if (fs) gl.DeleteShader(fs);
-        return false;
-    }
-    mProgram = gl.CreateProgram();
-    gl.AttachShader(mProgram, vs);
-    gl.AttachShader(mProgram, fs);
-    gl.BindAttribLocation(mProgram, GLA_POSITION, "aPosition");
-    gl.BindAttribLocation(mProgram, GLA_DIFFUSE, "aDiffuse");
-    gl.BindAttribLocation(mProgram, GLA_SPECULAR, "aSpecular");
-    gl.BindAttribLocation(mProgram, GLA_TEX0, "aTex0");
-    gl.BindAttribLocation(mProgram, GLA_TEX1, "aTex1");
-    gl.BindFragDataLocation(mProgram, 0, "oColor");
-    gl.LinkProgram(mProgram);
-    gl.DeleteShader(vs);
-    gl.DeleteShader(fs);
-    GLint ok = 0;
-    gl.GetProgramiv(mProgram, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Destroy();
-        return false;
-    }
-    auto at = [this](const char* name) { return gl.GetUniformLocation(mProgram, name); };
-    mTransform = at("uTransform");
-    mPixelShift = at("uPixelShift");
-    mTFactor = at("uTFactor");
-    mSpecular = at("uSpecular");
-    mAlphaFunc = at("uAlphaFunc");
-    mAlphaRef = at("uAlphaRef");
-    mColorOp = at("uColorOp");
-    mColorArg1 = at("uColorArg1");
-    mColorArg2 = at("uColorArg2");
-    mAlphaOp = at("uAlphaOp");
-    mAlphaArg1 = at("uAlphaArg1");
-    mAlphaArg2 = at("uAlphaArg2");
-    mTexCoord = at("uTexCoord");
-    mHasTexture = at("uHasTexture");
-    gl.UseProgram(mProgram);
-    gl.Uniform1i(at("uTexture0"), 0);
-    gl.Uniform1i(at("uTexture1"), 1);
-    return true;
+    sRenderStateBlock defaults{};
+    const bool none[2] = {false, false};
+    return Variant(KeyFor(defaults, none)) != nullptr;
 }
 
 void cGLProgram::Destroy()
 {
-    if (mProgram) gl.DeleteProgram(mProgram);
-    mProgram = 0;
+    for (auto& entry : mVariants)
+        if (entry.second.program) gl.DeleteProgram(entry.second.program);
+    mVariants.clear();
+    mCurrent = 0;
 }
 
-void cGLProgram::Use() const
+bool cGLProgram::Apply(const sRenderStateBlock& s, const bool hasTexture[2])
 {
-    gl.UseProgram(mProgram);
-}
-
-void cGLProgram::Apply(const sRenderStateBlock& s, const bool hasTexture[2]) const
-{
+    const sVariant* v = Variant(KeyFor(s, hasTexture));
+    if (!v) return false;
+    if (mCurrent != v->program) {
+        gl.UseProgram(v->program);
+        mCurrent = v->program;
+    }
     const sRenderMatrix m = rdMatrixMultiply(rdMatrixMultiply(s.world, s.view), s.projection);
-    gl.UniformMatrix4fv(mTransform, 1, GL_FALSE, &m.m[0][0]);
+    gl.UniformMatrix4fv(v->transform, 1, GL_FALSE, &m.m[0][0]);
     const float w = s.viewport.width ? float(s.viewport.width) : 1.0f;
     const float h = s.viewport.height ? float(s.viewport.height) : 1.0f;
-    gl.Uniform2f(mPixelShift, 1.0f / w, 1.0f / h);
-
-    GLint v[8][2];
-    const eTextureStageState fields[7] = {RD_TSS_COLOROP, RD_TSS_COLORARG1, RD_TSS_COLORARG2, RD_TSS_ALPHAOP,
-                                          RD_TSS_ALPHAARG1, RD_TSS_ALPHAARG2, RD_TSS_TEXCOORDINDEX};
-    for (int i = 0; i < 2; ++i) {
-        for (int f = 0; f < 7; ++f) v[f][i] = GLint(s.stage[i][fields[f]] & (f == 6 ? 0xFFFF : 0xFFFFFFFF));
-        v[7][i] = hasTexture[i] ? 1 : 0;
-    }
-    const int locations[8] = {mColorOp, mColorArg1, mColorArg2, mAlphaOp, mAlphaArg1, mAlphaArg2, mTexCoord, mHasTexture};
-    for (int f = 0; f < 8; ++f) gl.Uniform1iv(locations[f], 2, v[f]);
-
+    gl.Uniform2f(v->pixelShift, 1.0f / w, 1.0f / h);
     const uint32_t tf = s.render[RD_RS_TEXTUREFACTOR];
     const float factor[4] = {float((tf >> 16) & 255) / 255.0f, float((tf >> 8) & 255) / 255.0f,
                              float(tf & 255) / 255.0f, float(tf >> 24) / 255.0f};
-    gl.Uniform4fv(mTFactor, 1, factor);
-    gl.Uniform1i(mSpecular, s.render[RD_RS_SPECULARENABLE] ? 1 : 0);
-    gl.Uniform1i(mAlphaFunc, GLint(s.render[RD_RS_ALPHATESTENABLE] ? s.render[RD_RS_ALPHAFUNC] : uint32_t(RD_CMP_ALWAYS)));
-    gl.Uniform1f(mAlphaRef, float(s.render[RD_RS_ALPHAREF] & 255));
+    gl.Uniform4fv(v->tFactor, 1, factor);
+    gl.Uniform1f(v->alphaRef, float(s.render[RD_RS_ALPHAREF] & 255));
+    return true;
 }
