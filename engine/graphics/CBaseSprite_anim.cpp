@@ -2,6 +2,7 @@
 #include "engine/graphics/CBaseSprite.h"
 
 #include "engine/base/memAlloc.h"
+#include "engine/graphics/CRenderBatch.h"
 #include "engine/graphics/gTextureLib.h"
 #include "engine/graphics/grGlobals.h"
 
@@ -91,6 +92,7 @@ void CBaseSprite::SetAnimation(int period, int rows)
                     ++used;
         m_frames.rows[i] = sSpriteFrameRow{used, pieces};
     }
+    grFlushBatch(); // queued quads may show a page that loses its last piece here
     for (int r = 0; r < old.rowCount; ++r) {
         for (int p = 0; p < old.rows[r].count; ++p)
             texDropRef(old.rows[r].pieces[p].page);

@@ -1,6 +1,7 @@
 // Sprites from descriptions: rows are animation frames, pieces are rectangles of page images
 // (the sprite's own image, numbered images or files beside it), mirrored by negative sizes.
 #include "engine/graphics/CCachedTexture.h"
+#include "engine/graphics/CRenderBatch.h"
 #include "sprite_support.h"
 
 #include <sstream>
@@ -127,6 +128,27 @@ TEST_F(SpriteDescription, MissingPagesShowTheirBoxExceptFolderPages)
     ASSERT_TRUE(grBeginScene());
     grDrawSpriteAt(sRenderState(2, 2, 1, GR_BLEND_ALPHA), 0, 0, set, 0xFFFFFFFFu, 0);
     grDrawSpriteAt(sRenderState(2, 2, 1, GR_BLEND_ALPHA), 0, 0, num, 0xFFFFFFFFu, 0);
+    grEndScene();
+}
+
+// Cutting the frames anew drops pieces whose page may go with them: quads of the scene that
+// still show that page are drawn first.
+TEST_F(SpriteDescription, ANewCutInTheSceneDrawsWhatShowsADroppedPageFirst)
+{
+    Png("data/a.png", 16, 16);
+    Png("data/b.png", 16, 16);
+    folder.Write("data/two.xml", Description(50, {{{0, 0, 16, 16, 0, 0, 16, 16, "@a.png"}},
+                                                  {{0, 0, 16, 16, 0, 0, 16, 16, "@b.png"}}}));
+    CBaseSprite* s = grLoadSprite("data/two.png");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(grBeginScene());
+    grDrawSpriteAt(sRenderState(2, 2, 1, GR_BLEND_ALPHA), 0, 0, s, 0xFFFFFFFFu, 50); // row 1
+    ASSERT_EQ(gRenderBatch.BatchedVertices(), 4);
+    CBaseTexture* b = texFind("data/b.png");
+    ASSERT_NE(b, nullptr);
+    grSetSpriteAnimation(s, 100, 3); // bands of the first frame only: page b has no piece left
+    EXPECT_EQ(texFind("data/b.png"), nullptr) << "page b went with its last piece";
+    EXPECT_EQ(gRenderBatch.BatchedVertices(), 0) << "its quad was drawn before";
     grEndScene();
 }
 

@@ -1,0 +1,92 @@
+// Fuzz target: a sprite loaded from an arbitrary description beside its image, on the recorder
+// device, in a folder of its own that holds the sprite's image, a numbered page and a page
+// beside it; then drawn at a few times and released.
+#include "engine/app/appVersion.h"
+#include "engine/graphics/grDevice.h"
+#include "engine/graphics/grSprite.h"
+#include "platform/os/osMessageBox.h"
+#include "platform/render/IRenderSystem.h"
+#include "platform/render/recorder/rdRecorder.h"
+
+#include <png.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void WritePng(const std::string& path, int width, int height)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> row(size_t(width) * 4, 0x80);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+// The folder of the sprite (absolute: the fuzzer's own paths stay relative to where it runs).
+std::string gFolder;
+
+bool Prepare()
+{
+    char pattern[] = "/tmp/fuzz-sprite-XXXXXX";
+    if (!mkdtemp(pattern))
+        return false;
+    gFolder = std::string(pattern) + "/data/";
+    std::filesystem::create_directories(gFolder);
+    WritePng(gFolder + "s.png", 24, 20);
+    WritePng(gFolder + "s_01.png", 16, 16);
+    WritePng(gFolder + "p.png", 8, 8);
+    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
+    appBraskEngineInit(BRASKENGINE_VERSION);
+    rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); }); // a silent recorder
+    static int window = 0;
+    return grInit(256, 256, 32, 0, 0, &window) == GR_INIT_OK;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool ready = Prepare();
+    if (!ready || size > (1u << 16))
+        return 0;
+    {
+        std::ofstream xml(gFolder + "s.xml", std::ios::binary | std::ios::trunc);
+        xml.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    CBaseSprite* sprite = grLoadSprite((gFolder + "s.png").c_str());
+    if (sprite) {
+        grBeginScene();
+        const sRenderState state(2, 2, 1, GR_BLEND_ALPHA);
+        for (int time : {0, 77, 1000, -5})
+            grDrawSprite(state, 0, 0, 64, 64, sprite, 0, 0, sprite->GetWidth(),
+                         sprite->GetHeight(), 0xFFFFFFFFu, time);
+        const gPointF corners[4] = {{0, 0}, {40, 5}, {35, 50}, {-3, 44}};
+        const gPointF source[4] = {{0, 0}, {float(sprite->GetWidth()), 0},
+                                   {float(sprite->GetWidth()), float(sprite->GetHeight())},
+                                   {0, float(sprite->GetHeight())}};
+        const uint32_t colours[4] = {0xFFFFFFFFu, 0x80FF0000u, 0xFF00FF00u, 0x400000FFu};
+        grDrawSpriteFrame(state, corners, sprite, source, colours, colours, 33);
+        grSetSpriteAnimation(sprite, 90, 3);
+        grEndScene();
+        grReleaseSprite(sprite);
+    }
+    return 0;
+}
