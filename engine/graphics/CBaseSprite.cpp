@@ -5,6 +5,7 @@
 #include "engine/base/strText.h"
 #include "engine/graphics/CRenderBatch.h"
 #include "engine/graphics/gTextureLib.h"
+#include "engine/graphics/sprTableForget.h"
 
 #include <cstring>
 
@@ -12,6 +13,7 @@ CBaseSprite::CBaseSprite() = default;
 
 CBaseSprite::~CBaseSprite()
 {
+    sprTableForget(this);
     CBaseSprite::Release();
     FreeFrameTable();
     strFree(&m_fileName);

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/CBitmapTexture.h"
 #include "engine/graphics/CRenderTarget.h"
-#include "engine/graphics/grSpriteHooks.h"
+#include "engine/graphics/grSprite.h"
 #include "engine/graphics/gTextureLib.h"
 
 CRenderTargetSprite::CRenderTargetSprite(CRenderTarget* target) : m_target(target)
@@ -44,7 +44,6 @@ void CRenderTargetSprite::Load(int quality)
 CRenderTargetSprite* grCreateRenderTargetSprite(CRenderTarget* target)
 {
     auto* sprite = new CRenderTargetSprite(target);
-    if (grGetSpriteHooks().tableAdd)
-        grGetSpriteHooks().tableAdd(nullptr, sprite);
+    grSpriteTableAdd(nullptr, sprite);
     return sprite;
 }

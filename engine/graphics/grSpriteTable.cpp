@@ -10,6 +10,7 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSpriteHooks.h"
 #include "engine/graphics/sprPath.h"
+#include "engine/graphics/sprTableForget.h"
 #include "engine/graphics/texCache.h"
 
 #include <list>
@@ -69,10 +70,11 @@ private:
     unsigned m_counter = 0;
 };
 
+// Never destroyed: sprites may still be deleted while the program's statics go.
 cSpriteTable& Table()
 {
-    static cSpriteTable table;
-    return table;
+    static cSpriteTable* table = new cSpriteTable();
+    return *table;
 }
 
 CBaseSprite* Base(CSprite* sprite)
@@ -157,6 +159,11 @@ void grSpriteTableAdd(const char* key, CBaseSprite* sprite)
 {
     InstallHooks();
     Table().Add(key, sprite);
+}
+
+void sprTableForget(CBaseSprite* sprite)
+{
+    Table().Remove(sprite);
 }
 
 CBaseSprite* grFindSprite(const char* name)
