@@ -3,10 +3,13 @@
 
 #include "engine/app/appMessageBox.h"
 #include "engine/base/logMessage.h"
+#include "engine/files/filePath.h"
 #include "engine/graphics/cFileImage.h"
 #include "engine/graphics/grSpriteHooks.h"
 #include "engine/graphics/gTextureLib.h"
-#include "engine/graphics/imgFactory.h"
+#include "engine/graphics/sprFill.h"
+#include "engine/graphics/sprImage.h"
+#include "engine/graphics/sprPath.h"
 #include "platform/os/osMessageBox.h"
 
 #include <cstdio>
@@ -19,28 +22,6 @@ int gTexCacheHold = 0;
 namespace {
 
 constexpr int kCleanupMargin = 2097152;
-
-// gfx/tree.png -> gfx/_tree.tga; a name without folder: "/_" and the name.
-std::string AlphaName(const char* name)
-{
-    const std::string path = name ? name : "";
-    const size_t slash = path.find_last_of("/\\");
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
-    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t dot = file.find_last_of('.');
-    file = (dot == std::string::npos ? file : file.substr(0, dot)) + ".tga";
-    return folder + "/_" + file;
-}
-
-cFileImage* OpenImage(const std::string& path)
-{
-    cFileImage* image = imgCreateForFile(path.c_str());
-    if (image && image->Load(path.c_str()) != 0) {
-        delete image;
-        image = nullptr;
-    }
-    return image;
-}
 
 } // namespace
 
@@ -108,24 +89,22 @@ void TexturesCleanup(int bytes)
 void CRegularTexture::Touch()
 {
     if (!m_loaded) {
-        const std::string alphaName = AlphaName(m_name);
-        cFileImage* image = OpenImage(m_name ? m_name : "");
-        cFileImage* alpha =
-            image && image->GetBitsPerPixel() == 32 ? nullptr : OpenImage(alphaName);
-        if (!image && !alpha) {
-            appMessageBox(m_name ? m_name : "", "file not found", OS_MB_OK);
-        } else {
+        // gfx/tree.png -> gfx/_tree.tga; a name without a folder: "/_" and the name.
+        const char* name = m_name ? m_name : "";
+        std::string folder;
+        strFolderPart(name, folder);
+        const char* file = strFileNamePart(name);
+        const std::string alphaName =
+            folder + "/_" + strReplaceExtension(file ? file : "", "tga").c_str();
+        cFileImage* image = nullptr;
+        cFileImage* alpha = nullptr;
+        if (sprLoadImagePair(name, alphaName.c_str(), &image, &alpha) != 0) {
+            appMessageBox(name, "file not found", OS_MB_OK);
+        } else if (m_format) {
             int pitch = 0;
             if (void* bits = texLock(this, &pitch)) {
-                const sImgTarget target{
-                    bits, 0, 0, static_cast<int>(m_format ? m_format->bytesPerPixel : 4), pitch};
-                const sImgRect region{0, 0, m_width, m_height};
-                if (image && m_format)
-                    image->BlitTo(region, target, *m_format);
-                if (alpha && m_format)
-                    alpha->BlitAlphaTo(region, target, m_format->alphaBits, m_format->alphaShift);
-                else if (image && m_format && image->HasFlags(IMG_FLAG_COLORKEY))
-                    image->BlitKeyTo(region, target, m_format->alphaBits, m_format->alphaShift);
+                texBlitImage(m_format, image, alpha, 0, 0, m_width, m_height, bits, 0, 0,
+                             static_cast<int>(m_format->bytesPerPixel), pitch);
                 texUnlock(this);
             }
         }
