@@ -58,7 +58,7 @@ void CBaseSprite::SetAnimation(int period, int rows)
     m_period = static_cast<uint16_t>(period);
     m_reapplyRows = rows;
     if (rows < 1)
-        return; // no rows to cut into
+        return;                   // no rows to cut into
     if (m_frames.rowCount == 0) { // rows without pieces
         memFree(m_frames.rows);
         m_frames.rows = static_cast<sSpriteFrameRow*>(memAlloc(sizeof(sSpriteFrameRow) * rows));
@@ -81,8 +81,8 @@ void CBaseSprite::SetAnimation(int period, int rows)
         count += old.rows[r].count;
     for (int i = 0; i < rows; ++i) {
         const int top = i * bandHeight;
-        const int bottom = (i + 1) * bandHeight < m_imageHeight ? (i + 1) * bandHeight
-                                                                : m_imageHeight;
+        const int bottom =
+            (i + 1) * bandHeight < m_imageHeight ? (i + 1) * bandHeight : m_imageHeight;
         auto* pieces = static_cast<sSpriteFrame*>(memAlloc(sizeof(sSpriteFrame) * (count + 1)));
         int used = 0;
         for (int r = 0; r < old.rowCount; ++r)

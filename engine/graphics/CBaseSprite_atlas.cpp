@@ -39,11 +39,9 @@ void CBaseSprite::PlaceInAtlas(int row, int index, const sTextureFormat* format,
     if (source.Width() > maxWidth || source.Height() > maxHeight) {
         for (int top = source.top; top < source.bottom; top += maxHeight) {
             for (int left = source.left; left < source.right; left += maxWidth) {
-                const sTexRect part{left, top,
-                                    left + maxWidth < source.right ? left + maxWidth
-                                                                   : source.right,
-                                    top + maxHeight < source.bottom ? top + maxHeight
-                                                                    : source.bottom};
+                const sTexRect part{
+                    left, top, left + maxWidth < source.right ? left + maxWidth : source.right,
+                    top + maxHeight < source.bottom ? top + maxHeight : source.bottom};
                 if (part.Width() == maxWidth && part.Height() == maxHeight) {
                     // A full-size piece fills a page of its own (no occupancy map).
                     CSoftwareAtlasTexture* own = texCreateAtlasPage(page, page, format);

@@ -72,9 +72,9 @@ void CBaseSprite::LoadSingleImage()
     m_imageHeight = m_frameHeight = static_cast<int16_t>(height);
 
     const int bits = image ? image->GetBitsPerPixel() : 0;
-    const sTextureFormat* format = grGetTextureFormat(
-        bits, alpha != nullptr || bits == 32, image && image->HasFlags(IMG_FLAG_COLORKEY),
-        m_quality);
+    const sTextureFormat* format =
+        grGetTextureFormat(bits, alpha != nullptr || bits == 32,
+                           image && image->HasFlags(IMG_FLAG_COLORKEY), m_quality);
     const sTexRect whole{0, 0, width, height};
     if (UseRegularTexture(nullptr, 0, 0, format, whole, 0) == 1)
         PlaceInAtlas(0, 0, format, whole, 1, 1, 1);

@@ -234,6 +234,5 @@ int xmlAttributeInt(const gXmlLite& document, const gXmlLiteNode* node, int inde
 const char* xmlAttributeName(const gXmlLite& document, const gXmlLiteNode* node, int index)
 {
     const sXmlLiteAttribute* a = node ? node->Attribute(index) : nullptr;
-    return CopyAt(document, a ? a->name : 0,
-                  [](char c, int n) { return n == 0 || !IsNameEnd(c); });
+    return CopyAt(document, a ? a->name : 0, [](char c, int n) { return n == 0 || !IsNameEnd(c); });
 }

@@ -24,8 +24,7 @@ struct CBaseTexture;
 CBaseSprite* grFindSprite(const char* name); // no reference added; null when absent
 // The sprite of the file (quality below 0: the profile's sprite quality): an existing one
 // without a new reference, else a new one (count 1); null for an empty name or no image.
-CBaseSprite* grLoadSprite(const char* fileName, const char* alphaName = nullptr,
-                          int quality = -1);
+CBaseSprite* grLoadSprite(const char* fileName, const char* alphaName = nullptr, int quality = -1);
 // The sprite of a resource name (its path and animation from the resource-property registry,
 // else the name as the file): an existing one with one more reference, else a new one.
 CBaseSprite* grLoadSpriteResource(const char* name, const char* alphaName = nullptr);
@@ -72,13 +71,13 @@ void grDrawSpriteFrame(const sRenderState& state, const gPointF destination[4], 
 // grDrawSpriteRect with one diffuse colour and no specular.
 void grDrawSprite(const sRenderState& state, int x, int y, int w, int h, CSprite* sprite, int sx,
                   int sy, int sw, int sh, uint32_t color, int time);
-void grDrawSpriteF(const sRenderState& state, float x, float y, float w, float h,
-                   CSprite* sprite, int sx, int sy, int sw, int sh, uint32_t color, int time);
+void grDrawSpriteF(const sRenderState& state, float x, float y, float w, float h, CSprite* sprite,
+                   int sx, int sy, int sw, int sh, uint32_t color, int time);
 // Pixels 1:1: the source is |w| x |h| from (sx, sy); negative sizes mirror.
 void grDrawSpritePart(const sRenderState& state, int x, int y, int w, int h, CSprite* sprite,
                       int sx, int sy, uint32_t color, int time);
-void grDrawSpriteEx(const sRenderState& state, float x, float y, float w, float h,
-                    CSprite* sprite, int sx, int sy, int sw, int sh, const uint32_t diffuse[4],
+void grDrawSpriteEx(const sRenderState& state, float x, float y, float w, float h, CSprite* sprite,
+                    int sx, int sy, int sw, int sh, const uint32_t diffuse[4],
                     const uint32_t specular[4], int time); // grDrawSpriteRect unchanged
 // The whole frame 1:1 at (x, y).
 void grDrawSpriteAt(const sRenderState& state, int x, int y, CSprite* sprite, uint32_t color,

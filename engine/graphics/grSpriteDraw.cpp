@@ -53,15 +53,15 @@ void grDrawSpriteFrame(const sRenderState& state, const gPointF destination[4], 
                         sBatchSink{state});
 }
 
-void grDrawSpriteEx(const sRenderState& state, float x, float y, float w, float h,
-                    CSprite* sprite, int sx, int sy, int sw, int sh, const uint32_t diffuse[4],
+void grDrawSpriteEx(const sRenderState& state, float x, float y, float w, float h, CSprite* sprite,
+                    int sx, int sy, int sw, int sh, const uint32_t diffuse[4],
                     const uint32_t specular[4], int time)
 {
     grDrawSpriteRect(state, x, y, w, h, sprite, sx, sy, sw, sh, diffuse, specular, time);
 }
 
-void grDrawSpriteF(const sRenderState& state, float x, float y, float w, float h,
-                   CSprite* sprite, int sx, int sy, int sw, int sh, uint32_t color, int time)
+void grDrawSpriteF(const sRenderState& state, float x, float y, float w, float h, CSprite* sprite,
+                   int sx, int sy, int sw, int sh, uint32_t color, int time)
 {
     const uint32_t diffuse[4] = {color, color, color, color};
     grDrawSpriteRect(state, x, y, w, h, sprite, sx, sy, sw, sh, diffuse, kNoSpecular, time);

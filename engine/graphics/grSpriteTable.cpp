@@ -215,8 +215,7 @@ CBaseSprite* grLoadSpriteResource(const char* name, const char* alphaName)
     const char* path = properties ? properties->path.c_str() : name;
     if (CBaseSprite* known = grFindSprite(path))
         return grRetainSprite(known);
-    CBaseSprite* sprite =
-        grCreateSprite(new CBaseSprite(), path, alphaName, grGetSpriteQuality());
+    CBaseSprite* sprite = grCreateSprite(new CBaseSprite(), path, alphaName, grGetSpriteQuality());
     if (sprite && properties) {
         if (properties->anim) {
             sprite->Restore();

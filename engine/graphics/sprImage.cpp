@@ -69,7 +69,8 @@ int sprLoadImagePair(const char* name, const char* alphaName, cFileImage** image
             *image = sprOpenImage(name, extension);
     if (*image && (*image)->GetBitsPerPixel() == 32)
         return 0;
-    const std::string alphaPath = alphaName && *alphaName ? std::string(alphaName) : AlphaPath(name);
+    const std::string alphaPath =
+        alphaName && *alphaName ? std::string(alphaName) : AlphaPath(name);
     *alpha = sprOpenImage(alphaPath.c_str(), nullptr);
     if (*image && *alpha &&
         (std::abs((*image)->GetWidth()) != std::abs((*alpha)->GetWidth()) ||

@@ -76,10 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         grBeginScene();
         const sRenderState state(2, 2, 1, GR_BLEND_ALPHA);
         for (int time : {0, 77, 1000, -5})
-            grDrawSprite(state, 0, 0, 64, 64, sprite, 0, 0, sprite->GetWidth(),
-                         sprite->GetHeight(), 0xFFFFFFFFu, time);
+            grDrawSprite(state, 0, 0, 64, 64, sprite, 0, 0, sprite->GetWidth(), sprite->GetHeight(),
+                         0xFFFFFFFFu, time);
         const gPointF corners[4] = {{0, 0}, {40, 5}, {35, 50}, {-3, 44}};
-        const gPointF source[4] = {{0, 0}, {float(sprite->GetWidth()), 0},
+        const gPointF source[4] = {{0, 0},
+                                   {float(sprite->GetWidth()), 0},
                                    {float(sprite->GetWidth()), float(sprite->GetHeight())},
                                    {0, float(sprite->GetHeight())}};
         const uint32_t colours[4] = {0xFFFFFFFFu, 0x80FF0000u, 0xFF00FF00u, 0x400000FFu};

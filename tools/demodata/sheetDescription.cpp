@@ -31,8 +31,8 @@ bool parseHeader(const std::vector<std::string>& t, sSheetDescription& d)
 {
     if (t.size() < 6 || t.size() > 7 || !toCount(t[2], d.frameWidth, 4096) ||
         !toCount(t[3], d.frameHeight, 4096) || !toCount(t[4], d.frames, 1024) ||
-        !toCount(t[5], d.columns, 1024) || d.frameWidth < 1 || d.frameHeight < 1 ||
-        d.frames < 1 || d.columns < 1)
+        !toCount(t[5], d.columns, 1024) || d.frameWidth < 1 || d.frameHeight < 1 || d.frames < 1 ||
+        d.columns < 1)
         return false;
     if (t.size() == 7 &&
         (t[6].rfind("frameMs=", 0) != 0 || !toCount(t[6].substr(8), d.frameMs, 100000)))
@@ -94,8 +94,7 @@ bool sheetParseDescriptions(const std::string& text, std::vector<sSheetDescripti
 std::string sheetXml(const sSheetDescription& sheet)
 {
     std::ostringstream out;
-    out << "<?xml version=\"1.0\"?>\n<atlas a=\"0\" b=\"0\" frameMs=\"" << sheet.frameMs
-        << "\">\n";
+    out << "<?xml version=\"1.0\"?>\n<atlas a=\"0\" b=\"0\" frameMs=\"" << sheet.frameMs << "\">\n";
     for (int f = 0; f < sheet.frames; ++f) {
         const int x = (f % sheet.columns) * sheet.frameWidth;
         const int y = (f / sheet.columns) * sheet.frameHeight;
@@ -137,8 +136,7 @@ bool sheetMakeAll(const std::string& text, const std::string& root,
         if (!error.empty())
             return false;
         written.push_back(path);
-        const std::string xmlPath =
-            std::filesystem::path(path).replace_extension(".xml").string();
+        const std::string xmlPath = std::filesystem::path(path).replace_extension(".xml").string();
         std::ofstream xml(xmlPath, std::ios::binary);
         xml << sheetXml(sheet);
         if (!xml) {

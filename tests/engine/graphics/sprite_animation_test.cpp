@@ -12,8 +12,9 @@ TEST(SpriteFrameIndex, TimeModuloPeriodScaledToTheRows)
     ASSERT_EQ(s.GetRowCount(), 4);
     const struct {
         int time, row;
-    } cases[] = {{0, 0}, {249, 0}, {250, 1}, {500, 2}, {999, 3}, {1000, 0}, {-250, 1},
-                 {1750, 3}, {-2147483647 - 1, 2}};
+    } cases[] = {{0, 0},    {249, 0},  {250, 1},
+                 {500, 2},  {999, 3},  {1000, 0},
+                 {-250, 1}, {1750, 3}, {-2147483647 - 1, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(s.GetFrameIndex(c.time), c.row) << c.time;
     s.SetAnimation(0, 4);

@@ -63,12 +63,12 @@ TEST_F(SpriteAtlas, BorderPixelsRepeatTheirNeighboursInThePage)
         int pageX, pageY; // relative to the piece's rectangle
         int imageX, imageY;
     } cases[] = {
-        {&a, 0, 0, 0, 0},         {&a, 509, 99, 509, 99},  // interior corners
-        {&a, -1, 40, 0, 40},      {&a, 510, 40, 510, 40},  // left at the image edge, right inside
-        {&a, 7, -1, 7, 0},        {&a, 7, 100, 7, 99},     // top and bottom at the image edge
-        {&a, -1, -1, 0, 0},       {&a, 510, 100, 510, 99}, // corners
-        {&b, -1, 50, 509, 50},    {&b, 90, 50, 599, 50},   // left inside, right at the edge
-        {&b, -1, 100, 509, 99},   {&b, 90, -1, 599, 0},
+        {&a, 0, 0, 0, 0},       {&a, 509, 99, 509, 99},  // interior corners
+        {&a, -1, 40, 0, 40},    {&a, 510, 40, 510, 40},  // left at the image edge, right inside
+        {&a, 7, -1, 7, 0},      {&a, 7, 100, 7, 99},     // top and bottom at the image edge
+        {&a, -1, -1, 0, 0},     {&a, 510, 100, 510, 99}, // corners
+        {&b, -1, 50, 509, 50},  {&b, 90, 50, 599, 50},   // left inside, right at the edge
+        {&b, -1, 100, 509, 99}, {&b, 90, -1, 599, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PagePixel(c.piece->page, c.piece->left + c.pageX, c.piece->top + c.pageY),
@@ -152,8 +152,8 @@ TEST_F(SpriteAtlas, AnAlphaImageBesideAPictureBecomesItsAlpha)
             EXPECT_EQ(PagePixel(p.page, p.left + x, p.top + y),
                       (Where(x, y) & 0xFFFFFFu) | uint32_t(grey(x, y)) << 24)
                 << s->GetName() << " " << x << "," << y;
-        EXPECT_EQ(PagePixel(p.page, p.left - 1, p.top + 3), (Where(0, 3) & 0xFFFFFFu) |
-                                                                 uint32_t(grey(0, 3)) << 24)
+        EXPECT_EQ(PagePixel(p.page, p.left - 1, p.top + 3),
+                  (Where(0, 3) & 0xFFFFFFu) | uint32_t(grey(0, 3)) << 24)
             << "the border carries alpha too";
     }
     EXPECT_TRUE(boxes.empty());
@@ -168,8 +168,7 @@ TEST_F(SpriteAtlas, AnAlphaImageOfAnotherSizeIsDroppedWithItsBox)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "size of texture != size of alpha");
     EXPECT_EQ(boxes[0].text, "data/pic.png");
-    EXPECT_EQ(PagePixel(Piece(s, 0, 0).page, Piece(s, 0, 0).left, Piece(s, 0, 0).top) >> 24,
-              0xFFu)
+    EXPECT_EQ(PagePixel(Piece(s, 0, 0).page, Piece(s, 0, 0).left, Piece(s, 0, 0).top) >> 24, 0xFFu)
         << "opaque without its alpha image";
 }
 
@@ -179,8 +178,7 @@ TEST_F(SpriteAtlas, ThirtyTwoBitImagesLookForNoAlphaImage)
     folder.Write("data/_rgba.tga", GreyTgaBytes(20, 10, [](int, int) { return uint8_t(7); }));
     CBaseSprite* s = grLoadSprite("data/rgba.png");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(PagePixel(Piece(s, 0, 0).page, Piece(s, 0, 0).left, Piece(s, 0, 0).top) >> 24,
-              0x80u);
+    EXPECT_EQ(PagePixel(Piece(s, 0, 0).page, Piece(s, 0, 0).left, Piece(s, 0, 0).top) >> 24, 0x80u);
 }
 
 } // namespace

@@ -88,8 +88,7 @@ TEST_F(SpriteDrawGL, TheQuadrilateralCoreDrawsTheRectangleCoresPixels)
         ASSERT_TRUE(grBeginScene());
         const uint32_t white[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
         const uint32_t none[4] = {0, 0, 0, 0};
-        grDrawSpriteRect(state, c.x, c.y, c.w, c.h, sprite, c.sx, c.sy, c.sw, c.sh, white, none,
-                         0);
+        grDrawSpriteRect(state, c.x, c.y, c.w, c.h, sprite, c.sx, c.sy, c.sw, c.sh, white, none, 0);
         grEndScene();
         const auto rect = Read();
         ASSERT_TRUE(grBeginScene());

@@ -215,8 +215,7 @@ TEST_F(SpriteDrawing, TheTimePicksTheRow)
     grSetSpriteAnimation(s, 1000, 2);
     const auto q = RectQuads(*s, 0, 0, 8, 8, 0, 0, 8, 8, kWhite, kNone, s->GetFrameIndex(1500));
     ASSERT_EQ(q.size(), 1u);
-    EXPECT_FLOAT_EQ(q[0].v[0].v * Piece(s, 1, 0).page->GetHeight(), Piece(s, 1, 0).top)
-        << "row 1";
+    EXPECT_FLOAT_EQ(q[0].v[0].v * Piece(s, 1, 0).page->GetHeight(), Piece(s, 1, 0).top) << "row 1";
     EXPECT_EQ(s->GetFrameIndex(1500), 1);
 }
 

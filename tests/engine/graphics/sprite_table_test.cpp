@@ -140,8 +140,7 @@ TEST_F(SpriteTable, DeviceResetReleasesAndRestoresEverySprite)
     EXPECT_TRUE(b->IsLoaded());
     EXPECT_EQ(a->GetRowCount(), 2) << "the animation is applied again";
     EXPECT_EQ(a->GetHeight(), 10);
-    EXPECT_EQ(PagePixel(Piece(a, 1, 0).page, Piece(a, 1, 0).left, Piece(a, 1, 0).top),
-              Where(0, 10))
+    EXPECT_EQ(PagePixel(Piece(a, 1, 0).page, Piece(a, 1, 0).left, Piece(a, 1, 0).top), Where(0, 10))
         << "pixels are back";
 }
 
