@@ -18,6 +18,10 @@ struct sDemoCommand {
 // TGA) below the output root. See imgDescription.h for the description format.
 int demoCommandImg(int argc, char** argv);
 
+// font <description.txt> <output root>: writes a glyph font (fxml and its PNG pages) or a
+// sprite-sheet font (PNG sheet and ".fh") rendered from a TrueType face. See fontDescription.h.
+int demoCommandFont(int argc, char** argv);
+
 // ods <texts.tsv> <output root>: writes data/localization.ods below the output root from a
 // tab-separated table (first line: KEY, COMMENT and the language codes). See cmdOds.cpp.
 int demoCommandOds(int argc, char** argv);

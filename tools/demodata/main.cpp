@@ -7,6 +7,7 @@
 namespace {
 
 const sDemoCommand kCommands[] = {
+    {"font", demoCommandFont, "font <description.txt> <output root>   glyph and sheet fonts"},
     {"img", demoCommandImg, "img <description.txt> <output root>   images (PNG, JPEG, TGA)"},
     {"ods", demoCommandOds, "ods <texts.tsv> <output root>   data/localization.ods"},
     {"pack", demoCommandPack, "pack <program folder>   data.zip of its data folder"},
