@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+class CGraphFont;
+
+// The built-in debug font (CBuiltInFont), made on first use; it needs no data files.
+CGraphFont* appGetBuiltInFont();
 // Nothing for a null or empty text; else the text at (x, y), scale 1, in the ARGB colour.
 void appDrawDebugText(int x, int y, const char* text, uint32_t color);
 // Text on a dark box (0xB4000000) two pixels larger than the text; alignments: negative

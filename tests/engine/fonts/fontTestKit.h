@@ -1,0 +1,118 @@
+// Test kit of the fonts: a fresh game folder per test, captured message boxes, the engine
+// singletons (file manager, font manager, built-in font) destroyed after each test, and small
+// fxml texts written inline.
+#pragma once
+
+#include "engine/base/cSingleton.h"
+#include "engine/base/logMessage.h"
+#include "platform/os/osMessageBox.h"
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An RGBA PNG of width x height from 0xAARRGGBB pixels (rows top first).
+inline std::string pngBytes(int width, int height, const std::vector<uint32_t>& argb)
+{
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = argb[static_cast<size_t>(y) * width + x];
+            row[x * 4 + 0] = uint8_t(c >> 16);
+            row[x * 4 + 1] = uint8_t(c >> 8);
+            row[x * 4 + 2] = uint8_t(c);
+            row[x * 4 + 3] = uint8_t(c >> 24);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// A page of width x height, transparent, with solid boxes {x, y, w, h, argb}.
+struct PageBox {
+    int x, y, w, h;
+    uint32_t argb;
+};
+inline std::string pagePng(int width, int height, const std::vector<PageBox>& boxes)
+{
+    std::vector<uint32_t> px(static_cast<size_t>(width) * height, 0);
+    for (const PageBox& b : boxes)
+        for (int y = b.y; y < b.y + b.h; ++y)
+            for (int x = b.x; x < b.x + b.w; ++x)
+                px[static_cast<size_t>(y) * width + x] = b.argb;
+    return pngBytes(width, height, px);
+}
+
+struct FontBox {
+    std::string caption;
+    std::string text;
+};
+
+class FontTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        osSetMessageBoxHook(
+            [this](const std::string& text, const std::string& caption, unsigned type) {
+                boxes.push_back({caption, text});
+                return osMessageBoxDefault(type);
+            });
+        logSetLevel(2); // missing glyphs are logged at level 2
+    }
+    void TearDown() override
+    {
+        appDestroySingletons();
+        osSetMessageBoxHook({});
+        logSetLevel(kLogLevelUnread);
+    }
+
+    TempWorkFolder work;
+    std::vector<FontBox> boxes;
+};
+
+// One <symbol> element.
+inline std::string fxmlSymbol(int code, int x, int y, int left, int width, int right,
+                              int height = 10, int tex = 0, int yOffset = 0)
+{
+    return "<symbol code=\"" + std::to_string(code) + "\" tex=\"" + std::to_string(tex) +
+           "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" left=\"" +
+           std::to_string(left) + "\" width=\"" + std::to_string(width) + "\" right=\"" +
+           std::to_string(right) + "\" height=\"" + std::to_string(height) + "\" yOffset=\"" +
+           std::to_string(yOffset) + "\"/>";
+}
+
+// A whole description: the font element's attributes, its pages and its symbols.
+inline std::string fxmlText(const std::string& fontAttributes, const std::string& pages,
+                            const std::string& symbols)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<font " + fontAttributes + ">\n<textures>" +
+           pages + "</textures>\n<symbols>" + symbols + "</symbols>\n</font>\n";
+}
+
+inline std::string fxmlPage(const std::string& name, int width = 64, int height = 64)
+{
+    return "<page name=\"" + name + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\"/>";
+}
