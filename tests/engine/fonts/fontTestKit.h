@@ -5,6 +5,7 @@
 
 #include "engine/base/cSingleton.h"
 #include "engine/base/logMessage.h"
+#include "engine/graphics/grDevice.h"
 #include "platform/os/osMessageBox.h"
 #include "support/tempWorkFolder.h"
 
@@ -84,6 +85,7 @@ protected:
     void TearDown() override
     {
         appDestroySingletons();
+        grDone(false); // the sprite table lets go of the page sprites
         osSetMessageBoxHook({});
         logSetLevel(kLogLevelUnread);
     }
