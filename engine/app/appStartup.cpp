@@ -16,12 +16,14 @@
 #include "engine/config/settings.h"
 #include "engine/files/cFileManager.h"
 #include "engine/files/cResManager.h"
+#include "engine/fonts/font.h"
 #include "platform/os/osCursor.h"
 
 void appInitEngine()
 {
     locGetInstance();
     cResManager::Instance();
+    fontGetManager();
     dbgInitMemoryMode();
     appStartTimer();
     gString userFolder;

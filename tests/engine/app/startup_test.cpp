@@ -7,6 +7,7 @@
 #include "engine/app/appState.h"
 #include "engine/app/appWindow.h"
 #include "engine/base/cSingleton.h"
+#include "engine/fonts/font.h"
 #include "engine/base/logMessage.h"
 #include "engine/config/locText.h"
 #include "engine/config/settings.h"
@@ -43,7 +44,9 @@ TEST_F(AppStartup, TemporaryFolderIsEmptiedAndTheWindowMadeHidden)
     EXPECT_NE(cFileManager::InstanceIfExists(), nullptr);
     EXPECT_NE(cLocalisation::InstanceIfExists(), nullptr);
     EXPECT_NE(cResManager::InstanceIfExists(), nullptr);
-    EXPECT_EQ(appSingletonCount(), 3) << "file manager, localisation, resource properties";
+    EXPECT_NE(cFontManager::InstanceIfExists(), nullptr);
+    EXPECT_EQ(appSingletonCount(), 4)
+        << "file manager, localisation, resource properties, font manager";
     gString user;
     user.AssignWide(appUserFolder());
     EXPECT_EQ(std::string(profileGetUserPath()), std::string(user.c_str()) + "\\profgame.ini");
