@@ -146,6 +146,22 @@ TEST_F(GlyphDrawTest, FontStatesDrawTheirPages)
     grBeginScene();
 }
 
+// A missing state page is asked for once: its box shows once, not on every draw, and its
+// glyphs draw nothing.
+TEST_F(GlyphDrawTest, AMissingStatePageIsAskedForOnce)
+{
+    work.Remove("fonts/blocks_0_pressed.png");
+    for (int i = 0; i < 3; ++i)
+        Draw(u"A", 10.0f, 10.0f, 1.0f, 3);
+    Draw(u"B", 30.0f, 10.0f, 1.0f, 2);
+    Read();
+    EXPECT_EQ(Count(kGreen), 0);
+    EXPECT_EQ(Count(kRed), 60);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Sprite file was not found");
+    EXPECT_NE(boxes[0].text.find("blocks_0_pressed.png"), std::string::npos) << boxes[0].text;
+}
+
 TEST_F(GlyphDrawTest, PlainTextUsesThePageColours)
 {
     fontDrawTextPlain(font, 10.0f, 10.0f, u"A", 3, -1, -1);
