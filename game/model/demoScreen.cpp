@@ -1,6 +1,8 @@
 // The transitional demo screen of sprites.
 #include "game/model/demoScreen.h"
 
+#include "game/model/demoText.h"
+
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grSprite.h"
 #include "platform/render/rdConstants.h"
@@ -55,10 +57,12 @@ void DrawTurned(CBaseSprite* s, float cx, float cy, float angle)
 void demoScreenLoad()
 {
     grLoadSprites(kSprites);
+    demoTextLoad();
 }
 
 void demoScreenUnload()
 {
+    demoTextUnload();
     grUnloadSprites(kSprites);
 }
 
@@ -110,4 +114,7 @@ void demoScreenDraw(int time)
     const int lap = (time / 10) % 320; // 160 steps right, 160 back
     const float walked = static_cast<float>(lap < 160 ? lap : 320 - lap);
     Draw(worker, kPlain, 790 + walked, 330, lap < 160 ? 48.0f : -48.0f, 64, white, time);
+
+    // Below: a line in each font.
+    demoTextDraw();
 }
