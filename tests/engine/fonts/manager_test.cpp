@@ -1,5 +1,6 @@
 // Sharing fonts through the manager: keys, references, aliases, release, failures.
 #include "engine/fonts/cFontNG.h"
+#include "engine/graphics/grSprite.h"
 #include "fontTestKit.h"
 
 namespace {
@@ -119,6 +120,23 @@ TEST_F(ManagerTest, DestroyingTheManagerReleasesEachFontOnce)
     EXPECT_EQ(fontGetHeight(twice), 12);
     fontRelease(twice);
     EXPECT_EQ(cFontManager::InstanceIfExists(), nullptr);
+}
+
+// A sprite description file names fonts by section: loading it registers the font under the
+// section name, unloading it releases that font.
+TEST_F(ManagerTest, SpriteDescriptionFilesLoadAndReleaseFontsBySection)
+{
+    WriteFont("data/fonts/textfont.fxml", 16);
+    work.Write("data/fonts/fonts.ini",
+               "\xEF\xBB\xBF[TextFont]\nname=data/fonts/textfont.fxml\nfont=1\n");
+    grLoadSprites("data/fonts/fonts.ini");
+    CGraphFont* font = fontFind("textfont");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(fontGetHeight(font), 16);
+    EXPECT_EQ(font->GetRefCount(), 1);
+    grUnloadSprites("data/fonts/fonts.ini");
+    EXPECT_EQ(fontFind("textfont"), nullptr);
+    EXPECT_EQ(fontGetManager()->Count(), 0);
 }
 
 TEST_F(ManagerTest, RegisterSetsAndRemoveErasesAnEntry)
