@@ -5,7 +5,8 @@
 
 #include "engine/ui/UIWndButtonPrompt.h"
 
-enum : int { UI_SPRITE_LEFT = 4, UI_SPRITE_RIGHT = 8 };
+constexpr int UI_SPRITE_LEFT = 4;  // left pieces: slots 4-7
+constexpr int UI_SPRITE_RIGHT = 8; // right pieces: slots 8-11
 
 class UIWndButtonIE : public UIWndButtonPrompt {
 public:
