@@ -23,7 +23,8 @@
 #include <vector>
 
 // A font that measures (every character its width from a table, 10 when not listed; a width of
-// 0 makes a character the font cannot draw) and is never drawn.
+// 0 makes a character the font cannot draw; control characters and the soft hyphen measure 0)
+// and is never drawn.
 class cMeasureFont : public CGraphFont {
 public:
     explicit cMeasureFont(int height = 20, std::map<char16_t, int> widths = {})
@@ -52,7 +53,7 @@ public:
     {
         float width = 0.0f;
         for (int i = 0; text && text[i] && (n < 0 || i < n); ++i)
-            if (text[i] != 173)
+            if (text[i] >= 32 && text[i] != 173)
                 width += static_cast<float>(GetGlyphWidth(text[i]));
         return width;
     }

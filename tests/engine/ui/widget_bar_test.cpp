@@ -176,8 +176,9 @@ TEST_F(Progress2Input, ArrowKeysOfItsDirection)
         int code, answer;
         float after;
     } cases[] = {
-        {false, UI_KEY_RIGHT, 1, 0.6f}, {false, UI_KEY_LEFT, 1, 0.4f}, {false, UI_KEY_UP, 0, 0.5f},
-        {true, UI_KEY_UP, 1, 0.6f},     {true, UI_KEY_DOWN, 1, 0.4f},  {true, UI_KEY_RIGHT, 0, 0.5f},
+        {false, UI_KEY_RIGHT, 1, 0.6f}, {false, UI_KEY_LEFT, 1, 0.4f},
+        {false, UI_KEY_UP, 0, 0.5f},    {true, UI_KEY_UP, 1, 0.6f},
+        {true, UI_KEY_DOWN, 1, 0.4f},   {true, UI_KEY_RIGHT, 0, 0.5f},
     };
     for (const auto& c : cases) {
         bar->m_vertical = c.vertical;
@@ -196,7 +197,7 @@ TEST_F(Progress2Input, WheelTable)
         float value, notches, after;
         bool step;
     } cases[] = {
-        {0.5f, -3.0f, 0.4f, true}, {0.5f, 1.0f, 0.6f, true}, {0.5f, 5.0f, 0.6f, true},
+        {0.5f, -3.0f, 0.4f, true}, {0.5f, 1.0f, 0.6f, true},   {0.5f, 5.0f, 0.6f, true},
         {1.0f, 1.0f, 1.0f, false}, {0.0f, -1.0f, 0.0f, false}, {0.5f, 0.0f, 0.5f, false},
         {0.95f, 1.0f, 1.0f, true},
     };

@@ -116,8 +116,8 @@ TEST_F(ButtonLoad, SidePiecesComeFromLoadOnly)
     UIWndButtonIE b;
     b.Load("data/b.ini", "B");
     for (int slot = UI_SPRITE_LEFT; slot < UI_SPRITE_SLOTS; ++slot) {
-        const bool filled = slot == UI_SPRITE_LEFT + UI_STATE_NORMAL ||
-                            slot == UI_SPRITE_RIGHT + UI_STATE_PRESS;
+        const bool filled =
+            slot == UI_SPRITE_LEFT + UI_STATE_NORMAL || slot == UI_SPRITE_RIGHT + UI_STATE_PRESS;
         EXPECT_EQ(b.m_sprites[slot] != nullptr, filled) << slot;
     }
     EXPECT_EQ(b.m_sprites[UI_SPRITE_RIGHT + UI_STATE_PRESS]->GetWidth(), 6);

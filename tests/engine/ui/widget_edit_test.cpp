@@ -45,12 +45,12 @@ TEST_F(EditInput, CharacterLimits)
         int cursorAfter;
     } cases[] = {
         {u"abc", 3, 5, 'd', 1, u"abcd", 4},
-        {u"abcd", 4, 5, 'e', 0, u"abcd", 4},         // length 4 is the limit of strsize 5
-        {u"ac", 1, 1024, 'b', 1, u"abc", 2},         // inserted at the cursor
-        {u"", 0, 1024, 31, 0, u"", 0},               // control characters
+        {u"abcd", 4, 5, 'e', 0, u"abcd", 4}, // length 4 is the limit of strsize 5
+        {u"ac", 1, 1024, 'b', 1, u"abc", 2}, // inserted at the cursor
+        {u"", 0, 1024, 31, 0, u"", 0},       // control characters
         {u"", 0, 1024, 127, 0, u"", 0},
-        {u"", 0, 1024, '~', 0, u"", 0},              // a glyph the font does not have
-        {u"aaaaaaaa", 8, 1024, 'a', 1, u"aaaaaaaaa", 9}, // 90 wide
+        {u"", 0, 1024, '~', 0, u"", 0},                   // a glyph the font does not have
+        {u"aaaaaaaa", 8, 1024, 'a', 1, u"aaaaaaaaa", 9},  // 90 wide
         {u"aaaaaaaaa", 9, 1024, 'a', 0, u"aaaaaaaaa", 9}, // 100 is not narrower than 100
         {u"aaaaaaaa", 3, 1024, 'W', 0, u"aaaaaaaa", 3},   // 110: refused, nothing kept
     };
@@ -78,18 +78,12 @@ TEST_F(EditInput, EditingKeys)
         const char16_t* after;
         int cursorAfter;
     } cases[] = {
-        {u"abc", 2, UI_KEY_BACKSPACE, 1, u"ac", 1},
-        {u"abc", 0, UI_KEY_BACKSPACE, 0, u"abc", 0},
-        {u"abc", 1, UI_KEY_END, 1, u"abc", 3},
-        {u"abc", 2, UI_KEY_HOME, 1, u"abc", 0},
-        {u"abc", 2, UI_KEY_LEFT, 1, u"abc", 1},
-        {u"abc", 0, UI_KEY_LEFT, 1, u"abc", 0},
-        {u"abc", 2, UI_KEY_RIGHT, 1, u"abc", 3},
-        {u"abc", 3, UI_KEY_RIGHT, 1, u"abc", 3},
-        {u"abc", 1, UI_KEY_DELETE, 1, u"ac", 1},
-        {u"abc", 3, UI_KEY_DELETE, 0, u"abc", 3},
-        {u"abc", 1, UI_KEY_UP, 0, u"abc", 1},
-        {u"abc", 1, UI_MOUSE_LEFT, 0, u"abc", 1},
+        {u"abc", 2, UI_KEY_BACKSPACE, 1, u"ac", 1}, {u"abc", 0, UI_KEY_BACKSPACE, 0, u"abc", 0},
+        {u"abc", 1, UI_KEY_END, 1, u"abc", 3},      {u"abc", 2, UI_KEY_HOME, 1, u"abc", 0},
+        {u"abc", 2, UI_KEY_LEFT, 1, u"abc", 1},     {u"abc", 0, UI_KEY_LEFT, 1, u"abc", 0},
+        {u"abc", 2, UI_KEY_RIGHT, 1, u"abc", 3},    {u"abc", 3, UI_KEY_RIGHT, 1, u"abc", 3},
+        {u"abc", 1, UI_KEY_DELETE, 1, u"ac", 1},    {u"abc", 3, UI_KEY_DELETE, 0, u"abc", 3},
+        {u"abc", 1, UI_KEY_UP, 0, u"abc", 1},       {u"abc", 1, UI_MOUSE_LEFT, 0, u"abc", 1},
     };
     for (const auto& c : cases) {
         Set(c.text, c.cursor);
@@ -174,7 +168,7 @@ TEST_F(EditDraw, CursorBlinks)
         int time, state, xalign;
         int cursorX; // -1: no cursor
     } cases[] = {
-        {0, 2, -1, -1},   {511, 2, -1, -1}, {512, 2, -1, 18}, {1023, 3, -1, 18},
+        {0, 2, -1, -1},    {511, 2, -1, -1},  {512, 2, -1, 18}, {1023, 3, -1, 18},
         {1024, 2, -1, -1}, {1536, 2, -1, 18}, {600, 1, -1, -1}, {600, 2, 0, 18 + 42},
     };
     for (const auto& c : cases) {

@@ -33,11 +33,11 @@ protected:
 TEST_F(SpriteInput, PressReleaseClickTable)
 {
     const struct {
-        int state;                  // before the press
-        int pressCode, pressPoint;  // the press
-        int pressAnswer, pressed;   // its answer, the state after it
+        int state;                 // before the press
+        int pressCode, pressPoint; // the press
+        int pressAnswer, pressed;  // its answer, the state after it
         int releaseCode, releasePoint;
-        int releaseAnswer, after;   // the release's answer, the state after it
+        int releaseAnswer, after; // the release's answer, the state after it
         bool click, sound;
     } cases[] = {
         {2, UI_KEY_ENTER, 0, 1, 3, UI_KEY_ENTER, 0, 1, 2, true, true},
@@ -123,9 +123,9 @@ TEST_F(SpriteDraw, StateSpritePlacement)
         int left, right; // columns drawn on row 30
         int top, bottom; // rows drawn in the sprite's middle column
     } cases[] = {
-        {0, 0, -1, 88, 151, 20, 35},  // a 40-wide window: the 64-pixel sprite from x - 12
-        {0, -1, 0, 100, 163, 32, 47}, // left (cut by the screen), centred vertically
-        {0, 1, 1, 76, 139, 44, 59},   // right and bottom
+        {0, 0, -1, 88, 151, 20, 35},   // a 40-wide window: the 64-pixel sprite from x - 12
+        {0, -1, 0, 100, 163, 32, 47},  // left (cut by the screen), centred vertically
+        {0, 1, 1, 76, 139, 44, 59},    // right and bottom
         {20, 0, -1, 110, 129, 20, 35}, // xsSpr 20: squeezed, centred
     };
     for (const auto& c : cases) {
@@ -157,7 +157,8 @@ TEST_F(SpriteDraw, FlipBitsOfTheStateMirror)
     const struct {
         uint8_t flip;
         uint32_t leftColour;
-    } cases[] = {{0x00, 0xFFFF0000u}, {0x02, 0xFF0000FFu}, {0x04, 0xFFFF0000u}, {0x01, 0xFFFF0000u}};
+    } cases[] = {
+        {0x00, 0xFFFF0000u}, {0x02, 0xFF0000FFu}, {0x04, 0xFFFF0000u}, {0x01, 0xFFFF0000u}};
     for (const auto& c : cases) {
         Again();
         UIWndSprite w;
@@ -185,10 +186,10 @@ TEST_F(SpriteDraw, TextLinesTwoFontHeightsApart)
     w.Draw();
     Read();
     // Line 1 at y 10: boxes at 20-25 and 28-33; line 2 at y 34: one box at 20-25.
-    EXPECT_EQ(Columns(0xFFFFFFFFu, 12), (std::vector<int>{20, 21, 22, 23, 24, 25, 28, 29, 30, 31,
-                                                          32, 33}));
-    EXPECT_EQ(Rows(0xFFFFFFFFu, 21), (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 34, 35, 36,
-                                                       37, 38, 39, 40, 41}));
+    EXPECT_EQ(Columns(0xFFFFFFFFu, 12),
+              (std::vector<int>{20, 21, 22, 23, 24, 25, 28, 29, 30, 31, 32, 33}));
+    EXPECT_EQ(Rows(0xFFFFFFFFu, 21),
+              (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 34, 35, 36, 37, 38, 39, 40, 41}));
     EXPECT_TRUE(Rows(0xFFFFFFFFu, 29).size() == 8u) << "C is alone on its line";
 }
 

@@ -35,21 +35,21 @@ protected:
 TEST_F(SwitchInput, PressAndReleaseTable)
 {
     const struct {
-        int focus, state;            // before
-        int code, point;             // of the press
-        int pressAnswer;             // state 3 after a press answered 1
+        int focus, state; // before
+        int code, point;  // of the press
+        int pressAnswer;  // state 3 after a press answered 1
         int releaseCode, releasePoint;
         int releaseAnswer, stateAfter, focusAfter, commands;
     } cases[] = {
-        {2, 2, UI_KEY_ENTER, 0, 1, UI_KEY_ENTER, 0, 1, 2, 0, 1},     // Next wraps to item 0
+        {2, 2, UI_KEY_ENTER, 0, 1, UI_KEY_ENTER, 0, 1, 2, 0, 1}, // Next wraps to item 0
         {0, 2, UI_MOUSE_LEFT, kIn, 1, UI_MOUSE_LEFT, kIn, 1, 2, 1, 1},
         {0, 2, UI_MOUSE_LEFT, kIn, 1, UI_MOUSE_LEFT, kOut, 0, 3, 0, 0}, // stays pressed
-        {0, 2, UI_KEY_RIGHT, 0, 1, UI_KEY_RIGHT, 0, 1, 3, 1, 1},     // arrows keep it pressed
-        {0, 2, UI_KEY_LEFT, 0, 1, UI_KEY_LEFT, 0, 1, 3, 2, 1},       // Prev wraps to the last
+        {0, 2, UI_KEY_RIGHT, 0, 1, UI_KEY_RIGHT, 0, 1, 3, 1, 1},        // arrows keep it pressed
+        {0, 2, UI_KEY_LEFT, 0, 1, UI_KEY_LEFT, 0, 1, 3, 2, 1},          // Prev wraps to the last
         {1, 2, UI_KEY_LEFT, 0, 1, UI_KEY_ENTER, 0, 1, 2, 2, 1},
         {0, 2, UI_MOUSE_LEFT, kOut, 0, UI_MOUSE_LEFT, kIn, 0, 2, 0, 0},
         {0, 2, UI_KEY_UP, 0, 0, UI_KEY_UP, 0, 0, 2, 0, 0},
-        {0, 1, UI_KEY_ENTER, 0, 0, UI_KEY_ENTER, 0, 0, 1, 0, 0},     // not active
+        {0, 1, UI_KEY_ENTER, 0, 0, UI_KEY_ENTER, 0, 0, 1, 0, 0}, // not active
     };
     int row = 0;
     for (const auto& c : cases) {
@@ -214,7 +214,7 @@ TEST_F(SelectorInput, ArrowKeysAndClicksPressTheArrowsAndMove)
 {
     const struct {
         int code, point;
-        bool right;       // which arrow is pressed
+        bool right; // which arrow is pressed
         int focusAfter;
     } cases[] = {
         {UI_KEY_RIGHT, 0, true, 1},
