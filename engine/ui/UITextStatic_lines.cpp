@@ -58,7 +58,8 @@ std::vector<std::u16string> UITextStatic::BreakLines(CGraphFont* font, const cha
         if (forced)
             pos += 2;
 
-        if (!forced && !tooWide(line)) {
+        const bool wide = tooWide(line);
+        if (!forced && !wide) {
             fitting = line;
             resume = SkipWhite(text, boundary);
             fitted = resume > start;
@@ -68,12 +69,14 @@ std::vector<std::u16string> UITextStatic::BreakLines(CGraphFont* font, const cha
             pos = boundary + 1;
             continue;
         }
-        if (!fitted || forced) {
-            lines.push_back(line);
-            restart(SkipWhite(text, pos));
-        } else {
+        if (wide && fitted) {
+            // The last word does not fit (also before a mark, which is then read again).
             lines.push_back(fitting);
             restart(resume);
+        } else {
+            // A forced break, or a single word wider than the window.
+            lines.push_back(line);
+            restart(SkipWhite(text, pos));
         }
     }
     if (!line.empty())

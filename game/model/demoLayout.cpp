@@ -4,21 +4,28 @@
 #include "engine/base/gString.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
+#include "engine/config/locText.h"
 #include "engine/fonts/font.h"
 #include "engine/graphics/grDraw.h"
+#include "engine/ui/UIEditIE.h"
+#include "engine/ui/UIProgress.h"
+#include "engine/ui/UIProgress2.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "engine/ui/uiFactory.h"
 
+#include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
-constexpr int kMaxChildren = 10;
+constexpr int kMaxChildren = 16;
 constexpr int kMaxDepth = 8; // a layout naming itself as its own child stops here
 constexpr int kSectionListBytes = 8192;
 constexpr int kKeyEnter = 13;
 constexpr int kMouseLeft = 1;
+constexpr int kKeyTab = 9;
 
 // Fill colours of the states ignore, normal, active, press.
 constexpr uint32_t kStateFill[4] = {0xC0505050u, 0xC0305A8Cu, 0xE05A8CD2u, 0xE01E3C64u};
@@ -94,16 +101,45 @@ private:
     bool m_filled;
 };
 
-// Focus follows the mouse down the tree: each window focuses its child under the point.
+// A window whose children are windows of the tree (a plain box or sprite), not the items of
+// a widget (a switch's choices, a bar's pieces), which the widget itself focuses.
+bool IsContainer(UIWnd* window)
+{
+    const char* type = window->GetTypeName();
+    return std::strcmp(type, "sprite") == 0 || std::strcmp(type, "not specified") == 0;
+}
+
+// Focus follows the mouse down the tree: each container focuses its child under the point.
 void TrackDown(UIWnd* window, int point, int depth)
 {
     window->TrackMouse(point);
-    if (UIWnd* focused = window->GetFocusedChild(); focused && depth < kMaxDepth)
+    if (UIWnd* focused = window->GetFocusedChild();
+        focused && depth < kMaxDepth && IsContainer(focused))
         TrackDown(focused, point, depth + 1);
 }
 
-// The screen: the mouse picks the focus through the tree; a clicked window takes the next
-// click colour.
+// The first window of that name in the tree below window, depth first.
+UIWnd* FindDeep(UIWnd* window, const char* name, int depth = 0)
+{
+    if (UIWnd* child = window->FindChild(name))
+        return child;
+    for (int i = 0; i < window->GetChildCount() && depth < kMaxDepth; ++i)
+        if (UIWnd* found = FindDeep(window->ChildAt(i), name, depth + 1))
+            return found;
+    return nullptr;
+}
+
+// A widget's text in UTF-8.
+std::string TextOf(UIWnd* window)
+{
+    char buffer[256];
+    window->GetTextUtf8(buffer, sizeof(buffer));
+    return buffer;
+}
+
+// The screen: the mouse picks the focus through the tree and Tab moves it on in the focused
+// container; a clicked button takes the next click colour; what a widget reports is written
+// into the label "Status".
 class cDemoScreen : public cDemoBox {
 public:
     cDemoScreen() : cDemoBox(false) {}
@@ -118,16 +154,54 @@ public:
         return UIWnd::OnMouseMove(buttons, point);
     }
 
+    int OnPress(int code, int point) override
+    {
+        if (code == kKeyTab && !uiEditMode && !IsHidden() && !IsEffectGateClosed()) {
+            if (UIWnd* container = GetFocusedChild())
+                container->SetFocus(container->GetFocus() + 1, 1);
+            return 1;
+        }
+        return cDemoBox::OnPress(code, point);
+    }
+
     int OnCommand(UIWnd* sender) override
     {
         if (!sender || sender == this)
             return 0;
-        sender->m_color =
-            kClickColours[m_clicks++ % (sizeof(kClickColours) / sizeof(*kClickColours))];
+        if (dynamic_cast<UIProgress*>(sender) || dynamic_cast<UIProgress2*>(sender)) {
+            ReportValue(sender);
+        } else if (dynamic_cast<UISwitchBase*>(sender)) {
+            if (UIWnd* item = sender->GetFocusedChild())
+                Report(sender, TextOf(item));
+        } else if (dynamic_cast<UIEditIE*>(sender)) {
+            Report(sender, "\"" + TextOf(sender) + "\"");
+        } else if (!dynamic_cast<UISwitchBase*>(sender->GetParent())) { // not a selector's arrow
+            sender->m_color =
+                kClickColours[m_clicks++ % (sizeof(kClickColours) / sizeof(*kClickColours))];
+            Report(sender, TextOf(sender) + " " + locGetTextUtf8("#DEMO_CLICKED", "clicked"));
+        }
+        return 1;
+    }
+
+    int OnNotify(UIWnd* sender, int code) override
+    {
+        (void)code;
+        if (sender && sender != this)
+            ReportValue(sender);
         return 1;
     }
 
 private:
+    void ReportValue(UIWnd* sender)
+    {
+        Report(sender, std::to_string(std::lround(sender->GetValue() * 100.0f)) + "%");
+    }
+    void Report(UIWnd* sender, const std::string& detail)
+    {
+        if (UIWnd* status = FindDeep(this, "Status"))
+            status->SetTextUtf8((std::string(sender->GetName()) + ": " + detail).c_str());
+    }
+
     unsigned m_clicks = 0;
 };
 
@@ -154,6 +228,7 @@ void CreateChild(UIWnd* parent, const char* file, const char* section, int depth
         child->m_font = fontLoad(font, nullptr, nullptr);
     }
     child->MoveBy(parent->m_x, parent->m_y);
+    child->SetValue(iniGetFloat(file, section, "value", 0.0f)); // the demo's own key
     LoadChildren(child, file, section, depth + 1);
 }
 
@@ -191,7 +266,12 @@ UIWnd* demoLayoutOpen(UIWnd* parent, const char* file)
         return nullptr;
     auto* screen = new cDemoScreen();
     screen->Load(file, "Main");
-    parent->AddChild(screen);
+    parent->AddChild(screen); // gives it the parent's font: its own is loaded again
+    const gString font(iniGetString(file, "Main", "font", ""));
+    if (!font.IsEmpty()) {
+        fontRelease(screen->m_font);
+        screen->m_font = fontLoad(font, nullptr, nullptr);
+    }
     LoadChildren(screen, file, "Main", 0);
     return screen;
 }

@@ -2,11 +2,12 @@
 // the layout "data/menu/demo.ini" and shown as a child of the root window.
 //
 // The tree starts at section "Main"; a section names its children with the keys "child0" to
-// "child9" (the first absent one ends the list), whose positions are relative to the parent.
+// "child15" (the first absent one ends the list), whose positions are relative to the parent.
 // Each child is made by `type` through the engine widget factory, else as a demo box (a filled
-// rectangle coloured by its state); "stage", "select" and "isIgnore" apply as in the game's
-// layouts. Boxes follow the mouse (focus, state sounds), click on release and take part in
-// layout-edit mode.
+// rectangle coloured by its state); "stage", "select", "isIgnore" and "font" apply as in the
+// game's layouts, and the demo's own key "value" goes to the widget's SetValue. The mouse
+// focuses through the boxes and sprites down to the widget under it, Tab moves the focus on;
+// clicked buttons change colour and the label "Status" shows what a widget last reported.
 #pragma once
 
 class UIWnd;

@@ -30,6 +30,8 @@ TEST(TextWrap, GreedyWrapTable)
         // Each space is a boundary: the spaces that still fit stay, the rest are dropped.
         {u"aaaa    bbbb", 60, 1.0f, {u"aaaa  ", u"bbbb"}},
         {u"ab<>  cd", 100, 1.0f, {u"ab", u"cd"}},
+        {u"aaaa bbbb<>cc", 60, 1.0f, {u"aaaa", u"bbbb", u"cc"}}, // the word before a mark wraps
+        {u"aaaaaaa<>b", 30, 1.0f, {u"aaaaaaa", u"b"}},
         {u"a<><>b", 100, 1.0f, {u"a", u"", u"b"}},
         {u"ab<>", 100, 1.0f, {u"ab"}},
         {u"ab\ncd", 30, 1.0f, {u"ab", u"cd"}},                   // any white space is a boundary

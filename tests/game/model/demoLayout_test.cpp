@@ -109,4 +109,49 @@ TEST_F(DemoLayout, EditModeReleasesSelectBoxes)
     uiRootWnd = nullptr;
 }
 
+// Widgets in the tree: the mouse focuses a widget without reaching into its items, Tab moves
+// the focus on, and what the widgets report is written into the label "Status".
+TEST(DemoLayoutWidgets, FocusStopsAtWidgetsAndReportsReachTheStatus)
+{
+    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+    TempWorkFolder work;
+    work.Write("w.ini", "\xEF\xBB\xBF"
+                        "[Main]\nxs=400\nys=300\nchild0=Panel\n"
+                        "[Panel]\ntype=sprite\nxs=400\nys=300\nstage=1\nchild0=Sw\nchild1=Bar\n"
+                        "child2=Status\n"
+                        "[Sw]\ntype=switch\nx=10\ny=10\nxs=100\nys=20\nstage=1\n0=A\n1=B\n"
+                        "[A]\nname=Apples\n[B]\nname=Pears\n"
+                        "[Bar]\ntype=progress2\nx=10\ny=50\nxs=100\nys=20\nstage=1\nvalue=0.5\n"
+                        "[Status]\ntype=label\nx=10\ny=100\nxs=200\nys=40\n");
+    UIWnd root;
+    uiRootWnd = &root;
+    UIWnd* screen = demoLayoutOpen(&root, "w.ini");
+    ASSERT_NE(screen, nullptr);
+    UIWnd* panel = screen->FindChild("Panel");
+    UIWnd* sw = panel->FindChild("Sw");
+    UIWnd* bar = panel->FindChild("Bar");
+    UIWnd* status = panel->FindChild("Status");
+    EXPECT_FLOAT_EQ(bar->GetValue(), 0.5f) << "the demo's value key";
+
+    const int focusBefore = sw->GetFocus();
+    uiRouteMouseMove(0, uiMakePoint(50, 20));
+    EXPECT_EQ(sw->GetState(), UI_STATE_ACTIVE);
+    EXPECT_EQ(sw->GetFocus(), focusBefore) << "hovering does not pick an item";
+    uiRoutePress(13, 0);
+    uiRouteRelease(13, 0);
+    const std::u16string expected =
+        focusBefore == 0 ? u"Sw: Pears" : u"Sw: Apples"; // Next from the current item
+    EXPECT_EQ(std::u16string(status->GetText()), expected);
+
+    EXPECT_EQ(uiRoutePress(9, 0), 1) << "Tab";
+    EXPECT_EQ(bar->GetState(), UI_STATE_ACTIVE);
+    EXPECT_EQ(sw->GetState(), UI_STATE_NORMAL);
+    uiRoutePress(39, 0);
+    EXPECT_EQ(std::u16string(status->GetText()), u"Bar: 60%");
+    uiRouteRelease(39, 0);
+    uiRootWnd = nullptr;
+    iniFreeAll();
+    osSetMessageBoxHook({});
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/model/gameMain.h"
 #include "platform/os/osClock.h"
 #include "platform/os/osMessageBox.h"
+#include "platform/os/osWindow.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,15 @@ protected:
     void TearDown() override
     {
         GameDone();
+        osWindowDestroy();
         osSetMessageBoxHook({});
     }
-    // Starts the game without a window ("data/test.ini" from the working folder).
+    // Starts the game ("data/test.ini" from the working folder).
     void Start(const std::string& testIni = "")
     {
         work.Write("data/test.ini", "[main]\n" + testIni);
+        // Graphics start on the game window; without one the start-up ends the program.
+        ASSERT_TRUE(osWindowCreate("game test", 0, 0, 1024, 768, false));
         GameInit();
         ASSERT_TRUE(gameHasRootWindow());
     }

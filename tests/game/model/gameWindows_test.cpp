@@ -5,6 +5,7 @@
 #include "engine/ui/uiApi.h"
 #include "game/model/gameMain.h"
 #include "platform/os/osMessageBox.h"
+#include "platform/os/osWindow.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,12 +45,15 @@ protected:
     void TearDown() override
     {
         GameDone();
+        osWindowDestroy();
         uiShowBounds = false;
         osSetMessageBoxHook({});
     }
     void Start(const std::string& testIni = "")
     {
         work.Write("data/test.ini", "[main]\n" + testIni);
+        // Graphics start on the game window; without one the start-up ends the program.
+        ASSERT_TRUE(osWindowCreate("game test", 0, 0, 1024, 768, false));
         GameInit();
         ASSERT_NE(gameRootWindow(), nullptr);
     }
@@ -115,8 +119,23 @@ TEST_F(GameWindows, TheDemoLayoutIsShownUnderTheRoot)
     UIWnd* screen = root->ChildAt(0);
     EXPECT_STREQ(screen->GetName(), "Main");
     EXPECT_NE(screen->FindChild("Title"), nullptr);
-    ASSERT_NE(screen->FindChild("Panel"), nullptr);
-    EXPECT_EQ(screen->FindChild("Panel")->GetChildCount(), 4);
+    UIWnd* panel = screen->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetChildCount(), 13);
+    // Every engine widget is made by its type name.
+    const struct {
+        const char* name;
+        const char* type;
+    } widgets[] = {{"Button1", "sprite"},     {"Text", "text"},       {"Label", "label"},
+                   {"Ok", "ieButton"},        {"Edit", "ieEdit"},     {"Sound", "switch"},
+                   {"Level", "switchselect"}, {"Volume", "progress"}, {"Music", "switch"},
+                   {"Status", "label"}};
+    for (const auto& w : widgets) {
+        UIWnd* widget = panel->FindChild(w.name);
+        ASSERT_NE(widget, nullptr) << w.name;
+        EXPECT_STREQ(widget->GetTypeName(), w.type) << w.name;
+    }
+    EXPECT_EQ(panel->FindChild("Sound")->GetChildCount(), 2) << "its two items";
 }
 
 } // namespace
