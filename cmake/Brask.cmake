@@ -24,6 +24,11 @@ endfunction()
 
 include(GoogleTest)
 
+if(BRASK_TESTS)
+  add_library(brask_gtest_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/gtestMain.cpp)
+  target_link_libraries(brask_gtest_main PUBLIC GTest::gtest)
+endif()
+
 function(brask_test label)
   cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;ENV" ${ARGN})
   string(REPLACE "/" "_" name "test_${label}")
@@ -34,7 +39,7 @@ function(brask_test label)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock brask_gtest_main)
   target_compile_definitions(${name} PRIVATE BRASK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${ARG_ENV})
   # ENVIRONMENT is a list, and gtest_discover_tests expands its PROPERTIES three more

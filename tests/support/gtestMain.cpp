@@ -1,0 +1,41 @@
+// The test programs' entry. A test that ends the process through exit() would otherwise
+// leave its program with the code it chose (often 0) and the rest of its tests unrun, which
+// CTest counts as passed; here such an exit fails the program instead. Death-test children
+// (other processes) are left alone.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+pid_t g_mainPid = 0;
+bool g_finished = false;
+
+void onExit()
+{
+    if (g_finished || getpid() != g_mainPid)
+        return;
+    std::fputs("test program ended through exit() before its tests finished\n", stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool deathTestChild = false;   // a re-executed death-test child ends as its test wants
+    for (int i = 1; i < argc; ++i)
+        if (std::strstr(argv[i], "internal_run_death_test"))
+            deathTestChild = true;
+    testing::InitGoogleTest(&argc, argv);
+    g_mainPid = getpid();
+    if (!deathTestChild)
+        std::atexit(onExit);
+    const int result = RUN_ALL_TESTS();
+    g_finished = true;
+    return result;
+}
