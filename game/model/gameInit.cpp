@@ -13,6 +13,7 @@
 #include "game/model/debugSwitches.h"
 #include "game/model/demoLayout.h"
 #include "game/model/demoScreen.h"
+#include "game/model/demoSound.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void GameInit()
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
     demoLayoutOpen(g_rootWindow); // transitional: the demo window tree until the flow exists
     demoScreenLoad();             // transitional: the demo sprites until the flow exists
+    demoSoundStart();             // transitional: menu music and click sounds
 }
 
 void GameDone()

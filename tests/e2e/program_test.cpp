@@ -22,7 +22,8 @@ constexpr int kStartTimeoutMs = 30000;
 class Program : public ::testing::Test {
 protected:
     // Starts the program in the work folder; its stderr goes to the file named err.
-    pid_t Start(const std::string& err)
+    // With an audio file, sound goes through SDL's disk driver into it.
+    pid_t Start(const std::string& err, const std::string& audioFile = "")
     {
         const std::string root = work.Path().string();
         const pid_t pid = fork();
@@ -31,7 +32,9 @@ protected:
             setenv("XDG_CACHE_HOME", (root + "/cache-home").c_str(), 1);
             setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", audioFile.empty() ? "dummy" : "disk", 1);
+            if (!audioFile.empty())
+                setenv("SDL_DISKAUDIOFILE", (root + "/" + audioFile).c_str(), 1);
             const int fd = open((root + "/" + err).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd < 0 || chdir(root.c_str()) != 0)
                 _exit(120);
@@ -116,6 +119,28 @@ TEST_F(Program, EmptyNameMakesNoWindowAndStillStartsAndEnds)
     EXPECT_FALSE(work.Exists("cache-home/Headless/org.braskengine.temp/stale.txt"))
         << "temporary folder emptied";
     EXPECT_FALSE(work.Exists("data-home/Headless/profgame.ini")) << "no window settings";
+}
+
+TEST_F(Program, DemoPlaysTheMenuMusicOnTheDemoData)
+{
+    work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\n");
+    fs::create_directory_symlink(BRASK_DATA_DIR, work.Path() / "data");
+    const pid_t pid = Start("run.err", "audio.raw");
+    ASSERT_TRUE(WaitCatchesTerm(pid, kStartTimeoutMs)) << work.Read("run.err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
+    ExpectNoSanitizerReport("run.err");
+
+    const std::string audio = work.Read("audio.raw");
+    size_t audible = 0;
+    for (size_t i = 0; i + 1 < audio.size(); i += 2) {
+        const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(audio[i]) |
+                                                    (static_cast<uint8_t>(audio[i + 1]) << 8));
+        if (sample > 256 || sample < -256)
+            ++audible;
+    }
+    EXPECT_GT(audible, 44100u) << "at least half a second of stereo music mixed";
 }
 
 } // namespace
