@@ -1,30 +1,8 @@
 // Sub-command img: images from a description file.
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 #include "tools/demodata/demodata.h"
 #include "tools/demodata/imgDescription.h"
 
 int demoCommandImg(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: demodata img <description.txt> <output root>\n");
-        return 2;
-    }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "demodata img: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::vector<std::string> written;
-    std::string error;
-    if (!imgMakeAll(text.str(), argv[2], written, error)) {
-        std::fprintf(stderr, "demodata img: %s: %s\n", argv[1], error.c_str());
-        return 1;
-    }
-    std::printf("demodata img: %zu files from %s\n", written.size(), argv[1]);
-    return 0;
+    return demoRunDescription(argc, argv, "img", imgMakeAll);
 }

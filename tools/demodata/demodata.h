@@ -6,7 +6,20 @@
 // of main.cpp, and its outputs in CMakeLists.txt (brask_demodata).
 #pragma once
 
+#include <string>
+#include <vector>
+
 using DemoCommandFn = int (*)(int argc, char** argv);
+
+// Makes the files of a description's text below root, appending the written paths to written;
+// false with error at the first failure.
+using DemoMakeFn = bool (*)(const std::string& text, const std::string& root,
+                            std::vector<std::string>& written, std::string& error);
+
+// The body of the sub-commands that take <description.txt> <output root> (font, img, sheet,
+// snd): reads the description, runs make and prints how many files it wrote. Exit code 2 for
+// wrong arguments, 1 when the file cannot be read or make fails (messages name the sub-command).
+int demoRunDescription(int argc, char** argv, const char* name, DemoMakeFn make);
 
 struct sDemoCommand {
     const char* name;

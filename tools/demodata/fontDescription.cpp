@@ -1,30 +1,11 @@
 // Font descriptions: parsing and the list of files a font makes.
 #include "tools/demodata/fontDescription.h"
 
+#include "tools/demodata/descText.h"
+
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> tokens(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
-}
-
-bool toInt(const std::string& s, int& v, int low, int high)
-{
-    char* end = nullptr;
-    const long n = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end || n < low || n > high)
-        return false;
-    v = static_cast<int>(n);
-    return true;
-}
 
 // "a-b" or "a", codes 0 to 65535; appended in order, repeats dropped.
 bool addCodes(const std::vector<std::string>& t, std::vector<int>& codes)
@@ -35,11 +16,11 @@ bool addCodes(const std::vector<std::string>& t, std::vector<int>& codes)
         const size_t dash = t[i].find('-');
         int from = 0, to = 0;
         if (dash == std::string::npos) {
-            if (!toInt(t[i], from, 0, 65535))
+            if (!descInt(t[i], from, 0, 65535))
                 return false;
             to = from;
-        } else if (!toInt(t[i].substr(0, dash), from, 0, 65535) ||
-                   !toInt(t[i].substr(dash + 1), to, 0, 65535) || to < from) {
+        } else if (!descInt(t[i].substr(0, dash), from, 0, 65535) ||
+                   !descInt(t[i].substr(dash + 1), to, 0, 65535) || to < from) {
             return false;
         }
         for (int c = from; c <= to; ++c)
@@ -62,23 +43,17 @@ std::string stem(const std::string& path)
 
 bool fontParseDescription(const std::string& text, sFontDescription& font, std::string& error)
 {
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
     bool started = false;
-    auto fail = [&](const std::string& what) {
-        error = "line " + std::to_string(number) + ": " + what;
+    auto fail = [&](int number, const std::string& what) {
+        error = descWhere(number) + what;
         return false;
     };
-    while (std::getline(in, line)) {
-        ++number;
-        const std::vector<std::string> t = tokens(line);
-        if (t.empty() || t[0][0] == '#')
-            continue;
+    for (const sDescLine& line : descLines(text)) {
+        const std::vector<std::string>& t = line.tokens;
         const std::string& key = t[0];
         if (!started) {
             if (key != "font" || t.size() != 3 || (t[2] != "glyph" && t[2] != "sheet"))
-                return fail("expected: font <path> glyph|sheet");
+                return fail(line.number, "expected: font <path> glyph|sheet");
             font.path = t[1];
             font.kind = t[2] == "glyph" ? eFontKind::Glyph : eFontKind::Sheet;
             started = true;
@@ -88,31 +63,31 @@ bool fontParseDescription(const std::string& text, sFontDescription& font, std::
         if (key == "face" && t.size() == 2)
             font.face = t[1];
         else if (key == "size" && t.size() == 2)
-            ok = toInt(t[1], font.size, 4, 200);
+            ok = descInt(t[1], font.size, 4, 200);
         else if (key == "line" && t.size() == 2)
-            ok = toInt(t[1], font.line, 4, 400);
+            ok = descInt(t[1], font.line, 4, 400);
         else if (key == "spacing" && t.size() == 2)
-            ok = toInt(t[1], font.spacing, -50, 50);
+            ok = descInt(t[1], font.spacing, -50, 50);
         else if (key == "page" && t.size() == 3)
-            ok = toInt(t[1], font.pageWidth, 8, 4096) && toInt(t[2], font.pageHeight, 8, 4096);
+            ok = descInt(t[1], font.pageWidth, 8, 4096) && descInt(t[2], font.pageHeight, 8, 4096);
         else if (key == "pages" && t.size() == 2)
-            ok = toInt(t[1], font.pages, 1, 16);
+            ok = descInt(t[1], font.pages, 1, 16);
         else if (key == "states" && t.size() == 2)
-            ok = toInt(t[1], font.states, 1, 4);
+            ok = descInt(t[1], font.states, 1, 4);
         else if (key == "codes")
             ok = addCodes(t, font.codes);
         else if (key == "widthonly")
             ok = addCodes(t, font.widthOnly);
         else
-            return fail("unknown or incomplete line '" + key + "'");
+            return fail(line.number, "unknown or incomplete line '" + key + "'");
         if (!ok)
-            return fail("bad value for '" + key + "'");
+            return fail(line.number, "bad value for '" + key + "'");
     }
     if (!started)
-        return fail("no font line");
+        return fail(descLineCount(text), "no font line");
     if (font.face.empty() || font.size == 0 || font.line == 0 || font.pageWidth == 0 ||
         font.codes.empty())
-        return fail("face, size, line, page and codes are needed");
+        return fail(descLineCount(text), "face, size, line, page and codes are needed");
     return true;
 }
 

@@ -48,6 +48,9 @@ std::vector<std::string> fontOutputs(const sFontDescription& font);
 // with error at the first failure.
 bool fontMake(const sFontDescription& font, const std::string& root,
               std::vector<std::string>& written, std::string& error);
+// Parses the description, then fontMake.
+bool fontMakeAll(const std::string& text, const std::string& root,
+                 std::vector<std::string>& written, std::string& error);
 // The two kinds (fontGlyph.cpp, fontSheet.cpp), as fontMake.
 bool fontMakeGlyph(const sFontDescription& font, const std::string& root,
                    std::vector<std::string>& written, std::string& error);

@@ -1,35 +1,17 @@
 // Image descriptions: parsing, drawing and writing.
 #include "tools/demodata/imgDescription.h"
 
+#include "tools/demodata/descText.h"
+
 #include <cstdlib>
-#include <sstream>
 
 namespace {
 
-std::vector<std::string> tokens(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
-}
+constexpr int kCoordinateLimit = 1000000;
 
 bool toInt(const std::string& s, int& v)
 {
-    char* end = nullptr;
-    const long n = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end || n < -1000000 || n > 1000000)
-        return false;
-    v = static_cast<int>(n);
-    return true;
-}
-
-bool toDouble(const std::string& s, double& v)
-{
-    char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
-    return !s.empty() && !*end;
+    return descInt(s, v, -kCoordinateLimit, kCoordinateLimit);
 }
 
 bool toColour(const std::string& s, sRgba& c)
@@ -61,7 +43,7 @@ bool args(const std::vector<std::string>& op, const char* pattern, int* ints, do
                 return false;
             break;
         case 'd':
-            if (!toDouble(op[k], *nums++))
+            if (!descNumber(op[k], *nums++))
                 return false;
             break;
         case 'c':
@@ -114,14 +96,9 @@ bool drawOne(const std::vector<std::string>& op, cCanvas& c)
 bool imgParseDescriptions(const std::string& text, std::vector<sImgDescription>& images,
                           std::string& error)
 {
-    std::istringstream in(text);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        const std::vector<std::string> t = tokens(line);
-        if (t.empty() || t[0][0] == '#')
-            continue;
-        const std::string where = "line " + std::to_string(number) + ": ";
+    for (const sDescLine& line : descLines(text)) {
+        const std::vector<std::string>& t = line.tokens;
+        const std::string where = descWhere(line.number);
         if (t[0] == "image") {
             sImgDescription d;
             if (t.size() < 5 || !toInt(t[2], d.width) || !toInt(t[3], d.height) || d.width <= 0 ||
@@ -154,7 +131,7 @@ bool imgParseDescriptions(const std::string& text, std::vector<sImgDescription>&
             images.back().alphas.push_back(sImgAlphaOutput{t[1], t.size() == 3});
         } else {
             images.back().ops.push_back(t);
-            images.back().opLines.push_back(number);
+            images.back().opLines.push_back(line.number);
         }
     }
     return true;
@@ -164,8 +141,7 @@ bool imgDraw(const sImgDescription& image, cCanvas& canvas, std::string& error)
 {
     for (size_t k = 0; k < image.ops.size(); ++k)
         if (!drawOne(image.ops[k], canvas)) {
-            error = "line " + std::to_string(image.opLines[k]) + ": bad drawing line '" +
-                    image.ops[k][0] + "'";
+            error = descWhere(image.opLines[k]) + "bad drawing line '" + image.ops[k][0] + "'";
             return false;
         }
     return true;

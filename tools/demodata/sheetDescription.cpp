@@ -1,41 +1,22 @@
 // Animation sheets: parsing, drawing frame by frame, writing the sheet and its description.
 #include "tools/demodata/sheetDescription.h"
 
-#include <cstdlib>
+#include "tools/demodata/descText.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-std::vector<std::string> tokens(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
-}
-
-bool toCount(const std::string& s, int& v, int max)
-{
-    char* end = nullptr;
-    const long n = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end || n < 0 || n > max)
-        return false;
-    v = static_cast<int>(n);
-    return true;
-}
-
 bool parseHeader(const std::vector<std::string>& t, sSheetDescription& d)
 {
-    if (t.size() < 6 || t.size() > 7 || !toCount(t[2], d.frameWidth, 4096) ||
-        !toCount(t[3], d.frameHeight, 4096) || !toCount(t[4], d.frames, 1024) ||
-        !toCount(t[5], d.columns, 1024) || d.frameWidth < 1 || d.frameHeight < 1 || d.frames < 1 ||
-        d.columns < 1)
+    if (t.size() < 6 || t.size() > 7 || !descInt(t[2], d.frameWidth, 1, 4096) ||
+        !descInt(t[3], d.frameHeight, 1, 4096) || !descInt(t[4], d.frames, 1, 1024) ||
+        !descInt(t[5], d.columns, 1, 1024))
         return false;
     if (t.size() == 7 &&
-        (t[6].rfind("frameMs=", 0) != 0 || !toCount(t[6].substr(8), d.frameMs, 100000)))
+        (t[6].rfind("frameMs=", 0) != 0 || !descInt(t[6].substr(8), d.frameMs, 0, 100000)))
         return false;
     d.path = t[1];
     d.ops.assign(d.frames, {});
@@ -48,15 +29,10 @@ bool parseHeader(const std::vector<std::string>& t, sSheetDescription& d)
 bool sheetParseDescriptions(const std::string& text, std::vector<sSheetDescription>& sheets,
                             std::string& error)
 {
-    std::istringstream in(text);
-    int number = 0;
     int target = -2; // -2 no section yet, -1 every frame, else one frame
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        const std::vector<std::string> t = tokens(line);
-        if (t.empty() || t[0][0] == '#')
-            continue;
-        const std::string where = "line " + std::to_string(number) + ": ";
+    for (const sDescLine& line : descLines(text)) {
+        const std::vector<std::string>& t = line.tokens;
+        const std::string where = descWhere(line.number);
         if (t[0] == "sheet") {
             sSheetDescription d;
             if (!parseHeader(t, d)) {
@@ -72,7 +48,7 @@ bool sheetParseDescriptions(const std::string& text, std::vector<sSheetDescripti
         } else if (t[0] == "each" && t.size() == 1) {
             target = -1;
         } else if (t[0] == "cell") {
-            if (t.size() != 2 || !toCount(t[1], target, sheets.back().frames - 1)) {
+            if (t.size() != 2 || !descInt(t[1], target, 0, sheets.back().frames - 1)) {
                 error = where + "expected: cell <frame number below the frame count>";
                 return false;
             }
@@ -84,7 +60,7 @@ bool sheetParseDescriptions(const std::string& text, std::vector<sSheetDescripti
             for (int f = 0; f < d.frames; ++f)
                 if (target == -1 || target == f) {
                     d.ops[f].push_back(t);
-                    d.opLines[f].push_back(number);
+                    d.opLines[f].push_back(line.number);
                 }
         }
     }

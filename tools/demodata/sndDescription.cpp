@@ -1,34 +1,17 @@
+// Sound descriptions: parsing, synthesis and writing.
 #include "tools/demodata/sndDescription.h"
 
+#include "tools/demodata/descText.h"
 #include "tools/demodata/sndWriters.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
 constexpr double kRamp = 0.005; // seconds of fade at both ends of every part
-
-std::vector<std::string> tokens(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    std::string t;
-    while (in >> t)
-        out.push_back(t);
-    return out;
-}
-
-bool number(const std::string& text, double* value)
-{
-    char* end = nullptr;
-    *value = std::strtod(text.c_str(), &end);
-    return end && *end == 0 && !text.empty() && std::isfinite(*value);
-}
 
 // Frequency of a note name such as "A4" or "C#5"; false for anything else.
 bool noteHz(const std::string& name, double* hz)
@@ -83,22 +66,15 @@ void addVoice(std::vector<float>& samples, int rate, int channels, double start,
 bool sndParseDescriptions(const std::string& text, std::vector<sSndDescription>& sounds,
                           std::string& error)
 {
-    std::istringstream in(text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        const std::vector<std::string> t = tokens(line);
-        if (t.empty() || t[0][0] == '#')
-            continue;
+    for (const sDescLine& line : descLines(text)) {
+        const std::vector<std::string>& t = line.tokens;
         if (t[0] == "sound") {
             sSndDescription s;
             double rate = 0, channels = 0;
-            if (t.size() != 5 || !number(t[2], &rate) || !number(t[3], &channels) ||
-                !number(t[4], &s.seconds) || rate < 1000 || (channels != 1 && channels != 2) ||
+            if (t.size() != 5 || !descNumber(t[2], rate) || !descNumber(t[3], channels) ||
+                !descNumber(t[4], s.seconds) || rate < 1000 || (channels != 1 && channels != 2) ||
                 s.seconds <= 0) {
-                error =
-                    "line " + std::to_string(lineNo) + ": sound <path> <rate> <channels> <seconds>";
+                error = descWhere(line.number) + "sound <path> <rate> <channels> <seconds>";
                 return false;
             }
             s.path = t[1];
@@ -108,11 +84,11 @@ bool sndParseDescriptions(const std::string& text, std::vector<sSndDescription>&
             continue;
         }
         if (sounds.empty()) {
-            error = "line " + std::to_string(lineNo) + ": a part before the first sound";
+            error = descWhere(line.number) + "a part before the first sound";
             return false;
         }
         sounds.back().parts.push_back(t);
-        sounds.back().partLines.push_back(lineNo);
+        sounds.back().partLines.push_back(line.number);
     }
     return true;
 }
@@ -126,7 +102,7 @@ bool sndSynthesize(const sSndDescription& sound, std::vector<float>& samples, st
         bool ok = true;
         const size_t numbers = t[0] == "melody" ? std::min<size_t>(t.size(), 5) : t.size();
         for (size_t i = 1; i < numbers; ++i)
-            ok = ok && number(t[i], &v[i]);
+            ok = ok && descNumber(t[i], v[i]);
         const std::string& kind = t[0];
         if (ok && kind == "tone" && (t.size() == 5 || t.size() == 6)) {
             addVoice(samples, sound.rate, sound.channels, v[1], v[2], v[3], v[3], v[4],
@@ -151,7 +127,7 @@ bool sndSynthesize(const sSndDescription& sound, std::vector<float>& samples, st
             ok = false;
         }
         if (!ok) {
-            error = "line " + std::to_string(sound.partLines[p]) + ": bad part '" + kind + "'";
+            error = descWhere(sound.partLines[p]) + "bad part '" + kind + "'";
             return false;
         }
     }
