@@ -1,6 +1,7 @@
 // Fixed-size text buffers: N characters (terminator included) followed by the length.
 // Writes never pass the buffer: text that does not fit is cut and terminated.
-// gFixedWString's formatting takes a narrow printf format and appends its UTF-16 form.
+// Both format printf-style through gFixedFormat; gFixedWString takes a narrow format and
+// appends its UTF-16 form.
 #pragma once
 
 #include "engine/base/strConvert.h"
@@ -11,13 +12,42 @@
 #include <cstdio>
 #include <cstring>
 
-template <int N>
-class gFixedString {
+// printf-style formatting shared by the buffers: Derived supplies AppendFormatV (which
+// appends and returns the characters written) and Clear.
+template <class Derived> class gFixedFormat {
+public:
+    // printf-style at the current end; the length grows by the characters written.
+    int AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        va_list args;
+        va_start(args, format);
+        const int n = static_cast<Derived*>(this)->AppendFormatV(format, args);
+        va_end(args);
+        return n;
+    }
+
+    // Empties the buffer, then formats.
+    int Format(const char* format, ...) __attribute__((format(printf, 2, 3)))
+    {
+        static_cast<Derived*>(this)->Clear();
+        va_list args;
+        va_start(args, format);
+        const int n = static_cast<Derived*>(this)->AppendFormatV(format, args);
+        va_end(args);
+        return n;
+    }
+};
+
+template <int N> class gFixedString : public gFixedFormat<gFixedString<N>> {
     static_assert(N > 1, "room for one character and the terminator");
 
 public:
     gFixedString() { m_text[0] = 0; }
-    gFixedString(const char* text) { m_text[0] = 0; Set(text); }
+    gFixedString(const char* text)
+    {
+        m_text[0] = 0;
+        Set(text);
+    }
 
     // Copies only when the texts differ without regard to ASCII letter case.
     gFixedString& operator=(const gFixedString& other)
@@ -36,27 +66,6 @@ public:
         m_length = static_cast<int>(std::strlen(m_text));
     }
 
-    // printf-style at the current end; the length grows by the characters written.
-    int AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)))
-    {
-        va_list args;
-        va_start(args, format);
-        const int n = AppendFormatV(format, args);
-        va_end(args);
-        return n;
-    }
-
-    // Empties the buffer, then formats.
-    int Format(const char* format, ...) __attribute__((format(printf, 2, 3)))
-    {
-        Clear();
-        va_list args;
-        va_start(args, format);
-        const int n = AppendFormatV(format, args);
-        va_end(args);
-        return n;
-    }
-
     int AppendFormatV(const char* format, va_list args)
     {
         const int room = N - m_length;
@@ -71,7 +80,11 @@ public:
         return n;
     }
 
-    void Clear() { m_text[0] = 0; m_length = 0; }
+    void Clear()
+    {
+        m_text[0] = 0;
+        m_length = 0;
+    }
     const char* c_str() const { return m_text; }
     operator const char*() const { return m_text; }
     int Length() const { return m_length; }
@@ -82,8 +95,7 @@ private:
     int m_length = 0;
 };
 
-template <int N>
-class gFixedWString {
+template <int N> class gFixedWString : public gFixedFormat<gFixedWString<N>> {
     static_assert(N > 1, "room for one character and the terminator");
 
 public:
@@ -117,25 +129,6 @@ public:
         Append(wide);
     }
 
-    int AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)))
-    {
-        va_list args;
-        va_start(args, format);
-        const int n = AppendFormatV(format, args);
-        va_end(args);
-        return n;
-    }
-
-    int Format(const char* format, ...) __attribute__((format(printf, 2, 3)))
-    {
-        Clear();
-        va_list args;
-        va_start(args, format);
-        const int n = AppendFormatV(format, args);
-        va_end(args);
-        return n;
-    }
-
     int AppendFormatV(const char* format, va_list args)
     {
         char narrow[4 * N];
@@ -147,7 +140,11 @@ public:
         return m_length - before;
     }
 
-    void Clear() { m_text[0] = 0; m_length = 0; }
+    void Clear()
+    {
+        m_text[0] = 0;
+        m_length = 0;
+    }
     const char16_t* c_str() const { return m_text; }
     operator const char16_t*() const { return m_text; }
     int Length() const { return m_length; }
