@@ -172,6 +172,8 @@ TEST(DemodataImg, BadDescriptionsNameTheLine)
         {"image a.png 0 4 png-rgba\n", "line 1"},
         {"image a.png 4 4 png-rgba quality=500\n", "line 1"},
         {"image a.png 4 9 png-rgba\nstrip 2 #000000 #FFFFFF #FF0000\n", "line 2"},
+        {"image a.png 4 4 png-rgba\ncircle nan 2 2 #FFFFFF\n", "line 2"},
+        {"image a.png 4 4 png-rgba\nradial 2 2 inf #FFFFFF #000000\n", "line 2"},
     };
     for (const auto& [text, where] : cases) {
         std::vector<std::string> written;
