@@ -58,16 +58,13 @@ bool sndWriteWav(const std::string& path, const std::vector<float>& samples, int
     return writeFile(path, out, error);
 }
 
-bool sndWriteOgg(const std::string& path, const std::vector<float>& samples, int rate, int channels,
-                 std::string& error)
+std::string sndEncodeOgg(const std::vector<float>& samples, int rate, int channels, float quality)
 {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, rate, 0.3f) != 0) {
+    if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
         vorbis_info_clear(&info);
-        error = "vorbisenc refuses " + std::to_string(channels) + " channels at " +
-                std::to_string(rate) + " Hz";
-        return false;
+        return {};
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
@@ -124,5 +121,17 @@ bool sndWriteOgg(const std::string& path, const std::vector<float>& samples, int
     vorbis_dsp_clear(&dsp);
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
+    return out;
+}
+
+bool sndWriteOgg(const std::string& path, const std::vector<float>& samples, int rate, int channels,
+                 std::string& error)
+{
+    const std::string out = sndEncodeOgg(samples, rate, channels);
+    if (out.empty()) {
+        error = "vorbisenc refuses " + std::to_string(channels) + " channels at " +
+                std::to_string(rate) + " Hz";
+        return false;
+    }
     return writeFile(path, out, error);
 }

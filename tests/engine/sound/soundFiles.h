@@ -1,13 +1,12 @@
 // Sound files for the tests, made in memory: RIFF WAVE files chunk by chunk (so broken and
-// unusual layouts are easy to build) and Ogg Vorbis files encoded with vorbisenc.
+// unusual layouts are easy to build) and Ogg Vorbis files encoded by the demo-data maker's
+// sound writers.
 #pragma once
 
-#include <vorbis/vorbisenc.h>
+#include "tools/demodata/sndWriters.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,68 +91,10 @@ inline std::vector<int16_t> toneSamples(size_t count, double hz, uint32_t rate, 
 // An Ogg Vorbis file of frames frames (a quiet tone on every channel), quality 0.2.
 inline std::string makeOgg(int channels, long rate, long frames)
 {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, rate, 0.2f) != 0)
-        return {};
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-    std::string out;
-    ogg_page page;
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    while (ogg_stream_flush(&stream, &page)) {
-        out.append(reinterpret_cast<char*>(page.header), size_t(page.header_len));
-        out.append(reinterpret_cast<char*>(page.body), size_t(page.body_len));
-    }
-    long done = 0;
-    bool eos = false;
-    bool wroteEnd = false;
-    while (!eos) {
-        const long n = std::min<long>(1024, frames - done);
-        if (wroteEnd) {
-            // only the blocks still queued remain
-        } else if (n > 0) {
-            float** buffer = vorbis_analysis_buffer(&dsp, int(n));
-            for (long i = 0; i < n; ++i) {
-                for (int c = 0; c < channels; ++c)
-                    buffer[c][i] =
-                        float(0.25 * std::sin(2 * M_PI * 440.0 * double(done + i) / rate));
-            }
-            vorbis_analysis_wrote(&dsp, int(n));
-            done += n;
-        } else {
-            vorbis_analysis_wrote(&dsp, 0);
-            wroteEnd = true;
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page)) {
-                    out.append(reinterpret_cast<char*>(page.header), size_t(page.header_len));
-                    out.append(reinterpret_cast<char*>(page.body), size_t(page.body_len));
-                    if (ogg_page_eos(&page))
-                        eos = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+    std::vector<float> samples(size_t(frames) * size_t(channels));
+    for (long i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            samples[size_t(i) * size_t(channels) + size_t(c)] =
+                float(0.25 * std::sin(2 * M_PI * 440.0 * double(i) / rate));
+    return sndEncodeOgg(samples, int(rate), channels, 0.2f);
 }
