@@ -13,6 +13,20 @@ bool isSoundFileName(const char* name)
     return dot && (strCompareNoCase(dot + 1, "wav") == 0 || strCompareNoCase(dot + 1, "ogg") == 0);
 }
 
+// The sound the play calls start, after the finished automatic sounds are freed: null for no
+// name, a kind whose master volume is off, or no such sound; marked automatic (freed when it
+// ends) unless it plays once. Called with the lock held.
+sSound* getAutoSound(const char* name, int kind)
+{
+    sndFreeFinishedAuto();
+    if (!name || !name[0] || sndMasterVolume(kind) < 0.01f)
+        return nullptr;
+    sSound* sound = sndGetSound(name, kind);
+    if (sound && !(sound->flags & SND_FLAG_ONCE))
+        sound->flags |= SND_FLAG_AUTO;
+    return sound;
+}
+
 } // namespace
 
 sSound* sndCloneSound(sSound* source, int kind)
@@ -71,14 +85,9 @@ sSound* sndGetSound(const char* name, int kind)
 sSound* sndPlayEx(const char* name, int kind, float volume, float pan, float frequency)
 {
     cSndLock lock;
-    sndFreeFinishedAuto();
-    if (!name || !name[0] || sndMasterVolume(kind) < 0.01f)
-        return nullptr;
-    sSound* sound = sndGetSound(name, kind);
+    sSound* sound = getAutoSound(name, kind);
     if (!sound)
         return nullptr;
-    if (!(sound->flags & SND_FLAG_ONCE))
-        sound->flags |= SND_FLAG_AUTO;
     if (volume >= 0.0f)
         sndSetVolume(sound, volume);
     if (frequency >= 0.0f)
@@ -91,14 +100,8 @@ sSound* sndPlayEx(const char* name, int kind, float volume, float pan, float fre
 sSound* sndPlay(const char* name, int kind)
 {
     cSndLock lock;
-    sndFreeFinishedAuto();
-    if (!name || !name[0] || sndMasterVolume(kind) < 0.01f)
-        return nullptr;
-    sSound* sound = sndGetSound(name, kind);
-    if (!sound)
-        return nullptr;
-    if (!(sound->flags & SND_FLAG_ONCE))
-        sound->flags |= SND_FLAG_AUTO;
-    sndStart(sound, 0);
+    sSound* sound = getAutoSound(name, kind);
+    if (sound)
+        sndStart(sound, 0);
     return sound;
 }
