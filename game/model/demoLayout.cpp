@@ -11,6 +11,7 @@
 #include "engine/ui/UIProgress.h"
 #include "engine/ui/UIProgress2.h"
 #include "engine/ui/UIWnd.h"
+#include "engine/ui/UIWndSprite.h"
 #include "engine/ui/uiApi.h"
 #include "engine/ui/uiFactory.h"
 
@@ -23,8 +24,6 @@ namespace {
 constexpr int kMaxChildren = 16;
 constexpr int kMaxDepth = 8; // a layout naming itself as its own child stops here
 constexpr int kSectionListBytes = 8192;
-constexpr int kKeyEnter = 13;
-constexpr int kMouseLeft = 1;
 constexpr int kKeyTab = 9;
 
 // Fill colours of the states ignore, normal, active, press.
@@ -33,8 +32,8 @@ constexpr uint32_t kStateFill[4] = {0xC0505050u, 0xC0305A8Cu, 0xE05A8CD2u, 0xE01
 constexpr uint32_t kClickColours[] = {0xE0C8643Cu, 0xE03CA050u, 0xE0B4A03Cu, 0xE08C50B4u};
 
 // A rectangle filled by its state (or by the colour a click gave it) with its children on top;
-// pressed and released like a button (the click goes up to the screen).
-class cDemoBox : public UIWnd {
+// pressed and released as a sprite window is (the click goes up to the screen).
+class cDemoBox : public UIWndSprite {
 public:
     explicit cDemoBox(bool filled) : m_filled(filled) {}
 
@@ -54,50 +53,17 @@ public:
         return result;
     }
 
-    int OnPress(int code, int point) override
-    {
-        if (uiEditMode || IsHidden())
-            return 0;
-        if (IsEffectGateClosed())
-            return 1;
-        if (m_state == UI_STATE_IGNORE)
-            return 0;
-        if (UIWnd::OnPress(code, point))
-            return 1;
-        if (m_state == UI_STATE_ACTIVE &&
-            (code == kKeyEnter || (code == kMouseLeft && Inside(point)))) {
-            SetState(UI_STATE_PRESS);
-            return 1;
-        }
-        return 0;
-    }
-
+    // Layout-edit mode nudges the boxes, never the screen itself.
     int OnRelease(int code, int point) override
     {
-        if (IsHidden())
-            return 0;
-        if (IsEffectGateClosed())
-            return 1;
-        if (uiEditMode) {
-            if (UIWnd::OnRelease(code, point))
-                return 1;
-            return m_filled ? uiEditNudge(this, code, point) : 0;
-        }
-        if (m_state == UI_STATE_IGNORE)
-            return 0;
-        if (UIWnd::OnRelease(code, point))
-            return 1;
-        if (m_state != UI_STATE_PRESS)
-            return 0;
-        SetState(UI_STATE_ACTIVE);
-        if (code == kKeyEnter || (code == kMouseLeft && Inside(point)))
-            return OnCommand(this);
-        return 0;
+        if (uiEditMode && !m_filled && !IsHidden() && !IsEffectGateClosed())
+            return UIWnd::OnRelease(code, point) ? 1 : 0;
+        return UIWndSprite::OnRelease(code, point);
     }
 
-private:
-    bool Inside(int point) { return HitTest(uiPointX(point), uiPointY(point)); }
+    const char* GetTypeName() override { return UIWnd::GetTypeName(); } // not an engine widget
 
+private:
     bool m_filled;
 };
 
