@@ -155,6 +155,20 @@ bool validTarget(const sImgTarget& t)
     return t.bits && t.bytesPerPixel >= 1 && t.bytesPerPixel <= 4;
 }
 
+// The alpha bits (mask) of every target pixel of the walk become bits(source pixel); the
+// pixel's other bits stay.
+template <typename Bits>
+void mergeRows(const sWalk& w, const sImgTarget& t, uint32_t mask, Bits bits)
+{
+    const int tb = t.bytesPerPixel;
+    for (int y = 0; y < w.rows; ++y) {
+        const uint8_t* s = w.first + y * w.rowStep;
+        uint8_t* d = targetRow(t, y);
+        for (int x = 0; x < w.cols; ++x, s += w.pixelStep, d += tb)
+            store(d, (load(d, tb) & ~mask) | bits(s), tb);
+    }
+}
+
 } // namespace
 
 const uint8_t* imgGreyRamp()
@@ -215,16 +229,10 @@ int imgMergeAlpha(const sImgSource& src, const sImgRect& region, const sImgTarge
     const int byte = alphaByteOf(w.bytesPerPixel);
     if (byte < 0)
         return -1;
-    const uint32_t mask = alphaMask(alphaBits, alphaShift);
-    const int tb = target.bytesPerPixel;
-    for (int y = 0; y < w.rows; ++y) {
-        const uint8_t* s = w.first + y * w.rowStep;
-        uint8_t* d = targetRow(target, y);
-        for (int x = 0; x < w.cols; ++x, s += w.pixelStep, d += tb) {
-            const uint32_t a = w.bytesPerPixel == 1 ? src.palette[3 * *s] : s[byte];
-            store(d, (load(d, tb) & ~mask) | alphaBitsOf(a, alphaBits, alphaShift), tb);
-        }
-    }
+    mergeRows(w, target, alphaMask(alphaBits, alphaShift), [&](const uint8_t* s) {
+        const uint32_t a = w.bytesPerPixel == 1 ? src.palette[3 * *s] : s[byte];
+        return alphaBitsOf(a, alphaBits, alphaShift);
+    });
     return 0;
 }
 
@@ -235,14 +243,7 @@ int imgMergeKey(const sImgSource& src, const sImgRect& region, const sImgTarget&
     if (!validTarget(target) || !walkRegion(src, region, w) || w.bytesPerPixel != 1)
         return -1;
     const uint32_t mask = alphaMask(alphaBits, alphaShift);
-    const int tb = target.bytesPerPixel;
-    for (int y = 0; y < w.rows; ++y) {
-        const uint8_t* s = w.first + y * w.rowStep;
-        uint8_t* d = targetRow(target, y);
-        for (int x = 0; x < w.cols; ++x, s += w.pixelStep, d += tb) {
-            const bool opaque = paletteEntry(src.palette, *s) != 0;
-            store(d, (load(d, tb) & ~mask) | (opaque ? mask : 0u), tb);
-        }
-    }
+    mergeRows(w, target, mask,
+              [&](const uint8_t* s) { return paletteEntry(src.palette, *s) != 0 ? mask : 0u; });
     return 0;
 }

@@ -52,6 +52,25 @@ uint32_t average(uint32_t sum, int n)
     return (sum + static_cast<uint32_t>(n) / 2) / static_cast<uint32_t>(n);
 }
 
+// The alpha bits of every target pixel become the box average of alphaOf(source pixel), an
+// 8-bit alpha, reduced to alphaBits; the pixel's other bits stay.
+template <typename AlphaOf>
+int mergeScaled(const sImgSource& src, const sImgRect& region, const sImgTarget& target,
+                int targetWidth, int targetHeight, int alphaBits, int alphaShift, AlphaOf alphaOf)
+{
+    const uint32_t mask = alphaMask(alphaBits, alphaShift);
+    const int tb = target.bytesPerPixel;
+    return scaledWalk(
+        src, region, target, targetWidth, targetHeight, [&](uint8_t* d, auto at, int bw, int bh) {
+            uint32_t sum = 0;
+            for (int dy = 0; dy < bh; ++dy)
+                for (int dx = 0; dx < bw; ++dx)
+                    sum += alphaOf(at(dx, dy));
+            const uint32_t a = alphaBitsOf(average(sum, bw * bh), alphaBits, alphaShift);
+            store(d, (load(d, tb) & ~mask) | (a & mask), tb);
+        });
+}
+
 } // namespace
 
 int imgConvertScaled(const sImgSource& src, const sImgRect& region, const sImgTarget& target,
@@ -84,19 +103,9 @@ int imgMergeAlphaScaled(const sImgSource& src, const sImgRect& region, const sIm
     const int byte = alphaByteOf(sb);
     if (byte < 0)
         return -1;
-    const uint32_t mask = alphaMask(alphaBits, alphaShift);
-    const int tb = target.bytesPerPixel;
-    return scaledWalk(
-        src, region, target, targetWidth, targetHeight, [&](uint8_t* d, auto at, int bw, int bh) {
-            uint32_t sum = 0;
-            for (int dy = 0; dy < bh; ++dy)
-                for (int dx = 0; dx < bw; ++dx) {
-                    const uint8_t* p = at(dx, dy);
-                    sum += sb == 1 ? src.palette[3 * *p] : p[byte];
-                }
-            const uint32_t a = alphaBitsOf(average(sum, bw * bh), alphaBits, alphaShift);
-            store(d, (load(d, tb) & ~mask) | (a & mask), tb);
-        });
+    return mergeScaled(
+        src, region, target, targetWidth, targetHeight, alphaBits, alphaShift,
+        [&](const uint8_t* p) -> uint32_t { return sb == 1 ? src.palette[3 * *p] : p[byte]; });
 }
 
 int imgMergeKeyScaled(const sImgSource& src, const sImgRect& region, const sImgTarget& target,
@@ -104,15 +113,7 @@ int imgMergeKeyScaled(const sImgSource& src, const sImgRect& region, const sImgT
 {
     if (src.layout.bytesPerPixel != 1)
         return -1;
-    const uint32_t mask = alphaMask(alphaBits, alphaShift);
-    const int tb = target.bytesPerPixel;
-    return scaledWalk(
-        src, region, target, targetWidth, targetHeight, [&](uint8_t* d, auto at, int bw, int bh) {
-            uint32_t sum = 0;
-            for (int dy = 0; dy < bh; ++dy)
-                for (int dx = 0; dx < bw; ++dx)
-                    sum += paletteEntry(src.palette, *at(dx, dy)) != 0 ? 255 : 0;
-            const uint32_t a = alphaBitsOf(average(sum, bw * bh), alphaBits, alphaShift);
-            store(d, (load(d, tb) & ~mask) | (a & mask), tb);
-        });
+    return mergeScaled(
+        src, region, target, targetWidth, targetHeight, alphaBits, alphaShift,
+        [&](const uint8_t* p) -> uint32_t { return paletteEntry(src.palette, *p) != 0 ? 255 : 0; });
 }
