@@ -6,6 +6,7 @@
 #include "engine/base/strConvert.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
+#include "engine/files/filePath.h"
 #include "platform/os/osFolders.h"
 
 #include <string>
@@ -36,15 +37,6 @@ std::string utf8(const char16_t* text)
     return s;
 }
 
-// Every "/" becomes "\" except a leading one (the root of an absolute POSIX path).
-std::string toEngineSeparators(std::string path)
-{
-    for (size_t i = 1; i < path.size(); ++i)
-        if (path[i] == '/')
-            path[i] = '\\';
-    return path;
-}
-
 // The folder name of the game: [main] path, else the title with unsafe characters replaced.
 gWString gameFolderName()
 {
@@ -62,7 +54,7 @@ gWString dataFolder(const std::string& root)
     // Without a data root the name alone stays relative to the game folder.
     gWString joined =
         root.empty() ? fsJoinPathW(gWString(), name) : strJoinPath(wide(root.c_str()), name);
-    gWString folder = wide(toEngineSeparators(utf8(joined)).c_str());
+    gWString folder = wide(fsToEngineSeparators(utf8(joined).c_str()));
     fsCreateDirectoryW(folder);
     return folder;
 }
@@ -137,7 +129,7 @@ const char* appGetTempFolder()
         std::string folder = utf8(appLocalFolder());
         folder += '\\';
         folder += kTempFolderName;
-        g_tempFolder = toEngineSeparators(folder).c_str();
+        g_tempFolder = fsToEngineSeparators(folder.c_str());
         fsCreateDirectory(g_tempFolder);
     }
     return g_tempFolder.c_str();
@@ -166,7 +158,7 @@ bool fsCreateDirectory(const char* path)
 {
     if (!path || !path[0])
         return false;
-    return osCreateFolder(osPathFromEngine(toEngineSeparators(path)));
+    return osCreateFolder(osPathFromEngine(fsToEngineSeparators(path).c_str()));
 }
 
 void fsClearFolderW(const char16_t* folder)

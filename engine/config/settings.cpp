@@ -22,14 +22,9 @@ gString g_scoresPath;
 // every "/" then becomes "\" except a leading one (the root of an absolute POSIX path).
 gString joinUserPath(const char* folder, const char* name)
 {
-    std::string path = folder ? folder : "";
-    if (!path.empty() && path.back() != '/' && path.back() != '\\')
-        path += '\\';
-    path += name;
-    for (size_t i = 1; i < path.size(); ++i)
-        if (path[i] == '/')
-            path[i] = '\\';
-    return gString(path.c_str());
+    gString path = fsEnsureTrailingBackslash(folder);
+    path.Append(name);
+    return fsToEngineSeparators(path);
 }
 
 } // namespace
@@ -65,10 +60,22 @@ void profileInit()
         osCreateFolder(folder);
 }
 
-const char* profileGetSettingsPath() { return g_settingsPath.c_str(); }
-const char* profileGetUserPath() { return g_userPath.c_str(); }
-const char* profileGetPlayersPath() { return g_playersPath.c_str(); }
-const char* profileGetScoresPath() { return g_scoresPath.c_str(); }
+const char* profileGetSettingsPath()
+{
+    return g_settingsPath.c_str();
+}
+const char* profileGetUserPath()
+{
+    return g_userPath.c_str();
+}
+const char* profileGetPlayersPath()
+{
+    return g_playersPath.c_str();
+}
+const char* profileGetScoresPath()
+{
+    return g_scoresPath.c_str();
+}
 
 void settingsGetInt(const char* section, const char* key, int* out, int def)
 {
@@ -76,8 +83,8 @@ void settingsGetInt(const char* section, const char* key, int* out, int def)
         return;
     *out = iniGetInt(g_settingsPath.c_str(), section, key, def);
     for (int i = 0; const char* platform = settingsPlatformName(i); ++i)
-        *out = iniGetInt(g_settingsPath.c_str(),
-                         settingsPlatformSection(section, platform).c_str(), key, *out);
+        *out = iniGetInt(g_settingsPath.c_str(), settingsPlatformSection(section, platform).c_str(),
+                         key, *out);
 }
 
 void settingsGetBool(const char* section, const char* key, bool* out, bool def)
@@ -114,8 +121,7 @@ int profileGetInt(const char* section, const char* key, int* out, int def)
     return value;
 }
 
-void profileGetString(const char* section, const char* key, char* buffer, int size,
-                      const char* def)
+void profileGetString(const char* section, const char* key, char* buffer, int size, const char* def)
 {
     if (!buffer || size < 1)
         return;

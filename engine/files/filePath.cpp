@@ -121,3 +121,12 @@ gString fsEnsureTrailingBackslash(const char* path)
         out += '\\';
     return gString(out.c_str());
 }
+
+gString fsToEngineSeparators(const char* path)
+{
+    std::string out = path ? path : "";
+    for (size_t i = 1; i < out.size(); ++i)
+        if (out[i] == '/')
+            out[i] = '\\';
+    return gString(out.c_str());
+}

@@ -37,3 +37,7 @@ gString fsToLowerAscii(const char* path);
 
 // A copy ending in "\" (added unless it already ends in "/" or "\"; nothing for empty).
 gString fsEnsureTrailingBackslash(const char* path);
+
+// A copy with every "/" turned into "\" except a leading one (the root of an absolute POSIX
+// path, kept so that the path stays absolute).
+gString fsToEngineSeparators(const char* path);
