@@ -9,6 +9,7 @@
 #include "fontTestKit.h"
 #include "platform/os/osWindow.h"
 #include "platform/render/IRenderDevice.h"
+#include "support/grFrameRead.h"
 
 #include <algorithm>
 #include <array>
@@ -35,15 +36,7 @@ protected:
         osWindowDestroy();
     }
     // Ends the scene and reads the back buffer (0xAARRGGBB, rows top first).
-    void Read()
-    {
-        grEndScene();
-        IRenderSurface* back = nullptr;
-        ASSERT_EQ(grGetDevice()->GetRenderTarget(0, &back), RD_OK);
-        px.assign(size_t(kScreenW) * kScreenH, 0);
-        grGetDevice()->ReadPixels(back, px.data(), kScreenW * 4);
-        back->Release();
-    }
+    void Read() { grTestReadFrame(px, kScreenW, kScreenH); }
     // A new scene (on a black screen).
     void Again() { ASSERT_TRUE(grBeginScene()); }
     uint32_t At(int x, int y) const { return px[size_t(y) * kScreenW + x]; }

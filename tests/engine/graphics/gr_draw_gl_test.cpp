@@ -5,6 +5,7 @@
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grMath.h"
 #include "platform/os/osWindow.h"
+#include "support/grFrameRead.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,7 @@ protected:
         osWindowDestroy();
     }
     // Ends the scene and reads the back buffer (0xAARRGGBB, rows top first).
-    void Read()
-    {
-        grEndScene();
-        IRenderSurface* back = nullptr;
-        ASSERT_EQ(grGetDevice()->GetRenderTarget(0, &back), RD_OK);
-        px.assign(64 * 48, 0);
-        grGetDevice()->ReadPixels(back, px.data(), 64 * 4);
-        back->Release();
-    }
+    void Read() { grTestReadFrame(px, 64, 48); }
     uint32_t At(int x, int y) const { return px[size_t(y) * 64 + x]; }
     // Pixels of colour c in the rectangle [x0, x1) x [y0, y1) of the frame.
     int Count(uint32_t c, int x0 = 0, int y0 = 0, int x1 = 64, int y1 = 48) const

@@ -3,6 +3,7 @@
 
 #include "engine/graphics/grDevice.h"
 #include "platform/os/osWindow.h"
+#include "support/grFrameRead.h"
 
 namespace {
 
@@ -78,15 +79,7 @@ protected:
         osWindowDestroy();
         UITest::TearDown();
     }
-    void Read()
-    {
-        grEndScene();
-        IRenderSurface* back = nullptr;
-        ASSERT_EQ(grGetDevice()->GetRenderTarget(0, &back), RD_OK);
-        px.assign(64 * 48, 0);
-        grGetDevice()->ReadPixels(back, px.data(), 64 * 4);
-        back->Release();
-    }
+    void Read() { grTestReadFrame(px, 64, 48); }
     uint32_t At(int x, int y) const { return px[size_t(y) * 64 + x]; }
     // Pixels of colour c in [x0, x1) x [y0, y1).
     int Count(uint32_t c, int x0, int y0, int x1, int y1) const

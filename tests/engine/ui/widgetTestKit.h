@@ -16,6 +16,7 @@
 #include "platform/os/osMessageBox.h"
 #include "platform/os/osWindow.h"
 #include "platform/render/IRenderDevice.h"
+#include "support/grFrameRead.h"
 
 #include <functional>
 #include <map>
@@ -159,13 +160,8 @@ protected:
     // Ends the scene and reads the back buffer (0xAARRGGBB, rows top first).
     void Read()
     {
-        grEndScene();
         read = true;
-        IRenderSurface* back = nullptr;
-        ASSERT_EQ(grGetDevice()->GetRenderTarget(0, &back), RD_OK);
-        px.assign(size_t(kW) * kH, 0);
-        grGetDevice()->ReadPixels(back, px.data(), kW * 4);
-        back->Release();
+        grTestReadFrame(px, kW, kH);
     }
     // A new scene on a black screen.
     void Again()
