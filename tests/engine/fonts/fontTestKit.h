@@ -7,10 +7,10 @@
 #include "engine/base/logMessage.h"
 #include "engine/graphics/grDevice.h"
 #include "platform/os/osMessageBox.h"
+#include "support/pngWriter.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <string>
@@ -19,36 +19,15 @@
 // An RGBA PNG of width x height from 0xAARRGGBB pixels (rows top first).
 inline std::string pngBytes(int width, int height, const std::vector<uint32_t>& argb)
 {
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t n) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
-        },
-        nullptr);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const uint32_t c = argb[static_cast<size_t>(y) * width + x];
-            row[x * 4 + 0] = uint8_t(c >> 16);
-            row[x * 4 + 1] = uint8_t(c >> 8);
-            row[x * 4 + 2] = uint8_t(c);
-            row[x * 4 + 3] = uint8_t(c >> 24);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    imgtest::PngSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    for (const uint32_t c : argb)
+        spec.rows.insert(spec.rows.end(),
+                         {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), uint8_t(c >> 24)});
+    const imgtest::Bytes bytes = imgtest::writePng(spec);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // A page of width x height, transparent, with solid boxes {x, y, w, h, argb}.

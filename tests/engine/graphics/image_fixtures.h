@@ -1,5 +1,5 @@
-// Small image files made in memory for the image reader tests: PNG and JPEG through the
-// libraries' writers, TGA by hand, and helpers to hand bytes to a reader.
+// Small image files made in memory for the image reader tests: PNG (support/pngWriter.h) and
+// JPEG through the libraries' writers, TGA by hand, and helpers to hand bytes to a reader.
 #pragma once
 
 #include <csetjmp>
@@ -14,10 +14,9 @@
 
 #include "engine/base/memAlloc.h"
 #include "engine/graphics/cFileImage.h"
+#include "support/pngWriter.h"
 
 namespace imgtest {
-
-using Bytes = std::vector<uint8_t>;
 
 // A memAlloc copy of the bytes (what the readers take ownership of).
 inline void* memCopy(const Bytes& bytes)
@@ -31,47 +30,6 @@ inline void* memCopy(const Bytes& bytes)
 inline int load(cFileImage& image, const Bytes& bytes)
 {
     return image.LoadFromMemory(memCopy(bytes), static_cast<int>(bytes.size()));
-}
-
-struct PngSpec {
-    int width = 1, height = 1;
-    int colorType = PNG_COLOR_TYPE_RGB;
-    int bitDepth = 8;
-    bool interlaced = false;
-    Bytes rows;                     // packed rows as libpng takes them
-    std::vector<png_color> palette; // palette images
-};
-
-inline Bytes writePng(const PngSpec& spec)
-{
-    Bytes out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t n) {
-            Bytes* o = static_cast<Bytes*>(png_get_io_ptr(p));
-            o->insert(o->end(), data, data + n);
-        },
-        nullptr);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty())
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-    png_write_info(png, info);
-    const size_t rowBytes = spec.rows.size() / spec.height;
-    std::vector<png_bytep> rows(spec.height);
-    for (int y = 0; y < spec.height; ++y)
-        rows[y] = const_cast<png_bytep>(spec.rows.data() + rowBytes * y);
-    png_write_image(png, rows.data());
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
 }
 
 // Baseline JPEG of 3 (red, green, blue) or 1 (grey) components per pixel.
