@@ -3,37 +3,22 @@
 #include "engine/app/appMain.h"
 #include "game/model/debugSwitches.h"
 #include "game/model/gameMain.h"
+#include "gameStartKit.h"
 #include "platform/os/osClock.h"
-#include "platform/os/osMessageBox.h"
-#include "platform/os/osWindow.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class GameFrame : public ::testing::Test {
+class GameFrame : public GameStartTest {
 protected:
-    void SetUp() override
-    {
-        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
-    }
-    void TearDown() override
-    {
-        GameDone();
-        osWindowDestroy();
-        osSetMessageBoxHook({});
-    }
     // Starts the game ("data/test.ini" from the working folder).
     void Start(const std::string& testIni = "")
     {
-        work.Write("data/test.ini", "[main]\n" + testIni);
-        // Graphics start on the game window; without one the start-up ends the program.
-        ASSERT_TRUE(osWindowCreate("game test", 0, 0, 1024, 768, false));
-        GameInit();
+        ASSERT_TRUE(Launch(testIni));
         ASSERT_TRUE(gameHasRootWindow());
     }
-    TempWorkFolder work;
 };
 
 TEST_F(GameFrame, FixedStepsFromTheAccumulator)

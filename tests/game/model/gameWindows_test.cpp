@@ -4,8 +4,7 @@
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "game/model/gameMain.h"
-#include "platform/os/osMessageBox.h"
-#include "platform/os/osWindow.h"
+#include "gameStartKit.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,28 +35,18 @@ public:
     float notches = 0.0f;
 };
 
-class GameWindows : public ::testing::Test {
+class GameWindows : public GameStartTest {
 protected:
-    void SetUp() override
-    {
-        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
-    }
     void TearDown() override
     {
-        GameDone();
-        osWindowDestroy();
+        GameStartTest::TearDown();
         uiShowBounds = false;
-        osSetMessageBoxHook({});
     }
     void Start(const std::string& testIni = "")
     {
-        work.Write("data/test.ini", "[main]\n" + testIni);
-        // Graphics start on the game window; without one the start-up ends the program.
-        ASSERT_TRUE(osWindowCreate("game test", 0, 0, 1024, 768, false));
-        GameInit();
+        ASSERT_TRUE(Launch(testIni));
         ASSERT_NE(gameRootWindow(), nullptr);
     }
-    TempWorkFolder work;
 };
 
 TEST_F(GameWindows, TheRootWindowLivesFromInitToDone)
