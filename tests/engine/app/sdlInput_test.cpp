@@ -7,10 +7,9 @@
 #include "engine/graphics/grDevice.h"
 #include "platform/os/osWindow.h"
 #include "platform/os/osWindowSdl.h"
+#include "support/sdlEvents.h"
 
 #include <SDL2/SDL.h>
-
-#include <cstring>
 
 namespace {
 
@@ -31,36 +30,14 @@ protected:
 
     void Key(Uint32 type, SDL_Keycode sym, SDL_Scancode code, Uint16 mod)
     {
-        SDL_Event e{};
-        e.type = type;
-        e.key.windowID = id;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = sym;
-        e.key.keysym.scancode = code;
-        e.key.keysym.mod = mod;
-        Push(e);
+        Push(sdlKey(id, type == SDL_KEYDOWN, sym, code, mod));
     }
 
-    void Text(const char* text)
-    {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.windowID = id;
-        std::strncpy(e.text.text, text, sizeof(e.text.text) - 1);
-        Push(e);
-    }
+    void Text(const char* text) { Push(sdlText(id, text)); }
 
     void Button(Uint32 type, Uint8 button, int x, int y)
     {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = id;
-        e.button.button = button;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-        Push(e);
+        Push(sdlButton(id, button, type == SDL_MOUSEBUTTONDOWN, 1, x, y));
     }
 
     void Wheel(int notches, int x, int y)
@@ -75,14 +52,7 @@ protected:
         Push(e);
     }
 
-    void Window(SDL_WindowEventID event)
-    {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.windowID = id;
-        e.window.event = event;
-        Push(e);
-    }
+    void Window(SDL_WindowEventID event) { Push(sdlWindowEvent(id, event)); }
 
     Uint32 id = 0;
 };

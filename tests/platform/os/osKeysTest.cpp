@@ -2,6 +2,7 @@
 #include "platform/os/osKeys.h"
 #include "platform/os/osMessageCodes.h"
 #include "platform/os/osWindowFixture.h"
+#include "support/sdlEvents.h"
 
 namespace {
 
@@ -184,15 +185,7 @@ TEST_F(OsKeysTest, KeyEventsBecomeKeyMessagesWithVirtualKeysAndKeyData)
         {"unknown key", SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0, true, false, {}},
     };
     for (const KeyCase& c : cases) {
-        SDL_Event e{};
-        e.type = c.down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.windowID = windowId();
-        e.key.state = c.down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.repeat = c.repeat;
-        e.key.keysym.sym = c.sym;
-        e.key.keysym.scancode = c.scancode;
-        e.key.keysym.mod = c.mod;
-        push(e);
+        push(sdlKey(windowId(), c.down, c.sym, c.scancode, c.mod, c.repeat));
         EXPECT_EQ(drain(), c.expected) << c.what;
     }
 }
@@ -222,11 +215,7 @@ TEST_F(OsKeysTest, TypedTextBecomesUtf16CharactersWithTheKeyData)
         {"\xE2\x82", {0xFFFD}},                 // cut short
     };
     for (const Case& c : cases) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.windowID = windowId();
-        std::snprintf(e.text.text, sizeof e.text.text, "%s", c.text);
-        push(e);
+        push(sdlText(windowId(), c.text));
         std::vector<osMessage> expected;
         for (uintptr_t unit : c.units)
             expected.push_back({OS_WM_CHAR, unit, data(0x10)});

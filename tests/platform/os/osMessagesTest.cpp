@@ -3,6 +3,7 @@
 #include "platform/os/osKeys.h"
 #include "platform/os/osMessageCodes.h"
 #include "platform/os/osWindowFixture.h"
+#include "support/sdlEvents.h"
 
 #include <atomic>
 #include <thread>
@@ -10,40 +11,6 @@
 namespace {
 
 using OsMessagesTest = OsWindowFixture;
-
-SDL_Event motion(Uint32 window, int x, int y)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = window;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-SDL_Event button(Uint32 window, Uint8 which, bool down, Uint8 clicks, int x, int y)
-{
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = window;
-    e.button.button = which;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = clicks;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event windowEvent(Uint32 window, Uint8 event, int data1 = 0, int data2 = 0)
-{
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = window;
-    e.window.event = event;
-    e.window.data1 = data1;
-    e.window.data2 = data2;
-    return e;
-}
 
 TEST_F(OsMessagesTest, MouseEventsBecomeButtonAndMoveMessages)
 {
@@ -54,42 +21,46 @@ TEST_F(OsMessagesTest, MouseEventsBecomeButtonAndMoveMessages)
         osMessage expected;
     };
     const Case cases[] = {
-        {"move", motion(w, 10, 20), {OS_WM_MOUSEMOVE, 0, osPackPoint(10, 20)}},
+        {"move", sdlMotion(w, 10, 20), {OS_WM_MOUSEMOVE, 0, osPackPoint(10, 20)}},
         {"left down",
-         button(w, SDL_BUTTON_LEFT, true, 1, 5, 6),
+         sdlButton(w, SDL_BUTTON_LEFT, true, 1, 5, 6),
          {OS_WM_LBUTTONDOWN, OS_MK_LBUTTON, osPackPoint(5, 6)}},
-        {"move while held", motion(w, 7, 8), {OS_WM_MOUSEMOVE, OS_MK_LBUTTON, osPackPoint(7, 8)}},
+        {"move while held",
+         sdlMotion(w, 7, 8),
+         {OS_WM_MOUSEMOVE, OS_MK_LBUTTON, osPackPoint(7, 8)}},
         {"left up",
-         button(w, SDL_BUTTON_LEFT, false, 1, 5, 6),
+         sdlButton(w, SDL_BUTTON_LEFT, false, 1, 5, 6),
          {OS_WM_LBUTTONUP, 0, osPackPoint(5, 6)}},
         {"left double",
-         button(w, SDL_BUTTON_LEFT, true, 2, 5, 6),
+         sdlButton(w, SDL_BUTTON_LEFT, true, 2, 5, 6),
          {OS_WM_LBUTTONDBLCLK, OS_MK_LBUTTON, osPackPoint(5, 6)}},
         {"left third click",
-         button(w, SDL_BUTTON_LEFT, true, 3, 5, 6),
+         sdlButton(w, SDL_BUTTON_LEFT, true, 3, 5, 6),
          {OS_WM_LBUTTONDOWN, OS_MK_LBUTTON, osPackPoint(5, 6)}},
         {"left up again",
-         button(w, SDL_BUTTON_LEFT, false, 3, 5, 6),
+         sdlButton(w, SDL_BUTTON_LEFT, false, 3, 5, 6),
          {OS_WM_LBUTTONUP, 0, osPackPoint(5, 6)}},
         {"right down",
-         button(w, SDL_BUTTON_RIGHT, true, 1, 1, 2),
+         sdlButton(w, SDL_BUTTON_RIGHT, true, 1, 1, 2),
          {OS_WM_RBUTTONDOWN, OS_MK_RBUTTON, osPackPoint(1, 2)}},
         {"right double",
-         button(w, SDL_BUTTON_RIGHT, true, 2, 1, 2),
+         sdlButton(w, SDL_BUTTON_RIGHT, true, 2, 1, 2),
          {OS_WM_RBUTTONDBLCLK, OS_MK_RBUTTON, osPackPoint(1, 2)}},
         {"right up",
-         button(w, SDL_BUTTON_RIGHT, false, 1, 1, 2),
+         sdlButton(w, SDL_BUTTON_RIGHT, false, 1, 1, 2),
          {OS_WM_RBUTTONUP, 0, osPackPoint(1, 2)}},
         {"middle down",
-         button(w, SDL_BUTTON_MIDDLE, true, 1, 3, 4),
+         sdlButton(w, SDL_BUTTON_MIDDLE, true, 1, 3, 4),
          {OS_WM_MBUTTONDOWN, OS_MK_MBUTTON, osPackPoint(3, 4)}},
         {"middle double",
-         button(w, SDL_BUTTON_MIDDLE, true, 2, 3, 4),
+         sdlButton(w, SDL_BUTTON_MIDDLE, true, 2, 3, 4),
          {OS_WM_MBUTTONDBLCLK, OS_MK_MBUTTON, osPackPoint(3, 4)}},
         {"middle up",
-         button(w, SDL_BUTTON_MIDDLE, false, 1, 3, 4),
+         sdlButton(w, SDL_BUTTON_MIDDLE, false, 1, 3, 4),
          {OS_WM_MBUTTONUP, 0, osPackPoint(3, 4)}},
-        {"outside while captured", motion(w, -5, -7), {OS_WM_MOUSEMOVE, 0, intptr_t(0xFFF9FFFB)}},
+        {"outside while captured",
+         sdlMotion(w, -5, -7),
+         {OS_WM_MOUSEMOVE, 0, intptr_t(0xFFF9FFFB)}},
     };
     for (const Case& c : cases) {
         push(c.event);
@@ -98,7 +69,7 @@ TEST_F(OsMessagesTest, MouseEventsBecomeButtonAndMoveMessages)
     EXPECT_EQ(osPointX(intptr_t(0xFFF9FFFB)), -5);
     EXPECT_EQ(osPointY(intptr_t(0xFFF9FFFB)), -7);
 
-    push(button(w, SDL_BUTTON_X1, true, 1, 0, 0));
+    push(sdlButton(w, SDL_BUTTON_X1, true, 1, 0, 0));
     EXPECT_TRUE(drain().empty()) << "extra buttons are not for the engine";
 }
 
@@ -111,8 +82,8 @@ TEST_F(OsMessagesTest, ButtonStateAndModifierKeysAreInTheMouseFlags)
     key.key.keysym.sym = SDLK_LCTRL;
     key.key.keysym.scancode = SDL_SCANCODE_LCTRL;
     push(key);
-    push(button(w, SDL_BUTTON_RIGHT, true, 1, 0, 0));
-    push(motion(w, 1, 1));
+    push(sdlButton(w, SDL_BUTTON_RIGHT, true, 1, 0, 0));
+    push(sdlMotion(w, 1, 1));
     std::vector<osMessage> got = drain();
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[2].wParam, OS_MK_RBUTTON | OS_MK_CONTROL);
@@ -172,38 +143,38 @@ TEST_F(OsMessagesTest, WindowEventsBecomeActivationSizeAndCloseMessages)
     };
     const Case cases[] = {
         {"focus gained",
-         windowEvent(w, SDL_WINDOWEVENT_FOCUS_GAINED),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_FOCUS_GAINED),
          {{OS_WM_ACTIVATEAPP, 1, 0}, {OS_WM_ACTIVATE, OS_WA_ACTIVE, 0}}},
         {"focus lost",
-         windowEvent(w, SDL_WINDOWEVENT_FOCUS_LOST),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_FOCUS_LOST),
          {{OS_WM_ACTIVATE, OS_WA_INACTIVE, 0}, {OS_WM_ACTIVATEAPP, 0, 0}}},
         {"minimised",
-         windowEvent(w, SDL_WINDOWEVENT_MINIMIZED),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_MINIMIZED),
          {{OS_WM_SIZE, OS_SIZE_MINIMIZED, 0}}},
         {"restored",
-         windowEvent(w, SDL_WINDOWEVENT_RESTORED),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_RESTORED),
          {{OS_WM_SIZE, OS_SIZE_RESTORED, size}}},
-        {"restored again: no change", windowEvent(w, SDL_WINDOWEVENT_RESTORED), {}},
+        {"restored again: no change", sdlWindowEvent(w, SDL_WINDOWEVENT_RESTORED), {}},
         {"maximised",
-         windowEvent(w, SDL_WINDOWEVENT_MAXIMIZED),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_MAXIMIZED),
          {{OS_WM_SIZE, OS_SIZE_MAXIMIZED, size}}},
         {"resized while maximised",
-         windowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600),
          {{OS_WM_SIZE, OS_SIZE_MAXIMIZED, osPackPoint(800, 600)}}},
         {"restored from maximised",
-         windowEvent(w, SDL_WINDOWEVENT_RESTORED),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_RESTORED),
          {{OS_WM_SIZE, OS_SIZE_RESTORED, size}}},
         {"resized",
-         windowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480),
          {{OS_WM_SIZE, OS_SIZE_RESTORED, osPackPoint(640, 480)}}},
-        {"same size reported twice", windowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480), {}},
-        {"pointer moves", motion(w, 10, 20), {{OS_WM_MOUSEMOVE, 0, osPackPoint(10, 20)}}},
+        {"same size reported twice", sdlWindowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480), {}},
+        {"pointer moves", sdlMotion(w, 10, 20), {{OS_WM_MOUSEMOVE, 0, osPackPoint(10, 20)}}},
         {"pointer left: last desktop point",
-         windowEvent(w, SDL_WINDOWEVENT_LEAVE),
+         sdlWindowEvent(w, SDL_WINDOWEVENT_LEAVE),
          {{OS_WM_NCMOUSEMOVE, OS_HT_NOWHERE, osPackPoint(110, 70)}}},
-        {"close button", windowEvent(w, SDL_WINDOWEVENT_CLOSE), {{OS_WM_CLOSE, 0, 0}}},
-        {"another window", windowEvent(w + 1000, SDL_WINDOWEVENT_CLOSE), {}},
-        {"exposed: nothing", windowEvent(w, SDL_WINDOWEVENT_EXPOSED), {}},
+        {"close button", sdlWindowEvent(w, SDL_WINDOWEVENT_CLOSE), {{OS_WM_CLOSE, 0, 0}}},
+        {"another window", sdlWindowEvent(w + 1000, SDL_WINDOWEVENT_CLOSE), {}},
+        {"exposed: nothing", sdlWindowEvent(w, SDL_WINDOWEVENT_EXPOSED), {}},
     };
     for (const Case& c : cases) {
         push(c.event);
@@ -241,7 +212,7 @@ TEST_F(OsMessagesTest, PostedComeBeforeInputQuitAfterInputTimersLast)
     osClockSetManual(true);
     osSetTimer(7, 10);
     osClockAdvance(10);
-    push(windowEvent(windowId(), SDL_WINDOWEVENT_CLOSE));
+    push(sdlWindowEvent(windowId(), SDL_WINDOWEVENT_CLOSE));
     osPostQuitMessage(3);
     EXPECT_TRUE(osPostMessage(OS_WM_USER + 1, 11, 12));
     EXPECT_TRUE(osPostMessage(OS_WM_APP + 0x200, 13, 14));
@@ -279,7 +250,7 @@ TEST_F(OsMessagesTest, TimerFiresOncePerPeriodOfTheClock)
 
 TEST_F(OsMessagesTest, WaitReturnsForAnEventAPostFromAnotherThreadOrATimer)
 {
-    push(motion(windowId(), 1, 1));
+    push(sdlMotion(windowId(), 1, 1));
     osWaitMessage();
     EXPECT_EQ(drain().size(), 1u);
 
@@ -339,8 +310,8 @@ TEST_F(OsMessagesTest, DispatchAndSendReachTheProcedureAndCloseEndsInQuit)
 
 TEST_F(OsMessagesTest, DestroyingTheWindowDropsItsWaitingInput)
 {
-    push(motion(windowId(), 1, 1));
-    push(motion(windowId(), 2, 2));
+    push(sdlMotion(windowId(), 1, 1));
+    push(sdlMotion(windowId(), 2, 2));
     osMessage msg;
     ASSERT_TRUE(osPeekMessage(msg)); // both read from SDL, one returned
     osWindowDestroy();
