@@ -1,19 +1,15 @@
 // Layout-edit mode: picking a window, nudging it with the keys and writing it back.
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
+#include "engine/ui/uiKeys.h"
 
 #include "engine/config/iniApi.h"
 #include "platform/os/osKeys.h"
+#include "platform/os/osMessageCodes.h"
 
 namespace {
 
-constexpr int kMouseLeft = 1;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-constexpr int kKeyF2 = 113;
-constexpr int kAltHeld = 1 << 29;
+constexpr int kKeyF2 = OS_VK_F1 + 1;
 constexpr int kShiftStep = 10;
 
 } // namespace
@@ -22,27 +18,27 @@ int uiEditNudge(UIWnd* window, int code, int word)
 {
     if (!window)
         return 0;
-    if (code == kMouseLeft && window->HitTest(uiPointX(word), uiPointY(word))) {
+    if (code == UI_MOUSE_LEFT && window->HitTest(uiPointX(word), uiPointY(word))) {
         window->m_flags ^= UI_FLAG_EDIT_SELECTED;
         return 1;
     }
     if (!(window->m_flags & UI_FLAG_EDIT_SELECTED))
         return 0;
     const int step = osKeyIsDown(OS_VK_SHIFT) ? kShiftStep : 1;
-    const bool size = (word & kAltHeld) != 0;
+    const bool size = (static_cast<uint32_t>(word) & OS_KF_ALTDOWN) != 0;
     int16_t& horizontal = size ? window->m_xs : window->m_x;
     int16_t& vertical = size ? window->m_ys : window->m_y;
     switch (code) {
-    case kKeyLeft:
+    case UI_KEY_LEFT:
         horizontal = static_cast<int16_t>(horizontal - step);
         break;
-    case kKeyUp:
+    case UI_KEY_UP:
         vertical = static_cast<int16_t>(vertical - step);
         break;
-    case kKeyRight:
+    case UI_KEY_RIGHT:
         horizontal = static_cast<int16_t>(horizontal + step);
         break;
-    case kKeyDown:
+    case UI_KEY_DOWN:
         vertical = static_cast<int16_t>(vertical + step);
         break;
     case kKeyF2:

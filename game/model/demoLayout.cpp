@@ -14,6 +14,7 @@
 #include "engine/ui/UIWndSprite.h"
 #include "engine/ui/uiApi.h"
 #include "engine/ui/uiFactory.h"
+#include "platform/os/osKeys.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,7 +25,7 @@ namespace {
 constexpr int kMaxChildren = 16;
 constexpr int kMaxDepth = 8; // a layout naming itself as its own child stops here
 constexpr int kSectionListBytes = 8192;
-constexpr int kKeyTab = 9;
+constexpr int kKeyTab = OS_VK_TAB;
 
 // Fill colours of the states ignore, normal, active, press.
 constexpr uint32_t kStateFill[4] = {0xC0505050u, 0xC0305A8Cu, 0xE05A8CD2u, 0xE01E3C64u};

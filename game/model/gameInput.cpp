@@ -2,23 +2,18 @@
 #include "game/model/gameMain.h"
 
 #include "engine/app/appGame.h"
+#include "engine/app/appInput.h"
 #include "engine/app/appMain.h"
 #include "engine/ui/uiApi.h"
+#include "engine/ui/uiKeys.h"
+#include "platform/os/osMessageCodes.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr int kNotify = 0;
 constexpr int kNotifyMaximised = 6;
-constexpr int kPress = 0x100;
-constexpr int kRelease = 0x101;
-constexpr int kChar = 0x102;
-constexpr int kMove = 0x200;
-constexpr int kWheel = 0x20A;
 constexpr float kWheelNotch = 120.0f;
-constexpr int kKeyEnter = 13;
-constexpr int kAltHeld = 1 << 29;
 
 } // namespace
 
@@ -32,27 +27,27 @@ int GameOnEvent(int code, int a, int b)
 void GameOnInput(int code, int a, int b)
 {
     switch (code) {
-    case kNotify:
+    case kInputNotify:
         if (a == kNotifyMaximised && !appIsFullScreen())
             GameRequestFullScreenSwitch();
         break;
-    case kPress:
-        if (a == kKeyEnter && (b & kAltHeld)) {
+    case kInputPress:
+        if (a == UI_KEY_ENTER && (static_cast<uint32_t>(b) & OS_KF_ALTDOWN)) {
             GameRequestFullScreenSwitch();
             break;
         }
         uiRoutePress(a, b);
         break;
-    case kRelease:
+    case kInputRelease:
         uiRouteRelease(a, b);
         break;
-    case kChar:
+    case kInputChar:
         uiRouteChar(a, b);
         break;
-    case kMove:
+    case kInputMove:
         uiRouteMouseMove(a, b);
         break;
-    case kWheel:
+    case kInputWheel:
         uiRouteWheel(static_cast<int16_t>(static_cast<uint32_t>(a) >> 16) / kWheelNotch, a, b);
         break;
     default:
