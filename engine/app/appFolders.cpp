@@ -158,7 +158,7 @@ bool fsCreateDirectory(const char* path)
 {
     if (!path || !path[0])
         return false;
-    return osCreateFolder(osPathFromEngine(fsToEngineSeparators(path).c_str()));
+    return osCreateFolder(osPathFromEngine(path));
 }
 
 void fsClearFolderW(const char16_t* folder)
