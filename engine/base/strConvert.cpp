@@ -12,6 +12,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 // Code page 1251, bytes 0x80 to 0xBF (0xC0 to 0xFF are U+0410 to U+044F).
 // 0x98 has no character in the code page and maps to U+0098.
+// clang-format off
 const char16_t kCp1251High[64] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -22,6 +23,7 @@ const char16_t kCp1251High[64] = {
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
+// clang-format on
 
 char16_t cp1251ToWide(unsigned char c)
 {
@@ -42,10 +44,20 @@ char32_t decodeUtf8(const unsigned char* s, int n, int& used)
     int extra;
     char32_t cp;
     char32_t min;
-    if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; min = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; min = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; min = 0x10000; }
-    else return kReplacement;
+    if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+        min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+        min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c & 0x07;
+        min = 0x10000;
+    } else
+        return kReplacement;
     if (extra >= n)
         return kReplacement;
     for (int i = 1; i <= extra; ++i) {
@@ -217,11 +229,16 @@ int strUtf8SequenceLength(const char* bytes, int available)
     if (c < 0x80)
         return 1;
     int extra;
-    if ((c & 0xE0) == 0xC0) extra = 1;
-    else if ((c & 0xF0) == 0xE0) extra = 2;
-    else if ((c & 0xF8) == 0xF0) extra = 3;
-    else if ((c & 0xFE) == 0xF8) extra = 4;
-    else return 0;
+    if ((c & 0xE0) == 0xC0)
+        extra = 1;
+    else if ((c & 0xF0) == 0xE0)
+        extra = 2;
+    else if ((c & 0xF8) == 0xF0)
+        extra = 3;
+    else if ((c & 0xFE) == 0xF8)
+        extra = 4;
+    else
+        return 0;
     if (extra >= available)
         return 0;
     for (int i = 1; i <= extra; ++i)
@@ -246,15 +263,7 @@ void strUtf8ToWideBuf(const char* text, char16_t* buffer, int size)
     if (!buffer || size < 1)
         return;
     char16_t* wide = strToWide(text);
-    int limit = size - 1 < kWideCopyMax ? size - 1 : kWideCopyMax;
-    int n = wstrLength(wide);
-    if (n > limit) {
-        n = limit;
-        if (n > 0 && wide[n - 1] >= 0xD800 && wide[n - 1] <= 0xDBFF)
-            --n;   // never split a surrogate pair
-    }
-    std::memcpy(buffer, wide, n * sizeof(char16_t));
-    buffer[n] = 0;
+    wstrCopyWholeChars(buffer, wide, size - 1 < kWideCopyMax ? size : kWideCopyMax + 1);
     memFree(wide);
 }
 
@@ -263,13 +272,6 @@ void strWideToUtf8Buf(const char16_t* text, char* buffer, int size)
     if (!buffer || size < 1)
         return;
     char* utf8 = strToUtf8(text);
-    int n = static_cast<int>(std::strlen(utf8));
-    if (n > size - 1) {
-        n = size - 1;
-        while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-            --n;   // cut before the character that does not fit
-    }
-    std::memcpy(buffer, utf8, n);
-    buffer[n] = 0;
+    strCopyWholeChars(buffer, utf8, size);
     memFree(utf8);
 }

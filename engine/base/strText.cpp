@@ -40,6 +40,34 @@ const char* strCopyN(char* buffer, const char* text, int count)
     return text + i;
 }
 
+void strCopyWholeChars(char* buffer, const char* text, int size)
+{
+    if (!buffer || size < 1 || !text)
+        return;
+    int n = 0;
+    while (n < size - 1 && text[n])
+        ++n;
+    if (text[n]) { // cut: never end inside a UTF-8 sequence
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+            --n;
+    }
+    std::memcpy(buffer, text, static_cast<size_t>(n));
+    buffer[n] = 0;
+}
+
+void wstrCopyWholeChars(char16_t* buffer, const char16_t* text, int size)
+{
+    if (!buffer || size < 1 || !text)
+        return;
+    int n = 0;
+    while (n < size - 1 && text[n])
+        ++n;
+    if (text[n] && n > 0 && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF)
+        --n; // cut: never split a surrogate pair
+    std::memcpy(buffer, text, static_cast<size_t>(n) * sizeof(char16_t));
+    buffer[n] = 0;
+}
+
 void wstrCopy(char16_t* buffer, const char16_t* text)
 {
     wstrCopyN(buffer, text, kWideCopyMax);

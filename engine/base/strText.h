@@ -15,6 +15,12 @@ int strCompareNoCase(const char* a, const char* b);
 // text. Nothing is written when a pointer is null or count < 1 (result: text).
 const char* strCopyN(char* buffer, const char* text, int count);
 
+// Copies text into a buffer of size units, cut at a whole character (never inside a UTF-8
+// sequence, never between the halves of a surrogate pair), always terminated. Nothing for a
+// null buffer or text or size < 1.
+void strCopyWholeChars(char* buffer, const char* text, int size);
+void wstrCopyWholeChars(char16_t* buffer, const char16_t* text, int size);
+
 // Copies at most kWideCopyMax characters and the terminator; nothing when either is null.
 void wstrCopy(char16_t* buffer, const char16_t* text);
 
@@ -26,14 +32,14 @@ void wstrCopyN(char16_t* buffer, const char16_t* text, int count);
 // either is null).
 char16_t* wstrAppend(char16_t* buffer, const char16_t* text);
 
-int wstrLength(const char16_t* text);                // units before the terminator; 0 for null
+int wstrLength(const char16_t* text); // units before the terminator; 0 for null
 
-bool strIsAscii(const char* text);                   // no byte with the top bit set
+bool strIsAscii(const char* text); // no byte with the top bit set
 
 // Frees the memAlloc text in *slot and stores a memAlloc copy of text (at most 65534
 // characters); a null text leaves the slot null.
 void strAssign(char** slot, const char* text);
-void strFree(char** slot);                           // frees *slot when set; slot becomes null
+void strFree(char** slot); // frees *slot when set; slot becomes null
 
 // printf-style formatting into buffer of size bytes; never writes past it (the text is
 // cut and terminated). Returns the number of characters written.

@@ -11,8 +11,3 @@ const char* iniSlotCopy(const char* text);
 const char16_t* iniSlotCopy(const char16_t* text);
 // Converts UTF-8 text to UTF-16 into the next slot.
 const char16_t* iniSlotCopyUtf8AsWide(const char* text);
-
-// Copies text into a caller buffer of size units; cut at a whole character, terminated.
-// Nothing for a null buffer or size < 1; a null text leaves the buffer as it was.
-void iniCopyText(char* buffer, int size, const char* text);
-void iniCopyText(char16_t* buffer, int size, const char16_t* text);

@@ -4,7 +4,6 @@
 #include "engine/base/gString.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
-#include "engine/config/iniSlots.h"
 
 #include <charconv>
 #include <climits>
@@ -30,7 +29,8 @@ struct PlayerKey {
 
 const char* playerValue(const char* prefix, const char* name)
 {
-    return iniGetString(profileGetPlayersPath(), g_player.c_str(), PlayerKey(prefix, name).text, "");
+    return iniGetString(profileGetPlayersPath(), g_player.c_str(), PlayerKey(prefix, name).text,
+                        "");
 }
 
 bool isBlank(char c)
@@ -120,13 +120,14 @@ void profileGetPlayerString(const char* prefix, const char* name, char* buffer, 
 {
     if (!hasPlayer() || !buffer || size < 1)
         return;
-    iniCopyText(buffer, size, playerValue(prefix, name));
+    strCopyWholeChars(buffer, playerValue(prefix, name), size);
 }
 
 void profileSetPlayerInt(const char* prefix, const char* name, int value, bool save)
 {
     if (hasPlayer())
-        iniSetInt(profileGetPlayersPath(), g_player.c_str(), PlayerKey(prefix, name).text, value, save);
+        iniSetInt(profileGetPlayersPath(), g_player.c_str(), PlayerKey(prefix, name).text, value,
+                  save);
 }
 
 void profileSetPlayerFloat(const char* prefix, const char* name, float value, bool save)

@@ -1,8 +1,8 @@
 // Scores: "scores.ini" of the user folder.
 #include "engine/config/settings.h"
 
+#include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
-#include "engine/config/iniSlots.h"
 
 int scoresGetInt(const char* section, const char* key, int* out, int def)
 {
@@ -15,7 +15,7 @@ int scoresGetInt(const char* section, const char* key, int* out, int def)
 void scoresGetText(const char* section, const char* key, char16_t* buffer, int size,
                    const char16_t* def)
 {
-    iniCopyText(buffer, size, iniGetWideString(profileGetScoresPath(), section, key, def));
+    wstrCopyWholeChars(buffer, iniGetWideString(profileGetScoresPath(), section, key, def), size);
 }
 
 int scoresSetInt(const char* section, const char* key, int value, bool save)

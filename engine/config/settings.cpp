@@ -2,8 +2,8 @@
 #include "engine/config/settings.h"
 
 #include "engine/base/gString.h"
+#include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
-#include "engine/config/iniSlots.h"
 #include "engine/config/settingsPaths.h"
 #include "engine/files/filePath.h"
 #include "platform/os/osFolders.h"
@@ -103,11 +103,11 @@ void settingsGetString(const char* section, const char* key, char* buffer, int s
         return;
     const char* value = iniGetString(g_settingsPath.c_str(), section, key, def);
     if (value != buffer)
-        iniCopyText(buffer, size, value);
+        strCopyWholeChars(buffer, value, size);
     for (int i = 0; const char* platform = settingsPlatformName(i); ++i) {
         value = iniGetString(g_settingsPath.c_str(),
                              settingsPlatformSection(section, platform).c_str(), key, nullptr);
-        iniCopyText(buffer, size, value);
+        strCopyWholeChars(buffer, value, size);
     }
 }
 
@@ -126,7 +126,7 @@ void profileGetString(const char* section, const char* key, char* buffer, int si
     if (!buffer || size < 1)
         return;
     settingsGetString(section, key, buffer, size, def);
-    iniCopyText(buffer, size, iniGetString(g_userPath.c_str(), section, key, nullptr));
+    strCopyWholeChars(buffer, iniGetString(g_userPath.c_str(), section, key, nullptr), size);
 }
 
 int profileSetInt(const char* section, const char* key, int value, bool save)
