@@ -4,11 +4,14 @@
 #include "engine/base/memAlloc.h"
 
 #include <climits>
+#include <cstring>
 
 namespace {
 
 // Deflate never expands data by more than this factor, so a larger claimed size is damage.
 constexpr uint64_t kMaxInflateRatio = 1032;
+// The first piece of the entry's buffer; it doubles as bytes arrive, up to the entry's size.
+constexpr uint64_t kFirstPiece = 64 * 1024;
 
 } // namespace
 
@@ -33,11 +36,20 @@ int zipReadEntry(unzFile archive, const char* name, void** buffer)
         return -1;
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return -1;
-    char* bytes = static_cast<char*>(memAlloc(size));
+    // The sizes are the archive's claim: the buffer grows only with the bytes that arrive.
+    uint64_t capacity = size < kFirstPiece ? size : kFirstPiece;
+    char* bytes = static_cast<char*>(memAlloc(capacity));
     uint64_t done = 0;
     while (done < size) {
+        if (done == capacity) {
+            capacity = capacity < size / 2 ? capacity * 2 : size;
+            char* larger = static_cast<char*>(memAlloc(capacity));
+            std::memcpy(larger, bytes, done);
+            memFree(bytes);
+            bytes = larger;
+        }
         const int got =
-            unzReadCurrentFile(archive, bytes + done, static_cast<unsigned>(size - done));
+            unzReadCurrentFile(archive, bytes + done, static_cast<unsigned>(capacity - done));
         if (got <= 0)
             break;
         done += static_cast<uint64_t>(got);

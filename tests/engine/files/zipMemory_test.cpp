@@ -61,6 +61,15 @@ TEST(ZipMemory, OpenDocumentFromAHeapBuffer)
     memFree(buffer);
 }
 
+TEST(ZipMemory, LargeEntriesReadWhole)
+{
+    for (const bool deflated : {false, true}) {
+        const std::string data = patternBytes(300001);
+        std::string bytes = makeZip({{"big.bin", data, deflated}});
+        EXPECT_EQ(readEntry(bytes, "big.bin"), data) << deflated;
+    }
+}
+
 TEST(ZipMemory, DataPositionOfTheOpenedEntry)
 {
     std::string bytes = makeZip({{"first.txt", "0123"}, {"second.txt", "stored bytes"}});
@@ -104,6 +113,14 @@ TEST(ZipMemory, DamagedArchivesFailWithoutReading)
     const char claim[4] = {'\xF0', '\xFF', '\xFF', '\x7F'};
     std::memcpy(&huge[record + 24], claim, 4); // uncompressed size
     EXPECT_EQ(readEntry(huge, "a.txt"), "<fail>");
+
+    // Both sizes, in the local header and the central record, claim 1.8 GB of stored data:
+    // the read ends with the real bytes, allocating no more than they need.
+    std::string bothHuge = good;
+    const char claimBoth[8] = {0, 0, 0, '\x70', 0, 0, 0, '\x70'};
+    std::memcpy(&bothHuge[18], claimBoth, 8);                           // local header
+    std::memcpy(&bothHuge[centralRecord(bothHuge) + 20], claimBoth, 8); // central record
+    EXPECT_EQ(readEntry(bothHuge, "a.txt"), "<fail>");
 
     // A deflated entry whose stream ends before its claimed size.
     std::string deflated = makeZip({{"d.txt", std::string(1000, 'd'), true}});
