@@ -53,13 +53,17 @@ void readRow(const pugi::xml_node& row, int64_t textColumn, locTable* table)
         const int64_t span = spanOf(cell);
         if (column == 0) {
             key = textOf(cell);
+            if (textColumn > 0 && textColumn < span) {
+                text = key; // a repeated key cell also covers the text column
+                break;
+            }
         } else if (textColumn < column + span) {
             text = textOf(cell);
             break;
         }
         column += span;
         if (column > textColumn)
-            break; // the key cell covers the text column: no text
+            break; // column 0 as the text column gives no text
     }
     if (!key[0])
         return;

@@ -46,6 +46,8 @@ TEST(LocSheet, LanguageColumn)
          contentXml({row({cell("KEY"), repeated(2), cell("de")}),
                      row({cell("#PLAY"), repeated(3, "Spielen")})}),
          "de", "Spielen"},
+        {"a repeated key cell covering the language column",
+         contentXml({kHeader, row({repeated(3, "#PLAY"), cell("Play")})}), "en", "#PLAY"},
         {"the last en cell",
          contentXml({row({cell("KEY"), cell("en"), cell("COMMENT"), cell("EN")}),
                      row({cell("#PLAY"), cell("first"), cell("c"), cell("last")})}),
