@@ -1,6 +1,7 @@
 // The pack index: built once by walking the archive's entries.
 #include "engine/files/cZipReader.h"
 
+#include "engine/app/appMessageBox.h"
 #include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
 #include "engine/files/cFileArchive.h"
@@ -8,7 +9,6 @@
 #include "engine/files/zipApi.h"
 #include "platform/os/osFileStream.h"
 #include "platform/os/osFolders.h"
-#include "platform/os/osMessageBox.h"
 
 #include <climits>
 #include <vector>
@@ -19,7 +19,7 @@ constexpr const char* kCaption = "Respack error";
 
 void showBox(const std::string& text)
 {
-    osMessageBox(text, kCaption, OS_MB_OKCANCEL);
+    appMessageBoxOkCancel(kCaption, text.c_str(), nullptr, nullptr, nullptr);
 }
 
 } // namespace

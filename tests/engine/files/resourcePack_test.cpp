@@ -202,4 +202,13 @@ TEST_F(ResourcePackTest, MissingOrDamagedPackShowsAMessageAndTheDiskServes)
     }
 }
 
+// The pack's boxes are the frame's OK/Cancel box, which shows text that is not UTF-8 as "?".
+TEST_F(ResourcePackTest, PackNameThatIsNotUtf8)
+{
+    EXPECT_FALSE(Files()->InitResourcePack("pack\xE9.zip", 0, 0));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Respack error");
+    EXPECT_EQ(boxes[0].text, "?");
+}
+
 } // namespace
