@@ -1,7 +1,8 @@
 // Fixed-size text buffers: N characters (terminator included) followed by the length.
 // Writes never pass the buffer: text that does not fit is cut and terminated.
 // Both format printf-style through gFixedFormat; gFixedWString takes a narrow format and
-// appends its UTF-16 form.
+// appends its UTF-16 form. Assigning a text that differs only in ASCII letter case keeps
+// the current one.
 #pragma once
 
 #include "engine/base/strConvert.h"
@@ -101,7 +102,15 @@ template <int N> class gFixedWString : public gFixedFormat<gFixedWString<N>> {
 public:
     gFixedWString() { m_text[0] = 0; }
 
-    gFixedWString& operator=(const gFixedWString& other) = default;
+    // Copies only when the texts differ without regard to ASCII letter case.
+    gFixedWString& operator=(const gFixedWString& other)
+    {
+        if (!SameIgnoringCase(m_text, other.m_text)) {
+            std::memcpy(m_text, other.m_text, sizeof(m_text));
+            m_length = other.m_length;
+        }
+        return *this;
+    }
     gFixedWString(const gFixedWString& other) = default;
 
     // Copies text at the current end (at most 65535 characters, cut to fit).
@@ -151,6 +160,19 @@ public:
     static constexpr int Capacity() { return N; }
 
 private:
+    static bool SameIgnoringCase(const char16_t* a, const char16_t* b)
+    {
+        const auto upper = [](char16_t c) {
+            return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c;
+        };
+        for (;; ++a, ++b) {
+            if (upper(*a) != upper(*b))
+                return false;
+            if (*a == 0)
+                return true;
+        }
+    }
+
     char16_t m_text[N];
     int m_length = 0;
 };

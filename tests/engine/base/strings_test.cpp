@@ -139,6 +139,17 @@ TEST(gFixedString, AssignmentIgnoresCaseOnlyDifferences)
     EXPECT_STREQ(s.c_str(), "abc");
     s = gFixedString<12>("abd");
     EXPECT_STREQ(s.c_str(), "abd");
+
+    gFixedWString<12> w;
+    w.Append(u"abc");
+    gFixedWString<12> other;
+    other.Append(u"ABC");
+    w = other;
+    EXPECT_EQ(std::u16string(w.c_str()), u"abc");
+    other.Append(u"\u042f");   // differs beyond ASCII letter case
+    w = other;
+    EXPECT_EQ(std::u16string(w.c_str()), u"ABC\u042f");
+    EXPECT_EQ(w.Length(), 4);
 }
 
 TEST(gFixedWString, AppendsAreBounded)
