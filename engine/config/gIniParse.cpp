@@ -3,6 +3,7 @@
 
 #include "engine/base/memAlloc.h"
 #include "engine/base/strConvert.h"
+#include "engine/base/strText.h"
 #include "platform/os/osMessageBox.h"
 
 #include <string>
@@ -53,8 +54,11 @@ void assignName(std::string& name, std::string_view key)
     name.assign(key);
 }
 
+// A 16-bit key is held as a gWString first: at most kWideCopyMax characters of it count.
 void assignName(std::string& name, std::u16string_view key)
 {
+    if (key.size() > static_cast<size_t>(kWideCopyMax))
+        key = key.substr(0, static_cast<size_t>(kWideCopyMax));
     char* utf8 = strWideToUtf8N(key.data(), static_cast<int>(key.size() * 2));
     name.assign(utf8);
     memFree(utf8);

@@ -242,19 +242,29 @@ TEST_F(IniModelTest, KeyWithoutValueWarnsAtLevelFour)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-TEST_F(IniModelTest, WideValuesKeepTheirFirst65535Characters)
+TEST_F(IniModelTest, WideKeysAndValuesKeepTheirFirst65535Characters)
 {
-    std::u16string text = u"k=";
-    text.append(70000, u'я');
-    std::string bytes = "\xFF\xFE";
-    for (char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
+    const auto utf16 = [](const std::u16string& text) {
+        std::string bytes = "\xFF\xFE";
+        for (char16_t c : text) {
+            bytes += static_cast<char>(c & 0xFF);
+            bytes += static_cast<char>(c >> 8);
+        }
+        return bytes;
+    };
+    {
+        auto ini = parseIni(utf16(u"k=" + std::u16string(70000, u'я')) + 'x');   // odd byte ignored
+        const char16_t* value = ini->FindSection(nullptr)->FindKey("k")->GetValueW();
+        EXPECT_EQ(std::u16string(value).size(), 65535u);
     }
-    bytes += 'x';   // an odd last byte is ignored
-    auto ini = parseIni(bytes);
-    const char16_t* value = ini->FindSection(nullptr)->FindKey("k")->GetValueW();
-    EXPECT_EQ(std::u16string(value).size(), 65535u);
+    {
+        auto ini = parseIni(utf16(std::u16string(70000, u'k') + u"=v"));
+        const gIniSection* section = ini->FindSection(nullptr);
+        ASSERT_NE(section, nullptr);
+        ASSERT_EQ(section->KeyCount(), 1);
+        EXPECT_EQ(std::string(section->KeyAt(0)->GetName()), std::string(65535, 'k'));
+        EXPECT_STREQ(section->KeyAt(0)->GetValue(), "v");
+    }
 }
 
 } // namespace
