@@ -69,10 +69,8 @@ int GameUpdate()
 
 void GameDraw()
 {
-    if (gameTakeFullScreenSwitch()) {
-        GameSetScreenSize();
+    if (gameTakeFullScreenSwitch())
         grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen() ? 0 : 1, -1, nullptr);
-    }
     grBeginScene();
     if (UIWnd* root = gameRootWindow())
         root->Draw();
