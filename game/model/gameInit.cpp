@@ -55,6 +55,7 @@ void GameDone()
     sndUnloadScript("data/snd/sounds.ini");
     sndUnloadScript("data/snd/music.ini");
     sndUnloadScript("data/sound.ini");
+    sndMusicReset();
     sndDone();
     grReleaseSprite(g_border);
     g_border = nullptr;
