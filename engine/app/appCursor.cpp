@@ -72,6 +72,7 @@ void appSetIcon(osIcon* icon, int which)
     if (slot && slot != icon)
         osIconFree(slot);
     slot = icon;
-    if (appHasWindow())
+    // The platform window shows one icon: the big one whenever there is one.
+    if (appHasWindow() && (which == 1 || !f.bigIcon))
         osWindowSetIcon(icon);
 }

@@ -16,5 +16,6 @@ osCursor* appGetCursor();
 bool appSetCursorFromFile(const char* file);
 const char* appGetCursorFile(); // "" when none
 // Keeps a non-null icon as the big (which 1) or small (0) icon and gives it to the window
-// when one exists. The frame owns the icon from now on.
+// when one exists (a small one only while there is no big one: the window shows one).
+// The frame owns the icon from now on.
 void appSetIcon(osIcon* icon, int which);
