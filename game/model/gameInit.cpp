@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game.
 #include "game/model/gameMain.h"
 
+#include "engine/app/appCursor.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appMain.h"
 #include "engine/app/appVersion.h"
@@ -14,6 +15,7 @@
 #include "game/model/demoLayout.h"
 #include "game/model/demoScreen.h"
 #include "game/model/demoSound.h"
+#include "game/model/gameIcon.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ void GameInit()
 {
     appBraskEngineInit(BRASKENGINE_VERSION);
     appSetLoaderFlag(0);
+    appSetIcon(gameCreateIcon(), 1);
     GameSetScreenSize();
     grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen(), -1, nullptr);
     g_border = grLoadSprite(kBorderImage);
@@ -38,6 +41,7 @@ void GameInit()
     if (gameDebugSwitch(DebugSwitch::Game_Show_Menu_Bounds))
         uiShowBounds = true;
     gameResetClock();
+    // The system cursor stays shown until the game draws a cursor of its own.
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
     demoLayoutOpen(g_rootWindow); // transitional: the demo window tree until the flow exists
     demoScreenLoad();             // transitional: the demo sprites until the flow exists

@@ -1,10 +1,12 @@
 // The root window in the game's callbacks: made by GameInit, stepped, drawn, fed the input
 // through the routers and deleted by GameDone.
 #include "engine/app/appGame.h"
+#include "engine/app/appState.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
+#include "platform/os/osIcon.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,18 @@ TEST_F(GameWindows, TheRootWindowLivesFromInitToDone)
     GameDone();
     EXPECT_EQ(uiRootWnd, nullptr);
     EXPECT_EQ(gameRootWindow(), nullptr);
+}
+
+TEST_F(GameWindows, TheStartGivesTheWindowTheProgramIconAsItsBigIcon)
+{
+    Start();
+    const osIcon* icon = appFrame().bigIcon;
+    ASSERT_NE(icon, nullptr);
+    int w = 0, h = 0;
+    osIconGetSize(icon, w, h);
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 32);
+    EXPECT_EQ(appFrame().smallIcon, nullptr);
 }
 
 TEST_F(GameWindows, TheMenuBoundsSwitchTurnsTheOutlinesOn)
