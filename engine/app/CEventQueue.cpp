@@ -23,8 +23,8 @@ void CEventQueue::Unsubscribe(const void* key)
     for (CEventSubscriber*& s : m_subscribers) {
         if (!s || !s->m_handler->Matches(key))
             continue;
-        if (s == m_delivering)
-            m_deliveringRemoved = true;   // destroyed once its Handle returns
+        if (s->m_busy > 0)
+            s->m_removed = true; // destroyed once its Handle calls return
         else
             delete s;
         s = nullptr;
@@ -59,24 +59,27 @@ void CEventQueue::DispatchEvents()
 
 void CEventQueue::Deliver(const CEvent& event)
 {
+    ++m_deliverDepth;
     for (int i = 0; i < m_subscribers.Count();) {
         CEventSubscriber* s = m_subscribers[i];
         if (!s) {
-            m_subscribers.RemoveAt(i);
+            if (m_deliverDepth == 1)
+                m_subscribers.RemoveAt(i);
+            else
+                ++i;
             continue;
         }
         if (s->m_type == 0 || s->m_type == event.GetType()) {
-            m_delivering = s;
-            m_deliveringRemoved = false;
+            ++s->m_busy;
             const bool consumed = s->m_handler->Handle(event);
-            m_delivering = nullptr;
-            if (m_deliveringRemoved)
+            if (--s->m_busy == 0 && s->m_removed)
                 delete s;
             if (consumed)
-                return;
+                break;
         }
         ++i;
     }
+    --m_deliverDepth;
 }
 
 CEventQueue& appGetEventQueue()

@@ -55,7 +55,9 @@ public:
         virtual ~CEventSubscriber() { delete m_handler; }
 
         IEventHandler* m_handler;
-        int m_type;   // 0 = every type
+        int m_type;            // 0 = every type
+        int m_busy = 0;        // Handle calls under way (nested dispatches add more)
+        bool m_removed = false; // unsubscribed while busy: deleted when the last call returns
     };
 
     CEventQueue() = default;
@@ -67,7 +69,7 @@ public:
     void Subscribe(IEventHandler* handler, int type) override;
     // Destroys every subscriber whose handler matches key; the entries stay empty until a
     // later delivery unlinks them, so a handler may unsubscribe during its own delivery
-    // (its destruction then waits until its Handle has returned).
+    // (its destruction then waits until its Handle calls, nested ones too, have returned).
     void Unsubscribe(const void* key) override;
     virtual void Lock() {}
     virtual void Unlock() {}
@@ -75,7 +77,9 @@ public:
     virtual void PostEvent(const CEvent& event);
     // Delivers and deletes every pending event, including those posted meanwhile.
     virtual void DispatchEvents();
-    // Hands one event to the matching subscribers, in subscription order.
+    // Hands one event to the matching subscribers, in subscription order. Empty entries
+    // are unlinked by the outermost delivery only, so a dispatch from inside a handler
+    // does not move the entries under the walk that called it.
     void Deliver(const CEvent& event);
 
     int SubscriberEntries() const { return m_subscribers.Count(); }
@@ -85,8 +89,7 @@ private:
     gArray<CEventSubscriber*> m_subscribers;   // null = emptied by Unsubscribe
     gArray<CEvent*> m_pending;
     int m_pendingHead = 0;
-    CEventSubscriber* m_delivering = nullptr;
-    bool m_deliveringRemoved = false;
+    int m_deliverDepth = 0;
 };
 
 // The process's queue.

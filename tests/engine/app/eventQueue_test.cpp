@@ -97,6 +97,38 @@ TEST(CEventQueue, HandlerUnsubscribingItselfDuringDelivery)
     EXPECT_EQ(q.SubscriberEntries(), 1);
 }
 
+// A handler that dispatches the queue from inside its own delivery (a nested dispatch).
+TEST(CEventQueue, NestedDispatchKeepsTheOuterWalkAndTheHandlerAlive)
+{
+    std::vector<std::string> log;
+    CEventQueue q;
+    auto* first = new Recorder("first", &log);
+    auto* nester = new Recorder("nester", &log);
+    q.Subscribe(first, 0);
+    q.Subscribe(nester, 0);
+    q.Subscribe(new Recorder("last", &log), 0);
+    nester->onHandle = [&](const CEvent& e) {
+        if (e.GetType() != 1)
+            return;
+        q.Unsubscribe(first); // empties the entry before the nester's
+        q.PostEvent(CGameMessageEvent(2, 0, 0, 0));
+        q.DispatchEvents();
+        q.Unsubscribe(nester); // itself, after the nested dispatch delivered to it
+        log.push_back("nester still alive");
+    };
+    q.PostEvent(CGameMessageEvent(1, 0, 0, 0));
+    q.DispatchEvents();
+    const std::vector<std::string> expected = {
+        "first:1",  "nester:1", "first deleted", "nester:2", "last:2", "nester still alive",
+        "nester deleted", "last:1"}; // the outer walk still reaches the last subscriber
+    EXPECT_EQ(log, expected);
+    log.clear();
+    q.PostEvent(CGameMessageEvent(3, 0, 0, 0));
+    q.DispatchEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"last:3"}));
+    EXPECT_EQ(q.SubscriberEntries(), 1);
+}
+
 TEST(CEventQueue, DestructorFreesSubscribersAndPendingEvents)
 {
     std::vector<std::string> log;
