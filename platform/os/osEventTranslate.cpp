@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -166,7 +167,11 @@ void translateWheel(const SDL_MouseWheelEvent& wheel, std::deque<osMessage>& out
     float notches = wheel.preciseY != 0.0f ? wheel.preciseY : float(wheel.y);
     if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
         notches = -notches;
-    int delta = int(std::lround(notches * 120.0f));
+    if (!std::isfinite(notches))
+        return;
+    // The delta travels as a signed 16-bit word: a faster spin stays at its limit.
+    const float scaled = std::clamp(notches * 120.0f, -32768.0f, 32767.0f);
+    int delta = int(std::lround(scaled));
     if (delta == 0)
         return;
     rememberScreenPoint(wheel.mouseX, wheel.mouseY);

@@ -105,6 +105,10 @@ TEST_F(OsMessagesTest, WheelGives120PerNotchInTheHighWordAndADesktopPoint)
         {"two notches", 2, 0.0f, SDL_MOUSEWHEEL_NORMAL, 240},
         {"flipped device", 1, 1.0f, SDL_MOUSEWHEEL_FLIPPED, -120},
         {"half a notch", 0, 0.5f, SDL_MOUSEWHEEL_NORMAL, 60},
+        // A spin too fast for the 16-bit word keeps its direction at the word's limit.
+        {"very fast away", 300, 300.0f, SDL_MOUSEWHEEL_NORMAL, 32767},
+        {"very fast toward", -300, -300.0f, SDL_MOUSEWHEEL_NORMAL, -32768},
+        {"very fast, flipped", 1000, 0.0f, SDL_MOUSEWHEEL_FLIPPED, -32768},
     };
     int wx = 0, wy = 0;
     osWindowGetPosition(wx, wy);
