@@ -22,6 +22,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -126,8 +127,27 @@ TEST_F(AppStartup, ErrorLogIsWrittenToTheTemporaryFolderOnlyWhenEnabled)
     EXPECT_TRUE(appFrame().errorLog);
     logPrint("first %d", 1);
     const std::string text = readFileBytes(CacheHome() + "/DemoGame/org.braskengine.temp/gerr.log");
-    EXPECT_NE(text.find("Session started"), std::string::npos);
-    EXPECT_NE(text.find(" -> first 1\r\n"), std::string::npos);
+    // Two header entries, each followed by an empty line, then one time-stamped entry;
+    // in the masks "9" stands for a digit.
+    const auto fits = [](const std::string& part, const std::string& mask) {
+        if (part.size() != mask.size())
+            return false;
+        for (size_t i = 0; i < mask.size(); ++i)
+            if (mask[i] == '9' ? !std::isdigit(static_cast<unsigned char>(part[i]))
+                               : part[i] != mask[i])
+                return false;
+        return true;
+    };
+    const std::string started = "------------------- Session started -------------------\r\n\r\n";
+    const std::string compiled = "------------------- Compilation date: ";
+    ASSERT_EQ(text.compare(0, started.size() + compiled.size(), started + compiled), 0) << text;
+    const std::string rest = text.substr(started.size() + compiled.size());
+    const size_t dateEnd = rest.find(" -------------------\r\n\r\n");
+    ASSERT_NE(dateEnd, std::string::npos) << text;
+    const std::string build = rest.substr(0, dateEnd); // "Mmm dd yyyy time: hh:mm:ss"
+    EXPECT_EQ(build.size(), 26u) << build;
+    EXPECT_TRUE(fits(build.substr(6), " 9999 time: 99:99:99")) << build;
+    EXPECT_TRUE(fits(rest.substr(dateEnd + 24), "99-99-9999 99:99:99 -> first 1\r\n")) << text;
 }
 
 TEST_F(AppStartup, NoErrorLogWithoutTheKey)
