@@ -13,7 +13,7 @@ class CEvent {
 public:
     explicit CEvent(int type) : m_type(type) {}
     virtual ~CEvent() = default;
-    virtual CEvent* Clone() const = 0;   // a new copy, owned by the caller
+    virtual CEvent* Clone() const = 0; // a new copy, owned by the caller
 
     int GetType() const { return m_type; }
 
@@ -55,8 +55,8 @@ public:
         virtual ~CEventSubscriber() { delete m_handler; }
 
         IEventHandler* m_handler;
-        int m_type;            // 0 = every type
-        int m_busy = 0;        // Handle calls under way (nested dispatches add more)
+        int m_type;             // 0 = every type
+        int m_busy = 0;         // Handle calls under way (nested dispatches add more)
         bool m_removed = false; // unsubscribed while busy: deleted when the last call returns
     };
 
@@ -86,7 +86,7 @@ public:
     int PendingCount() const { return m_pending.Count() - m_pendingHead; }
 
 private:
-    gArray<CEventSubscriber*> m_subscribers;   // null = emptied by Unsubscribe
+    gArray<CEventSubscriber*> m_subscribers; // null = emptied by Unsubscribe
     gArray<CEvent*> m_pending;
     int m_pendingHead = 0;
     int m_deliverDepth = 0;

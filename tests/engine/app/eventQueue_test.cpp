@@ -13,7 +13,9 @@ namespace {
 // Records what it receives into a shared log; behaviour per test through a callback.
 struct Recorder : IEventHandler {
     Recorder(std::string name, std::vector<std::string>* log, bool consume = false)
-        : name(std::move(name)), log(log), consume(consume) {}
+        : name(std::move(name)), log(log), consume(consume)
+    {
+    }
     ~Recorder() override { log->push_back(name + " deleted"); }
     bool Handle(const CEvent& event) override
     {
@@ -51,9 +53,9 @@ TEST(CEventQueue, TypeFilterAndConsumption)
     q.PostEvent(CGameMessageEvent(kFrameMessageEvent, 0, 0, 0));
     q.PostEvent(CGameMessageEvent(7, 1, 2, 3));
     q.DispatchEvents();
-    const std::vector<std::string> expected = {
-        "all:131328", "frame:131328",   // consumed: "late" never sees it
-        "all:7", "other:7"};
+    const std::vector<std::string> expected = {"all:131328",
+                                               "frame:131328", // consumed: "late" never sees it
+                                               "all:7", "other:7"};
     EXPECT_EQ(log, expected);
 }
 
@@ -81,16 +83,17 @@ TEST(CEventQueue, HandlerUnsubscribingItselfDuringDelivery)
     auto* self = new Recorder("self", &log);
     self->onHandle = [&](const CEvent&) {
         q.Unsubscribe(self);
-        log.push_back("after unsubscribe");   // the handler is still alive here
+        log.push_back("after unsubscribe"); // the handler is still alive here
     };
     q.Subscribe(self, 0);
     q.Subscribe(new Recorder("next", &log), 0);
     q.PostEvent(CGameMessageEvent(5, 0, 0, 0));
     q.DispatchEvents();
-    EXPECT_EQ(log, (std::vector<std::string>{"self:5", "after unsubscribe", "self deleted", "next:5"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"self:5", "after unsubscribe", "self deleted", "next:5"}));
 
     log.clear();
-    EXPECT_EQ(q.SubscriberEntries(), 2);      // the emptied entry stays until a delivery
+    EXPECT_EQ(q.SubscriberEntries(), 2); // the emptied entry stays until a delivery
     q.PostEvent(CGameMessageEvent(6, 0, 0, 0));
     q.DispatchEvents();
     EXPECT_EQ(log, (std::vector<std::string>{"next:6"}));
@@ -119,7 +122,7 @@ TEST(CEventQueue, NestedDispatchKeepsTheOuterWalkAndTheHandlerAlive)
     q.PostEvent(CGameMessageEvent(1, 0, 0, 0));
     q.DispatchEvents();
     const std::vector<std::string> expected = {
-        "first:1",  "nester:1", "first deleted", "nester:2", "last:2", "nester still alive",
+        "first:1",        "nester:1", "first deleted", "nester:2", "last:2", "nester still alive",
         "nester deleted", "last:1"}; // the outer walk still reaches the last subscriber
     EXPECT_EQ(log, expected);
     log.clear();
