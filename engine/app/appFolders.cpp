@@ -61,9 +61,7 @@ gWString dataFolder(const std::string& root)
 
 void copyWide(const gWString& folder, char16_t* buffer, int size)
 {
-    if (!buffer || size < 1)
-        return;
-    wstrCopyN(buffer, folder.c_str(), size - 1);
+    wstrCopyWholeChars(buffer, folder.c_str(), size);
 }
 
 void copyUtf8(const gWString& folder, char* buffer, int size)

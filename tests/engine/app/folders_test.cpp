@@ -91,6 +91,22 @@ TEST_F(AppFolders, CopiesAreCutToTheCallersBuffer)
     EXPECT_EQ(utf8(gWString(gameW)), ".\\");
 }
 
+TEST_F(AppFolders, WideCopiesNeverEndBetweenTheHalvesOfASurrogatePair)
+{
+    WriteGameIni("[main]\npath=Game\xF0\x9F\x98\x80\n"); // a character outside the BMP
+    const gWString& full = appUserFolder();
+    const int n = full.Length();
+    ASSERT_GT(n, 2);
+    ASSERT_EQ(full.c_str()[n - 2], char16_t(0xD83D));
+    char16_t buffer[64];
+    ASSERT_LT(n, 64);
+    // Room for all but the last unit: the whole pair is left out.
+    appGetUserFolderW(buffer, n);
+    EXPECT_EQ(utf8(gWString(buffer)), utf8(full).substr(0, utf8(full).size() - 4));
+    appGetUserFolderW(buffer, n + 1);
+    EXPECT_EQ(utf8(gWString(buffer)), utf8(full)) << "room for everything";
+}
+
 TEST(AppPaths, JoiningAddsOneSeparatorOnlyWhereNeeded)
 {
     const struct {
