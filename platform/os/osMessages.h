@@ -11,8 +11,9 @@
 //   mouse move                 OS_WM_MOUSEMOVE, client point
 //   button press / release     OS_WM_[LRM]BUTTONDOWN / UP; the second click of a double
 //                              click is OS_WM_[LRM]BUTTONDBLCLK (a third is a press again)
-//   wheel                      OS_WM_MOUSEWHEEL, notches * 120 in the high word of wParam,
-//                              positive away from the user, desktop point
+//   wheel                      OS_WM_MOUSEWHEEL, notches * 120 in the high word of wParam
+//                              (held within -32768..32767), positive away from the user,
+//                              desktop point
 //   pointer leaves the window  OS_WM_NCMOUSEMOVE (OS_HT_NOWHERE)
 //   focus gained               OS_WM_ACTIVATEAPP 1, then OS_WM_ACTIVATE OS_WA_ACTIVE
 //   focus lost                 OS_WM_ACTIVATE OS_WA_INACTIVE, then OS_WM_ACTIVATEAPP 0
