@@ -14,7 +14,7 @@ constexpr int kCursorFileSize = 1024; // 1023 characters and the terminator
 void keepCursorFile(const char* file)
 {
     char name[kCursorFileSize];
-    strCopyN(name, file ? file : "", kCursorFileSize);
+    strCopyWholeChars(name, file ? file : "", kCursorFileSize);
     appFrame().cursorFile = name;
 }
 

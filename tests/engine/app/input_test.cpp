@@ -246,6 +246,20 @@ TEST_F(AppInput, PointerLeavingAndEnteringChangesTheCursorCountOnce)
     EXPECT_EQ(osShowCursor(true), 1) << "entering hid it again";
 }
 
+TEST_F(AppInput, TheCursorFileNameIsKeptEvenWhenTheFileIsMissing)
+{
+    StartWindowed(64, 48);
+    EXPECT_FALSE(appSetCursorFromFile("data/cursor.png"));
+    EXPECT_STREQ(appGetCursorFile(), "data/cursor.png") << "kept for reloading later";
+    EXPECT_EQ(appGetCursor(), nullptr) << "the arrow";
+    // A long name is cut to 1023 bytes, never inside a UTF-8 sequence.
+    const std::string longName = std::string(1022, 'a') + "\xC3\xA9.png";
+    appSetCursorFromFile(longName.c_str());
+    EXPECT_EQ(std::string(appGetCursorFile()), std::string(1022, 'a'));
+    appSetCursor(nullptr);
+    EXPECT_STREQ(appGetCursorFile(), "") << "a cursor set directly has no file";
+}
+
 TEST_F(AppInput, MinimiseRestoreAndMaximiseNotifications)
 {
     StartWindowed(64, 48);
