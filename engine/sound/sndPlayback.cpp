@@ -59,7 +59,8 @@ void sndStartInternal(sSound* sound)
 
 void sndStopInternal(sSound* sound)
 {
-    sound->flags &= ~(SND_FLAG_PLAYING | SND_FLAG_UPDATE);
+    // A sound stopped while paused by deactivation stays stopped on activation.
+    sound->flags &= ~(SND_FLAG_PLAYING | SND_FLAG_UPDATE | SND_FLAG_PAUSED);
     sSoundVariant* v = sound->Current();
     if (!v)
         return;

@@ -104,6 +104,25 @@ TEST_F(SoundLibTest, DeactivationPausesAndActivationPlaysOn)
     EXPECT_EQ(Render(1)[0], countingSamples(1, int(cursor / 2))[0]); // where it stopped
 }
 
+TEST_F(SoundLibTest, SoundStoppedWhilePausedStaysStopped)
+{
+    WriteWav("a.wav", countingSamples(200000));
+    WriteWav("b.wav", countingSamples(200000, 9));
+    sSound* stopped = sndGetSound("a.wav", SND_KIND_MUSIC);
+    sSound* released = sndPlay("b.wav", SND_KIND_SOUND);
+    sndStart(stopped, 1);
+    Run(100);
+    sndPauseAll(false);
+    sndStop(stopped);
+    sndRelease(released);
+    sndPlay("missing.wav", SND_KIND_SOUND); // frees the finished automatic sounds
+    EXPECT_FALSE(sndIsListed(released));
+    sndPauseAll(true);
+    EXPECT_FALSE(sndIsPlaying(stopped));
+    const std::vector<int16_t> quiet = Render(1000);
+    EXPECT_EQ(std::count(quiet.begin(), quiet.end(), 0), 2000);
+}
+
 TEST_F(SoundLibTest, LostBuffersAndALostDevice)
 {
     WriteWav("music.wav", countingSamples(200000));
