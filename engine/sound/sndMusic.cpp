@@ -39,10 +39,14 @@ void startTrack(const cMusicRequest& request)
     sndStart(gCurrent, request.loop);
 }
 
+// The fade callbacks run from the main loop's next refill call; a track that was replaced
+// meanwhile (played over while it had stopped) is only let go.
 void sndOnMusicFadedNext(sSound* track)
 {
     cSndLock lock;
     releaseTrack(track);
+    if (track != gCurrent)
+        return;
     gCurrent = nullptr;
     if (gPending) {
         const cMusicRequest request = *gPending;
@@ -55,7 +59,8 @@ void sndOnMusicFadedRelease(sSound* track)
 {
     cSndLock lock;
     releaseTrack(track);
-    gCurrent = nullptr;
+    if (track == gCurrent)
+        gCurrent = nullptr;
 }
 
 void sndPlayMusicRequest(const cMusicRequest& request)

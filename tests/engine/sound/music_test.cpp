@@ -123,6 +123,37 @@ TEST_F(MusicTest, StopFadesOutOrStopsAtOnce)
     EXPECT_EQ(Playing(), 0);
 }
 
+TEST_F(MusicTest, LateFadeCallbackLeavesTheNewTrackAlone)
+{
+    // The streaming thread ends a fade and queues its callback; before the main loop runs
+    // it, the game plays another track over the stopped one.
+    struct Case {
+        const char* what;
+        bool crossFade;
+    } cases[] = {{"fade to the next track", true}, {"fade to silence", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sndPlayMusic("a", 0, 1, nullptr);
+        sSound* a = Playing("a");
+        ASSERT_NE(a, nullptr);
+        if (c.crossFade)
+            sndPlayMusic("b", SND_MUSIC_CROSSFADE, 1, nullptr);
+        else
+            sndStopMusic(SND_MUSIC_FADE_OUT);
+        const sndFadeCallback callback = a->fadeCallback;
+        ASSERT_NE(callback, nullptr);
+        sndStop(a); // the fade has ended
+        sndPlayMusic("short", 0, 1, nullptr);
+        sndLib().calls.push_back({callback, a});
+        sndUpdateStreams(false);
+        EXPECT_EQ(Playing("b"), nullptr);
+        EXPECT_TRUE(sndIsMusicPlaying());
+        sndStopMusic(0);
+        EXPECT_EQ(Playing("short"), nullptr);
+        EXPECT_FALSE(sndIsMusicPlaying());
+    }
+}
+
 TEST_F(MusicTest, EndOfTrackCallback)
 {
     sndPlayMusic("short", SND_MUSIC_CROSSFADE | SND_MUSIC_END_CALLBACK, 0, onTrackEnd);
