@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         gMainThread = std::this_thread::get_id();
+        gCallbacks = 0;
+        gCallbackOnMain = true;
         folder.Write("music.wav", makeWav(2, 44100, 16, pcm16(countingSamples(600000))));
         folder.Write("click.wav",
                      makeWav(1, 22050, 16, pcm16(toneSamples(2205, 880, 22050, 8000))));
