@@ -115,8 +115,8 @@ TEST_F(SoundLibTest, SoundStoppedWhilePausedStaysStopped)
     sndPauseAll(false);
     sndStop(stopped);
     sndRelease(released);
-    sndPlay("missing.wav", SND_KIND_SOUND); // frees the finished automatic sounds
-    EXPECT_FALSE(sndIsListed(released));
+    sndFreeFinishedAuto();
+    EXPECT_EQ(sndFindSound("b.wav"), nullptr); // freed (its address may come back)
     sndPauseAll(true);
     EXPECT_FALSE(sndIsPlaying(stopped));
     const std::vector<int16_t> quiet = Render(1000);
