@@ -26,8 +26,9 @@ inline constexpr sTextureFormat kImgLayoutBGRA = {0, 8, 8, 8, 8, 16, 8, 0, 24, 4
 inline constexpr sTextureFormat kImgLayoutRGB = {0, 8, 8, 8, 0, 0, 8, 16, 0, 3};
 inline constexpr sTextureFormat kImgLayoutRGBA = {0, 8, 8, 8, 8, 0, 8, 16, 24, 4};
 
-// Largest image the readers decode (pixels); bigger headers are refused as damaged.
-inline constexpr long long kImgMaxPixels = 1ll << 26;
+// Largest image the readers decode (pixels, 4096 x 4096); bigger headers are refused as
+// damaged, so a small damaged file never asks for more than 64 MB of pixels.
+inline constexpr long long kImgMaxPixels = 1ll << 24;
 inline constexpr int kImgMaxSide = 32768;
 
 class cFileImage {

@@ -14,6 +14,10 @@
 
 namespace {
 
+// Memory the library may take for one picture: a progressive file of the largest accepted
+// size, three components, with room to spare.
+constexpr long kJpegMaxLibraryMemory = static_cast<long>(kImgMaxPixels) * 3 * 2 + (32l << 20);
+
 struct sJpegError {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
@@ -101,18 +105,20 @@ bool jpegDecode(const uint8_t* data, size_t size, sDecoded& out)
         return false;
     }
     jpeg_CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof cinfo);
+    // Whole-image buffers of progressive files count against this; beyond it the decoder
+    // would need a backing store, which is an error here.
+    cinfo.mem->max_memory_to_use = kJpegMaxLibraryMemory;
     jpegMemorySource(&cinfo, &source, data, size);
     jpeg_read_header(&cinfo, TRUE);
-    if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > kImgMaxPixels) {
+    jpeg_calc_output_dimensions(&cinfo);
+    const int components = cinfo.output_components;
+    // Refused before decoding starts: oversized pictures, CMYK and other spaces.
+    if (static_cast<long long>(cinfo.output_width) * cinfo.output_height > kImgMaxPixels ||
+        (components != 1 && components != 3)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     jpeg_start_decompress(&cinfo);
-    const int components = cinfo.output_components;
-    if (components != 1 && components != 3) { // CMYK and other spaces are not shown
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
     const size_t stride = static_cast<size_t>(cinfo.output_width) * components;
     pixels = static_cast<uint8_t*>(memAlloc(stride * cinfo.output_height));
     if (!pixels) {

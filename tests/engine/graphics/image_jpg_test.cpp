@@ -106,6 +106,59 @@ TEST(ImageJpg, GarbageAndDamageAreRefused)
     EXPECT_EQ(none.LoadFromMemory(nullptr, 0), 1);
 }
 
+// The file with the frame size in its start-of-frame segment replaced.
+Bytes withFrameSize(Bytes jpeg, int width, int height)
+{
+    for (size_t i = 2; i + 9 < jpeg.size();) {
+        const int marker = jpeg[i + 1], length = jpeg[i + 2] << 8 | jpeg[i + 3];
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            jpeg[i + 5] = uint8_t(height >> 8), jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8), jpeg[i + 8] = uint8_t(width);
+            break;
+        }
+        i += 2 + length;
+    }
+    return jpeg;
+}
+
+TEST(ImageJpg, OversizedAndFourComponentFilesAreRefusedBeforeDecoding)
+{
+    const Bytes good = writeJpeg(16, 16, 3, colourPixels());
+    const struct {
+        int width, height, result;
+    } cases[] = {{16, 16, 0}, {4097, 4096, 1}, {65535, 65535, 1}, {32768, 513, 1}};
+    for (const auto& c : cases) {
+        cJPGImage image;
+        EXPECT_EQ(load(image, withFrameSize(good, c.width, c.height)), c.result) << c.width;
+        EXPECT_EQ(image.HasPixels(), c.result == 0);
+    }
+
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = cinfo.image_height = 8;
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    Bytes row(8 * 4, 90);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const Bytes cmyk(buffer, buffer + size);
+    std::free(buffer);
+    cJPGImage image;
+    EXPECT_EQ(load(image, cmyk), 1);
+    EXPECT_FALSE(image.HasPixels());
+}
+
 TEST(ImageJpg, DitherOnlyColourImages)
 {
     cJPGImage image;
