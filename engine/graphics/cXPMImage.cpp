@@ -68,6 +68,12 @@ bool cXPMImage::Decode()
             return false;
         table[static_cast<unsigned char>(pixel)] = colorOf(key, text);
     }
+    // Every row is checked before the pixels are allocated: a short table never costs memory.
+    for (int y = 0; y < height; ++y) {
+        const char* row = m_lines[1 + colors + y];
+        if (!row || static_cast<int>(strnlen(row, static_cast<size_t>(width))) < width)
+            return false;
+    }
     m_width = width;
     m_height = height;
     m_bitsPerPixel = 32;
@@ -77,8 +83,6 @@ bool cXPMImage::Decode()
         return false;
     for (int y = 0; y < height; ++y) {
         const char* row = m_lines[1 + colors + y];
-        if (!row || static_cast<int>(strnlen(row, static_cast<size_t>(width))) < width)
-            return false;
         uint8_t* out = m_pixels + static_cast<size_t>(m_stride) * y;
         for (int x = 0; x < width; ++x)
             std::memcpy(out + 4 * x, &table[static_cast<unsigned char>(row[x])], 4);
