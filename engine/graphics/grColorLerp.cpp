@@ -1,6 +1,7 @@
 // Corner colours of a sub-rectangle of a quad with four corner colours.
 #include "engine/graphics/gTextureLib.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,7 +25,10 @@ uint32_t At(float px, float py, float x, float y, float width, float height,
         int64_t sum = 0;
         for (int c = 0; c < 4; ++c)
             sum += weights[c] * ((corners[c] >> shift) & 0xFF);
-        result |= (static_cast<uint32_t>(sum >> 16) & 0xFF) << shift;
+        // Rounded weights may total a little over 65536, and points beyond the quad
+        // extrapolate: each byte is held to 0 ... 255 instead of wrapping.
+        const int64_t byte = std::clamp<int64_t>(sum >> 16, 0, 255);
+        result |= static_cast<uint32_t>(byte) << shift;
     }
     return result;
 }

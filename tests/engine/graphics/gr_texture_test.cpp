@@ -231,4 +231,20 @@ TEST(CornerColours, ExactAtTheCornersInterpolatedBetween)
     EXPECT_EQ(out[0], 0xBF7F3F3Fu);
 }
 
+TEST(CornerColours, RoundedWeightsNeverWrapAByte)
+{
+    // Here both axes round to 257/256 in total: white must stay white, not wrap to 0.
+    const float x = 1030.94409f, size = 2.96164703f, p = 1031.58618f;
+    const uint32_t white[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    uint32_t out[4];
+    grLerpCornerColors(p, p, p, p, out, x, x, size, size, white);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(out[i], 0xFFFFFFFFu) << i;
+    // Points beyond the quad extrapolate and are held at 0 and 255.
+    const uint32_t leftWhite[4] = {0xFFFFFFFFu, 0u, 0u, 0xFFFFFFFFu};
+    grLerpCornerColors(-50, 0, 150, 100, out, 0, 0, 100, 100, leftWhite);
+    EXPECT_EQ(out[0], 0xFFFFFFFFu); // 1.5 x white
+    EXPECT_EQ(out[1], 0u);          // -0.5 x white
+}
+
 } // namespace
