@@ -12,7 +12,9 @@
 #include "engine/graphics/sprPath.h"
 #include "platform/os/osMessageBox.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,9 +103,13 @@ void CRegularTexture::Touch()
         if (sprLoadImagePair(name, alphaName.c_str(), &image, &alpha) != 0) {
             appMessageBox(name, "file not found", OS_MB_OK);
         } else if (m_format) {
+            // A texture grown to powers of two is larger than its image: the image's part.
+            const cFileImage* size = image ? image : alpha;
+            const int width = std::min<int>(m_width, std::abs(size->GetWidth()));
+            const int height = std::min<int>(m_height, std::abs(size->GetHeight()));
             int pitch = 0;
             if (void* bits = texLock(this, &pitch)) {
-                texBlitImage(m_format, image, alpha, 0, 0, m_width, m_height, bits, 0, 0,
+                texBlitImage(m_format, image, alpha, 0, 0, width, height, bits, 0, 0,
                              static_cast<int>(m_format->bytesPerPixel), pitch);
                 texUnlock(this);
             }

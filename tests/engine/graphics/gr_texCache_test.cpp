@@ -132,6 +132,19 @@ TEST_F(TexCacheTest, RegularTextureLoadsItsImageOnFirstTouch)
     EXPECT_EQ(bits[0], 0x0C0B0A09u) << "top row: the file's second row";
     EXPECT_EQ(bits[pitch / 4], 0x04030201u);
     texUnlock(t);
+
+    // A texture grown past its image's size takes the image into its top left corner.
+    CRegularTexture* grown = texCreateRegular("gfx/tile2.tga", 4, 4, Slot(GR_FORMAT_FULL_ALPHA), 0);
+    folder.Write("gfx/tile2.tga", tga);
+    ASSERT_NE(grown, nullptr);
+    grown->Touch();
+    bits = static_cast<const uint32_t*>(texLock(grown, &pitch));
+    ASSERT_NE(bits, nullptr);
+    EXPECT_EQ(bits[0], 0x0C0B0A09u);
+    EXPECT_EQ(bits[1], 0x100F0E0Du);
+    EXPECT_EQ(bits[pitch / 4 + 1], 0x08070605u);
+    EXPECT_EQ(bits[2], 0u) << "beyond the image: untouched";
+    texUnlock(grown);
 }
 
 TEST_F(TexCacheTest, MissingImageShowsItsNameAndCountsAsLoaded)
