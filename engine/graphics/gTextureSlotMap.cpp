@@ -37,7 +37,8 @@ bool gTextureSlotMap::FindFree(sTexRect& rect) const
     const int w = rect.Width(), h = rect.Height();
     if (!m_bits || w < 0 || h < 0)
         return false;
-    const int rows = (h + kCell - 1) / kCell, columns = (w + kCell - 1) / kCell;
+    const long long rows = (static_cast<long long>(h) + kCell - 1) / kCell;
+    const long long columns = (static_cast<long long>(w) + kCell - 1) / kCell;
     if (m_freeCells < rows * columns)
         return false;
     const int pageColumns = m_pageWidth / kCell, pageRows = m_pageHeight / kCell;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct sFindCase {
@@ -53,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         sFindCase{"WholePage", 512, {}, 512, 512, true, 0, 0},
         sFindCase{"MoreRowsThanThePageHas", 512, {}, 8, 520, false, 0, 0},
         sFindCase{"MoreColumnsThanThePageHas", 256, {}, 257, 8, false, 0, 0},
+        sFindCase{"LargestRequestFails", 512, {}, INT_MAX, INT_MAX, false, 0, 0},
         // 4095 cells free, 4096 needed: fails on the count alone.
         sFindCase{"MoreCellsThanFree", 512, {{504, 504, 512, 512}}, 512, 512, false, 0, 0},
         sFindCase{"BlockAfterAMarkedColumn", 64, {{24, 0, 32, 64}}, 32, 8, true, 32, 0},
