@@ -5,7 +5,7 @@
 
 namespace {
 
-// One byte through one error term; bits is 1 to 7.
+// One byte through one error term; bits is 0 to 7 (0 leaves only the level 0).
 uint8_t ditherByte(int byte, int bits, int& error)
 {
     if (error > 0)
@@ -44,7 +44,7 @@ void imgDither(uint8_t* pixels, int width, int height, int stride, int bytesPerP
             for (int k = 0; k < 3; ++k) {
                 if (bits[k] >= 8)
                     continue;
-                p[k] = ditherByte(p[k], bits[k] < 1 ? 1 : bits[k], error[k]);
+                p[k] = ditherByte(p[k], bits[k] < 0 ? 0 : bits[k], error[k]);
             }
         }
     }

@@ -268,6 +268,15 @@ TEST(ImageConvert, DitherReducesBytesAndKeepsTheMeanLevel)
         if (std::find(levels0.begin(), levels0.end(), pixels[4 * i]) == levels0.end())
             levels0.push_back(pixels[4 * i]);
     EXPECT_GE(levels0.size(), 2u); // 100 lies between two 5-bit levels: both appear
+
+    // No bits at all: every byte of that position becomes 0; a negative count counts as 0.
+    Bytes rgb(w * 3, 200);
+    imgDither(rgb.data(), w, 1, w * 3, 3, 0, -3, 8);
+    for (int i = 0; i < w; ++i) {
+        EXPECT_EQ(rgb[3 * i], 0);
+        EXPECT_EQ(rgb[3 * i + 1], 0);
+        EXPECT_EQ(rgb[3 * i + 2], 200);
+    }
 }
 
 TEST(ImageConvert, GreyRampIsIdentity)
