@@ -55,9 +55,11 @@ void grDrawMesh(const sRenderState& state, CBaseTexture* texture, int vertexCoun
                 const float* positions, const uint32_t* colours, const float* uvs,
                 int triangleCount, const uint16_t* indices)
 {
-    if (!gGr.sceneDepth || !positions || !colours || vertexCount < 1 || triangleCount < 1)
+    if (!gGr.sceneDepth || !positions || !colours || vertexCount < 1)
         return;
     if (indices) {
+        if (triangleCount < 1)
+            return;
         for (int i = 0; i < triangleCount * 3; ++i)
             if (indices[i] >= vertexCount)
                 return; // an index past the vertices: nothing is drawn
@@ -71,6 +73,7 @@ void grDrawMesh(const sRenderState& state, CBaseTexture* texture, int vertexCoun
         grDrawVertices2(list, RD_PT_TRIANGLELIST, triangleCount, state, texture, nullptr);
         return;
     }
+    // The triangle count only limits a strip: its triangles are the vertices less two.
     if (triangleCount > 1024 || vertexCount > 2048 || vertexCount < 3)
         return;
     sVertexArrayTemplate<sVertexXYZDST1> strip(vertexCount);
@@ -89,14 +92,16 @@ void grDrawColoredMesh(const sRenderState& state, int vertexCount, const float* 
     grDrawMesh(state, nullptr, vertexCount, positions, colours, nullptr, triangleCount, indices);
 }
 
-void grDrawTexturedMesh(const sRenderState& state, CBaseSprite* sprite, int vertexCount, const float* positions,
-                        const uint32_t* colours, const float* uvs, int triangleCount, const uint16_t* indices)
+void grDrawTexturedMesh(const sRenderState& state, CBaseSprite* sprite, int vertexCount,
+                        const float* positions, const uint32_t* colours, const float* uvs,
+                        int triangleCount, const uint16_t* indices)
 {
     if (!gGr.sceneDepth || !sprite)
         return;
     sprite->Restore();
     const sSpriteFrameTable& frames = sprite->m_frames;
     if (frames.rowCount < 1 || frames.rows[0].count != 1)
-        return;     // frame 0 must be one piece of one page
-    grDrawMesh(state, frames.rows[0].pieces[0].page, vertexCount, positions, colours, uvs, triangleCount, indices);
+        return; // frame 0 must be one piece of one page
+    grDrawMesh(state, frames.rows[0].pieces[0].page, vertexCount, positions, colours, uvs,
+               triangleCount, indices);
 }

@@ -214,6 +214,11 @@ TEST_F(BatchTest, IndexedMeshBecomesATriangleListWithoutFlush)
     grDrawColoredMesh(sRenderState(3, 1, 1, 0x65), 4, positions, colours, 2, nullptr);
     EXPECT_EQ(Draws(), (std::vector<std::string>{"DrawPrimitive(4,0,2)", "DrawPrimitive(5,6,2)"}))
         << "a strip without indices is drawn at once";
+    grDrawColoredMesh(sRenderState(3, 1, 1, 0x65), 4, positions, colours, 0, nullptr);
+    EXPECT_EQ(Draws().back(), "DrawPrimitive(5,10,2)")
+        << "a strip's triangles are its vertices less two, whatever the triangle count";
+    grDrawColoredMesh(sRenderState(3, 1, 1, 0x65), 4, positions, colours, 1025, nullptr);
+    EXPECT_EQ(Draws().size(), 3u) << "more than 1024 triangles: nothing";
 }
 
 TEST_F(BatchTest, VertexBufferStrideFollowsTheFormat)
