@@ -1,8 +1,9 @@
 #include "platform/render/cRenderBuffer.h"
 #include "platform/render/cRenderDeviceBase.h"
+#include <algorithm>
 
 cRenderBufferData::cRenderBufferData(cRenderDeviceBase* device, eRenderObjectKind kind, const sRenderBufferDesc& desc)
-    : cRenderObject(device, kind, desc.pool), mDesc(desc), mBytes(desc.size, 0)
+    : cRenderObject(device, kind, desc.pool), mDesc(desc), mBytes(desc.size, 0), mDirtyEnd(desc.size)
 {
 }
 
@@ -31,8 +32,26 @@ tRenderResult cRenderBufferData::UnlockBytes(const char* logName)
     Log(logName, {double(Id())}, r);
     if (r != RD_OK) return r;
     mLocked = false;
-    if (!(mLockFlags & RD_LOCK_READONLY) && Device()) Device()->BufferWritten(*this, mLockOffset, mLockSize);
+    if (!(mLockFlags & RD_LOCK_READONLY)) {
+        const uint32_t end = mLockOffset + mLockSize;
+        if (mDirtyBegin == mDirtyEnd) {
+            mDirtyBegin = mLockOffset;
+            mDirtyEnd = end;
+        } else {
+            mDirtyBegin = std::min(mDirtyBegin, mLockOffset);
+            mDirtyEnd = std::max(mDirtyEnd, end);
+        }
+    }
     return RD_OK;
+}
+
+bool cRenderBufferData::TakeDirty(uint32_t& offset, uint32_t& size)
+{
+    if (mDirtyBegin == mDirtyEnd) return false;
+    offset = mDirtyBegin;
+    size = mDirtyEnd - mDirtyBegin;
+    mDirtyBegin = mDirtyEnd = 0;
+    return true;
 }
 
 uint32_t cRenderVertexBuffer::Release()

@@ -1,5 +1,6 @@
-// Vertex and index buffers: bytes in memory, locked one range at a time. Unlocking hands the
-// written range to the backend (not after a READONLY lock).
+// Vertex and index buffers: bytes in memory, locked one range at a time. Unlocking marks the
+// written range changed (not after a READONLY lock); the backend takes the changed range before
+// the next draw that reads the buffer, so many small writes cost one upload.
 #pragma once
 #include "platform/render/IRenderResource.h"
 #include "platform/render/cRenderObject.h"
@@ -12,6 +13,9 @@ public:
     const sRenderBufferDesc& Desc() const { return mDesc; }
     const uint8_t* Bytes() const { return mBytes.data(); }
     bool IsLocked() const { return mLocked; }
+    // The range changed since the backend last took it (false when none); it is then forgotten.
+    // A new buffer is changed all over.
+    bool TakeDirty(uint32_t& offset, uint32_t& size);
 
 protected:
     tRenderResult LockBytes(const char* logName, uint32_t offset, uint32_t size, void** data, uint32_t flags);
@@ -22,6 +26,7 @@ private:
     std::vector<uint8_t> mBytes;
     bool                 mLocked = false;
     uint32_t             mLockOffset = 0, mLockSize = 0, mLockFlags = 0;
+    uint32_t             mDirtyBegin = 0, mDirtyEnd = 0;         // empty when equal
 };
 
 class cRenderVertexBuffer : public IRenderVertexBuffer, public cRenderBufferData {

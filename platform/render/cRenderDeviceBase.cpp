@@ -40,11 +40,6 @@ void cRenderDeviceBase::UnregisterObject(cRenderObject* object)
     if (mObjects.erase(object)) ReleaseBackend(*object);
 }
 
-void cRenderDeviceBase::BufferWritten(cRenderBufferData& buffer, uint32_t offset, uint32_t size)
-{
-    OnBufferWritten(buffer, offset, size);
-}
-
 template <class T> T* cRenderDeviceBase::Own(IRenderResource* object) const
 {
     T* own = dynamic_cast<T*>(object);

@@ -76,7 +76,6 @@ public:
     uint32_t NextObjectId() { return ++mLastId; }
     void     RegisterObject(cRenderObject* object);
     void     UnregisterObject(cRenderObject* object);        // releases its backend part
-    void     BufferWritten(cRenderBufferData& buffer, uint32_t offset, uint32_t size);
     void     Log(const char* name, std::initializer_list<double> args, tRenderResult result);
     void     SetCallLog(cRenderCallLog* log) { mLog = log; }   // null = no logging
 
@@ -91,7 +90,6 @@ protected:
     virtual tRenderResult PrepareBackBuffer(sRenderPresentParams& params) = 0;
     virtual tRenderResult CreateBackend(cRenderObject& object) = 0;    // a new object's backend part
     virtual void          ReleaseBackend(cRenderObject& object) = 0;
-    virtual void          OnBufferWritten(cRenderBufferData& buffer, uint32_t offset, uint32_t size) = 0;
     // area: the viewport within the current target, not empty.
     virtual tRenderResult DoClear(uint32_t flags, uint32_t argb, float z, uint32_t stencil, const sRenderRect& area) = 0;
     virtual tRenderResult DoDraw(const sRenderDraw& draw) = 0;

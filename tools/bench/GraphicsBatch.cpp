@@ -1,6 +1,7 @@
 // Quads per second through the draw batch: into the recorder device (no logging, so the batch,
 // state cache and buffer locking are what is measured) and into the gl device (offscreen),
 // finished with a read-back each frame.
+#include "engine/app/appVersion.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grDraw.h"
 #include "platform/os/osWindow.h"
@@ -28,6 +29,7 @@ void DrawQuads(int count)
 
 void BM_QuadsIntoRecorder(benchmark::State& state)
 {
+    appBraskEngineInit(BRASKENGINE_VERSION);
     rdSetSystemFactory(SilentRecorder);
     int window = 0;
     if (grInit(256, 256, 32, 0, 0, &window) != GR_INIT_OK) {
@@ -49,6 +51,7 @@ BENCHMARK(BM_QuadsIntoRecorder)->Arg(1000)->Arg(10000);
 void BM_QuadsIntoGL(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    appBraskEngineInit(BRASKENGINE_VERSION);
     if (!osWindowCreate("bench", 0, 0, 256, 256, false) ||
         grInit(256, 256, 32, 0, 0, nullptr) != GR_INIT_OK) {
         state.SkipWithError("no gl device");

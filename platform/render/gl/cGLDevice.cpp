@@ -145,12 +145,12 @@ void cGLDevice::ReleaseBackend(cRenderObject& object)
     }
 }
 
-void cGLDevice::OnBufferWritten(cRenderBufferData& buffer, uint32_t offset, uint32_t size)
+void cGLDevice::UploadDirty(cRenderBufferData& buffer, unsigned target)
 {
-    if (!buffer.backendName) return;
-    MakeCurrent();
-    gl.BindBuffer(GL_ARRAY_BUFFER, buffer.backendName);
-    gl.BufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(size), buffer.Bytes() + offset);
+    uint32_t offset = 0, size = 0;
+    if (!buffer.backendName || !buffer.TakeDirty(offset, size)) return;
+    gl.BindBuffer(target, buffer.backendName);
+    gl.BufferSubData(target, GLintptr(offset), GLsizeiptr(size), buffer.Bytes() + offset);
 }
 
 // ---- Targets -----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The gl device. Every target (the back buffer too) is drawn into through one framebuffer
 // object with rows stored top first; Present copies the back buffer flipped to the window.
-// Lockable textures upload their changed rectangle before a draw that uses them.
+// Lockable textures upload their changed rectangle, and buffers their changed range, before a
+// draw that uses them.
 #pragma once
 #include "platform/render/cRenderDeviceBase.h"
 #include "platform/render/gl/glHost.h"
@@ -17,7 +18,6 @@ protected:
     tRenderResult PrepareBackBuffer(sRenderPresentParams& params) override;
     tRenderResult CreateBackend(cRenderObject& object) override;
     void          ReleaseBackend(cRenderObject& object) override;
-    void          OnBufferWritten(cRenderBufferData& buffer, uint32_t offset, uint32_t size) override;
     tRenderResult DoClear(uint32_t flags, uint32_t argb, float z, uint32_t stencil, const sRenderRect& area) override;
     tRenderResult DoDraw(const sRenderDraw& draw) override;
     tRenderResult DoPresent() override;
@@ -32,6 +32,7 @@ private:
     void ApplySamplers();
     void BindTextures(bool hasTexture[2]);
     void SetVertexInput(const sRenderVertexLayout& layout);
+    void UploadDirty(cRenderBufferData& buffer, unsigned target); // the changed range, if any
     void DrawLastPixels(const sRenderDraw& draw);
 
     SDL_Window*   mWindow = nullptr;

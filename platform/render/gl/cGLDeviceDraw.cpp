@@ -196,9 +196,11 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     BindTextures(hasTexture);
     if (!mProgram.Apply(mStates, hasTexture)) return RD_ERR_INVALIDCALL;
     mStates.dirty = 0;
+    UploadDirty(*mStream, GL_ARRAY_BUFFER);
     SetVertexInput(d.layout);
     const GLenum mode = glPrimitiveFor(d.type);
     if (d.indexed) {
+        UploadDirty(*mIndices, GL_ELEMENT_ARRAY_BUFFER);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices->backendName);
         gl.DrawElementsBaseVertex(mode, GLsizei(d.vertexCount), GL_UNSIGNED_SHORT,
                                   reinterpret_cast<const void*>(uintptr_t(d.startIndex) * 2), d.baseVertex);

@@ -12,7 +12,6 @@ protected:
     tRenderResult PrepareBackBuffer(sRenderPresentParams& params) override;
     tRenderResult CreateBackend(cRenderObject&) override { return RD_OK; }
     void          ReleaseBackend(cRenderObject&) override {}
-    void          OnBufferWritten(cRenderBufferData&, uint32_t, uint32_t) override {}
     tRenderResult DoClear(uint32_t, uint32_t, float, uint32_t, const sRenderRect&) override { return RD_OK; }
     tRenderResult DoDraw(const sRenderDraw&) override { return RD_OK; }
     tRenderResult DoPresent() override { return RD_OK; }

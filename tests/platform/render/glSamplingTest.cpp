@@ -1,5 +1,6 @@
 // Texture sampling and the texture-stage combiner of the gl device, read back exactly.
 #include "glFixture.h"
+#include <cstring>
 
 namespace {
 
@@ -108,6 +109,48 @@ TEST_F(GLDeviceTest, ChangedTexelsReachTheNextDrawThroughTheDirtyRectangle)
     EXPECT_EQ(At(px, 2, 0), kRed);
     EXPECT_EQ(At(px, 3, 1), kGreen);
     tex->Release();
+}
+
+// Vertices and indices written by several small locks reach the draw that reads them, and a
+// range written again after a draw reaches the next one.
+TEST_F(GLDeviceTest, BufferWritesReachTheNextDrawThatReadsThem)
+{
+    auto quad = [](float x0, float x1, uint32_t argb) {
+        return std::vector<sTestVertex>{{x0, 0, 0, argb, 0, 0, 0, 0, 0}, {x1, 0, 0, argb, 0, 0, 0, 0, 0},
+                                        {x0, 8, 0, argb, 0, 0, 0, 0, 0}, {x1, 8, 0, argb, 0, 0, 0, 0, 0}};
+    };
+    auto write = [&](uint32_t first, const std::vector<sTestVertex>& v, uint32_t flags) {
+        void* data = nullptr;
+        ASSERT_EQ(t.vb->Lock(first * 36, uint32_t(v.size() * 36), &data, flags), RD_OK);
+        std::memcpy(data, v.data(), v.size() * 36);
+        t.vb->Unlock();
+    };
+    IRenderIndexBuffer* ib = nullptr;
+    ASSERT_EQ(t.device->CreateIndexBuffer(24, RD_USAGE_WRITEONLY, RD_FMT_INDEX16, RD_POOL_DEFAULT, &ib), RD_OK);
+    void* data = nullptr;
+    ASSERT_EQ(ib->Lock(0, 0, &data, 0), RD_OK);
+    const uint16_t indices[12] = {0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7};
+    std::memcpy(data, indices, sizeof indices);
+    ib->Unlock();
+
+    t.Defaults(RD_TOP_SELECTARG2, RD_TOP_SELECTARG2);
+    write(0, quad(0, 4, kRed), RD_LOCK_DISCARD);
+    write(4, quad(4, 8, kGreen), RD_LOCK_NOOVERWRITE);
+    t.device->SetFVF(kTestFvf);
+    t.device->SetStreamSource(0, t.vb, 0, 36);
+    t.device->SetIndices(ib);
+    ASSERT_EQ(t.device->DrawIndexedPrimitive(RD_PT_TRIANGLELIST, 0, 0, 8, 0, 4), RD_OK);
+    auto px = t.Read();
+    EXPECT_EQ(At(px, 1, 1), kRed);
+    EXPECT_EQ(At(px, 6, 6), kGreen);
+
+    write(4, quad(4, 8, kBlue), RD_LOCK_NOOVERWRITE);
+    ASSERT_EQ(t.device->DrawPrimitive(RD_PT_TRIANGLESTRIP, 4, 2), RD_OK);
+    px = t.Read();
+    EXPECT_EQ(At(px, 1, 1), kRed);
+    EXPECT_EQ(At(px, 6, 6), kBlue);
+    t.device->SetIndices(nullptr);
+    ib->Release();
 }
 
 // Stage operations, colour and alpha apart, drawn into an A8R8G8B8 target to read alpha too.
