@@ -44,6 +44,7 @@ void uiRemoveModal(UIWnd* window); // unlinked when present; nothing otherwise
 // selected window moves (Alt: resizes) by 1 (Shift: 10) with the arrow keys, and F2 writes it
 // back and deselects it. Non-zero when the event was used.
 int uiEditNudge(UIWnd* window, int code, int word);
-// Writes x, y, xs, ys into the window's INI file, in the section named like the window, saving
-// at once. Nothing for a null window or one never loaded from a file.
+// Writes x, y, xs, ys into the window's INI file, in the section it was loaded from (named like
+// the window when it has none), saving at once. Nothing for a null window or one never loaded
+// from a file.
 void uiSaveLayoutPosition(UIWnd* window);

@@ -55,8 +55,10 @@ void uiSaveLayoutPosition(UIWnd* window)
 {
     if (!window || window->m_iniFile.IsEmpty())
         return;
+    // The section the window was loaded from: its name keeps only the first 23 characters.
     const char* const file = window->GetIniName();
-    const char* const section = window->GetName();
+    const char* const section =
+        window->m_iniSection.IsEmpty() ? window->GetName() : window->GetIniSection();
     iniSetInt(file, section, "x", window->m_x, true);
     iniSetInt(file, section, "y", window->m_y, true);
     iniSetInt(file, section, "xs", window->m_xs, true);

@@ -100,7 +100,28 @@ TEST_F(UIEdit, F2WritesThePlacementBackAndDeselects)
               readFileBytes(BRASK_FIXTURES "/ui/edit_layout_saved.ini"));
 }
 
-// The section written is the window's name: a window never loaded from a file writes nothing.
+// A section name longer than a window name (23 characters): the placement goes back into the
+// section the window came from, not into a new section named by the cut name.
+TEST_F(UIEdit, F2WritesIntoTheSectionOfALongName)
+{
+    const std::string section = "DialogConfirmButtonLarge01"; // 26 characters
+    work.Write("data/menu/long.ini",
+               "\xEF\xBB\xBF[" + section + "]\r\nx=5\r\ny=6\r\nxs=30\r\nys=8\r\n");
+    UIWnd wide;
+    wide.Load("data/menu/long.ini", section.c_str());
+    ASSERT_STREQ(wide.GetName(), section.substr(0, 23).c_str());
+    wide.m_flags |= UI_FLAG_EDIT_SELECTED;
+    uiEditNudge(&wide, kRight, 0);
+    EXPECT_EQ(uiEditNudge(&wide, kF2, 0), 1);
+    iniFreeAll();
+    EXPECT_EQ(iniGetInt("data/menu/long.ini", section.c_str(), "x", 0), 6);
+    char names[256] = {};
+    iniListSections("data/menu/long.ini", names, sizeof(names));
+    EXPECT_STREQ(names, section.c_str());
+    EXPECT_EQ(names[section.size() + 1], 0) << "no section of the cut name is added";
+}
+
+// Without a section the name is used: a window never loaded from a file writes nothing.
 TEST_F(UIEdit, AWindowWithoutAFileWritesNothing)
 {
     UIWnd loose;
