@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -290,11 +291,21 @@ void UIWnd::SetTextUtf8(const char* text)
 
 void UIWnd::SetTextF(const char* format, ...)
 {
-    char buffer[kTextFBytes];
+    if (!format)
+        return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
+    std::string full(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0)
+        std::vsnprintf(full.data(), full.size() + 1, format, again);
+    va_end(again);
+    // A longer result is cut to 255 bytes at a whole character.
+    char buffer[kTextFBytes];
+    strCopyWholeChars(buffer, full.c_str(), sizeof(buffer));
     SetTextUtf8(buffer);
 }
 

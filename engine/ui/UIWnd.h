@@ -123,6 +123,7 @@ public:
     const char* GetIniName() const { return m_iniFile.c_str(); }
     const char* GetIniSection() const { return m_iniSection.c_str(); }
     const char16_t* GetText() const { return m_text.c_str(); }
+    // Formats printf-style; a result longer than 255 bytes is cut at a whole character.
     void SetTextF(const char* format, ...) __attribute__((format(printf, 2, 3))); // 255 bytes
     void GetTextUtf8(char* buffer, int size); // cut to fit, always terminated
     void SetAlpha(int alpha);                 // this window and every descendant

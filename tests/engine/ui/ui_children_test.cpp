@@ -291,6 +291,13 @@ TEST_F(UIChildren, TextsAreCopiedAndConverted)
     EXPECT_STREQ(buffer, "3 of fi") << "cut to the buffer";
     w.SetTextF("%s", std::string(400, 'a').c_str());
     EXPECT_EQ(std::u16string(w.GetText()).size(), 255u);
+    // Cut at a whole character: 127 two-byte letters fill 254 bytes, the 128th is left out
+    // rather than cut in half into a replacement character.
+    std::string cyrillic;
+    for (int i = 0; i < 200; ++i)
+        cyrillic += "\xD0\x96";
+    w.SetTextF("%s", cyrillic.c_str());
+    EXPECT_EQ(std::u16string(w.GetText()), std::u16string(127, u'\u0416'));
     w.SetTextUtf8("");
     EXPECT_EQ(std::u16string(w.GetText()), u"");
 }
