@@ -21,10 +21,10 @@ CBaseSprite* ItemSprite(UIWndSprite* bar, int i, UIWnd** item)
     return (*item)->m_sprites[bar->m_state & 3];
 }
 
-void Outline(const UIWnd* bar, int x, int y, int w, int h)
+void Outline(const UIWnd* bar, const sUIBarRect& r)
 {
     if (uiShowBounds)
-        grDrawRect(x, y, x + w, y + h,
+        grDrawRect(r.x, r.y, r.x + r.w, r.y + r.h,
                    (bar->m_flags & UI_FLAG_EDIT_SELECTED) ? kUIBoundsSelected : kUIBoundsNormal);
 }
 
@@ -44,41 +44,47 @@ void uiDrawBarItems(UIWndSprite* bar, const sUIBarRect& track, float value, bool
     CBaseSprite* const fillSprite = ItemSprite(bar, UI_BAR_FILL, &fillItem);
     CBaseSprite* const thumbSprite = ItemSprite(bar, UI_BAR_THUMB, &thumbItem);
 
+    // The areas drawn, outlined after all pieces: track, then fill.
+    sUIBarRect trackArea{}, fillArea{};
+
     if (!vertical) {
         const int fill = static_cast<int>(std::lround(track.w * value));
         if (fillSprite) {
-            const int h = fillSprite->GetHeight();
-            grDrawSpritePart(state, track.x, track.y, fill, h, fillSprite, 0, 0, colour, 0);
-            Outline(bar, track.x, track.y, fill, h);
+            fillArea = {track.x, track.y, fill, fillSprite->GetHeight()};
+            grDrawSpritePart(state, track.x, track.y, fill, fillArea.h, fillSprite, 0, 0, colour,
+                             0);
         }
         if (trackSprite) {
-            const int h = trackSprite->GetHeight();
-            grDrawSpritePart(state, track.x + fill, track.y, track.w - fill, h, trackSprite, fill,
-                             0, colour, 0);
-            Outline(bar, track.x + fill, track.y, track.w - fill, h);
+            trackArea = {track.x + fill, track.y, track.w - fill, trackSprite->GetHeight()};
+            grDrawSpritePart(state, trackArea.x, track.y, trackArea.w, trackArea.h, trackSprite,
+                             fill, 0, colour, 0);
         }
         if (thumbSprite)
             grDrawSpriteAt(state, thumbItem->m_x - bar->m_x + track.x + fill,
                            thumbItem->m_y - bar->m_y + track.y, thumbSprite, colour, 0);
-        return;
+    } else {
+        const int x = bar->m_x, y = bar->m_y, xs = bar->m_xs, ys = bar->m_ys;
+        const int fill = static_cast<int>(std::lround(ys * value));
+        if (trackSprite) {
+            const int sh = trackSprite->GetHeight();
+            const int rows = std::max(1, static_cast<int>(std::lround((1.0f - value) * sh)));
+            trackArea = {x, y, xs, ys - fill};
+            grDrawSprite(state, x, y, xs, ys - fill, trackSprite, 0, 0, trackSprite->GetWidth(),
+                         rows, colour, 0);
+        }
+        if (fillSprite) {
+            const int sh = fillSprite->GetHeight();
+            const int rows = std::max(1, static_cast<int>(std::lround(value * sh)));
+            fillArea = {x, y + ys - fill, xs, fill};
+            grDrawSprite(state, x, y + ys - fill, xs, fill, fillSprite, 0, sh - rows,
+                         fillSprite->GetWidth(), rows, colour, 0);
+        }
+        if (thumbSprite)
+            grDrawSpriteAt(state, thumbItem->m_x, thumbItem->m_y + ys - fill, thumbSprite, colour,
+                           0);
     }
-
-    const int x = bar->m_x, y = bar->m_y, xs = bar->m_xs, ys = bar->m_ys;
-    const int fill = static_cast<int>(std::lround(ys * value));
-    if (trackSprite) {
-        const int sh = trackSprite->GetHeight();
-        const int rows = std::max(1, static_cast<int>(std::lround((1.0f - value) * sh)));
-        grDrawSprite(state, x, y, xs, ys - fill, trackSprite, 0, 0, trackSprite->GetWidth(), rows,
-                     colour, 0);
-        Outline(bar, x, y, xs, ys - fill);
-    }
-    if (fillSprite) {
-        const int sh = fillSprite->GetHeight();
-        const int rows = std::max(1, static_cast<int>(std::lround(value * sh)));
-        grDrawSprite(state, x, y + ys - fill, xs, fill, fillSprite, 0, sh - rows,
-                     fillSprite->GetWidth(), rows, colour, 0);
-        Outline(bar, x, y + ys - fill, xs, fill);
-    }
-    if (thumbSprite)
-        grDrawSpriteAt(state, thumbItem->m_x, thumbItem->m_y + ys - fill, thumbSprite, colour, 0);
+    if (trackSprite)
+        Outline(bar, trackArea);
+    if (fillSprite)
+        Outline(bar, fillArea);
 }

@@ -265,6 +265,28 @@ TEST_F(BarDraw, HorizontalByValue)
     }
 }
 
+// With uiShowBounds the drawn areas are outlined after every piece: the edge between fill and
+// track (column 50, rows 20-29) shows over the thumb (columns 48-51, rows 18-31). The bar's
+// own outline (20 high here) stays off those rows.
+TEST_F(BarDraw, OutlinesLieOverThePieces)
+{
+    uiShowBounds = true;
+    for (bool second : {false, true}) {
+        Again();
+        UISwitchBase* bar = second ? static_cast<UISwitchBase*>(Make<UIProgress2>(100, 20))
+                                   : static_cast<UISwitchBase*>(Make<UIProgress>(100, 20));
+        bar->SetValue(0.3f);
+        bar->Draw();
+        Read();
+        int edge = 0;
+        for (int y = 22; y < 29; ++y)
+            edge += static_cast<int>(Columns(kUIBoundsNormal, y, 48, 52).size());
+        EXPECT_GE(edge, 7) << second;
+        EXPECT_FALSE(Columns(kGreen, 25, 48, 52).empty()) << "the thumb is drawn";
+        sink.RemoveChild(bar);
+    }
+}
+
 // Vertical: the track's top rows over the height left by the fill, the fill's bottom rows.
 TEST_F(BarDraw, VerticalByValue)
 {
