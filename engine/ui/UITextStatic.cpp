@@ -4,12 +4,16 @@
 #include "engine/config/iniApi.h"
 #include "engine/fonts/font.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
 
 constexpr float kSpacingTolerance = 0.02f;
+constexpr double kMaxStep = 1 << 20;        // line step in pixels
+constexpr int64_t kMaxCoordinate = 1 << 24; // lines further off the screen are not drawn
 
 float PositiveOrOne(float value)
 {
@@ -45,13 +49,19 @@ int UITextStatic::Draw()
         const int xs = std::abs(m_xs), ys = std::abs(m_ys);
         const int x = m_xalign > 0 ? m_x + xs : (m_xalign == 0 ? m_x + xs / 2 : m_x);
         const int height = fontGetHeight(m_font);
-        const int step = std::fabs(m_spacing - 1.0f) > kSpacingTolerance
-                             ? static_cast<int>(std::lround(height * m_spacing))
-                             : static_cast<int>(height * m_yScale);
-        const int block = static_cast<int>(lines.size()) * step;
-        int top = m_yalign > 0 ? m_y + ys - block : (m_yalign == 0 ? m_y + (ys - block) / 2 : m_y);
+        const double raw = std::fabs(m_spacing - 1.0f) > kSpacingTolerance
+                               ? std::round(height * m_spacing)
+                               : std::trunc(height * m_yScale);
+        // Scales from the layout may be huge: the step and the block stay in range.
+        const int64_t step = static_cast<int64_t>(std::clamp(raw, 0.0, kMaxStep));
+        const int64_t block = static_cast<int64_t>(lines.size()) * step;
+        int64_t top =
+            m_yalign > 0 ? m_y + ys - block : (m_yalign == 0 ? m_y + (ys - block) / 2 : m_y);
         for (const std::u16string& line : lines) {
-            DrawTextLine(line.c_str(), x, top);
+            if (top > kMaxCoordinate)
+                break;
+            if (top >= -kMaxCoordinate)
+                DrawTextLine(line.c_str(), x, static_cast<int>(top));
             top += step;
         }
     }

@@ -90,8 +90,9 @@ TEST(TextDraw, LineStepFromSpacingAndScale)
     const struct {
         float spacing, yScale;
         int step;
-    } cases[] = {{1.0f, 1.0f, 20},  {1.5f, 1.0f, 30}, {1.01f, 2.0f, 40}, {1.0f, 1.5f, 30},
-                 {1.0f, 0.99f, 19}, {0.5f, 2.0f, 10}, {1.03f, 1.0f, 21}};
+    } cases[] = {{1.0f, 1.0f, 20},     {1.5f, 1.0f, 30}, {1.01f, 2.0f, 40}, {1.0f, 1.5f, 30},
+                 {1.0f, 0.99f, 19},    {0.5f, 2.0f, 10}, {1.03f, 1.0f, 21}, {1.0f, 1e9f, 1 << 20},
+                 {1e9f, 1.0f, 1 << 20}}; // huge scales: a bounded step
     for (const auto& c : cases) {
         cTextLines t;
         uiPlace(&t, 0, 0, 0, 0);
