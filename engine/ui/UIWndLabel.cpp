@@ -28,7 +28,8 @@ void UIWndLabel::SetText(const char16_t* text)
 
 void UIWndLabel::SetDivider(cTextDivider* divider)
 {
-    delete m_divider;
+    if (divider != m_divider) // the label's own divider again stays
+        delete m_divider;
     m_divider = divider;
     m_dirty = 1;
 }

@@ -27,7 +27,7 @@ public:
     // ---- New virtual operations ----------------------------------------------------------------
     // Stores a changed rectangle, notes a font seen for the first time; lays out when dirty.
     virtual void CheckLayout();
-    virtual void SetDivider(cTextDivider* divider); // takes it; the old one is deleted
+    virtual void SetDivider(cTextDivider* divider); // takes it; a different old one is deleted
     virtual void DrawLine(int index, const char16_t* text);
     // Lines and scale from the divider, then the block's offset; 1 (nothing changed) without a
     // font or text or with no room, else 0.

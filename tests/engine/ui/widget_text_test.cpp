@@ -341,10 +341,14 @@ TEST_F(LabelTest, SetDividerLaysOutAtTheNextDraw)
     label.SetText(u"aa bb");
     label.Draw();
     int runs = 0;
-    label.SetDivider(new cCountingDivider(&runs));
+    auto* divider = new cCountingDivider(&runs);
+    label.SetDivider(divider);
     EXPECT_EQ(runs, 0);
     label.Draw();
     EXPECT_EQ(runs, 1);
+    label.SetDivider(divider); // the same one again: kept, and used at the next draw
+    label.Draw();
+    EXPECT_EQ(runs, 2);
 }
 
 } // namespace
