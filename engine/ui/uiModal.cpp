@@ -5,12 +5,26 @@
 namespace {
 
 sUIModalEntry* gHead = nullptr;
+sUIModalWalk* gWalks = nullptr; // the innermost open walk
 
 } // namespace
 
 sUIModalEntry* uiModalHead()
 {
     return gHead;
+}
+
+void uiModalBeginWalk(sUIModalWalk* walk)
+{
+    walk->next = gHead;
+    walk->outer = gWalks;
+    gWalks = walk;
+}
+
+void uiModalEndWalk(sUIModalWalk* walk)
+{
+    if (gWalks == walk)
+        gWalks = walk->outer;
 }
 
 void uiAddModal(UIWnd* window)
@@ -29,6 +43,9 @@ void uiRemoveModal(UIWnd* window)
         if ((*link)->window == window) {
             sUIModalEntry* const entry = *link;
             *link = entry->next;
+            for (sUIModalWalk* walk = gWalks; walk; walk = walk->outer)
+                if (walk->next == entry)
+                    walk->next = entry->next;
             delete entry;
             return;
         }

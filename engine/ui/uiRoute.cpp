@@ -6,15 +6,20 @@
 namespace {
 
 // Offers the event through call(window) to each modal window, then to the root window. The
-// next entry is taken before each call, so a window may leave the list while it handles it.
+// walk steps past each entry before its call and past any entry a handler unlinks, so windows
+// may leave the list (or be destroyed) while one handles the event.
 template <class Call> int Route(Call call)
 {
-    for (sUIModalEntry* e = uiModalHead(); e;) {
-        sUIModalEntry* const next = e->next;
-        if (const int answer = call(e->window))
+    sUIModalWalk walk;
+    uiModalBeginWalk(&walk);
+    while (sUIModalEntry* const entry = walk.next) {
+        walk.next = entry->next;
+        if (const int answer = call(entry->window)) {
+            uiModalEndWalk(&walk);
             return answer;
-        e = next;
+        }
     }
+    uiModalEndWalk(&walk);
     return uiRootWnd ? call(uiRootWnd) : 0;
 }
 

@@ -83,6 +83,36 @@ TEST_F(UIRoute, AWindowMayLeaveTheListWhileItHandlesAnEvent)
                                                "A:Release", "root:Release"}));
 }
 
+// A handler that destroys another modal window, the one the router would visit next, and
+// routes an event of its own meanwhile: the walk goes on past the destroyed window.
+class cCloserWnd : public cProbeWnd {
+public:
+    using cProbeWnd::cProbeWnd;
+    int OnPress(int code, int point) override
+    {
+        Note("Press");
+        delete victim;
+        victim = nullptr;
+        uiRouteChar('n', 0); // a nested walk over the shortened list
+        (void)code, (void)point;
+        return 0;
+    }
+    UIWnd* victim = nullptr;
+};
+
+TEST_F(UIRoute, AHandlerMayDestroyTheNextModalWindow)
+{
+    auto* older = new cProbeWnd("older");
+    older->AddModal();
+    cCloserWnd closer("closer");
+    closer.victim = older;
+    closer.AddModal();
+    EXPECT_EQ(uiRoutePress(1, 0), 0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"closer:Press", "older:Deleted", "closer:Char",
+                                               "root:Char", "root:Press"}));
+    closer.RemoveModal();
+}
+
 TEST_F(UIRoute, DestroyedWindowsLeaveTheList)
 {
     auto* c = new cProbeWnd("C");
