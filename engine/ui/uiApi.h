@@ -28,7 +28,8 @@ inline int uiMakePoint(int x, int y)
 
 // ---- Input routers -----------------------------------------------------------------------------
 // Each offers the event to the modal windows, newest first, then to the root window; the first
-// non-zero answer is returned, else the root window's answer (0 without a root window).
+// non-zero answer is returned, else the root window's answer (0 without a root window). A
+// handler may take windows off the modal list, or destroy them, while the router walks it.
 int uiRoutePress(int code, int point);               // UIWnd::OnPress (key or mouse button)
 int uiRouteRelease(int code, int point);             // UIWnd::OnRelease
 int uiRouteChar(int character, int lParam);          // UIWnd::OnChar
