@@ -41,18 +41,18 @@ CGraphFont* fontLoad(const char* name, const char* alpha, const char* alias)
         found->AddRef();
         return found;
     }
+    // The font's properties give its quality; the file is always the name given.
     const sFontProperties* properties = cResManager::Instance()->GetFont(key);
-    const char* file = properties ? properties->path.c_str() : name;
     const int quality = properties ? properties->quality : -1;
-    if (cFileManager::Instance()->FindFont(file).isFxml)
-        return fontGetManager()->Load(key, file, quality);
+    if (cFileManager::Instance()->FindFont(name).isFxml)
+        return fontGetManager()->Load(key, name, quality);
 
     // A sprite-sheet font: the sheet already in the sprite table, else a new one. A sheet whose
     // image does not load is destroyed by grCreateSprite, and no font is made around it.
-    cFontFH* sheet = dynamic_cast<cFontFH*>(grFindSprite(file));
+    cFontFH* sheet = dynamic_cast<cFontFH*>(grFindSprite(name));
     if (sheet)
         grRetainSprite(sheet);
-    else if (!(sheet = static_cast<cFontFH*>(grCreateSprite(new cFontFH(), file, alpha, quality))))
+    else if (!(sheet = static_cast<cFontFH*>(grCreateSprite(new cFontFH(), name, alpha, quality))))
         return nullptr;
     CGraphFont* font = new cWrappedFontFH(sheet);
     fontGetManager()->Register(key, font);

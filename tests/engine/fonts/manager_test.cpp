@@ -1,4 +1,5 @@
 // Sharing fonts through the manager: keys, references, aliases, release, failures.
+#include "engine/files/cResManager.h"
 #include "engine/fonts/cFontNG.h"
 #include "engine/graphics/grSprite.h"
 #include "fontTestKit.h"
@@ -66,6 +67,24 @@ TEST_F(ManagerTest, AnyExtensionFindsTheFxml)
     ASSERT_NE(font, nullptr);
     EXPECT_TRUE(font->IsGlyphFont());
     EXPECT_EQ(fontGetHeight(font), 16);
+    fontRelease(font);
+}
+
+TEST_F(ManagerTest, PropertiesOfTheKeyGiveTheQualityButNotTheFile)
+{
+    WriteFont("data/fonts/title.fxml", 22);
+    WriteFont("data/other/other.fxml", 40);
+    work.Write("data/resources.xml",
+               "<properties><fonts_properties>"
+               "<font name=\"Title\" path=\"data/other/other.fxml\" quality=\"3\"/>"
+               "</fonts_properties></properties>");
+    cResManager::Instance()->Load();
+    CGraphFont* font = fontLoad("data/fonts/title.fxml", nullptr, "Title");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(fontGetHeight(font), 22) << "read from the name given";
+    const CBaseSprite* page = grFindSprite("data\\fonts\\page.png");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_quality, 3);
     fontRelease(font);
 }
 
