@@ -7,7 +7,8 @@
 //     <textures><page name width height/>...</textures>   pages in order, any element name
 //     <symbols><symbol code tex x y left width right height yOffset/>...</symbols>
 // The glyph table has biggest + 1 records (biggest at most 65535); symbols whose code lies
-// outside it, or whose tex names no page, are skipped with a log line.
+// outside it are skipped with a log line. A glyph whose tex names no page measures as listed
+// and draws nothing.
 #pragma once
 
 #include "engine/base/gString.h"

@@ -94,11 +94,6 @@ bool cFontNG::ParseDescription(const char* bytes, int size)
                        m_biggest);
             continue;
         }
-        if (tex < 0 || tex >= static_cast<int>(m_pages.size())) {
-            logMessage(0, "Font %s: symbol %d on page %d of %d skipped\n", m_path.c_str(), code,
-                       tex, static_cast<int>(m_pages.size()));
-            continue;
-        }
         sFontGlyph& g = m_glyphs[code];
         g.page = tex;
         g.x = s.attribute("x").as_int();

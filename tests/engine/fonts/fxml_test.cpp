@@ -77,15 +77,16 @@ TEST_F(FxmlTest, AbsentAttributesReadAsZero)
     EXPECT_FALSE(font.HasStates());
 }
 
-// A symbol whose code lies past biggest, or whose tex names no page, would write outside the
-// tables: it is skipped with a log line and the rest of the font stays.
-TEST_F(FxmlTest, SymbolsOutsideTheTablesAreSkippedWithALogLine)
+// A symbol whose code lies past biggest would write outside the table: it is skipped with a
+// log line and the rest of the font stays. A symbol on a page the font does not have keeps its
+// metrics (it measures and advances) and draws nothing.
+TEST_F(FxmlTest, SymbolsOutsideTheTableAreSkippedAndSymbolsWithoutAPageDrawNothing)
 {
     const std::string text =
         fxmlText("biggest=\"100\" lineSpacing=\"10\"", fxmlPage("p.png"),
                  fxmlSymbol(101, 0, 0, 0, 5, 0) + fxmlSymbol(70000, 0, 0, 0, 5, 0) +
                      fxmlSymbol(-3, 0, 0, 0, 5, 0) + fxmlSymbol(66, 0, 0, 0, 5, 0, 10, 1) +
-                     fxmlSymbol(67, 0, 0, 0, 5, 0, 10, -1) + fxmlSymbol(65, 1, 2, 0, 6, 1));
+                     fxmlSymbol(67, 0, 0, 0, 7, 0, 10, -1) + fxmlSymbol(65, 1, 2, 0, 6, 1));
     cFontNG font("f.fxml");
     testing::internal::CaptureStdout();
     ASSERT_TRUE(font.ParseDescription(text.data(), static_cast<int>(text.size())));
@@ -93,11 +94,12 @@ TEST_F(FxmlTest, SymbolsOutsideTheTablesAreSkippedWithALogLine)
     EXPECT_NE(log.find("symbol code 101 outside 0..100"), std::string::npos) << log;
     EXPECT_NE(log.find("symbol code 70000"), std::string::npos) << log;
     EXPECT_NE(log.find("symbol code -3"), std::string::npos) << log;
-    EXPECT_NE(log.find("symbol 66 on page 1 of 1"), std::string::npos) << log;
-    EXPECT_NE(log.find("symbol 67 on page -1 of 1"), std::string::npos) << log;
-    EXPECT_EQ(font.GetGlyphWidth(66), 0);
-    EXPECT_EQ(font.GetGlyphWidth(67), 0);
+    EXPECT_EQ(font.GetGlyphWidth(66), 5);
+    EXPECT_EQ(font.GetGlyphWidth(67), 7);
     EXPECT_EQ(font.GetGlyphWidth(65), 6);
+    EXPECT_EQ(font.PageSprite(font.Glyph(66)->page, FONT_STATE_NORMAL), nullptr);
+    EXPECT_EQ(font.PageSprite(font.Glyph(67)->page, FONT_STATE_NORMAL), nullptr);
+    EXPECT_FLOAT_EQ(font.GetTextWidth(u"BCA", -1), 5 + 7 + 7);
 }
 
 TEST_F(FxmlTest, BiggestIsHeldToSixteenBitCodes)
