@@ -16,9 +16,14 @@
 #include <utility>
 
 // c moved towards c2 by amount (a = nearest(amount x 256); per byte c + (((c2 - c) x a) >> 8)).
+// An amount that is not a number (a degenerate source quad) leaves c; a huge one is held at
+// +-2^20 so that the integer arithmetic stays defined.
 inline uint32_t colorLerp(uint32_t c, uint32_t c2, float amount)
 {
-    const int a = static_cast<int>(std::nearbyint(amount * 256.0f));
+    if (!(amount == amount))
+        return c;
+    const float scaled = std::fmin(std::fmax(amount * 256.0f, -1048576.0f), 1048576.0f);
+    const int a = static_cast<int>(std::nearbyint(scaled));
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         const int from = static_cast<int>((c >> shift) & 0xFF);

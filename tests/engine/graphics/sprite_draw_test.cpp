@@ -4,6 +4,7 @@
 #include "engine/graphics/sprDrawQuads.h"
 #include "sprite_support.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -177,6 +178,25 @@ TEST(SpriteQuads, TheQuadrilateralCoreCutsItsCornersOntoEachPiece)
             EXPECT_NEAR(q[i].v[c].x, rect[i].v[c].x, 1e-3) << i << " " << c;
             EXPECT_NEAR(q[i].v[c].u, rect[i].v[c].u, 1e-6) << i << " " << c;
         }
+}
+
+TEST(SpriteQuads, ColourStepsOfTheQuadrilateralCore)
+{
+    struct Case {
+        uint32_t from, to;
+        float amount;
+        uint32_t expected;
+    } const cases[] = {
+        {0xFF000000u, 0xFFFF0000u, 0.0f, 0xFF000000u},
+        {0xFF000000u, 0xFFFF0000u, 1.0f, 0xFFFF0000u},
+        {0xFF000000u, 0xFFFF0000u, 0.5f, 0xFF7F0000u},
+        {0xFF800000u, 0xFFFF0000u, -0.25f, 0xFF600000u}, // away from the neighbour
+        {0x12345678u, 0xFFFFFFFFu, std::nanf(""), 0x12345678u}, // a degenerate quad's edge
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(colorLerp(c.from, c.to, c.amount), c.expected) << c.amount;
+    colorLerp(0u, 0xFFFFFFFFu, 1e30f); // held inside the integer range
+    colorLerp(0u, 0xFFFFFFFFu, -HUGE_VALF);
 }
 
 class SpriteDrawing : public SpriteTest {
