@@ -71,7 +71,8 @@ public:
     int GetFrameIndex(int time) const;
     // Stores period (ms) and row count (re-applied by Restore). An empty table gets rows empty
     // rows; a table of another row count is re-cut into rows horizontal bands of
-    // nearest(image height / rows) pixels, top to bottom. Below one row nothing is cut.
+    // nearest(image height / rows) pixels, top to bottom. Below one row, or above 32767
+    // (more than an image's pixel rows), nothing is cut.
     void SetAnimation(int period, int rows);
 
     // Row's piece index gets a texture of its own (name null: the file name) showing the

@@ -19,10 +19,14 @@ int CBaseSprite::GetFrameIndex(int time) const
 
 namespace {
 
+// More rows than an image (at most 32767 pixels high) has pixel rows cut nothing.
+constexpr int kMaxAnimationRows = 32767;
+
 // The part of an old piece inside the band [top, bottom) of a frame width wide, or false when
-// the piece has none; base is the image row where the piece's old frame begins.
+// the piece has none; base is the image row where the piece's old frame begins. The copy holds
+// a page reference only when reference is set.
 bool ClipToBand(const sSpriteFrame& piece, int base, int frameWidth, int top, int bottom,
-                sSpriteFrame& out)
+                sSpriteFrame& out, bool reference)
 {
     const int x = piece.offsetX, y = base + piece.offsetY;
     if (x < 0 || x >= frameWidth || x + piece.Width() == 0 || y >= bottom ||
@@ -46,7 +50,7 @@ bool ClipToBand(const sSpriteFrame& piece, int base, int frameWidth, int top, in
         out.right = static_cast<uint16_t>(frameWidth - x + piece.left);
     if (y + piece.Height() > bottom)
         out.bottom = static_cast<uint16_t>(bottom - y + piece.top);
-    out.page = texAddRef(piece.page);
+    out.page = reference ? texAddRef(piece.page) : piece.page;
     return true;
 }
 
@@ -57,7 +61,7 @@ void CBaseSprite::SetAnimation(int period, int rows)
     m_reapplyPeriod = period;
     m_period = static_cast<uint16_t>(period);
     m_reapplyRows = rows;
-    if (rows < 1)
+    if (rows < 1 || rows > kMaxAnimationRows)
         return;                   // no rows to cut into
     if (m_frames.rowCount == 0) { // rows without pieces
         memFree(m_frames.rows);
@@ -76,19 +80,23 @@ void CBaseSprite::SetAnimation(int period, int rows)
     m_frameHeight = static_cast<int16_t>(bandHeight);
     m_frames.rowCount = rows;
     m_frames.rows = static_cast<sSpriteFrameRow*>(memAlloc(sizeof(sSpriteFrameRow) * rows));
-    int count = 0; // every old piece may fall into a band
-    for (int r = 0; r < old.rowCount; ++r)
-        count += old.rows[r].count;
     for (int i = 0; i < rows; ++i) {
         const int top = i * bandHeight;
         const int bottom =
             (i + 1) * bandHeight < m_imageHeight ? (i + 1) * bandHeight : m_imageHeight;
-        auto* pieces = static_cast<sSpriteFrame*>(memAlloc(sizeof(sSpriteFrame) * (count + 1)));
-        int used = 0;
+        int count = 0; // the band's pieces: counted first, then copied
+        sSpriteFrame clipped;
         for (int r = 0; r < old.rowCount; ++r)
             for (int p = 0; p < old.rows[r].count; ++p)
                 if (ClipToBand(old.rows[r].pieces[p], r * oldBandHeight, m_frameWidth, top, bottom,
-                               pieces[used]))
+                               clipped, false))
+                    ++count;
+        auto* pieces = static_cast<sSpriteFrame*>(memAlloc(sizeof(sSpriteFrame) * count));
+        int used = 0;
+        for (int r = 0; r < old.rowCount; ++r)
+            for (int p = 0; p < old.rows[r].count && used < count; ++p)
+                if (ClipToBand(old.rows[r].pieces[p], r * oldBandHeight, m_frameWidth, top, bottom,
+                               pieces[used], true))
                     ++used;
         m_frames.rows[i] = sSpriteFrameRow{used, pieces};
     }

@@ -125,17 +125,22 @@ TEST_F(SpriteAnimation, AnOffsetPieceIsClippedToEachBand)
     EXPECT_EQ(b.left, 100);
 }
 
-TEST_F(SpriteAnimation, RowCountsBelowOneCutNothing)
+TEST_F(SpriteAnimation, RowCountsBelowOneOrAboveThePixelRowsCutNothing)
 {
     Png("data/col.png", 20, 90);
     CBaseSprite* s = grLoadSprite("data/col.png");
     ASSERT_NE(s, nullptr);
-    grSetSpriteAnimation(s, 100, 0);
-    EXPECT_EQ(s->GetRowCount(), 1);
-    EXPECT_EQ(s->GetHeight(), 90);
-    s->Release();
-    s->Restore(); // the stored row count 0 is applied again
-    EXPECT_EQ(s->GetRowCount(), 1);
+    for (int rows : {0, -3, 32768, 2000000000}) {
+        grSetSpriteAnimation(s, 100, rows);
+        EXPECT_EQ(s->GetRowCount(), 1) << rows;
+        EXPECT_EQ(s->GetHeight(), 90) << rows;
+        s->Release();
+        s->Restore(); // the stored row count is applied again
+        EXPECT_EQ(s->GetRowCount(), 1) << rows;
+    }
+    grSetSpriteAnimation(s, 100, 32767); // the most rows: bands of 0 pixels, no pieces
+    EXPECT_EQ(s->GetRowCount(), 32767);
+    EXPECT_EQ(s->GetHeight(), 0);
 }
 
 } // namespace
