@@ -83,7 +83,9 @@ public:
     explicit cWrappedFontFH(cFontFH* sheet); // takes over one counted reference to the sheet
     ~cWrappedFontFH() override;
 
-    void Release() override; // leaves the manager, releases the sheet, deleted
+    // Leaves the manager, releases the sheet (deletes it when it is not in the sprite table, as
+    // when a plain sprite held its name), deleted.
+    void Release() override;
     float GetGlyphLeft(int code) override;
     int GetGlyphWidth(int code) override;
     float GetGlyphRight(int code) override;

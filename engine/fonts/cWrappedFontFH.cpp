@@ -13,7 +13,12 @@ void cWrappedFontFH::Release()
 {
     if (cFontManager* manager = cFontManager::InstanceIfExists())
         manager->Remove(this);
-    grReleaseSprite(m_sheet);
+    // A sheet made while a plain sprite held its name stays out of the table: this font is its
+    // only holder.
+    if (m_sheet && grFindSprite(m_sheet->GetName()) != m_sheet)
+        delete m_sheet;
+    else
+        grReleaseSprite(m_sheet);
     m_sheet = nullptr;
     delete this;
 }
