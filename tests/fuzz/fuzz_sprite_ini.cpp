@@ -1,0 +1,107 @@
+// Fuzz target: sprite description INI files (grLoadSprites) on arbitrary bytes, on the recorder
+// device, in a folder holding a picture, a sheet font and a glyph font; every sprite made is
+// drawn, then the file is unloaded and whatever it left behind is deleted.
+//
+// The target works in a temporary folder of its own (file names in the input are relative to
+// it): give the corpus folder as an absolute path.
+#include "engine/app/appVersion.h"
+#include "engine/config/iniApi.h"
+#include "engine/graphics/grDevice.h"
+#include "engine/graphics/grSprite.h"
+#include "engine/graphics/grSpriteHooks.h"
+#include "platform/os/osMessageBox.h"
+#include "platform/render/IRenderSystem.h"
+#include "platform/render/recorder/rdRecorder.h"
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void WritePng(const std::string& path, int width, int height)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> row(size_t(width) * 4, 0x80);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+void WriteText(const std::string& path, const char* text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+bool Prepare()
+{
+    char pattern[] = "/tmp/fuzz-sprite-ini-XXXXXX";
+    if (!mkdtemp(pattern) || chdir(pattern) != 0)
+        return false;
+    std::filesystem::create_directories("data");
+    WritePng("data/s.png", 24, 90);
+    WritePng("data/sheet.png", 64, 32);
+    WriteText("data/sheet.fh", "64 14\n2\n65 0 0 1 8 1\n66 10 0 9\n");
+    WritePng("data/g0.png", 32, 32);
+    WriteText("data/g.fxml", "<font name=\"g\" biggest=\"90\" lineSpacing=\"12\">"
+                             "<textures><page name=\"g0.png\" width=\"32\" height=\"32\"/>"
+                             "</textures><symbols><symbol code=\"65\" tex=\"0\" x=\"0\" y=\"0\" "
+                             "width=\"6\" height=\"9\"/></symbols></font>");
+    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
+    appBraskEngineInit(BRASKENGINE_VERSION);
+    rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); }); // a silent recorder
+    static int window = 0;
+    return grInit(256, 256, 32, 0, 0, &window) == GR_INIT_OK;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool ready = Prepare();
+    if (!ready || size > (1u << 14))
+        return 0;
+    static const char* const kFile = "data/sprites.ini";
+    {
+        std::ofstream ini(kFile, std::ios::binary | std::ios::trunc);
+        ini.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    iniFreeAll(); // read the new text
+    grLoadSprites(kFile);
+
+    std::vector<char> sections(32768, 0);
+    iniListSections(kFile, sections.data(), static_cast<int>(sections.size()));
+    grBeginScene();
+    const sRenderState state(2, 2, 1, GR_BLEND_ALPHA);
+    for (const char* name = sections.data(); *name; name += std::strlen(name) + 1) {
+        CBaseSprite* sprite = grFindSprite(iniGetString(kFile, name, "name", ""));
+        if (sprite)
+            for (int time : {0, 77, 1000})
+                grDrawSpriteAt(state, 0, 0, sprite, 0xFFFFFFFFu, time);
+    }
+    grEndScene();
+
+    grUnloadSprites(kFile);
+    if (grGetSpriteHooks().deleteAll) // sprites kept under names other than their sections
+        grGetSpriteHooks().deleteAll();
+    return 0;
+}
