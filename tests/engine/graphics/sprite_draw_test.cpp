@@ -190,7 +190,7 @@ TEST(SpriteQuads, ColourStepsOfTheQuadrilateralCore)
         {0xFF000000u, 0xFFFF0000u, 0.0f, 0xFF000000u},
         {0xFF000000u, 0xFFFF0000u, 1.0f, 0xFFFF0000u},
         {0xFF000000u, 0xFFFF0000u, 0.5f, 0xFF7F0000u},
-        {0xFF800000u, 0xFFFF0000u, -0.25f, 0xFF600000u}, // away from the neighbour
+        {0xFF800000u, 0xFFFF0000u, -0.25f, 0xFF600000u},        // away from the neighbour
         {0x12345678u, 0xFFFFFFFFu, std::nanf(""), 0x12345678u}, // a degenerate quad's edge
     };
     for (const Case& c : cases)
