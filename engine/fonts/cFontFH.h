@@ -80,11 +80,12 @@ private:
 
 class cWrappedFontFH : public CGraphFont {
 public:
-    explicit cWrappedFontFH(cFontFH* sheet); // takes over one counted reference to the sheet
+    // Takes over one counted reference to the sheet; a sheet that is not the sprite table's
+    // under its name becomes this font's own.
+    explicit cWrappedFontFH(cFontFH* sheet);
     ~cWrappedFontFH() override;
 
-    // Leaves the manager, releases the sheet (deletes it when it is not in the sprite table, as
-    // when a plain sprite held its name), deleted.
+    // Leaves the manager, releases the sheet (deletes it when it is its own), deleted.
     void Release() override;
     float GetGlyphLeft(int code) override;
     int GetGlyphWidth(int code) override;
@@ -112,4 +113,5 @@ public:
 
 private:
     cFontFH* m_sheet;
+    bool m_ownsSheet; // the sheet is not in the sprite table: deleted with this font
 };

@@ -5,7 +5,12 @@
 
 #include <cstdint>
 
-cWrappedFontFH::cWrappedFontFH(cFontFH* sheet) : m_sheet(sheet) {}
+// A sheet that is not the table's sprite under its name (a plain sprite held the name when the
+// sheet was made) has no other holder than this font.
+cWrappedFontFH::cWrappedFontFH(cFontFH* sheet)
+    : m_sheet(sheet), m_ownsSheet(sheet && grFindSprite(sheet->GetName()) != sheet)
+{
+}
 
 cWrappedFontFH::~cWrappedFontFH() = default;
 
@@ -13,9 +18,7 @@ void cWrappedFontFH::Release()
 {
     if (cFontManager* manager = cFontManager::InstanceIfExists())
         manager->Remove(this);
-    // A sheet made while a plain sprite held its name stays out of the table: this font is its
-    // only holder.
-    if (m_sheet && grFindSprite(m_sheet->GetName()) != m_sheet)
+    if (m_ownsSheet)
         delete m_sheet;
     else
         grReleaseSprite(m_sheet);

@@ -53,7 +53,8 @@ const char* grGetSpriteName(CSprite* sprite); // the file name; null for null
 // whose file name is the section name, else a font under the section name), quality, length
 // (animation frames) and time (period in ms).
 void grLoadSprites(const char* iniFile);
-// Releases the sprite and the font registered under each section name.
+// Releases the sprite and the font registered under each section name; a font section (font
+// neither 0 nor 2) releases only its font, which holds its own sheet.
 void grUnloadSprites(const char* iniFile);
 
 // ---- Drawing -----------------------------------------------------------------------------------

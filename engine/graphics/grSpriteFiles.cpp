@@ -57,7 +57,12 @@ void grLoadSprites(const char* iniFile)
 void grUnloadSprites(const char* iniFile)
 {
     for (const std::string& section : SectionNames(iniFile)) {
-        if (CBaseSprite* sprite = grFindSprite(section.c_str()))
+        // A font section took no sprite reference: the sprite under its name may be the font's
+        // own sheet, which goes with the font.
+        const int kind = iniGetInt(iniFile, section.c_str(), "font", 0);
+        const bool fontSection = kind != kKindSprite && kind != kKindQuality;
+        CBaseSprite* sprite = fontSection ? nullptr : grFindSprite(section.c_str());
+        if (sprite)
             grReleaseSprite(sprite);
         if (cFontManager* fonts = fontGetManager())
             fonts->ReleaseByName(section.c_str());

@@ -81,6 +81,27 @@ TEST_F(SheetDrawTest, AFontOverANameHeldByAPlainSpriteOwnsItsSheet)
     EXPECT_EQ(gTextureLib.Entries().size(), texturesBefore) << "no page held by a lost sheet";
 }
 
+// A font section named like its image: unloading the file drops the file's font reference and
+// leaves the sheet to the font, which others may still hold.
+TEST_F(SheetDrawTest, UnloadingAFontSectionLeavesTheSheetToTheFont)
+{
+    work.Write("fonts/sprites.ini", "[fonts/sheet.png]\r\nname=fonts/sheet.png\r\nfont=1\r\n");
+    grLoadSprites("fonts/sprites.ini");
+    CGraphFont* font = fontLoad("unused.png", nullptr, "fonts/sheet.png");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetRefCount(), 2);
+    CBaseSprite* sheet = static_cast<cWrappedFontFH*>(font)->GetSheet();
+    ASSERT_EQ(grFindSprite("fonts/sheet.png"), sheet);
+
+    grUnloadSprites("fonts/sprites.ini");
+    EXPECT_EQ(font->GetRefCount(), 1);
+    EXPECT_EQ(grFindSprite("fonts/sheet.png"), sheet) << "the sheet stays with the font";
+    EXPECT_EQ(fontGetHeight(font), 16);
+    fontRelease(font);
+    EXPECT_EQ(grFindSprite("fonts/sheet.png"), nullptr);
+    EXPECT_EQ(fontGetManager()->Count(), 0);
+}
+
 // A sheet without its image is destroyed by the sprite table; no font stays registered
 // around it.
 TEST_F(SheetDrawTest, ASheetWithoutImageGivesNoFont)
