@@ -53,8 +53,8 @@ const char* grGetSpriteName(CSprite* sprite); // the file name; null for null
 // whose file name is the section name, else a font under the section name), quality, length
 // (animation frames) and time (period in ms).
 void grLoadSprites(const char* iniFile);
-// Releases the sprite and the font registered under each section name; a font section (font
-// neither 0 nor 2) releases only its font, which holds its own sheet.
+// Releases the sprite (sprite sections only: font 0) and the font registered under each
+// section name. A font holds its own sheet; a quality section made no sprite.
 void grUnloadSprites(const char* iniFile);
 
 // ---- Drawing -----------------------------------------------------------------------------------

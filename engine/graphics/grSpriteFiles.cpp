@@ -57,11 +57,11 @@ void grLoadSprites(const char* iniFile)
 void grUnloadSprites(const char* iniFile)
 {
     for (const std::string& section : SectionNames(iniFile)) {
-        // A font section took no sprite reference: the sprite under its name may be the font's
-        // own sheet, which goes with the font.
-        const int kind = iniGetInt(iniFile, section.c_str(), "font", 0);
-        const bool fontSection = kind != kKindSprite && kind != kKindQuality;
-        CBaseSprite* sprite = fontSection ? nullptr : grFindSprite(section.c_str());
+        // Only a sprite section took a sprite reference: the sprite under the name of a font
+        // section may be the font's own sheet, and under that of a quality section a sprite
+        // loaded elsewhere.
+        const bool spriteSection = iniGetInt(iniFile, section.c_str(), "font", 0) == kKindSprite;
+        CBaseSprite* sprite = spriteSection ? grFindSprite(section.c_str()) : nullptr;
         if (sprite)
             grReleaseSprite(sprite);
         if (cFontManager* fonts = fontGetManager())

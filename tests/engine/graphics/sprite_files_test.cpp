@@ -61,6 +61,9 @@ TEST_F(SpriteFiles, AQualitySectionChangesTheNextLoadOfThatFile)
     CBaseSprite* other = grLoadSprite("data/q2.png", nullptr, 1);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->m_quality, 1);
+    grUnloadSprites("data/quality.ini");
+    EXPECT_EQ(grFindSprite("data/q1.png"), before) << "a quality section made no sprite to drop";
+    EXPECT_EQ(before->m_refCount, 1);
 }
 
 TEST_F(SpriteFiles, AMissingFileOrImageLoadsNothing)
