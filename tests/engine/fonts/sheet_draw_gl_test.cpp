@@ -1,7 +1,6 @@
 // Sprite-sheet fonts loaded from the fixture sheet and drawn: shared sheets, state blocks, the
 // pressed offset, advances, and a sheet whose image is missing.
 #include "engine/fonts/cFontFH.h"
-#include "engine/graphics/gTextureLib.h"
 #include "engine/graphics/grSprite.h"
 #include "fontDrawKit.h"
 
@@ -56,50 +55,6 @@ TEST_F(SheetDrawTest, SheetFontsShareTheirSheet)
     EXPECT_EQ(grFindSprite("fonts/sheet.png"), nullptr);
     EXPECT_EQ(fontGetManager()->Count(), 0);
     EXPECT_TRUE(boxes.empty());
-}
-
-// A plain sprite holding the sheet's name keeps its place in the table; the font then owns a
-// sheet of its own, which goes with the font's last reference.
-TEST_F(SheetDrawTest, AFontOverANameHeldByAPlainSpriteOwnsItsSheet)
-{
-    const size_t texturesBefore = gTextureLib.Entries().size();
-    CBaseSprite* plain = grLoadSprite("fonts/sheet.png");
-    ASSERT_NE(plain, nullptr);
-    CGraphFont* font = fontLoad("fonts/sheet.png", nullptr, "Title");
-    ASSERT_NE(font, nullptr);
-    cFontFH* sheet = static_cast<cWrappedFontFH*>(font)->GetSheet();
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_NE(static_cast<CBaseSprite*>(sheet), plain);
-    EXPECT_EQ(grFindSprite("fonts/sheet.png"), plain);
-    EXPECT_EQ(fontGetHeight(font), 16);
-    EXPECT_GT(font->GetGlyphWidth('0'), 0);
-
-    fontRelease(font);
-    EXPECT_EQ(grFindSprite("fonts/sheet.png"), plain) << "the plain sprite is not touched";
-    EXPECT_EQ(plain->m_refCount, 1);
-    grReleaseSprite(plain);
-    EXPECT_EQ(gTextureLib.Entries().size(), texturesBefore) << "no page held by a lost sheet";
-}
-
-// A font section named like its image: unloading the file drops the file's font reference and
-// leaves the sheet to the font, which others may still hold.
-TEST_F(SheetDrawTest, UnloadingAFontSectionLeavesTheSheetToTheFont)
-{
-    work.Write("fonts/sprites.ini", "[fonts/sheet.png]\r\nname=fonts/sheet.png\r\nfont=1\r\n");
-    grLoadSprites("fonts/sprites.ini");
-    CGraphFont* font = fontLoad("unused.png", nullptr, "fonts/sheet.png");
-    ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->GetRefCount(), 2);
-    CBaseSprite* sheet = static_cast<cWrappedFontFH*>(font)->GetSheet();
-    ASSERT_EQ(grFindSprite("fonts/sheet.png"), sheet);
-
-    grUnloadSprites("fonts/sprites.ini");
-    EXPECT_EQ(font->GetRefCount(), 1);
-    EXPECT_EQ(grFindSprite("fonts/sheet.png"), sheet) << "the sheet stays with the font";
-    EXPECT_EQ(fontGetHeight(font), 16);
-    fontRelease(font);
-    EXPECT_EQ(grFindSprite("fonts/sheet.png"), nullptr);
-    EXPECT_EQ(fontGetManager()->Count(), 0);
 }
 
 // A sheet without its image is destroyed by the sprite table; no font stays registered

@@ -1,6 +1,11 @@
 // Sprite description files: one section per sprite, quality override or font.
 #include "engine/config/iniApi.h"
+#include "engine/fonts/cFontFH.h"
+#include "engine/graphics/gTextureLib.h"
 #include "sprite_support.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -8,6 +13,15 @@ using namespace sprtest;
 
 class SpriteFiles : public SpriteTest {
 protected:
+    // The fixture sheet font (image and cell table) as fonts/sheet.png.
+    void WriteSheet()
+    {
+        for (const char* ext : {".png", ".fh"}) {
+            std::ifstream in(std::string(BRASK_FIXTURES "/fonts/sheet") + ext, std::ios::binary);
+            folder.Write(std::string("fonts/sheet") + ext,
+                         std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    }
     void TearDown() override
     {
         iniFreeAll();
@@ -75,6 +89,52 @@ TEST_F(SpriteFiles, AMissingFileOrImageLoadsNothing)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Sprite file was not found");
     grUnloadSprites("data/bad.ini");
+}
+
+// A font section named like its image: unloading the file drops the file's font reference and
+// leaves the sheet to the font, which others may still hold.
+TEST_F(SpriteFiles, UnloadingAFontSectionLeavesTheSheetToTheFont)
+{
+    WriteSheet();
+    folder.Write("fonts/sprites.ini", "[fonts/sheet.png]\r\nname=fonts/sheet.png\r\nfont=1\r\n");
+    grLoadSprites("fonts/sprites.ini");
+    CGraphFont* font = fontLoad("unused.png", nullptr, "fonts/sheet.png");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetRefCount(), 2);
+    CBaseSprite* sheet = static_cast<cWrappedFontFH*>(font)->GetSheet();
+    ASSERT_EQ(grFindSprite("fonts/sheet.png"), sheet);
+
+    grUnloadSprites("fonts/sprites.ini");
+    EXPECT_EQ(font->GetRefCount(), 1);
+    EXPECT_EQ(grFindSprite("fonts/sheet.png"), sheet) << "the sheet stays with the font";
+    EXPECT_EQ(fontGetHeight(font), 16);
+    fontRelease(font);
+    EXPECT_EQ(grFindSprite("fonts/sheet.png"), nullptr);
+    EXPECT_EQ(fontGetManager()->Count(), 0);
+}
+
+// A plain sprite holding the sheet's name keeps its place in the table; the font then owns a
+// sheet of its own, which goes with the font's last reference.
+TEST_F(SpriteFiles, AFontOverANameHeldByAPlainSpriteOwnsItsSheet)
+{
+    WriteSheet();
+    const size_t texturesBefore = gTextureLib.Entries().size();
+    CBaseSprite* plain = grLoadSprite("fonts/sheet.png");
+    ASSERT_NE(plain, nullptr);
+    CGraphFont* font = fontLoad("fonts/sheet.png", nullptr, "Title");
+    ASSERT_NE(font, nullptr);
+    cFontFH* sheet = static_cast<cWrappedFontFH*>(font)->GetSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(static_cast<CBaseSprite*>(sheet), plain);
+    EXPECT_EQ(grFindSprite("fonts/sheet.png"), plain);
+    EXPECT_EQ(fontGetHeight(font), 16);
+    EXPECT_GT(font->GetGlyphWidth('0'), 0);
+
+    fontRelease(font);
+    EXPECT_EQ(grFindSprite("fonts/sheet.png"), plain) << "the plain sprite is not touched";
+    EXPECT_EQ(plain->m_refCount, 1);
+    grReleaseSprite(plain);
+    EXPECT_EQ(gTextureLib.Entries().size(), texturesBefore) << "no page held by a lost sheet";
 }
 
 } // namespace
