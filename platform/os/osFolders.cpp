@@ -99,9 +99,11 @@ std::string osPathFromEngine(const std::string& enginePath)
             continue;
         out.push_back(c);
     }
-    while (out.size() >= 2 && out[0] == '.' && out[1] == '/')
-        out.erase(0, 2);
-    if (out.empty())
-        out = ".";
+    size_t start = 0;
+    while (out.size() - start >= 2 && out[start] == '.' && out[start + 1] == '/')
+        start += 2;
+    if (start == out.size())
+        return ".";
+    out.erase(0, start);
     return out;
 }
