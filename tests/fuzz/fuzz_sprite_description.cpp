@@ -7,8 +7,7 @@
 #include "platform/os/osMessageBox.h"
 #include "platform/render/IRenderSystem.h"
 #include "platform/render/recorder/rdRecorder.h"
-
-#include <png.h>
+#include "support/pngWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,25 +20,6 @@
 
 namespace {
 
-void WritePng(const std::string& path, int width, int height)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(width) * 4, 0x80);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, row.data());
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-}
-
 // The folder of the sprite (absolute: the fuzzer's own paths stay relative to where it runs).
 std::string gFolder;
 
@@ -50,9 +30,9 @@ bool Prepare()
         return false;
     gFolder = std::string(pattern) + "/data/";
     std::filesystem::create_directories(gFolder);
-    WritePng(gFolder + "s.png", 24, 20);
-    WritePng(gFolder + "s_01.png", 16, 16);
-    WritePng(gFolder + "p.png", 8, 8);
+    imgtest::writePngFile(gFolder + "s.png", imgtest::solidRgba(24, 20, 0x80));
+    imgtest::writePngFile(gFolder + "s_01.png", imgtest::solidRgba(16, 16, 0x80));
+    imgtest::writePngFile(gFolder + "p.png", imgtest::solidRgba(8, 8, 0x80));
     osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
     appBraskEngineInit(BRASKENGINE_VERSION);
     rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); }); // a silent recorder

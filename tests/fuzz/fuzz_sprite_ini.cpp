@@ -12,8 +12,8 @@
 #include "platform/os/osMessageBox.h"
 #include "platform/render/IRenderSystem.h"
 #include "platform/render/recorder/rdRecorder.h"
+#include "support/pngWriter.h"
 
-#include <png.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -28,25 +28,6 @@
 
 namespace {
 
-void WritePng(const std::string& path, int width, int height)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(width) * 4, 0x80);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, row.data());
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-}
-
 void WriteText(const std::string& path, const char* text)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -58,10 +39,10 @@ bool Prepare()
     if (!mkdtemp(pattern) || chdir(pattern) != 0)
         return false;
     std::filesystem::create_directories("data");
-    WritePng("data/s.png", 24, 90);
-    WritePng("data/sheet.png", 64, 32);
+    imgtest::writePngFile("data/s.png", imgtest::solidRgba(24, 90, 0x80));
+    imgtest::writePngFile("data/sheet.png", imgtest::solidRgba(64, 32, 0x80));
     WriteText("data/sheet.fh", "64 14\n2\n65 0 0 1 8 1\n66 10 0 9\n");
-    WritePng("data/g0.png", 32, 32);
+    imgtest::writePngFile("data/g0.png", imgtest::solidRgba(32, 32, 0x80));
     WriteText("data/g.fxml", "<font name=\"g\" biggest=\"90\" lineSpacing=\"12\">"
                              "<textures><page name=\"g0.png\" width=\"32\" height=\"32\"/>"
                              "</textures><symbols><symbol code=\"65\" tex=\"0\" x=\"0\" y=\"0\" "

@@ -15,8 +15,7 @@
 #include "platform/os/osMessageBox.h"
 #include "platform/render/IRenderSystem.h"
 #include "platform/render/recorder/rdRecorder.h"
-
-#include <png.h>
+#include "support/pngWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,25 +29,6 @@
 namespace {
 
 constexpr const char* kLayout = "layout.ini";
-
-void WritePng(const std::string& path, int width, int height, uint8_t alpha)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(width) * 4, alpha);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, row.data());
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-}
 
 // A glyph font whose letters, digits and space share one white box of the page.
 void WriteFont()
@@ -71,7 +51,7 @@ void WriteFont()
            "<font name=\"f\" biggest=\"255\" lineSpacing=\"12\" spacing=\"0\">\n"
            "<textures><page name=\"f_0.png\" width=\"16\" height=\"16\"/></textures>\n<symbols>"
         << symbols << "</symbols>\n</font>\n";
-    WritePng("f_0.png", 16, 16, 0xFF);
+    imgtest::writePngFile("f_0.png", imgtest::solidRgba(16, 16, 0xFF));
 }
 
 bool Prepare()
@@ -80,7 +60,7 @@ bool Prepare()
     if (!mkdtemp(pattern))
         return false;
     std::filesystem::current_path(pattern);
-    WritePng("s.png", 16, 8, 0xC0);
+    imgtest::writePngFile("s.png", imgtest::solidRgba(16, 8, 0xC0));
     WriteFont();
     osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
     appBraskEngineInit(BRASKENGINE_VERSION);

@@ -3,6 +3,8 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <png.h>
@@ -52,6 +54,26 @@ inline Bytes writePng(const PngSpec& spec)
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;
+}
+
+// A width x height RGBA image with every byte set to value.
+inline PngSpec solidRgba(int width, int height, uint8_t value)
+{
+    PngSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    spec.rows.assign(size_t(width) * height * 4, value);
+    return spec;
+}
+
+// Writes the PNG file of spec to path; false when libpng refuses it or the file cannot be written.
+inline bool writePngFile(const std::string& path, const PngSpec& spec)
+{
+    const Bytes bytes = writePng(spec);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return !bytes.empty() && bool(file);
 }
 
 } // namespace imgtest
