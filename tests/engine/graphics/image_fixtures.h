@@ -32,7 +32,7 @@ inline int load(cFileImage& image, const Bytes& bytes)
     return image.LoadFromMemory(memCopy(bytes), static_cast<int>(bytes.size()));
 }
 
-// Baseline JPEG of 3 (red, green, blue) or 1 (grey) components per pixel.
+// Baseline JPEG of 3 (red, green, blue), 1 (grey) or 4 (CMYK) components per pixel.
 inline Bytes writeJpeg(int width, int height, int components, const Bytes& pixels, int quality = 95)
 {
     jpeg_compress_struct cinfo;
@@ -45,7 +45,7 @@ inline Bytes writeJpeg(int width, int height, int components, const Bytes& pixel
     cinfo.image_width = width;
     cinfo.image_height = height;
     cinfo.input_components = components;
-    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);

@@ -133,27 +133,7 @@ TEST(ImageJpg, OversizedAndFourComponentFilesAreRefusedBeforeDecoding)
         EXPECT_EQ(image.HasPixels(), c.result == 0);
     }
 
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = cinfo.image_height = 8;
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    Bytes row(8 * 4, 90);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    const Bytes cmyk(buffer, buffer + size);
-    std::free(buffer);
+    const Bytes cmyk = writeJpeg(8, 8, 4, Bytes(8 * 8 * 4, 90));
     cJPGImage image;
     EXPECT_EQ(load(image, cmyk), 1);
     EXPECT_FALSE(image.HasPixels());
