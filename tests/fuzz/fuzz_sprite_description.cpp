@@ -1,13 +1,10 @@
 // Fuzz target: a sprite loaded from an arbitrary description beside its image, on the recorder
 // device, in a folder of its own that holds the sprite's image, a numbered page and a page
 // beside it; then drawn at a few times and released.
-#include "engine/app/appVersion.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
-#include "platform/os/osMessageBox.h"
-#include "platform/render/IRenderSystem.h"
-#include "platform/render/recorder/rdRecorder.h"
 #include "support/pngWriter.h"
+#include "fuzz_graphics.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,11 +30,7 @@ bool Prepare()
     imgtest::writePngFile(gFolder + "s.png", imgtest::solidRgba(24, 20, 0x80));
     imgtest::writePngFile(gFolder + "s_01.png", imgtest::solidRgba(16, 16, 0x80));
     imgtest::writePngFile(gFolder + "p.png", imgtest::solidRgba(8, 8, 0x80));
-    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
-    appBraskEngineInit(BRASKENGINE_VERSION);
-    rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); }); // a silent recorder
-    static int window = 0;
-    return grInit(256, 256, 32, 0, 0, &window) == GR_INIT_OK;
+    return fuzzStartRecorderGraphics(256, 256);
 }
 
 } // namespace

@@ -4,15 +4,12 @@
 //
 // The target works in a temporary folder of its own (file names in the input are relative to
 // it): give the corpus folder as an absolute path.
-#include "engine/app/appVersion.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
 #include "engine/graphics/grSpriteHooks.h"
-#include "platform/os/osMessageBox.h"
-#include "platform/render/IRenderSystem.h"
-#include "platform/render/recorder/rdRecorder.h"
 #include "support/pngWriter.h"
+#include "fuzz_graphics.h"
 
 #include <unistd.h>
 
@@ -47,11 +44,7 @@ bool Prepare()
                              "<textures><page name=\"g0.png\" width=\"32\" height=\"32\"/>"
                              "</textures><symbols><symbol code=\"65\" tex=\"0\" x=\"0\" y=\"0\" "
                              "width=\"6\" height=\"9\"/></symbols></font>");
-    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
-    appBraskEngineInit(BRASKENGINE_VERSION);
-    rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); }); // a silent recorder
-    static int window = 0;
-    return grInit(256, 256, 32, 0, 0, &window) == GR_INIT_OK;
+    return fuzzStartRecorderGraphics(256, 256);
 }
 
 } // namespace

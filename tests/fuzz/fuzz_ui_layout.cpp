@@ -6,16 +6,13 @@
 // The target runs in a folder of its own (made the working folder) holding the sprite "s.png"
 // (16 x 8) and the glyph font "f.fxml" (letters and digits 6 x 8, line spacing 12), which
 // layouts name relatively; give the corpus folder as an absolute path.
-#include "engine/app/appVersion.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "engine/ui/uiFactory.h"
-#include "platform/os/osMessageBox.h"
-#include "platform/render/IRenderSystem.h"
-#include "platform/render/recorder/rdRecorder.h"
 #include "support/pngWriter.h"
+#include "fuzz_graphics.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,11 +59,7 @@ bool Prepare()
     std::filesystem::current_path(pattern);
     imgtest::writePngFile("s.png", imgtest::solidRgba(16, 8, 0xC0));
     WriteFont();
-    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
-    appBraskEngineInit(BRASKENGINE_VERSION);
-    rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); }); // a silent recorder
-    static int window = 0;
-    return grInit(640, 480, 32, 0, 0, &window) == GR_INIT_OK;
+    return fuzzStartRecorderGraphics(640, 480);
 }
 
 // The point word of a window's centre.

@@ -1,0 +1,21 @@
+// Shared by the fuzz targets that draw: message boxes answered OK, the engine started and the
+// graphics device opened on a silent recorder.
+#pragma once
+
+#include "engine/app/appVersion.h"
+#include "engine/graphics/grDevice.h"
+#include "platform/os/osMessageBox.h"
+#include "platform/render/IRenderSystem.h"
+#include "platform/render/recorder/rdRecorder.h"
+
+#include <string>
+
+// True when the device of width x height is open.
+inline bool fuzzStartRecorderGraphics(int width, int height)
+{
+    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
+    appBraskEngineInit(BRASKENGINE_VERSION);
+    rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); });
+    static int window = 0;
+    return grInit(width, height, 32, 0, 0, &window) == GR_INIT_OK;
+}
