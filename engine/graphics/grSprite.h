@@ -39,6 +39,8 @@ void grReleaseSprite(CSprite* sprite);
 // Inserts under the key (null or empty: the next running number); a key already present keeps
 // its sprite. Also makes the table the renderer's (grSpriteHooks.h).
 void grSpriteTableAdd(const char* key, CBaseSprite* sprite);
+// Starts the running number of unnamed sprites at 0 again (tests, with the table empty).
+void grResetSpriteKeys();
 // Every loaded sprite with a piece on the page releases its frames (reloaded when next drawn).
 void grReleaseSpritesOnPage(CBaseTexture* page);
 

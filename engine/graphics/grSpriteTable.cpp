@@ -43,6 +43,7 @@ public:
         const auto at = m_byName.find(key);
         return at == m_byName.end() ? nullptr : at->second->second;
     }
+    void ResetCounter() { m_counter = 0; }
     bool Contains(CBaseSprite* sprite) const { return m_bySprite.count(sprite) != 0; }
     void Remove(CBaseSprite* sprite)
     {
@@ -159,6 +160,11 @@ void grSpriteTableAdd(const char* key, CBaseSprite* sprite)
 {
     InstallHooks();
     Table().Add(key, sprite);
+}
+
+void grResetSpriteKeys()
+{
+    Table().ResetCounter();
 }
 
 void sprTableForget(CBaseSprite* sprite)

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/CBaseTexture.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grSprite.h"
 #include "platform/render/recorder/rdRecorder.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ protected:
     void SetUp() override { grTestNotifications().clear(); }
     void TearDown() override
     {
-        grDone(false);
+        grDone(false);       // deletes every sprite of the table
+        grResetSpriteKeys(); // the next test's unnamed sprites are numbered from 0 again
         rdUseRecorder(nullptr);
     }
     // grInit on a recorder whose display is width x height; the log starts empty afterwards.
