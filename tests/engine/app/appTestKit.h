@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ protected:
     TempWorkFolder work;
     ScopedEnv dataEnv{"XDG_DATA_HOME", DataHome()};
     ScopedEnv cacheEnv{"XDG_CACHE_HOME", CacheHome()};
+    // The runtime folder holds the single-instance lock: it must exist, or the lock falls back
+    // to a folder that test programs running at the same time share.
+    bool runtimeMade = std::filesystem::create_directories(work.Path() / "run");
     ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", (work.Path() / "run").string()};
     std::vector<Box> boxes;
 };
