@@ -57,10 +57,8 @@ void UIEditIE::SetValue(float value)
 int UIEditIE::OnChar(int character, int lParam)
 {
     (void)lParam;
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (character <= 31 || character == 127 || character > 0xFFFF)
         return 0;
     const char16_t one[2] = {static_cast<char16_t>(character), 0};
@@ -82,10 +80,8 @@ int UIEditIE::OnChar(int character, int lParam)
 int UIEditIE::OnPress(int code, int point)
 {
     (void)point;
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     ClampCursor();
     std::u16string text(m_text.c_str());
     const int length = static_cast<int>(text.size());
@@ -123,10 +119,8 @@ int UIEditIE::OnPress(int code, int point)
 
 int UIEditIE::OnRelease(int code, int point)
 {
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (uiEditMode)
         return uiEditNudge(this, code, point);
     if (code == UI_KEY_ENTER)

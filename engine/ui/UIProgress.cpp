@@ -84,10 +84,8 @@ int UIProgress::OnPress(int code, int point)
 
 int UIProgress::OnRelease(int code, int point)
 {
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (uiEditMode)
         return uiEditNudge(this, code, point);
     if (code == UI_KEY_LEFT || code == UI_KEY_RIGHT)
@@ -97,10 +95,8 @@ int UIProgress::OnRelease(int code, int point)
 
 int UIProgress::OnMouseMove(int buttons, int point)
 {
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (buttons == UI_BUTTONS_LEFT) {
         if (m_state == UI_STATE_IGNORE)
             return 0;

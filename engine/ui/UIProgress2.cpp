@@ -103,10 +103,8 @@ int UIProgress2::OnPress(int code, int point)
 int UIProgress2::OnRelease(int code, int point)
 {
     RemoveModal();
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (uiEditMode)
         return uiEditNudge(this, code, point);
     if (m_state == UI_STATE_PRESS)
@@ -117,10 +115,8 @@ int UIProgress2::OnRelease(int code, int point)
 
 int UIProgress2::OnMouseMove(int buttons, int point)
 {
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (buttons != UI_BUTTONS_LEFT)
         return 1;
     if (m_state == UI_STATE_IGNORE)
@@ -146,10 +142,8 @@ int UIProgress2::OnWheel(float notches, int raw, int point)
 {
     (void)raw;
     (void)point;
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (notches > 0.0f && m_value < 1.0f)
         Step(kStep);
     else if (notches < 0.0f && m_value > 0.0f)

@@ -52,10 +52,8 @@ void UISwitchBase::LoadItems(const char* file, const char* section)
 
 int UISwitchBase::OnPress(int code, int point)
 {
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (m_state != UI_STATE_ACTIVE)
         return 0;
     if (code == UI_MOUSE_LEFT && !Inside(point))

@@ -69,10 +69,8 @@ int UISwitchSelect::MoveBy(int dx, int dy)
 
 int UISwitchSelect::OnPress(int code, int point)
 {
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (m_state != UI_STATE_ACTIVE)
         return 0;
     if (code == UI_KEY_RIGHT)
@@ -92,10 +90,8 @@ int UISwitchSelect::OnRelease(int code, int point)
 {
     if (uiEditMode)
         return uiEditNudge(this, code, point);
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (m_state != UI_STATE_PRESS)
         return 0;
     if (code == UI_KEY_RIGHT || (code == UI_MOUSE_LEFT && m_right.Inside(point))) {
@@ -111,10 +107,8 @@ int UISwitchSelect::OnRelease(int code, int point)
 
 int UISwitchSelect::Draw()
 {
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     m_left.m_color = m_color;
     m_right.m_color = m_color;
     UIWndButtonIE::Draw();

@@ -141,6 +141,9 @@ public:
     // Input is swallowed (operations answer 1) while the gate is closed: an effect of type 0,
     // or one that has run out without hold.
     bool IsEffectGateClosed() const;
+    // The common start of a widget's input handler: 0 when hidden, 1 while the gate is closed,
+    // -1 to go on.
+    int InputGate() const;
     bool IsEffectActive() const; // type not 0, and within its period or held
     int GetEffectElapsed() const;
     // Pushes the matrix stack and sets the effect's transform while the effect is active;

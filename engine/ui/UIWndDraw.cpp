@@ -48,6 +48,13 @@ bool UIWnd::IsEffectGateClosed() const
     return m_effect->type == 0 || (GetEffectElapsed() > m_effect->period && !(m_effect->type & 1));
 }
 
+int UIWnd::InputGate() const
+{
+    if (IsHidden())
+        return 0;
+    return IsEffectGateClosed() ? 1 : -1;
+}
+
 bool UIWnd::IsEffectActive() const
 {
     if (!m_effect || m_effect->type == 0)

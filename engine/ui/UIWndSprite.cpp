@@ -64,10 +64,8 @@ int UIWndSprite::OnPress(int code, int point)
 
 int UIWndSprite::OnRelease(int code, int point)
 {
-    if (IsHidden())
-        return 0;
-    if (IsEffectGateClosed())
-        return 1;
+    if (const int gate = InputGate(); gate >= 0)
+        return gate;
     if (uiEditMode)
         return UIWnd::OnRelease(code, point) ? 1 : uiEditNudge(this, code, point);
     if (m_state == UI_STATE_IGNORE)
