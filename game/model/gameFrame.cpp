@@ -7,7 +7,7 @@
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
-#include "game/model/debugSwitches.h"
+#include "core/util/debugSwitches.h"
 #include "game/model/demoScreen.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/sound/sndApi.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
-#include "game/model/debugSwitches.h"
+#include "core/util/debugSwitches.h"
 #include "game/model/demoLayout.h"
 #include "game/model/demoScreen.h"
 #include "game/model/demoSound.h"

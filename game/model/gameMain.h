@@ -3,13 +3,12 @@
 // fixed-step clock.
 #pragma once
 
-// Game screen: 768 high; 1366 wide when the desktop is wider than 1366, else 1024.
-// Returns the side offset (width - 1024) / 2: 0 or 171.
+#include "core/util/gameScreen.h"
+
+// Game screen (gameScreen.h): 768 high; 1366 wide when the desktop is wider than 1366, else
+// 1024. Returns the side offset (width - 1024) / 2: 0 or 171.
 int GameSetScreenSize();
 int gameScreenWidthFor(int displayWidth); // 1366 above 1366 pixels, else 1024
-int gameScreenWidth();
-int gameScreenHeight();
-int gameSideOffset();
 
 // Full screen: the switch runs at the next drawn frame (grInit with the flag toggled).
 void GameRequestFullScreenSwitch();

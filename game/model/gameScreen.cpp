@@ -1,6 +1,7 @@
 // The game screen size and the full-screen switch.
 #include "game/model/gameMain.h"
 
+#include "core/util/gameScreen.h"
 #include "engine/app/appMain.h"
 
 namespace {
@@ -9,9 +10,6 @@ constexpr int kScreenHeight = 768;
 constexpr int kNarrowWidth = 1024;
 constexpr int kWideWidth = 1366;
 
-int g_width = kNarrowWidth;
-int g_height = kScreenHeight;
-int g_sideOffset = 0;
 bool g_switchPending = false;
 
 } // namespace
@@ -20,30 +18,14 @@ int GameSetScreenSize()
 {
     int desktopW = 0, desktopH = 0;
     appGetScreenSize(&desktopW, &desktopH);
-    g_height = kScreenHeight;
-    g_width = gameScreenWidthFor(desktopW);
-    g_sideOffset = (g_width - kNarrowWidth) / 2;
-    return g_sideOffset;
+    const int width = gameScreenWidthFor(desktopW);
+    gameSetScreenValues(width, kScreenHeight, (width - kNarrowWidth) / 2);
+    return gameSideOffset();
 }
 
 int gameScreenWidthFor(int displayWidth)
 {
     return displayWidth > kWideWidth ? kWideWidth : kNarrowWidth;
-}
-
-int gameScreenWidth()
-{
-    return g_width;
-}
-
-int gameScreenHeight()
-{
-    return g_height;
-}
-
-int gameSideOffset()
-{
-    return g_sideOffset;
 }
 
 void GameRequestFullScreenSwitch()

@@ -1,7 +1,6 @@
 #include "engine/app/appClock.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appMain.h"
-#include "game/model/debugSwitches.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
 #include "platform/os/osClock.h"
@@ -108,31 +107,6 @@ TEST_F(GameFrame, AltEnterAndMaximisingAskForTheFullScreenSwitch)
     gameTakeFullScreenSwitch();
     GameOnEvent(0x100, 13, 1 << 29);
     EXPECT_FALSE(gameFullScreenSwitchPending()) << "nothing reaches the game without a root";
-}
-
-TEST(GameDebugSwitches, ReadAsSixteenBitValuesAndAbsentOnesBecomeZero)
-{
-    TempWorkFolder work;
-    work.Write("data/test.ini", "[main]\nGame_3Speed=1\nGame_No_Time=70000\n"
-                                "Came_Map_Ignore_Path_Obstacles=-2\nGame_Collection=5\n");
-    work.Write("level.ini", "[main]\nGame_No_Time=1\n");
-    gameReadDebugSwitches(nullptr);
-    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_3Speed), 1);
-    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_No_Time), int16_t(70000 - 65536));
-    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Came_Map_Ignore_Path_Obstacles), -2);
-    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_Collection), 5);
-    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_Profile), 0);
-    EXPECT_EQ(gameDebugSwitch(-1), 0);
-    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Count), 0);
-
-    gameReadDebugSwitches("level.ini");
-    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_No_Time), 1);
-    EXPECT_EQ(gameDebugSwitch(DebugSwitch::Game_3Speed), 0) << "a level file clears the rest";
-
-    EXPECT_STREQ(gameDebugSwitchName(0), "Game_No_Binary_Load");
-    EXPECT_STREQ(gameDebugSwitchName(41), "Game_3Speed");
-    EXPECT_STREQ(gameDebugSwitchName(42), "Game_Collection");
-    EXPECT_EQ(gameDebugSwitchName(43), nullptr);
 }
 
 } // namespace

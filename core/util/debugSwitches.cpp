@@ -1,11 +1,11 @@
 // The debug switches and their keys.
-#include "game/model/debugSwitches.h"
+#include "core/util/debugSwitches.h"
 
 #include "engine/config/iniApi.h"
 
 namespace {
 
-constexpr const char* kNames[DebugSwitch::Count] = {
+constexpr const char* kDebugSwitchNames[DebugSwitch::Count] = {
     "Game_No_Binary_Load",
     "Game_Visible_Playback",
     "Game_Map_Test_Path_Find",
@@ -51,7 +51,7 @@ constexpr const char* kNames[DebugSwitch::Count] = {
     "Game_Collection",
 };
 
-int16_t g_switches[DebugSwitch::Count] = {};
+int16_t g_debugSwitchValues[DebugSwitch::Count] = {};
 
 } // namespace
 
@@ -59,15 +59,16 @@ void gameReadDebugSwitches(const char* file)
 {
     const char* source = file ? file : "data/test.ini";
     for (int i = 0; i < DebugSwitch::Count; ++i)
-        g_switches[i] = static_cast<int16_t>(iniGetInt(source, "main", kNames[i], 0));
+        g_debugSwitchValues[i] =
+            static_cast<int16_t>(iniGetInt(source, "main", kDebugSwitchNames[i], 0));
 }
 
 int16_t gameDebugSwitch(int index)
 {
-    return (index >= 0 && index < DebugSwitch::Count) ? g_switches[index] : 0;
+    return (index >= 0 && index < DebugSwitch::Count) ? g_debugSwitchValues[index] : 0;
 }
 
 const char* gameDebugSwitchName(int index)
 {
-    return (index >= 0 && index < DebugSwitch::Count) ? kNames[index] : nullptr;
+    return (index >= 0 && index < DebugSwitch::Count) ? kDebugSwitchNames[index] : nullptr;
 }
