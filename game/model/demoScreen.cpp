@@ -66,6 +66,11 @@ void demoScreenUnload()
     grUnloadSprites(kSprites);
 }
 
+void demoScreenUpdate(int ms)
+{
+    demoTextUpdate(ms);
+}
+
 // Two columns beside the demo window tree (which holds the middle and the bottom).
 void demoScreenDraw(int time)
 {

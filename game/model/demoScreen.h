@@ -4,5 +4,6 @@
 #pragma once
 
 void demoScreenLoad();         // loads the demo sprites (GameInit)
+void demoScreenUpdate(int ms); // one update step of the demo's timers
 void demoScreenDraw(int time); // time: the game clock in ms
 void demoScreenUnload();       // releases them (GameDone)

@@ -1,13 +1,14 @@
 // The frame callback: fixed 25 ms steps, then one drawn frame.
 #include "game/model/gameMain.h"
 
+#include "core/util/Random.h"
+#include "core/util/debugSwitches.h"
 #include "engine/app/appClock.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appMain.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
-#include "core/util/debugSwitches.h"
 #include "game/model/demoScreen.h"
 
 namespace {
@@ -30,7 +31,9 @@ int gameAdvance(float frameMs)
     while (g_accumulator >= 0.0f) {
         if (UIWnd* root = gameRootWindow()) {
             g_clock += static_cast<int>(kStepMs);
+            Random::gLogTime += static_cast<int>(kStepMs);
             root->Update(static_cast<int>(kStepMs));
+            demoScreenUpdate(static_cast<int>(kStepMs)); // transitional: the demo's timers
         }
         g_accumulator -= kStepMs;
         ++steps;

@@ -1,6 +1,10 @@
 // Start-up and shut-down of the game.
 #include "game/model/gameMain.h"
 
+#include "core/util/Random.h"
+#include "core/util/dbgLog.h"
+#include "core/util/debugSwitches.h"
+#include "engine/app/appClock.h"
 #include "engine/app/appCursor.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appMain.h"
@@ -11,7 +15,6 @@
 #include "engine/sound/sndApi.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
-#include "core/util/debugSwitches.h"
 #include "game/model/demoLayout.h"
 #include "game/model/demoScreen.h"
 #include "game/model/demoSound.h"
@@ -25,6 +28,18 @@ UIWnd* g_rootWindow = nullptr;
 int g_promo = 0;
 CBaseSprite* g_border = nullptr;
 
+// The game log is on while any of its switches is; "log_playback.txt" for logged playbacks.
+void OpenGameLog()
+{
+    const bool playbackLog = gameDebugSwitch(DebugSwitch::Game_Log_On_Playback) != 0;
+    if (!gameDebugSwitch(DebugSwitch::Game_Dump_Memory_Statistics) &&
+        !gameDebugSwitch(DebugSwitch::Game_Dump_Animations) && !playbackLog)
+        return;
+    const bool playback = gameDebugSwitch(DebugSwitch::Game_Playback) != 0;
+    dbgLogOpen(playbackLog && playback ? "log_playback.txt" : "log.txt");
+    dbgLogEnable();
+}
+
 } // namespace
 
 void GameInit()
@@ -36,10 +51,12 @@ void GameInit()
     grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen(), -1, nullptr);
     g_border = grLoadSprite(kBorderImage);
     gameReadDebugSwitches(nullptr);
+    OpenGameLog();
     g_rootWindow = new UIWnd();
     uiRootWnd = g_rootWindow;
     if (gameDebugSwitch(DebugSwitch::Game_Show_Menu_Bounds))
         uiShowBounds = true;
+    Random::Init(static_cast<int32_t>(appGetTime()));
     gameResetClock();
     // The system cursor stays shown until the game draws a cursor of its own.
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
@@ -65,6 +82,7 @@ void GameDone()
     g_border = nullptr;
     iniFreeAll();
     grDone(false);
+    dbgLogClose(); // the lines still held are written
 }
 
 int gameEmptyHook(int, int, int)

@@ -17,8 +17,8 @@ bool gameTakeFullScreenSwitch(); // the pending request, cleared (GameDraw)
 int GameIsFullScreen();
 
 // Frame: the frame time capped at 300 ms (tripled under Game_3Speed) joins the
-// accumulator; while it is not negative one 25 ms step runs (the root window's Update(25))
-// and 25 leaves it. Returns the steps run.
+// accumulator; while it is not negative one 25 ms step runs (the random log time + 25, then
+// the root window's Update(25)) and 25 leaves it. Returns the steps run.
 int gameAdvance(float frameMs);
 float gameGetAccumulator();
 void gameSetAccumulator(float ms);

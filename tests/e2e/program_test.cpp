@@ -121,6 +121,21 @@ TEST_F(Program, EmptyNameMakesNoWindowAndStillStartsAndEnds)
     EXPECT_FALSE(work.Exists("data-home/Headless/profgame.ini")) << "no window settings";
 }
 
+TEST_F(Program, DumpSwitchWritesTheGameLogBesideTheProgram)
+{
+    work.Write("game.ini", "[main]\nname=Demo\npath=LogGame\nxs=320\nys=200\n");
+    work.Write("data/test.ini", "[main]\nGame_Dump_Animations=1\n");
+    const pid_t pid = Start("run.err");
+    ASSERT_TRUE(WaitCatchesTerm(pid, kStartTimeoutMs)) << work.Read("run.err");
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
+    ExpectNoSanitizerReport("run.err");
+    const std::string log = work.Read("log.txt");
+    ASSERT_FALSE(log.empty()) << "the held lines are written at shut-down";
+    EXPECT_EQ(log.rfind("[Random]:Init ", 0), 0u) << log;
+    EXPECT_EQ(log.back(), '\n');
+}
+
 TEST_F(Program, DemoPlaysTheMenuMusicOnTheDemoData)
 {
     work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\n");

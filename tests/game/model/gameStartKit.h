@@ -2,6 +2,7 @@
 // button, the test settings written, the game window opened, GameInit; GameDone afterwards.
 #pragma once
 
+#include "engine/app/appGame.h"
 #include "game/model/gameMain.h"
 #include "platform/os/osMessageBox.h"
 #include "platform/os/osWindow.h"
