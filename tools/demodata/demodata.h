@@ -16,8 +16,8 @@ using DemoCommandFn = int (*)(int argc, char** argv);
 using DemoMakeFn = bool (*)(const std::string& text, const std::string& root,
                             std::vector<std::string>& written, std::string& error);
 
-// The body of the sub-commands that take <description.txt> <output root> (font, img, sheet,
-// snd): reads the description, runs make and prints how many files it wrote. Exit code 2 for
+// The body of the sub-commands that take <description.txt> <output root> (anm2, font,
+// img, sheet, snd): reads the description, runs make and prints how many files it wrote. Exit code 2 for
 // wrong arguments, 1 when the file cannot be read or make fails (messages name the sub-command).
 int demoRunDescription(int argc, char** argv, const char* name, DemoMakeFn make);
 
@@ -26,6 +26,10 @@ struct sDemoCommand {
     DemoCommandFn run;
     const char* usage;
 };
+
+// anm2 <description.txt> <output root>: writes a node animation (".anm2") and its play list
+// (".apl") below the output root. See anm2Description.h for the description format.
+int demoCommandAnm2(int argc, char** argv);
 
 // img <description.txt> <output root>: writes every image the description lists (PNG, JPEG,
 // TGA) below the output root. See imgDescription.h for the description format.
