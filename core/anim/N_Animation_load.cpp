@@ -131,7 +131,7 @@ void N_Animation::ReadEndRecord(const char* path, cAnmStream* file)
     const int blocks = channels < kAnmChannelCount ? channels : kAnmChannelCount;
     bool scaleYRead = false;
     gArray<N_Key*> keys;
-    for (int c = 1; c <= blocks && !file->IsEnded(); ++c) {
+    for (int c = 1; c <= blocks && file->Holds(kAnmMinBlockBytes); ++c) {
         anmReadKeys(file, keys);
         for (N_Key* key : keys)
             m_channels[c - 1].PushBack(key);
@@ -143,7 +143,7 @@ void N_Animation::ReadEndRecord(const char* path, cAnmStream* file)
             m_channels[12].PushBack(key->Clone());
 
     const int children = anmReadInt(file);
-    for (int i = 0; i < children && !file->IsEnded(); ++i) {
+    for (int i = 0; i < children && file->Holds(kAnmMinNodeBytes); ++i) {
         N_Animation* child = ReadChild(nullptr, path, file);
         if (!child)
             break;

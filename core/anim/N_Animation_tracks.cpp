@@ -18,7 +18,7 @@ void N_Animation::ReadPlayList(const char* path)
     if (!opened)
         return;
     const int count = anmReadInt(&list);
-    for (int i = 0; i < count && !list.IsEnded(); ++i) {
+    for (int i = 0; i < count && list.Holds(kAnmMinTrackBytes); ++i) {
         PlayTrack* track = new PlayTrack();
         track->Read(&list);
         if (list.IsEnded()) { // cut by the end of the data

@@ -50,6 +50,14 @@ bool cAnmStream::Read(void* out, int count)
     return true;
 }
 
+bool cAnmStream::Holds(int size)
+{
+    if (Remaining() >= size)
+        return true;
+    m_ended = true;
+    return false;
+}
+
 void cAnmStream::Skip(int count)
 {
     if (count < 1 || m_ended)
@@ -109,7 +117,7 @@ void anmReadKeys(cAnmStream* file, gArray<N_Key*>& keys)
     keys.Clear();
     anmReadInt(file); // not used
     const int count = anmReadInt(file);
-    for (int i = 0; i < count && file && !file->IsEnded(); ++i) {
+    for (int i = 0; i < count && file && file->Holds(kAnmMinKeyBytes); ++i) {
         N_Key* key = new N_Key();
         key->Read(file);
         if (file->IsEnded()) { // cut by the end of the data

@@ -20,6 +20,12 @@ class gArray;
 constexpr int kAnmMaxNestedFiles = 8;
 constexpr int kAnmMaxNodeDepth = 64;
 
+// The smallest encodings of the repeated items.
+constexpr int kAnmMinNodeBytes = 16;  // 999, length, channel count 0, child count 0
+constexpr int kAnmMinBlockBytes = 8;  // the ignored int, key count 0
+constexpr int kAnmMinKeyBytes = 40;   // ten 4-byte fields, text length 0
+constexpr int kAnmMinTrackBytes = 20; // three lengths 0, start, end
+
 class cAnmStream {
 public:
     cAnmStream() = default;
@@ -36,6 +42,9 @@ public:
     bool Read(void* out, int count);
     // Skips count bytes; below 1 nothing; more than remain ends the stream.
     void Skip(int count);
+    // Whether the remaining bytes can hold an item of at least size bytes; when not, the
+    // stream ends (a count larger than the data can hold stops the read there).
+    bool Holds(int size);
     void End() { m_ended = true; }          // stops the read here
     bool IsEnded() const { return m_ended; } // a read ran out or the read was stopped
     int Remaining() const { return m_ended ? 0 : m_size - m_position; }
