@@ -39,17 +39,6 @@ void cAnmStream::SetBytes(const void* data, int size)
     m_ended = false;
 }
 
-bool cAnmStream::Read(void* out, int count)
-{
-    if (count < 0 || count > Remaining()) {
-        m_ended = true;
-        return false;
-    }
-    std::memcpy(out, m_data + m_position, static_cast<size_t>(count));
-    m_position += count;
-    return true;
-}
-
 bool cAnmStream::Holds(int size)
 {
     if (Remaining() >= size)

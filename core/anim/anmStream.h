@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 class N_Key;
 template <class T>
@@ -39,7 +40,16 @@ public:
     void SetBytes(const void* data, int size);
 
     // All or nothing: count bytes into out, or, when fewer remain, nothing (the stream ends).
-    bool Read(void* out, int count);
+    bool Read(void* out, int count)
+    {
+        if (count < 0 || count > Remaining()) {
+            m_ended = true;
+            return false;
+        }
+        std::memcpy(out, m_data + m_position, static_cast<size_t>(count));
+        m_position += count;
+        return true;
+    }
     // Skips count bytes; below 1 nothing; more than remain ends the stream.
     void Skip(int count);
     // Whether the remaining bytes can hold an item of at least size bytes; when not, the
