@@ -5,10 +5,10 @@
 // Lengths are checked before anything is allocated: a length below 1 reads nothing, a length
 // larger than the remaining bytes ends the stream.
 //
-// Root files being read link their streams one inside the other (a nested ".anm2" named by a
-// sprite record): a file already being read further up is not read again, at most
-// kAnmMaxNestedFiles files are read one inside the other and nodes nest at most kAnmMaxNodeDepth
-// deep over all of them.
+// Root files being read form a chain, one inside the other (a nested ".anm2" named by a sprite
+// record): a file already being read further up is not read again, at most kAnmMaxNestedFiles
+// files are read one inside the other, and nodes nest at most kAnmMaxNodeDepth deep over all of
+// them (children and symbols alike).
 #pragma once
 
 #include <cstdint>
@@ -58,7 +58,6 @@ public:
     void End() { m_ended = true; }          // stops the read here
     bool IsEnded() const { return m_ended; } // a read ran out or the read was stopped
     int Remaining() const { return m_ended ? 0 : m_size - m_position; }
-    int Position() const { return m_position; }
 
 private:
     uint8_t* m_owned = nullptr; // memAlloc buffer of Open
