@@ -13,6 +13,8 @@
 
 #include "engine/base/gPoint.h"
 
+#include <cstdint>
+
 class gINI;
 
 // Getters
@@ -53,6 +55,9 @@ void iniGetPointIndexed(gPoint* out, const char* file, const char* section, cons
                         const char* suffixX, const char* suffixY);
 void iniSetPointIndexed(const char* file, const char* section, const char* name,
                         const char* suffixX, const char* suffixY, gPoint point);
+// Colours: the keys "r", "g", "b", "a" (each its low 8 bits, 0 when missing) as 0xAARRGGBB
+void iniGetColor(uint32_t* out, const char* file, const char* section);
+void iniSetColor(const char* file, const char* section, uint32_t argb);
 int  iniGetIntNumbered(const char* file, const char* section, const char* prefix,
                        int n);                          // key prefix + n, 0 when missing
 void iniSetTimeNumbered(const char* file, const char* section, int n, int value);  // "time" + n

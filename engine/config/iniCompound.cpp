@@ -59,6 +59,24 @@ void iniSetPointIndexed(const char* file, const char* section, const char* name,
     iniSetIntIndexed(file, section, name, suffixY, point.y);
 }
 
+void iniGetColor(uint32_t* out, const char* file, const char* section)
+{
+    if (!out)
+        return;
+    const auto byte = [&](const char* key) {
+        return static_cast<uint32_t>(iniGetInt(file, section, key, 0)) & 0xFFu;
+    };
+    *out = byte("a") << 24 | byte("r") << 16 | byte("g") << 8 | byte("b");
+}
+
+void iniSetColor(const char* file, const char* section, uint32_t argb)
+{
+    iniSetInt(file, section, "r", static_cast<int>(argb >> 16 & 0xFFu), false);
+    iniSetInt(file, section, "g", static_cast<int>(argb >> 8 & 0xFFu), false);
+    iniSetInt(file, section, "b", static_cast<int>(argb & 0xFFu), false);
+    iniSetInt(file, section, "a", static_cast<int>(argb >> 24), false);
+}
+
 int iniGetIntNumbered(const char* file, const char* section, const char* prefix, int n)
 {
     return iniGetInt(file, section, joined(prefix, std::to_string(n).c_str()), 0);

@@ -1,6 +1,9 @@
 // Transitional demo window tree (see demoLayout.h): to be replaced by the game's screens.
 #include "game/model/demoLayout.h"
 
+#include "core/ui/UIBoxLayout.h"
+#include "core/ui/UITableLayout.h"
+#include "core/ui/uiLoader.h"
 #include "engine/base/gString.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
@@ -173,15 +176,12 @@ private:
 };
 
 void LoadChildren(UIWnd* parent, const char* file, const char* section, int depth);
+UIWnd* CreateChild(UIWnd* parent, const char* file, const char* section, int depth);
 
-// A child as the game's layouts make one: the widget's own keys, the shared keys, attached,
-// then moved by the parent's position.
-void CreateChild(UIWnd* parent, const char* file, const char* section, int depth)
+// A child without a type: a demo box, given the keys every child of a game layout shares.
+UIWnd* CreateDemoBox(UIWnd* parent, const char* file, const char* section)
 {
-    const gString type(iniGetString(file, section, "type", ""));
-    UIWnd* child = uiCreateWidget(type);
-    if (!child)
-        child = new cDemoBox(true);
+    UIWnd* child = new cDemoBox(true);
     child->Load(file, section);
     child->m_state = static_cast<int8_t>(iniGetInt(file, section, "stage", 0));
     const int select = iniGetInt(file, section, "select", 0);
@@ -195,8 +195,44 @@ void CreateChild(UIWnd* parent, const char* file, const char* section, int depth
         child->m_font = fontLoad(font, nullptr, nullptr);
     }
     child->MoveBy(parent->m_x, parent->m_y);
+    return child;
+}
+
+bool IsLayoutContainer(UIWnd* window)
+{
+    return dynamic_cast<Core::UIBoxLayout*>(window) || dynamic_cast<Core::UITableLayout*>(window);
+}
+
+// The windows a container names: children of the container's parent, listed in the container.
+void LoadListed(UIWnd* container, const char* file, const char* section, int depth)
+{
+    UIWnd* const owner = container->GetParent();
+    if (!owner || depth >= kMaxDepth)
+        return;
+    for (int i = 0; i < kMaxChildren; ++i) {
+        char key[16];
+        strPrintf(key, sizeof(key), "child%d", i);
+        const gString name(iniGetString(file, section, key, ""));
+        if (name.IsEmpty())
+            break;
+        if (UIWnd* window = CreateChild(owner, file, name, depth))
+            container->AddChild(window);
+    }
+}
+
+UIWnd* CreateChild(UIWnd* parent, const char* file, const char* section, int depth)
+{
+    const gString type(iniGetString(file, section, "type", ""));
+    UIWnd* const child = type.IsEmpty() ? CreateDemoBox(parent, file, section)
+                                        : uiCreateChildFromIni(parent, file, section, true);
+    if (!child)
+        return nullptr;
     child->SetValue(iniGetFloat(file, section, "value", 0.0f)); // the demo's own key
-    LoadChildren(child, file, section, depth + 1);
+    if (IsLayoutContainer(child))
+        LoadListed(child, file, section, depth + 1);
+    else
+        LoadChildren(child, file, section, depth + 1);
+    return child;
 }
 
 void LoadChildren(UIWnd* parent, const char* file, const char* section, int depth)
@@ -225,20 +261,14 @@ bool HasSection(const char* file, const char* section)
 
 } // namespace
 
-UIWnd* demoLayoutOpen(UIWnd* parent, const char* file)
+UIWnd* demoLayoutCreate(const char* file)
 {
     if (!file)
         file = kDemoLayoutFile;
-    if (!parent || !HasSection(file, "Main"))
+    if (!HasSection(file, "Main"))
         return nullptr;
     auto* screen = new cDemoScreen();
     screen->Load(file, "Main");
-    parent->AddChild(screen); // gives it the parent's font: its own is loaded again
-    const gString font(iniGetString(file, "Main", "font", ""));
-    if (!font.IsEmpty()) {
-        fontRelease(screen->m_font);
-        screen->m_font = fontLoad(font, nullptr, nullptr);
-    }
     LoadChildren(screen, file, "Main", 0);
     return screen;
 }

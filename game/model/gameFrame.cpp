@@ -1,6 +1,7 @@
 // The frame callback: fixed 25 ms steps, then one drawn frame.
 #include "game/model/gameMain.h"
 
+#include "core/ui/uiScreenSwitch.h"
 #include "core/util/Random.h"
 #include "core/util/debugSwitches.h"
 #include "engine/app/appClock.h"
@@ -34,6 +35,7 @@ int gameAdvance(float frameMs)
             Random::gLogTime += static_cast<int>(kStepMs);
             root->Update(static_cast<int>(kStepMs));
             demoScreenUpdate(static_cast<int>(kStepMs)); // transitional: the demo's timers
+            uiDeleteRetiredWindows();
         }
         g_accumulator -= kStepMs;
         ++steps;
@@ -77,6 +79,7 @@ void GameDraw()
     grBeginScene();
     if (UIWnd* root = gameRootWindow())
         root->Draw();
+    uiDeleteRetiredWindows();
     demoScreenDraw(gameGetClock()); // transitional: the demo sprites until the flow exists
     grFlip(gameGetBorder(), gameGetBorder());
 }

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game.
 #include "game/model/gameMain.h"
 
+#include "core/ui/uiScreenSwitch.h"
 #include "core/util/Random.h"
 #include "core/util/dbgLog.h"
 #include "core/util/debugSwitches.h"
@@ -15,6 +16,8 @@
 #include "engine/sound/sndApi.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
+#include "game/interface/interfaceWidgets.h"
+#include "game/menu/menuWidgets.h"
 #include "game/model/demoLayout.h"
 #include "game/model/demoScreen.h"
 #include "game/model/demoSound.h"
@@ -60,9 +63,11 @@ void GameInit()
     gameResetClock();
     // The system cursor stays shown until the game draws a cursor of its own.
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
-    demoLayoutOpen(g_rootWindow); // transitional: the demo window tree until the flow exists
-    demoScreenLoad();             // transitional: the demo sprites until the flow exists
-    demoSoundStart();             // transitional: menu music and click sounds
+    Interface::RegisterWidgets();
+    Menu::RegisterWidgets();
+    uiSwitchScreen(demoLayoutCreate(), false); // transitional: the demo until the flow exists
+    demoScreenLoad();                          // transitional: the demo sprites
+    demoSoundStart();                          // transitional: menu music and click sounds
 }
 
 void GameDone()
@@ -72,6 +77,7 @@ void GameDone()
     g_rootWindow = nullptr;
     uiRootWnd = nullptr;
     delete root;
+    uiDeleteRetiredWindows();
     demoScreenUnload();
     sndUnloadScript("data/snd/sounds.ini");
     sndUnloadScript("data/snd/music.ini");

@@ -1,6 +1,7 @@
 // The input callback: full-screen requests; the rest goes to the windows.
 #include "game/model/gameMain.h"
 
+#include "core/ui/uiScreenSwitch.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appInput.h"
 #include "engine/app/appMain.h"
@@ -23,6 +24,8 @@ int GameOnEvent(int code, int a, int b)
         GameOnInput(code, a, b);
     return 0;
 }
+
+// Windows retired by a handler are deleted once the routed event has returned.
 
 void GameOnInput(int code, int a, int b)
 {
@@ -53,4 +56,5 @@ void GameOnInput(int code, int a, int b)
     default:
         break;
     }
+    uiDeleteRetiredWindows();
 }

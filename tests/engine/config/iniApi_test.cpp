@@ -192,4 +192,25 @@ TEST_F(IniApiTest, PointsAndCompoundKeys)
     EXPECT_STREQ(iniGetString("data/a.ini", "out", "time3", nullptr), "2500");
 }
 
+TEST_F(IniApiTest, ColoursTakeTheLowByteOfEachKey)
+{
+    iniSetString("data/a.ini", "c", "r", "300", false); // 0x12C: low byte 0x2C
+    iniSetString("data/a.ini", "c", "g", "-1", false);  // 0xFF
+    iniSetString("data/a.ini", "c", "b", "7", false);
+    uint32_t colour = 1;
+    iniGetColor(&colour, "data/a.ini", "c");
+    EXPECT_EQ(colour, 0x002CFF07u) << "a missing key is 0";
+    iniGetColor(&colour, "data/a.ini", "absent");
+    EXPECT_EQ(colour, 0u);
+    iniGetColor(nullptr, "data/a.ini", "c");
+
+    iniSetColor("data/a.ini", "out", 0x80FF1002u);
+    EXPECT_STREQ(iniGetString("data/a.ini", "out", "a", nullptr), "128");
+    EXPECT_STREQ(iniGetString("data/a.ini", "out", "r", nullptr), "255");
+    EXPECT_STREQ(iniGetString("data/a.ini", "out", "g", nullptr), "16");
+    EXPECT_STREQ(iniGetString("data/a.ini", "out", "b", nullptr), "2");
+    iniGetColor(&colour, "data/a.ini", "out");
+    EXPECT_EQ(colour, 0x80FF1002u);
+}
+
 } // namespace

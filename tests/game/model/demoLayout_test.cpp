@@ -27,7 +27,7 @@ protected:
     {
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         work.Write("layout.ini", kLayout);
-        screen = demoLayoutOpen(&root, "layout.ini");
+        screen = root.AddChild(demoLayoutCreate("layout.ini"));
         ASSERT_NE(screen, nullptr);
     }
     void TearDown() override
@@ -61,10 +61,9 @@ TEST_F(DemoLayout, TheTreeFollowsTheChildKeysWithRelativePositions)
 
 TEST_F(DemoLayout, MissingLayoutsAndSelfNamingChildrenEndCleanly)
 {
-    EXPECT_EQ(demoLayoutOpen(&root, "absent.ini"), nullptr);
-    EXPECT_EQ(demoLayoutOpen(nullptr, "layout.ini"), nullptr);
+    EXPECT_EQ(demoLayoutCreate("absent.ini"), nullptr);
     work.Write("loop.ini", "\xEF\xBB\xBF[Main]\nchild0=Loop\n[Loop]\nchild0=Loop\n");
-    UIWnd* loop = demoLayoutOpen(&root, "loop.ini");
+    UIWnd* loop = root.AddChild(demoLayoutCreate("loop.ini"));
     ASSERT_NE(loop, nullptr);
     int depth = 0;
     for (UIWnd* w = loop; w->GetChildCount(); w = w->ChildAt(0))
@@ -109,6 +108,43 @@ TEST_F(DemoLayout, EditModeReleasesSelectBoxes)
     uiRootWnd = nullptr;
 }
 
+// A box and a table: the windows they name belong to the screen and are listed in them; the
+// clicks pass through the box to the screen.
+TEST(DemoLayoutContainers, LayoutsListWindowsOfTheirParent)
+{
+    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+    TempWorkFolder work;
+    work.Write("c.ini", "\xEF\xBB\xBF"
+                        "[Main]\nx=10\ny=20\nxs=400\nys=300\nchild0=Row\nchild1=Grid\n"
+                        "[Row]\ntype=box\nx=0\ny=100\nxs=200\nstep=10\nchild0=A\nchild1=B\n"
+                        "[A]\ntype=sprite\nxs=40\nys=20\nstage=1\n"
+                        "[B]\ntype=sprite\nxs=60\nys=20\nstage=1\n"
+                        "[Grid]\ntype=table\nrows=1\nstepX=30\nchild0=P\nchild1=Q\n"
+                        "[P]\ntype=sprite\nxs=20\nys=20\n[Q]\ntype=sprite\nxs=20\nys=20\n");
+    UIWnd root;
+    uiRootWnd = &root;
+    UIWnd* screen = root.AddChild(demoLayoutCreate("c.ini"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetChildCount(), 6) << "the layouts and the four windows";
+    UIWnd* a = screen->FindChild("A");
+    UIWnd* b = screen->FindChild("B");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetParent(), screen->FindChild("Row"));
+    EXPECT_EQ(a->m_x, 10 + 100 - 55) << "centred: 10 + 200 / 2 - 110 / 2";
+    EXPECT_EQ(b->m_x, 10 + 100 - 55 + 50);
+    EXPECT_EQ(a->m_y, 120);
+    EXPECT_EQ(screen->FindChild("P")->m_x, 10);
+    EXPECT_EQ(screen->FindChild("Q")->m_x, 40);
+    const int inside = uiMakePoint(a->m_x + 5, a->m_y + 5);
+    uiRouteMouseMove(0, inside);
+    uiRoutePress(1, inside);
+    uiRouteRelease(1, inside);
+    EXPECT_NE(a->GetColor(), 0xFFFFFFFFu) << "the click reached the screen through the box";
+    uiRootWnd = nullptr;
+    iniFreeAll();
+    osSetMessageBoxHook({});
+}
+
 // Widgets in the tree: the mouse focuses a widget without reaching into its items, Tab moves
 // the focus on, and what the widgets report is written into the label "Status".
 TEST(DemoLayoutWidgets, FocusStopsAtWidgetsAndReportsReachTheStatus)
@@ -125,7 +161,7 @@ TEST(DemoLayoutWidgets, FocusStopsAtWidgetsAndReportsReachTheStatus)
                         "[Status]\ntype=label\nx=10\ny=100\nxs=200\nys=40\n");
     UIWnd root;
     uiRootWnd = &root;
-    UIWnd* screen = demoLayoutOpen(&root, "w.ini");
+    UIWnd* screen = root.AddChild(demoLayoutCreate("w.ini"));
     ASSERT_NE(screen, nullptr);
     UIWnd* panel = screen->FindChild("Panel");
     UIWnd* sw = panel->FindChild("Sw");

@@ -1,16 +1,23 @@
 // The root window in the game's callbacks: made by GameInit, stepped, drawn, fed the input
 // through the routers and deleted by GameDone.
+#include "core/ui/uiGameFactory.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appState.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "game/model/gameMain.h"
+#include "game/interface/UIResourceValue.h"
+#include "game/menu/UICaustic.h"
+#include "game/menu/UIGameLogo.h"
+#include "game/menu/UIMainMenuButton.h"
+#include "game/menu/UIWaterMenu.h"
 #include "gameStartKit.h"
 #include "platform/os/osIcon.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,6 +146,41 @@ TEST_F(GameWindows, TheDemoLayoutIsShownUnderTheRoot)
         EXPECT_STREQ(widget->GetTypeName(), w.type) << w.name;
     }
     EXPECT_EQ(panel->FindChild("Sound")->GetChildCount(), 2) << "its two items";
+
+    // The box's row, centred on it, and the table's two columns of three pictures: windows of
+    // the screen listed in the layouts.
+    UIWnd* row = screen->FindChild("Row");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildCount(), 3);
+    const struct {
+        const char* name;
+        int x, y;
+    } placed[] = {{"RowOne", 252, 620}, {"RowTwo", 432, 620}, {"RowThree", 612, 620},
+                  {"Pic1", 60, 200},    {"Pic3", 60, 340},    {"Pic4", 130, 200},
+                  {"Pic6", 130, 340}};
+    for (const auto& p : placed) {
+        UIWnd* window = screen->FindChild(p.name);
+        ASSERT_NE(window, nullptr) << p.name;
+        EXPECT_EQ(window->m_x, p.x) << p.name;
+        EXPECT_EQ(window->m_y, p.y) << p.name;
+    }
+    EXPECT_EQ(screen->FindChild("Pictures")->GetChildCount(), 6);
+}
+
+TEST_F(GameWindows, TheStartFillsTheGameRowsOfTheWidgetFactory)
+{
+    Start();
+    const auto made = [](const char* name) {
+        return std::unique_ptr<UIWnd>(Core::CreateWidgetByType(name));
+    };
+    EXPECT_NE(dynamic_cast<Interface::UIResourceValue*>(made("resourceValue").get()), nullptr);
+    EXPECT_NE(dynamic_cast<Menu::UIGameLogo*>(made("gameLogo").get()), nullptr);
+    EXPECT_NE(dynamic_cast<Menu::UIMainMenuButton*>(made("MenuButton").get()), nullptr);
+    EXPECT_NE(dynamic_cast<Menu::UIWaterMenu*>(made("caustic").get()), nullptr);
+    EXPECT_NE(dynamic_cast<Menu::UICaustic*>(made("fxcaustic").get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Menu::UICaustic*>(made("caustic").get()), nullptr);
+    EXPECT_STREQ(made("sprite")->GetTypeName(), "sprite");
+    EXPECT_EQ(made("nosuchwidget"), nullptr);
 }
 
 } // namespace

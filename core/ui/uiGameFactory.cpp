@@ -1,0 +1,39 @@
+// The game widget factory: the type table first, then the engine factory.
+#include "core/ui/uiGameFactory.h"
+
+#include "core/ui/UIBoxLayout.h"
+#include "core/ui/UITableLayout.h"
+
+namespace Core {
+
+// Table order is lookup order. The game fills "resourceValue", "gameLogo", "menuButton",
+// "caustic" and "fxcaustic" at start-up.
+sUIWidgetType gGameWidgetTypes[] = {
+    {"box", uiMakeWidget<UIBoxLayout>},
+    {"table", uiMakeWidget<UITableLayout>},
+    {"resourceValue", nullptr},
+    {"gameLogo", nullptr},
+    {"menuButton", nullptr},
+    {"caustic", nullptr},
+    {"fxcaustic", nullptr},
+    {nullptr, nullptr},
+};
+
+UIWnd* CreateWidgetByType(const char* typeName)
+{
+    const sUIWidgetType* type = uiFindWidgetType(gGameWidgetTypes, typeName);
+    if (type && type->make)
+        return type->make();
+    return uiCreateWidget(typeName);
+}
+
+bool SetWidgetMaker(const char* typeName, tUIWidgetMaker maker)
+{
+    const sUIWidgetType* found = uiFindWidgetType(gGameWidgetTypes, typeName);
+    if (!found)
+        return false;
+    gGameWidgetTypes[found - gGameWidgetTypes].make = maker;
+    return true;
+}
+
+} // namespace Core

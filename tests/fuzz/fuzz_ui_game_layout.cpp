@@ -1,0 +1,152 @@
+// Fuzz target: game layouts through the layout loader. The input is a layout file; every row of
+// the game widget factory (the game's own rows filled as at start-up) and a sprite window are
+// made by the loader from the section named like the type, with and without the move and
+// docked; a "box" and a "table" list windows made from the sections "item0" to "item7". The
+// screen is then arranged, moved, updated, drawn on the recorder device, offered input and
+// tracked by the mouse, reordered, switched away and deleted.
+//
+// The target runs in a folder of its own (made the working folder) holding the sprite "s.png"
+// (16 x 8), which layouts name relatively; give the corpus folder as an absolute path.
+#include "core/ui/UIBoxLayout.h"
+#include "core/ui/UITableLayout.h"
+#include "core/ui/uiGameFactory.h"
+#include "core/ui/uiLoader.h"
+#include "core/ui/uiScreenSwitch.h"
+#include "core/ui/uiTree.h"
+#include "engine/config/iniApi.h"
+#include "engine/graphics/grDevice.h"
+#include "engine/ui/UIWnd.h"
+#include "engine/ui/uiApi.h"
+#include "game/interface/interfaceWidgets.h"
+#include "game/menu/menuWidgets.h"
+#include "support/pngWriter.h"
+#include "fuzz_graphics.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kGameLayout = "layout.ini";
+constexpr int kItems = 8;
+
+bool PrepareGameLayouts()
+{
+    char pattern[] = "/tmp/fuzz-ui-game-layout-XXXXXX";
+    if (!mkdtemp(pattern))
+        return false;
+    std::filesystem::current_path(pattern);
+    imgtest::writePngFile("s.png", imgtest::solidRgba(16, 8, 0xC0));
+    Interface::RegisterWidgets();
+    Menu::RegisterWidgets();
+    return fuzzStartRecorderGraphics(640, 480);
+}
+
+void GameFrame(UIWnd& root)
+{
+    root.Update(25);
+    uiDeleteRetiredWindows();
+    if (grBeginScene()) {
+        root.Draw();
+        grEndScene();
+    }
+    uiDeleteRetiredWindows();
+}
+
+// Every window the loader made for one screen; the box and the table (when their sections
+// make them) list the items. Layouts stand before the windows they list, as in the game.
+std::vector<UIWnd*> BuildScreen(UIWnd* screen)
+{
+    std::vector<UIWnd*> layouts;
+    for (const sUIWidgetType* type = Core::gGameWidgetTypes; type->name; ++type) {
+        UIWnd* made = uiCreateChildFromIni(screen, kGameLayout, type->name, true);
+        if (dynamic_cast<Core::UIBoxLayout*>(made) || dynamic_cast<Core::UITableLayout*>(made))
+            layouts.push_back(made);
+        uiCreateDockedChildFromIni(screen, kGameLayout, type->name);
+    }
+    uiCreateChildFromIni(screen, kGameLayout, "sprite", false);
+    uiCreateDockedChildFromIni(screen, kGameLayout, "sprite");
+    for (int i = 0; i < kItems; ++i) {
+        const std::string section = "item" + std::to_string(i);
+        UIWnd* item = uiCreateChildFromIni(screen, kGameLayout, section.c_str(), true);
+        if (item && !layouts.empty())
+            layouts[static_cast<size_t>(i) % layouts.size()]->AddChild(item);
+    }
+    return layouts;
+}
+
+void PlayGame(UIWnd* screen, const std::vector<UIWnd*>& layouts)
+{
+    for (int code : {13, 37, 39, 38, 40, 9, 32}) {
+        uiRoutePress(code, 0);
+        uiRouteRelease(code, 0);
+    }
+    for (int y = 0; y < 480; y += 60)
+        for (int x = 0; x < 640; x += 80) {
+            const int point = uiMakePoint(x, y);
+            uiTrackMouseOverChildren(screen, point);
+            uiRouteMouseMove(1, point);
+            uiRoutePress(1, point);
+            uiRouteRelease(1, point);
+        }
+    for (int i = 0; i < screen->GetChildCount(); ++i) {
+        UIWnd* child = screen->ChildAt(i);
+        child->Restart();
+        child->MoveBy(3, -2);
+        child->Trigger(1, 0, 0);
+    }
+    screen->MoveBy(-5, 7);
+    // Reordering and unlinking inside a layout's list leaves the screen's ownership alone.
+    for (UIWnd* layout : layouts) {
+        const int count = layout->GetChildCount();
+        if (count > 0)
+            uiMoveChildToIndex2(layout, layout->ChildAt(count - 1));
+        if (count > 1)
+            uiRemoveChild(layout, layout->ChildAt(1));
+        layout->Restart();
+    }
+    if (!layouts.empty()) {
+        UIWnd* first = layouts.front();
+        uiRemoveChild(screen, first);
+        delete first; // hands its windows back to the screen
+    }
+    uiCenterX(screen);
+    uiCenterY(screen);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool ready = PrepareGameLayouts();
+    if (!ready || size > (1u << 16))
+        return 0;
+    iniFreeAll();
+    {
+        std::ofstream layout(kGameLayout, std::ios::binary | std::ios::trunc);
+        layout.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    auto* root = new UIWnd();
+    root->m_xs = 640;
+    root->m_ys = 480;
+    uiRootWnd = root;
+    auto* screen = new UIWnd();
+    screen->Load(kGameLayout, "Main");
+    uiSwitchScreen(screen, false);
+    const std::vector<UIWnd*> layouts = BuildScreen(screen);
+    GameFrame(*root);
+    PlayGame(screen, layouts);
+    uiShowBounds = true;
+    GameFrame(*root);
+    uiShowBounds = false;
+    uiSwitchScreen(new UIWnd(), false); // the screen is retired, deleted by the frame
+    GameFrame(*root);
+    uiSwitchScreen(nullptr, true);
+    iniFreeAll();
+    return uiRootWnd == nullptr && uiRetiredWindowCount() == 0 ? 0 : (__builtin_trap(), 0);
+}
