@@ -136,18 +136,9 @@ TEST_F(Program, DumpSwitchWritesTheGameLogBesideTheProgram)
     EXPECT_EQ(log.back(), '\n');
 }
 
-TEST_F(Program, DemoPlaysTheMenuMusicOnTheDemoData)
+// Stereo samples of the mixed sound file louder than a whisper.
+size_t AudibleSamples(const std::string& audio)
 {
-    work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\n");
-    fs::create_directory_symlink(BRASK_DATA_DIR, work.Path() / "data");
-    const pid_t pid = Start("run.err", "audio.raw");
-    ASSERT_TRUE(WaitCatchesTerm(pid, kStartTimeoutMs)) << work.Read("run.err");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    kill(pid, SIGTERM);
-    EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
-    ExpectNoSanitizerReport("run.err");
-
-    const std::string audio = work.Read("audio.raw");
     size_t audible = 0;
     for (size_t i = 0; i + 1 < audio.size(); i += 2) {
         const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(audio[i]) |
@@ -155,6 +146,24 @@ TEST_F(Program, DemoPlaysTheMenuMusicOnTheDemoData)
         if (sample > 256 || sample < -256)
             ++audible;
     }
+    return audible;
+}
+
+TEST_F(Program, DemoPlaysTheMenuMusicOnTheDemoData)
+{
+    work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\n");
+    fs::create_directory_symlink(BRASK_DATA_DIR, work.Path() / "data");
+    const pid_t pid = Start("run.err", "audio.raw");
+    ASSERT_TRUE(WaitCatchesTerm(pid, kStartTimeoutMs)) << work.Read("run.err");
+    // Waits until half a second of stereo sound has been mixed audibly (generous limit).
+    size_t audible = 0;
+    for (int waited = 0; waited <= kStartTimeoutMs && audible <= 44100u; waited += 100) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        audible = AudibleSamples(work.Read("audio.raw"));
+    }
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
+    ExpectNoSanitizerReport("run.err");
     EXPECT_GT(audible, 44100u) << "at least half a second of stereo music mixed";
 }
 
