@@ -50,6 +50,12 @@ const char* locGetTextUtf8(const char* key, const char* def)
     return text ? text : locGetLegacyTextUtf8(key, def);
 }
 
+bool locHasText(const char* key)
+{
+    const char16_t* text = locGetText(key, nullptr);
+    return text && text[0];
+}
+
 const char16_t* locGetLegacyText(const char* key, const char16_t* def)
 {
     locGetInstance(); // the switch is read when the localisation is created

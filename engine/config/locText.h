@@ -13,6 +13,8 @@ void locSetLanguage(const char* code);
 
 const char16_t* locGetText(const char* key, const char16_t* def);
 const char* locGetTextUtf8(const char* key, const char* def);
+// Whether the chain gives a non-empty text for key (an empty spreadsheet text is no text).
+bool locHasText(const char* key);
 // Only the legacy file: def while the switch is off or the key is not there.
 const char16_t* locGetLegacyText(const char* key, const char16_t* def);
 const char* locGetLegacyTextUtf8(const char* key, const char* def);

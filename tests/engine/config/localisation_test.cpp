@@ -70,6 +70,11 @@ TEST_F(LocalisationTest, LookupChain)
     EXPECT_EQ(Utf8("#NOWHERE"), "<default>");
     EXPECT_EQ(std::u16string(locGetLegacyText("#both", u"d")), u"legacy both");
     EXPECT_STREQ(locGetLegacyTextUtf8("#NOWHERE", "d"), "d");
+    EXPECT_TRUE(locHasText("#MENU_PLAY"));
+    EXPECT_TRUE(locHasText("#LEGACY_ONLY"));
+    EXPECT_FALSE(locHasText("#EMPTY")) << "an empty sheet text is no text";
+    EXPECT_FALSE(locHasText("#NOWHERE"));
+    EXPECT_FALSE(locHasText(nullptr));
 
     locSetLanguage("ru");
     EXPECT_EQ(Text("#MENU_PLAY"), u"Играть");
