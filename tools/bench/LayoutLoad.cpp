@@ -12,6 +12,7 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
 #include "platform/os/osMessageBox.h"
+#include "platform/render/IRenderSystem.h"
 #include "platform/render/recorder/rdRecorder.h"
 #include "tests/support/pngWriter.h"
 
@@ -61,7 +62,7 @@ bool Prepare()
     std::ofstream(kFile, std::ios::binary) << LayoutText();
     osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
     appBraskEngineInit(BRASKENGINE_VERSION);
-    rdUseRecorder(nullptr);
+    rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); });
     static int window = 0;
     return grInit(1024, 768, 32, 0, 0, &window) == GR_INIT_OK;
 }
