@@ -2,6 +2,7 @@
 #include "core/ui/uiGameFactory.h"
 
 #include "core/ui/UIBoxLayout.h"
+#include "core/ui/UIFade.h"
 #include "core/ui/UITableLayout.h"
 
 namespace Core {
@@ -10,6 +11,7 @@ namespace Core {
 // "caustic" and "fxcaustic" at start-up.
 sUIWidgetType gGameWidgetTypes[] = {
     {"box", uiMakeWidget<UIBoxLayout>},
+    {"fade", uiMakeWidget<UIFade>},
     {"table", uiMakeWidget<UITableLayout>},
     {"resourceValue", nullptr},
     {"gameLogo", nullptr},

@@ -2,6 +2,7 @@
 #include "game/model/demoLayout.h"
 
 #include "core/ui/UIBoxLayout.h"
+#include "core/ui/UIMenuWithFade.h"
 #include "core/ui/UITableLayout.h"
 #include "core/ui/uiLoader.h"
 #include "engine/base/gString.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/UIWndSprite.h"
 #include "engine/ui/uiApi.h"
 #include "engine/ui/uiFactory.h"
+#include "game/model/demoScreen.h"
+#include "game/model/gameMain.h"
 #include "platform/os/osKeys.h"
 
 #include <cmath>
@@ -107,12 +110,25 @@ std::string TextOf(UIWnd* window)
     return buffer;
 }
 
-// The screen: the mouse picks the focus through the tree and Tab moves it on in the focused
-// container; a clicked button takes the next click colour; what a widget reports is written
-// into the label "Status".
-class cDemoScreen : public cDemoBox {
+// The screen, a screen with a veil: the demo sprites under the windows; the mouse picks the
+// focus through the tree and Tab moves it on in the focused container; a clicked button takes
+// the next click colour; what a widget reports is written into the label "Status".
+class cDemoScreen : public Core::UIMenuWithFade {
 public:
-    cDemoScreen() : cDemoBox(false) {}
+    int Draw() override
+    {
+        if (IsHidden())
+            return 0;
+        // The sprites are placed for 1024 pixels: they move with the screen.
+        sRenderMatrix shift = rdMatrixIdentity();
+        shift.m[3][0] = static_cast<float>(m_x);
+        shift.m[3][1] = static_cast<float>(m_y);
+        grPushMatrix();
+        grMultTransform(shift);
+        demoScreenDraw(gameGetClock());
+        grPopMatrix();
+        return Core::UIMenuWithFade::Draw();
+    }
 
     int OnMouseMove(int buttons, int point) override
     {
@@ -131,11 +147,13 @@ public:
                 container->SetFocus(container->GetFocus() + 1, 1);
             return 1;
         }
-        return cDemoBox::OnPress(code, point);
+        return Core::UIMenuWithFade::OnPress(code, point);
     }
 
     int OnCommand(UIWnd* sender) override
     {
+        if (sender && strCompareNoCase(sender->GetName(), "Fade") == 0)
+            return Core::UIMenuWithFade::OnCommand(sender);
         if (!sender || sender == this)
             return 0;
         if (dynamic_cast<UIProgress*>(sender) || dynamic_cast<UIProgress2*>(sender)) {
@@ -270,5 +288,6 @@ UIWnd* demoLayoutCreate(const char* file)
     auto* screen = new cDemoScreen();
     screen->Load(file, "Main");
     LoadChildren(screen, file, "Main", 0);
+    screen->ShiftToScreen();
     return screen;
 }

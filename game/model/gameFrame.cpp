@@ -76,10 +76,14 @@ void GameDraw()
 {
     if (gameTakeFullScreenSwitch())
         grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen() ? 0 : 1, -1, nullptr);
+    gameDrawScene();
+    grFlip(gameGetBorder(), gameGetBorder());
+}
+
+void gameDrawScene()
+{
     grBeginScene();
     if (UIWnd* root = gameRootWindow())
         root->Draw();
     uiDeleteRetiredWindows();
-    demoScreenDraw(gameGetClock()); // transitional: the demo sprites until the flow exists
-    grFlip(gameGetBorder(), gameGetBorder());
 }

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game.
 #include "game/model/gameMain.h"
 
+#include "core/ui/UILogo.h"
 #include "core/ui/uiScreenSwitch.h"
 #include "core/util/Random.h"
 #include "core/util/dbgLog.h"
@@ -18,9 +19,8 @@
 #include "engine/ui/uiApi.h"
 #include "game/interface/interfaceWidgets.h"
 #include "game/menu/menuWidgets.h"
-#include "game/model/demoLayout.h"
+#include "game/model/appFlow.h"
 #include "game/model/demoScreen.h"
-#include "game/model/demoSound.h"
 #include "game/model/gameIcon.h"
 
 namespace {
@@ -65,9 +65,8 @@ void GameInit()
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
     Interface::RegisterWidgets();
     Menu::RegisterWidgets();
-    uiSwitchScreen(demoLayoutCreate(), false); // transitional: the demo until the flow exists
-    demoScreenLoad();                          // transitional: the demo sprites
-    demoSoundStart();                          // transitional: menu music and click sounds
+    UILogo::SetApplicationLoadingOpener(OpenApplicationLoading);
+    AppStart();
 }
 
 void GameDone()

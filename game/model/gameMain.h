@@ -25,6 +25,9 @@ void gameSetAccumulator(float ms);
 int gameGetClock();    // game milliseconds: 25 per step while the root window exists
 void gameResetClock(); // 0 (start-up)
 void GameDraw();
+// The frame up to its presentation: the scene begun, the root window drawn and the windows
+// retired meanwhile deleted (GameDraw then presents it).
+void gameDrawScene();
 // Input: notifications and engine input events (code, a, b); presses, releases,
 // characters, moves and wheel turns go to the window routers (Alt+Enter excepted).
 void GameOnInput(int code, int a, int b);

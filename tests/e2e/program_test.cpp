@@ -149,22 +149,26 @@ size_t AudibleSamples(const std::string& audio)
     return audible;
 }
 
-TEST_F(Program, DemoPlaysTheMenuMusicOnTheDemoData)
+// The logo's jingle (1.4 s) plays first; three seconds of sound can only come with the menu
+// music of the demo screen that follows the logo.
+TEST_F(Program, DemoPlaysTheLogoJingleAndThenTheMenuMusic)
 {
     work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\n");
     fs::create_directory_symlink(BRASK_DATA_DIR, work.Path() / "data");
     const pid_t pid = Start("run.err", "audio.raw");
     ASSERT_TRUE(WaitCatchesTerm(pid, kStartTimeoutMs)) << work.Read("run.err");
-    // Waits until half a second of stereo sound has been mixed audibly (generous limit).
+    // Waits until three seconds of stereo sound have been mixed audibly (generous limit).
+    constexpr size_t kThreeSeconds = 3 * 2 * 44100;
     size_t audible = 0;
-    for (int waited = 0; waited <= kStartTimeoutMs && audible <= 44100u; waited += 100) {
+    for (int waited = 0; waited <= 2 * kStartTimeoutMs && audible <= kThreeSeconds;
+         waited += 100) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         audible = AudibleSamples(work.Read("audio.raw"));
     }
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
     ExpectNoSanitizerReport("run.err");
-    EXPECT_GT(audible, 44100u) << "at least half a second of stereo music mixed";
+    EXPECT_GT(audible, kThreeSeconds) << "the jingle and the music mixed";
 }
 
 } // namespace

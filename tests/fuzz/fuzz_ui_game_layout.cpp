@@ -3,11 +3,13 @@
 // made by the loader from the section named like the type, with and without the move and
 // docked; a "box" and a "table" list windows made from the sections "item0" to "item7". The
 // screen is then arranged, moved, updated, drawn on the recorder device, offered input and
-// tracked by the mouse, reordered, switched away and deleted.
+// tracked by the mouse, reordered, switched away and deleted. The same bytes then serve as the
+// logo file: the logo chain runs frame by frame (with a press now and then) until it ends.
 //
 // The target runs in a folder of its own (made the working folder) holding the sprite "s.png"
 // (16 x 8), which layouts name relatively; give the corpus folder as an absolute path.
 #include "core/ui/UIBoxLayout.h"
+#include "core/ui/UILogo.h"
 #include "core/ui/UITableLayout.h"
 #include "core/ui/uiGameFactory.h"
 #include "core/ui/uiLoader.h"
@@ -44,6 +46,8 @@ bool PrepareGameLayouts()
     imgtest::writePngFile("s.png", imgtest::solidRgba(16, 8, 0xC0));
     Interface::RegisterWidgets();
     Menu::RegisterWidgets();
+    UILogo::SetApplicationLoadingOpener([] { uiSwitchScreen(new UIWnd(), false); });
+    std::filesystem::create_directories("data/logo");
     return fuzzStartRecorderGraphics(640, 480);
 }
 
@@ -146,6 +150,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uiShowBounds = false;
     uiSwitchScreen(new UIWnd(), false); // the screen is retired, deleted by the frame
     GameFrame(*root);
+    // The logo chain on the same bytes, skipped by a press every 23 frames, for 2000 frames.
+    {
+        std::ofstream logo(UILogo::kFile, std::ios::binary | std::ios::trunc);
+        logo.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    uiSwitchScreen(UILogo::Create(0), false);
+    for (int frame = 0; frame < 2000 && dynamic_cast<UILogo*>(root->ChildAt(0)); ++frame) {
+        if (frame % 23 == 22)
+            uiRoutePress(32, 0);
+        GameFrame(*root);
+    }
     uiSwitchScreen(nullptr, true);
     iniFreeAll();
     return uiRootWnd == nullptr && uiRetiredWindowCount() == 0 ? 0 : (__builtin_trap(), 0);

@@ -2,6 +2,7 @@
 #include "coreUiTestKit.h"
 
 #include "core/ui/UIBoxLayout.h"
+#include "core/ui/UIFade.h"
 #include "core/ui/UITableLayout.h"
 #include "core/ui/uiGameFactory.h"
 #include "core/ui/uiLoader.h"
@@ -31,6 +32,7 @@ TEST_F(GameFactory, NamesAreComparedWithoutCase)
         EXPECT_NE(dynamic_cast<Core::UIBoxLayout*>(Make(name).get()), nullptr) << name;
     for (const char* name : {"table", "TABLE"})
         EXPECT_NE(dynamic_cast<Core::UITableLayout*>(Make(name).get()), nullptr) << name;
+    EXPECT_NE(dynamic_cast<Core::UIFade*>(Make("Fade").get()), nullptr);
 }
 
 TEST_F(GameFactory, OtherNamesGoToTheEngineFactory)

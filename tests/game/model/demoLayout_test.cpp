@@ -44,7 +44,8 @@ protected:
 TEST_F(DemoLayout, TheTreeFollowsTheChildKeysWithRelativePositions)
 {
     EXPECT_EQ(root.GetChildCount(), 1);
-    EXPECT_EQ(screen->GetChildCount(), 2) << "the first absent key ends the list";
+    EXPECT_EQ(screen->GetChildCount(), 3) << "the veil, then two: the first absent key ends it";
+    EXPECT_STREQ(screen->ChildAt(0)->GetName(), "Fade");
     UIWnd* panel = screen->FindChild("Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetPos().x, 110);
@@ -66,7 +67,7 @@ TEST_F(DemoLayout, MissingLayoutsAndSelfNamingChildrenEndCleanly)
     UIWnd* loop = root.AddChild(demoLayoutCreate("loop.ini"));
     ASSERT_NE(loop, nullptr);
     int depth = 0;
-    for (UIWnd* w = loop; w->GetChildCount(); w = w->ChildAt(0))
+    for (UIWnd* w = loop; w->GetChildCount(); w = w->ChildAt(w->GetChildCount() - 1))
         ++depth;
     EXPECT_EQ(depth, 8);
 }
@@ -125,7 +126,7 @@ TEST(DemoLayoutContainers, LayoutsListWindowsOfTheirParent)
     uiRootWnd = &root;
     UIWnd* screen = root.AddChild(demoLayoutCreate("c.ini"));
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->GetChildCount(), 6) << "the layouts and the four windows";
+    EXPECT_EQ(screen->GetChildCount(), 7) << "the veil, the layouts and the four windows";
     UIWnd* a = screen->FindChild("A");
     UIWnd* b = screen->FindChild("B");
     ASSERT_NE(a, nullptr);

@@ -1,6 +1,8 @@
 // The root window in the game's callbacks: made by GameInit, stepped, drawn, fed the input
 // through the routers and deleted by GameDone.
+#include "core/ui/UILogo.h"
 #include "core/ui/uiGameFactory.h"
+#include "core/ui/uiScreenSwitch.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appState.h"
 #include "engine/ui/UIWnd.h"
@@ -64,7 +66,8 @@ TEST_F(GameWindows, TheRootWindowLivesFromInitToDone)
     UIWnd* root = gameRootWindow();
     EXPECT_EQ(uiRootWnd, root);
     EXPECT_STREQ(root->GetTypeName(), "not specified");
-    EXPECT_EQ(root->GetChildCount(), 0) << "no demo layout in this folder";
+    ASSERT_EQ(root->GetChildCount(), 1);
+    EXPECT_NE(dynamic_cast<UILogo*>(root->ChildAt(0)), nullptr) << "the flow starts on the logo";
     EXPECT_FALSE(uiShowBounds);
     GameDone();
     EXPECT_EQ(uiRootWnd, nullptr);
@@ -92,6 +95,8 @@ TEST_F(GameWindows, TheMenuBoundsSwitchTurnsTheOutlinesOn)
 TEST_F(GameWindows, EachStepUpdatesTheRootWindow)
 {
     Start();
+    uiSwitchScreen(nullptr, false); // no logo
+    uiDeleteRetiredWindows();
     UIWnd* child = gameRootWindow()->AddChild(new UIWnd());
     gameSetAccumulator(-25.0f);
     EXPECT_EQ(gameAdvance(100.0f), 4);
@@ -124,10 +129,14 @@ TEST_F(GameWindows, TheDemoLayoutIsShownUnderTheRoot)
 {
     work.Write("data/menu/demo.ini", readFileBytes(BRASK_FIXTURES "/../../data/menu/demo.ini"));
     Start();
+    gameSetAccumulator(-25.0f);
+    gameAdvance(25.0f); // no logo file: the first logo ends the chain at its first update
     UIWnd* root = gameRootWindow();
     ASSERT_EQ(root->GetChildCount(), 1);
     UIWnd* screen = root->ChildAt(0);
     EXPECT_STREQ(screen->GetName(), "Main");
+    EXPECT_NE(dynamic_cast<Core::UIMenuWithFade*>(screen), nullptr);
+    EXPECT_STREQ(screen->ChildAt(0)->GetName(), "Fade");
     EXPECT_NE(screen->FindChild("Title"), nullptr);
     UIWnd* panel = screen->FindChild("Panel");
     ASSERT_NE(panel, nullptr);
@@ -155,9 +164,9 @@ TEST_F(GameWindows, TheDemoLayoutIsShownUnderTheRoot)
     const struct {
         const char* name;
         int x, y;
-    } placed[] = {{"RowOne", 252, 620}, {"RowTwo", 432, 620}, {"RowThree", 612, 620},
-                  {"Pic1", 60, 200},    {"Pic3", 60, 340},    {"Pic4", 130, 200},
-                  {"Pic6", 130, 340}};
+    } placed[] = {{"RowOne", 267, 137}, {"RowTwo", 437, 137}, {"RowThree", 607, 137},
+                  {"Pic1", 796, 420},   {"Pic2", 796, 490},   {"Pic3", 866, 420},
+                  {"Pic6", 936, 490}};
     for (const auto& p : placed) {
         UIWnd* window = screen->FindChild(p.name);
         ASSERT_NE(window, nullptr) << p.name;

@@ -1,11 +1,12 @@
-#include "game/model/demoSound.h"
+#include "game/model/demoStartup.h"
 
 #include "engine/sound/sndApi.h"
+#include "game/model/demoScreen.h"
 
-void demoSoundStart()
+void demoStartupStages()
 {
-    sndInit();
     sndLoadScript("data/snd/sounds.ini");
     sndLoadScript("data/snd/music.ini");
+    demoScreenLoad();
     sndPlayMusic("menu", 0, 1, nullptr);
 }

@@ -1,0 +1,64 @@
+// Core::UIMenuWithFade: screens that fade in and out through their veil.
+#include "core/ui/UIMenuWithFade.h"
+
+#include "core/ui/UIFade.h"
+#include "core/util/gameScreen.h"
+#include "engine/base/strText.h"
+
+namespace Core {
+
+namespace {
+
+constexpr const char* kVeilName = "Fade";
+constexpr int kVeilPeriod = 500;
+
+} // namespace
+
+void UIMenuWithFade::Load(const char* file, const char* section)
+{
+    UIWnd::Load(file, section);
+    auto* veil = new UIFade();
+    veil->m_x = static_cast<int16_t>(-gameSideOffset());
+    veil->m_y = 0;
+    veil->m_xs = static_cast<int16_t>(gameScreenWidth());
+    veil->m_ys = static_cast<int16_t>(gameScreenHeight());
+    veil->Start(kVeilPeriod, true, true);
+    veil->SetName(kVeilName);
+    AddChild(veil);
+}
+
+int UIMenuWithFade::OnCommand(UIWnd* sender)
+{
+    if (sender && strCompareNoCase(sender->GetName(), kVeilName) == 0) {
+        if (m_screenState == 0) {
+            OnShown();
+            return UIWnd::OnCommand(sender);
+        }
+        if (m_screenState == 2) {
+            OnClosed();
+            return 1;
+        }
+    }
+    return UIWnd::OnCommand(sender);
+}
+
+void UIMenuWithFade::ShiftToScreen()
+{
+    MoveBy(gameSideOffset(), 0);
+}
+
+void UIMenuWithFade::OnShown()
+{
+    m_screenState = 1;
+}
+
+void UIMenuWithFade::OnClosed() {}
+
+void UIMenuWithFade::Close()
+{
+    if (UIWnd* veil = FindChild(kVeilName))
+        veil->Trigger(0, 1, 0);
+    m_screenState = 2;
+}
+
+} // namespace Core

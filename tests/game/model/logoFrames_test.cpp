@@ -1,0 +1,109 @@
+// The program's first seconds on the demo data, frame by frame on the gl device (offscreen):
+// the logo fades in from black, shows the emblem, fades out after its three seconds, and the
+// demo screen fades in.
+#include "core/ui/UILogo.h"
+#include "core/ui/UIMenuWithFade.h"
+#include "engine/ui/UIWnd.h"
+#include "game/model/gameMain.h"
+#include "gameStartKit.h"
+#include "engine/graphics/grDevice.h"
+#include "support/grFrameRead.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kEmblemCentre = 0xE08E2Bu; // logo1.png at (512, 384): the orange peak
+constexpr uint32_t kDemoColumn = 0x1B2838u;   // the demo's left column, plain at (130, 590)
+
+class LogoFrames : public GameStartTest {
+protected:
+    // The demo data of the build in this folder, but for "data/test.ini" (Launch writes it).
+    void Start()
+    {
+        fs::create_directories(work.Path() / "data");
+        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
+            if (entry.path().filename() != "test.ini")
+                fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+        ASSERT_TRUE(Launch(""));
+        ASSERT_EQ(gameScreenWidth(), 1024) << "the offscreen display is not wider than 1366";
+        gameSetAccumulator(-25.0f);
+    }
+    // Steps (25 ms each, one frame drawn after each) until the game time reaches ms.
+    void RunTo(int ms)
+    {
+        while (time < ms) {
+            gameAdvance(25.0f);
+            time += 25;
+            gameDrawScene();
+            grEndScene();
+        }
+    }
+    // Draws the frame once more without presenting it and reads it back.
+    void Read()
+    {
+        gameDrawScene();
+        grTestReadFrame(px, 1024, 768);
+    }
+    uint32_t At(int x, int y) const { return px[size_t(y) * 1024 + x] & 0xFFFFFFu; }
+    // Each channel of c scaled by the fraction f (0..1) of full brightness, within 3.
+    static bool Near(uint32_t c, uint32_t full, float f)
+    {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const float want = static_cast<float>((full >> shift) & 0xFF) * f;
+            const float got = static_cast<float>((c >> shift) & 0xFF);
+            if (got < want - 3.0f || got > want + 3.0f)
+                return false;
+        }
+        return true;
+    }
+    UIWnd* Screen() { return gameRootWindow()->ChildAt(0); }
+
+    std::vector<uint32_t> px;
+    int time = 0;
+};
+
+TEST_F(LogoFrames, TheLogoFadesInAndOutAndTheDemoScreenFollows)
+{
+    Start();
+    ASSERT_NE(dynamic_cast<UILogo*>(Screen()), nullptr);
+    Read();
+    EXPECT_EQ(At(512, 384), 0u) << "the first frame is black";
+
+    RunTo(500);
+    Read();
+    EXPECT_EQ(At(512, 384), kEmblemCentre) << std::hex << At(512, 384);
+
+    RunTo(3000);
+    Read();
+    EXPECT_EQ(At(512, 384), kEmblemCentre) << "still shown at 3000 ms";
+    RunTo(3050); // the fade-out started in the step past 3000 ms
+    Read();
+    EXPECT_TRUE(Near(At(512, 384), kEmblemCentre, 1.0f - 13.0f / 255.0f))
+        << std::hex << At(512, 384);
+    RunTo(3300); // eleven steps of the 500 ms ramp: alpha 140
+    Read();
+    EXPECT_TRUE(Near(At(512, 384), kEmblemCentre, 1.0f - 140.0f / 255.0f))
+        << std::hex << At(512, 384);
+    ASSERT_NE(dynamic_cast<UILogo*>(Screen()), nullptr);
+
+    RunTo(3600);
+    UIWnd* demo = Screen();
+    EXPECT_EQ(dynamic_cast<UILogo*>(demo), nullptr) << "the demo screen by now";
+    EXPECT_NE(dynamic_cast<Core::UIMenuWithFade*>(demo), nullptr);
+    RunTo(3850);
+    Read();
+    const uint32_t halfway = At(130, 590);
+    EXPECT_NE(halfway, 0u) << "fading in";
+    EXPECT_NE(halfway, kDemoColumn);
+    RunTo(4200);
+    Read();
+    EXPECT_EQ(At(130, 590), kDemoColumn) << std::hex << At(130, 590);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// Draw calls captured on the recorder device with their vertices, so that tests can check what
+// was drawn where and in which colour (the recorder itself logs calls, not vertex data).
+// rdUseDrawCapture() makes rdCreateSystem build capturing recorder devices; each draw then adds
+// its primitive type, whether texture stage 0 was set, and its vertices (x, y, diffuse) to
+// rdCapturedDraws(). Quads arrive as four vertices each: top left, top right, bottom left,
+// bottom right.
+#pragma once
+
+#include "platform/render/IRenderSystem.h"
+#include "platform/render/rdFormat.h"
+#include "platform/render/recorder/cRecorderDevice.h"
+#include "platform/render/recorder/rdRecorder.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+struct sCapturedVertex {
+    float x, y;
+    uint32_t diffuse;
+};
+
+struct sCapturedDraw {
+    uint32_t type;
+    bool textured;
+    std::vector<sCapturedVertex> vertices;
+};
+
+inline std::vector<sCapturedDraw>& rdCapturedDraws()
+{
+    static std::vector<sCapturedDraw> draws;
+    return draws;
+}
+
+// An untextured rectangle drawn as a quad: corners and colour.
+struct sCapturedFill {
+    int x0, y0, x1, y1;
+    uint32_t colour;
+    bool operator==(const sCapturedFill&) const = default;
+};
+
+// The untextured quads of the captured draws, in order (positions rounded).
+inline std::vector<sCapturedFill> rdCapturedFills()
+{
+    std::vector<sCapturedFill> fills;
+    for (const sCapturedDraw& draw : rdCapturedDraws()) {
+        const bool quads = draw.type == RD_PT_TRIANGLELIST || draw.type == RD_PT_TRIANGLESTRIP;
+        if (draw.textured || !quads)
+            continue;
+        for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
+            const sCapturedVertex& a = draw.vertices[i];
+            const sCapturedVertex& d = draw.vertices[i + 3];
+            fills.push_back({int(a.x + (a.x < 0 ? -0.5f : 0.5f)), int(a.y + (a.y < 0 ? -0.5f : 0.5f)),
+                             int(d.x + (d.x < 0 ? -0.5f : 0.5f)), int(d.y + (d.y < 0 ? -0.5f : 0.5f)),
+                             a.diffuse});
+        }
+    }
+    return fills;
+}
+
+class cDrawCaptureDevice : public cRecorderDevice {
+public:
+    using cRecorderDevice::cRecorderDevice;
+
+protected:
+    tRenderResult DoDraw(const sRenderDraw& draw) override
+    {
+        sCapturedDraw out{draw.type, mTextures[0] != nullptr, {}};
+        int64_t first = draw.startVertex, last = int64_t(draw.startVertex) + draw.vertexCount - 1;
+        if (draw.indexed) {
+            const uint8_t* indices = mIndices->Bytes() + size_t(draw.startIndex) * 2;
+            first = 0xFFFF;
+            last = 0;
+            for (uint32_t i = 0; i < draw.vertexCount; ++i) {
+                const int64_t index = indices[2 * i] | (indices[2 * i + 1] << 8);
+                first = index < first ? index : first;
+                last = index > last ? index : last;
+            }
+            first += draw.baseVertex;
+            last += draw.baseVertex;
+        }
+        const uint8_t* base = mStream->Bytes() + mStreamOffset;
+        for (int64_t v = first; v <= last; ++v) {
+            const uint8_t* vertex = base + size_t(v) * mStreamStride;
+            sCapturedVertex c{};
+            std::memcpy(&c.x, vertex, sizeof(float));
+            std::memcpy(&c.y, vertex + sizeof(float), sizeof(float));
+            if (draw.layout.diffuse >= 0)
+                std::memcpy(&c.diffuse, vertex + draw.layout.diffuse, sizeof(uint32_t));
+            out.vertices.push_back(c);
+        }
+        rdCapturedDraws().push_back(std::move(out));
+        return RD_OK;
+    }
+};
+
+class cDrawCaptureSystem : public IRenderSystem {
+public:
+    uint32_t AddRef() override { return ++m_refs; }
+    uint32_t Release() override
+    {
+        if (--m_refs > 0)
+            return m_refs;
+        delete this;
+        return 0;
+    }
+    tRenderResult GetDeviceCaps(sRenderCaps& caps) override
+    {
+        caps = m_options.caps;
+        return RD_OK;
+    }
+    tRenderResult GetAdapterDisplayMode(sRenderDisplayMode& mode) override
+    {
+        mode = m_options.mode;
+        return RD_OK;
+    }
+    tRenderResult CheckDeviceFormat(uint32_t, uint32_t usage, uint32_t type, uint32_t format) override
+    {
+        return rdFormatSupported(usage, type, format) ? RD_OK : RD_ERR_NOTAVAILABLE;
+    }
+    tRenderResult CreateDevice(uint32_t, sRenderPresentParams& params, IRenderDevice** device) override
+    {
+        if (!device)
+            return RD_ERR_INVALIDCALL;
+        auto* made = new cDrawCaptureDevice(m_options.caps, m_options.mode, nullptr);
+        const tRenderResult r = made->Open(params);
+        if (r != RD_OK) {
+            made->Release();
+            made = nullptr;
+        }
+        *device = made;
+        return r;
+    }
+
+private:
+    uint32_t m_refs = 1;
+    sRecorderOptions m_options = rdRecorderDefaults();
+};
+
+// From now on rdCreateSystem makes capturing recorder systems (rdSetSystemFactory(null): gl).
+inline void rdUseDrawCapture()
+{
+    rdCapturedDraws().clear();
+    rdSetSystemFactory([]() -> IRenderSystem* { return new cDrawCaptureSystem(); });
+}
