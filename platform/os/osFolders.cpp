@@ -41,6 +41,15 @@ std::string osGetLocalDataFolder()
     return dataFolder("XDG_CACHE_HOME", ".cache");
 }
 
+std::string osGetProgramFolder()
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error || !program.has_parent_path())
+        return ".";
+    return program.parent_path().string();
+}
+
 bool osCreateFolder(const std::string& path)
 {
     if (path.empty())

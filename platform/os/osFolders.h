@@ -13,6 +13,10 @@ std::string osGetRoamingDataFolder();
 // Local application data: $XDG_CACHE_HOME, else ~/.cache; created when missing; "" as above.
 std::string osGetLocalDataFolder();
 
+// The folder that holds the running program's file (no trailing "/"); "." when it cannot be
+// found. Modules loaded beside the program are looked for here.
+std::string osGetProgramFolder();
+
 // Creates the folder and every missing parent; true when the folder exists afterwards.
 bool osCreateFolder(const std::string& path);
 // True when the path names a folder (symbolic links followed).

@@ -119,4 +119,13 @@ TEST(OsFolders, EnginePathsBecomePosixPaths)
         EXPECT_EQ(osPathFromEngine(c.engine), c.posix) << c.engine;
 }
 
+TEST(OsFolders, ProgramFolderHoldsTheRunningProgram)
+{
+    const std::string folder = osGetProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.front(), '/');
+    EXPECT_NE(folder.back(), '/');
+    EXPECT_TRUE(osFileExists(folder + "/test_platform_os"));
+}
+
 } // namespace
