@@ -13,5 +13,11 @@ struct CSurfaceTexture : public CBaseTexture {
     bool IsSurface() override { return true; }
 };
 
-// A bitmap texture used as an atlas page for particle textures.
-struct CPyroBitmapTexture : public CBitmapTexture {};
+// A bitmap texture used as an atlas page for particle textures, linked into the particle
+// page list (pyroPages.h) from its making until it goes.
+struct CPyroBitmapTexture : public CBitmapTexture {
+    ~CPyroBitmapTexture() override; // leaves the particle page list
+    void Release() override;        // leaves the particle page list, then as every texture
+
+    CPyroBitmapTexture* m_next = nullptr; // the next older page
+};
