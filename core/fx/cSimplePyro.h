@@ -1,0 +1,67 @@
+// A composite particle effect: the section of that name in "data/fx/pyroeffects.ini" names a
+// particle file; the effect owns one emitter instance per emitter of the file, each with its
+// own offset, and drives them: start, per-step update after the start time-out, soft or hard
+// stop, placement and drawing. States: 0 stopped (the initial state), 2 stopping (no new
+// particles, the live ones play out), 3 playing. A null instance ends the instance list for
+// every operation but the destructor.
+//
+// Keys of the effect's section: `name` (the particle file), `startTimeout` (ms), `offsetX`,
+// `offsetY` (the whole effect) and `offsetX<n>`, `offsetY<n>` (emitter n, from 1).
+#pragma once
+
+#include "engine/base/gArray.h"
+#include "engine/base/gPoint.h"
+#include "particles/particleApi.h"
+
+namespace FxManager {
+
+class cSimplePyro {
+public:
+    explicit cSimplePyro(const char* name); // stopped; then Load(name)
+    virtual ~cSimplePyro();                  // destroys every instance there is
+    cSimplePyro(const cSimplePyro&) = delete;
+    cSimplePyro& operator=(const cSimplePyro&) = delete;
+
+    // One step of ms milliseconds: 0 when stopped, else 1. Once the start time-out has passed
+    // every instance advances and simulates (time since the time-out, the step in seconds, the
+    // stored position, emission off while stopping). When every instance has nothing left (and
+    // at least 2 s passed after the time-out) a play-once or stopping effect stops; another one
+    // plays on from elapsed 0.
+    virtual int Update(float ms);
+    virtual void Render(); // every instance, unless stopped
+    // Reads the section's keys and makes the instances of its particle file (appended; called
+    // once per effect). Nothing for a null or empty name.
+    virtual void Load(const char* name);
+    // Every instance restarted and placed at the effect's offset plus its own; playing, time 0.
+    virtual void Start();
+    // Immediately: stopped. Otherwise: stopping. Nothing when stopped, nor when stopping and
+    // not immediately.
+    virtual void Stop(bool immediately);
+    // Strict: stopped; otherwise stopped or stopping.
+    virtual bool IsStopped(bool strict);
+    virtual void SetPosition(float x, float y); // handed to the instances on every update
+    // Every instance placed at (x, y) plus the effect's offset and its own (summed as floats).
+    virtual void MoveTo(float x, float y);
+    virtual gPointF GetPosition();
+
+    int GetState() const { return m_state; }
+    int GetInstanceCount() const { return m_instances.Count(); }
+    PyroParticles::IEmitterInstance* GetInstance(int i) const
+    {
+        return i >= 0 && i < m_instances.Count() ? m_instances[i] : nullptr;
+    }
+
+protected:
+    gArray<PyroParticles::IEmitterInstance*> m_instances; // in the file's emitter order
+    char m_name[128] = {};
+    float m_elapsed = 0;      // seconds since Start (or since the last loop)
+    float m_startTimeout = 0; // seconds
+    bool m_playOnce = true;
+    bool m_stopRequested = false;
+    gPointF m_position;
+    gPoint m_offset;
+    gArray<gPoint> m_emitterOffsets; // one per instance
+    int m_state = 0;
+};
+
+} // namespace FxManager
