@@ -55,3 +55,8 @@ int demoCommandSheet(int argc, char** argv);
 // snd <description.txt> <output root>: writes every sound the description lists (WAV, Ogg
 // Vorbis) below the output root. See sndDescription.h for the description format.
 int demoCommandSnd(int argc, char** argv);
+
+// particles <description.txt> <output root>: writes every particle file the description lists
+// (the particle library's format, particles/FORMAT.md) below the output root. See
+// particleDescription.h for the description format.
+int demoCommandParticles(int argc, char** argv);

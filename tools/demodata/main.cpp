@@ -13,6 +13,8 @@ const sDemoCommand kCommands[] = {
     {"img", demoCommandImg, "img <description.txt> <output root>   images (PNG, JPEG, TGA)"},
     {"ods", demoCommandOds, "ods <texts.tsv> <output root>   data/localization.ods"},
     {"pack", demoCommandPack, "pack <program folder>   data.zip of its data folder"},
+    {"particles", demoCommandParticles,
+     "particles <description.txt> <output root>   particle files (particles/FORMAT.md)"},
     {"sheet", demoCommandSheet,
      "sheet <description.txt> <output root>   animation sheets (PNG) and their XML"},
     {"snd", demoCommandSnd, "snd <description.txt> <output root>   sounds (WAV, Ogg Vorbis)"},
