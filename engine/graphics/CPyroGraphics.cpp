@@ -8,6 +8,22 @@
 
 namespace PyroParticles {
 
+void pyroBuildQuads(const sParticleVertex* source, int count, const sSpriteFrame& piece,
+                    int pageWidth, int pageHeight, sVertexXYZDST2* out)
+{
+    const float w = static_cast<float>(pageWidth), h = static_cast<float>(pageHeight);
+    const float uScale = float(piece.right - piece.left) / w, uBase = float(piece.left) / w;
+    const float vScale = float(piece.bottom - piece.top) / h, vBase = float(piece.top) / h;
+    static constexpr int kOrder[4] = {0, 1, 3, 2}; // around the quad -> the batch's quad order
+    for (int p = 0; p < count; ++p, source += 4) {
+        for (int k : kOrder) {
+            const sParticleVertex& v = source[k];
+            *out++ = sVertexXYZDST2{v.x,  v.y, 0.0f, v.color, 0u, v.u * uScale + uBase,
+                                    v.v * vScale + vBase, 0.0f, 0.0f};
+        }
+    }
+}
+
 CPyroGraphics::CPyroGraphics() : m_state(4, 4, 1, GR_BLEND_ALPHA) {}
 
 int CPyroGraphics::SetBlendMode(int source, int destination)
@@ -74,22 +90,10 @@ int CPyroGraphics::DrawVertices(PyroGraphics::IVertexBuffer* buffer, int first, 
     const auto* source = static_cast<const sParticleVertex*>(buffer->GetBuffer());
     if (!page || page->GetWidth() < 1 || page->GetHeight() < 1 || !source)
         return 0;
-    const float w = page->GetWidth(), h = page->GetHeight();
-    const float uScale = float(piece.right - piece.left) / w, uBase = float(piece.left) / w;
-    const float vScale = float(piece.bottom - piece.top) / h, vBase = float(piece.top) / h;
-
     if (m_vertices.Count() != count * 4)
         m_vertices.Resize(count * 4);
-    sVertexXYZDST2* to = m_vertices.Data();
-    source += size_t(first) * 4;
-    static constexpr int kOrder[4] = {0, 1, 3, 2}; // around the quad -> the batch's quad order
-    for (int p = 0; p < count; ++p, source += 4) {
-        for (int k : kOrder) {
-            const sParticleVertex& v = source[k];
-            *to++ = sVertexXYZDST2{v.x,    v.y, 0.0f, v.color, 0u, v.u * uScale + uBase,
-                                   v.v * vScale + vBase, 0.0f, 0.0f};
-        }
-    }
+    pyroBuildQuads(source + size_t(first) * 4, count, piece, page->GetWidth(), page->GetHeight(),
+                   m_vertices.Data());
     grDrawVertices2(m_vertices, GR_PT_QUADLIST, count, m_state, page, nullptr);
     return 0;
 }

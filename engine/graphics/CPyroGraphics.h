@@ -9,9 +9,17 @@
 
 #include <cstdint>
 
+struct sSpriteFrame;
+
 namespace PyroParticles {
 
 class CPyroTexture;
+
+// The batch's quads of count particles: library vertices 0, 1, 3, 2 of each (top-left,
+// top-right, bottom-left, bottom-right), z 0, no specular, uv mapped into the piece's rectangle
+// of a page of pageWidth x pageHeight, second texture pair 0.
+void pyroBuildQuads(const sParticleVertex* source, int count, const sSpriteFrame& piece,
+                    int pageWidth, int pageHeight, sVertexXYZDST2* out);
 
 // Vertex storage inside the object: room for kParticlesPerDraw particles.
 class CPyroVertexBuffer final : public PyroGraphics::IVertexBuffer {
