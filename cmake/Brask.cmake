@@ -4,9 +4,10 @@
 #   One static library from the .cpp files of the calling folder (not its sub-folders).
 #   The repository root is the include root: code includes "engine/base/gString.h".
 #
-# brask_test(<label> [LIBS <targets...>] [SOURCES <files...>] [ENV <VAR=value...>])
+# brask_test(<label> [NAME <target>] [LIBS <targets...>] [SOURCES <files...>] [ENV <VAR=value...>])
 #   One GoogleTest executable from the .cpp files of the calling folder, registered
-#   test by test in CTest with LABELS <label> (the source folder it covers).
+#   test by test in CTest with LABELS <label> (the source folder it covers). NAME gives a
+#   second program of the same label its own target name (default test_<label>).
 
 function(brask_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
@@ -30,8 +31,11 @@ if(BRASK_TESTS)
 endif()
 
 function(brask_test label)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "LIBS;SOURCES;ENV" ${ARGN})
   string(REPLACE "/" "_" name "test_${label}")
+  if(ARG_NAME)
+    set(name ${ARG_NAME})
+  endif()
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()

@@ -1,0 +1,215 @@
+// The composite effect over a recording library: offsets and placement, the start time-out,
+// the two-second rule, soft and hard stops, looping, null instances and unknown names.
+#include "core/fx/cSimplePyro.h"
+#include "fxTestKit.h"
+
+#include <memory>
+
+namespace {
+
+using namespace fxtest;
+using FxManager::cSimplePyro;
+
+class FxEffectTest : public FxTest {
+protected:
+    void SetUp() override
+    {
+        FxTest::SetUp();
+        EffectsIni("[main]\n"
+                   "[Fx]\nname=data/fx/a.ptc\noffsetX=10\noffsetY=20\n"
+                   "offsetX1=1\noffsetY1=2\noffsetX2=3\noffsetY2=4\n"
+                   "[Late]\nname=data/fx/a.ptc\nstartTimeout=1500\n");
+        folder.Write("data/fx/a.ptc", "bytes");
+        fake.emitters = {"A", "B"};
+        UseFakeLibrary();
+    }
+    cFakeInstance* Instance(const cSimplePyro& fx, int i)
+    {
+        return static_cast<cFakeInstance*>(fx.GetInstance(i));
+    }
+    void Each(const cSimplePyro& fx, void (*set)(cFakeInstance*))
+    {
+        for (int i = 0; i < fx.GetInstanceCount(); ++i)
+            if (fx.GetInstance(i))
+                set(Instance(fx, i));
+    }
+};
+
+// A looping effect (play once off), as the game's effects make them.
+class cLoopingPyro : public cSimplePyro {
+public:
+    explicit cLoopingPyro(const char* name) : cSimplePyro(name) { m_playOnce = false; }
+};
+
+TEST_F(FxEffectTest, NewEffectIsStoppedWithOneInstancePerEmitter)
+{
+    cSimplePyro fx("Fx");
+    ASSERT_EQ(fx.GetInstanceCount(), 2);
+    EXPECT_TRUE(fx.IsStopped(true));
+    EXPECT_EQ(fx.GetState(), 0);
+    EXPECT_EQ(fx.Update(25), 0);
+    fx.Render();
+    EXPECT_TRUE(Instance(fx, 0)->calls.empty()) << "nothing before Start";
+}
+
+TEST_F(FxEffectTest, StartAndMoveToPlaceEveryInstanceAtItsOffsets)
+{
+    cSimplePyro fx("Fx");
+    fx.Start();
+    EXPECT_EQ(fx.GetState(), 3);
+    for (int i = 0; i < 2; ++i) {
+        const auto& calls = Instance(fx, i)->calls;
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].name, "Restart");
+        EXPECT_EQ(calls[1].name, "Place");
+    }
+    EXPECT_EQ(Instance(fx, 0)->calls[1].values, (std::vector<float>{11, 22, 0}));
+    EXPECT_EQ(Instance(fx, 1)->calls[1].values, (std::vector<float>{13, 24, 0}));
+    fx.MoveTo(100.5f, 50);
+    EXPECT_EQ(Instance(fx, 0)->calls.back().values, (std::vector<float>{111.5f, 72, 0}));
+    EXPECT_EQ(Instance(fx, 1)->calls.back().values, (std::vector<float>{113.5f, 74, 0}));
+}
+
+TEST_F(FxEffectTest, UpdateAdvancesThenSimulatesAtTheStoredPosition)
+{
+    cSimplePyro fx("Fx");
+    fx.SetPosition(5, 6);
+    EXPECT_EQ(fx.GetPosition().x, 5);
+    EXPECT_EQ(fx.GetPosition().y, 6);
+    fx.Start();
+    EXPECT_EQ(fx.Update(25), 1);
+    const auto& calls = Instance(fx, 1)->calls;
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[2].name, "Advance");
+    EXPECT_EQ(calls[2].values, (std::vector<float>{0.025f, 0.025f}));
+    EXPECT_EQ(calls[3].name, "Simulate");
+    EXPECT_EQ(calls[3].values, (std::vector<float>{0.025f, 0.025f, 5, 6, 0, 1}));
+}
+
+TEST_F(FxEffectTest, StartTimeoutHoldsTheInstancesButNotTheDrawing)
+{
+    cSimplePyro fx("Late");
+    fx.Start();
+    fx.Render();
+    EXPECT_EQ(Instance(fx, 0)->Named("Render").size(), 1u) << "drawn from Start";
+    EXPECT_EQ(fx.Update(500), 1);
+    EXPECT_EQ(fx.Update(500), 1);
+    EXPECT_TRUE(Instance(fx, 0)->Named("Advance").empty()) << "untouched before 1.5 s";
+    EXPECT_TRUE(Instance(fx, 0)->Named("Simulate").empty());
+    EXPECT_EQ(fx.Update(500), 1);
+    const auto simulate = Instance(fx, 0)->Named("Simulate");
+    ASSERT_EQ(simulate.size(), 1u);
+    EXPECT_EQ(simulate[0].values[0], 0.0f) << "time since the time-out";
+}
+
+TEST_F(FxEffectTest, ParticlesThatDieAtOncePlayTwoSecondsPastTheTimeout)
+{
+    const struct {
+        const char* what;
+        int alive, ended;
+    } finished[] = {{"nothing alive", 0, 0}, {"ended", 1, 1}};
+    for (const auto& c : finished) {
+        cSimplePyro fx("Fx");
+        Each(fx, [](cFakeInstance* i) { i->alive = 0; });
+        if (c.ended)
+            Each(fx, [](cFakeInstance* i) { i->alive = 1, i->ended = 1; });
+        fx.Start();
+        for (int step = 0; step < 4; ++step)
+            EXPECT_EQ(fx.Update(500), 1) << c.what;
+        EXPECT_EQ(fx.GetState(), 3) << c.what << ": 2 s are not past 2 s";
+        EXPECT_EQ(fx.Update(500), 1) << c.what;
+        EXPECT_EQ(fx.GetState(), 0) << c.what << ": play once ends by itself";
+        EXPECT_EQ(fx.Update(500), 0) << c.what;
+    }
+    cSimplePyro busy("Fx");
+    busy.Start();
+    for (int step = 0; step < 20; ++step)
+        busy.Update(500);
+    EXPECT_EQ(busy.GetState(), 3) << "alive instances keep it playing";
+}
+
+TEST_F(FxEffectTest, SoftStopThenHardStop)
+{
+    cSimplePyro fx("Fx");
+    fx.Stop(false);
+    EXPECT_EQ(fx.GetState(), 0) << "a stopped effect stays stopped";
+    fx.Start();
+    fx.Stop(false);
+    EXPECT_EQ(fx.GetState(), 2);
+    EXPECT_TRUE(fx.IsStopped(false));
+    EXPECT_FALSE(fx.IsStopped(true));
+    fx.Update(25);
+    EXPECT_EQ(Instance(fx, 0)->Named("Simulate").back().values[5], 0.0f) << "no births";
+    fx.Stop(false);
+    EXPECT_EQ(fx.GetState(), 2) << "the second soft stop changes nothing";
+    fx.Stop(true);
+    EXPECT_EQ(fx.GetState(), 0);
+    EXPECT_TRUE(fx.IsStopped(true));
+    fx.Render();
+    EXPECT_TRUE(Instance(fx, 0)->Named("Render").empty());
+}
+
+TEST_F(FxEffectTest, StoppingEffectEndsWhenItsParticlesHavePlayedOut)
+{
+    cLoopingPyro fx("Fx");
+    fx.Start();
+    fx.Stop(false);
+    fx.Update(1000);
+    fx.Update(1000);
+    Each(fx, [](cFakeInstance* i) { i->alive = 0; });
+    fx.Update(1000);
+    EXPECT_EQ(fx.GetState(), 0) << "a stop was asked for: no new run";
+}
+
+TEST_F(FxEffectTest, LoopingEffectStartsOverWithoutRestartingItsInstances)
+{
+    cLoopingPyro fx("Fx");
+    Each(fx, [](cFakeInstance* i) { i->alive = 0; });
+    fx.Start();
+    for (int step = 0; step < 5; ++step)
+        fx.Update(500);
+    EXPECT_EQ(fx.GetState(), 3);
+    fx.Update(25);
+    EXPECT_EQ(Instance(fx, 0)->Named("Simulate").back().values[0], 0.025f) << "time from 0";
+    EXPECT_EQ(Instance(fx, 0)->Named("Restart").size(), 1u);
+}
+
+TEST_F(FxEffectTest, NullInstanceEndsTheListButTheDestructorDestroysEveryInstance)
+{
+    fake.emitters = {"A", "-", "C"};
+    auto fx = std::make_unique<cSimplePyro>("Fx");
+    ASSERT_EQ(fx->GetInstanceCount(), 3);
+    ASSERT_EQ(fx->GetInstance(1), nullptr);
+    cFakeInstance* last = Instance(*fx, 2);
+    fx->Start();
+    Each(*fx, [](cFakeInstance* i) { i->alive = 0; });
+    for (int step = 0; step < 8; ++step)
+        fx->Update(500);
+    EXPECT_EQ(Instance(*fx, 0)->Named("Simulate").size(), 8u);
+    EXPECT_TRUE(last->calls.empty()) << "behind the null entry";
+    EXPECT_EQ(fx->GetState(), 3) << "never finishes by itself";
+    EXPECT_EQ(fake.instances.size(), 2u);
+    fx.reset();
+    EXPECT_EQ(fake.destroyed, 2);
+    EXPECT_TRUE(fake.instances.empty()) << "the instance after the null one is destroyed too";
+}
+
+TEST_F(FxEffectTest, NameInAnotherLetterCaseIsNoEffect)
+{
+    cSimplePyro fx("fx");
+    EXPECT_EQ(fx.GetInstanceCount(), 0) << "read as a particle file path, which is not there";
+    fx.Start();
+    EXPECT_EQ(fx.Update(25), 1);
+    EXPECT_EQ(fx.GetState(), 0) << "no instances: finished at the first update";
+    for (const char* name : {"", static_cast<const char*>(nullptr)}) {
+        cSimplePyro empty(name);
+        EXPECT_EQ(empty.GetInstanceCount(), 0);
+        empty.Start();
+        empty.MoveTo(1, 2);
+        empty.Render();
+        EXPECT_EQ(empty.Update(25), 1);
+        EXPECT_TRUE(empty.IsStopped(true));
+    }
+}
+
+} // namespace
