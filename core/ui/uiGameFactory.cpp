@@ -3,6 +3,7 @@
 
 #include "core/ui/UIBoxLayout.h"
 #include "core/ui/UIFade.h"
+#include "core/ui/UIParticleWnd.h"
 #include "core/ui/UITableLayout.h"
 
 namespace Core {
@@ -15,6 +16,7 @@ sUIWidgetType gGameWidgetTypes[] = {
     {"table", uiMakeWidget<UITableLayout>},
     {"resourceValue", nullptr},
     {"gameLogo", nullptr},
+    {"particleWnd", uiMakeWidget<UIParticleWnd>},
     {"menuButton", nullptr},
     {"caustic", nullptr},
     {"fxcaustic", nullptr},
