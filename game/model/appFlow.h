@@ -1,9 +1,15 @@
 // The application flow: from the start to the logo screens, from the logo to the start-up
-// stages and the first screen after them.
+// stages and the first screen after them; the animation file read in start-up stages and the
+// game data's animation group.
 #pragma once
 
-// The flow's first step (GameInit): starts sound, loads "data/snd/logoSounds.ini" and makes the
-// first logo screen the screen.
+namespace Core {
+class cBinaryStream;
+}
+
+// The flow's first step (GameInit): opens "data/animations.bin" with the start-up stream and
+// reads its record count (0 when the file cannot be read), starts sound, loads
+// "data/snd/logoSounds.ini" and makes the first logo screen the screen.
 void AppStart();
 
 // Opened by the logo chain's end (UILogo calls it through the opener GameInit sets): unloads
@@ -11,3 +17,14 @@ void AppStart();
 // application-loading screen exists, the stages are the demo's stand-in ones (demoStartup.h)
 // run at once, and the screen is the demo screen.
 void OpenApplicationLoading();
+
+// One start-up stage: stages 1 .. appAnimationStageCount() load the animation records (the last,
+// or the one in which the file ends early, sorts the registry and closes the file: true).
+bool OnAppInitStage(int stage);
+int appAnimationStageCount();
+int appAnimationRecordCount(); // the count AppStart read
+Core::cBinaryStream& appStartupStream();
+
+// The game data: the animation group "always", once; gameReleaseData gives it back (GameDone).
+void gameLoadData();
+void gameReleaseData();

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game.
 #include "game/model/gameMain.h"
 
+#include "core/anim/cAnimationManager.h"
 #include "core/ui/UILogo.h"
 #include "core/ui/uiScreenSwitch.h"
 #include "core/util/Random.h"
@@ -67,6 +68,13 @@ void GameInit()
     Menu::RegisterWidgets();
     UILogo::SetApplicationLoadingOpener(OpenApplicationLoading);
     AppStart();
+    // Until the application-loading screen exists the animation stages run here.
+    int stage = 1;
+    while (stage <= appAnimationStageCount() && !OnAppInitStage(stage))
+        ++stage;
+    gameLoadData();
+    if (gameDebugSwitch(DebugSwitch::Game_Dump_Animations))
+        Core::gAnimationManager.Dump();
 }
 
 void GameDone()
@@ -77,6 +85,7 @@ void GameDone()
     uiRootWnd = nullptr;
     delete root;
     uiDeleteRetiredWindows();
+    gameReleaseData();
     demoScreenUnload();
     sndUnloadScript("data/snd/sounds.ini");
     sndUnloadScript("data/snd/music.ini");

@@ -31,6 +31,10 @@ struct sDemoCommand {
 // (".apl") below the output root. See anm2Description.h for the description format.
 int demoCommandAnm2(int argc, char** argv);
 
+// anims <animations.txt> <output root>: writes data/animations.bin below the output root from
+// the animation list. See animDescription.h for the list and the file format.
+int demoCommandAnims(int argc, char** argv);
+
 // img <description.txt> <output root>: writes every image the description lists (PNG, JPEG,
 // TGA) below the output root. See imgDescription.h for the description format.
 int demoCommandImg(int argc, char** argv);

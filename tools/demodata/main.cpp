@@ -9,6 +9,7 @@ namespace {
 const sDemoCommand kCommands[] = {
     {"anm2", demoCommandAnm2,
      "anm2 <description.txt> <output root>   node animation (.anm2) and play list (.apl)"},
+    {"anims", demoCommandAnims, "anims <animations.txt> <output root>   data/animations.bin"},
     {"font", demoCommandFont, "font <description.txt> <output root>   glyph and sheet fonts"},
     {"img", demoCommandImg, "img <description.txt> <output root>   images (PNG, JPEG, TGA)"},
     {"ods", demoCommandOds, "ods <texts.tsv> <output root>   data/localization.ods"},
