@@ -17,15 +17,18 @@ bool animLoadFileStage(cBinaryStream& stream, int32_t records, int stage,
                        cAnimationManager& registry)
 {
     const int stages = animFileStageCount(records);
-    if (stage < 1 || stage > stages)
-        return false;
-    const bool last = stage == stages;
+    if (stage < 1 || stage > stages || (stage > 1 && !stream.HasBuffer()))
+        return false; // outside the stages, or the loading ended early
+    bool last = stage == stages;
     const int32_t first = (stage - 1) * kAnimRecordsPerStage;
     const int32_t end = last ? records : first + kAnimRecordsPerStage;
-    for (int32_t i = first; i < end && !stream.RanOut(); ++i) {
-        if (!registry.LoadBinaryRecord(stream))
+    for (int32_t i = first; i < end; ++i) {
+        if (!registry.LoadBinaryRecord(stream)) {
             logPrint("[cAnimationManager] %s ends inside record %d of %d: loading stops",
                      kAnimFilePath, i + 1, records);
+            last = true;
+            break;
+        }
     }
     if (!last)
         return false;

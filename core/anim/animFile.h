@@ -15,9 +15,11 @@ constexpr const char* kAnimFilePath = "data/animations.bin";
 
 // n / 10 stages, at least 1 (also for a count of 0 or below, whose one stage only closes).
 int animFileStageCount(int32_t records);
-// Stage (1-based) of the file open in stream, into the registry. A record that runs out of bytes
-// ends the loading with one line in the error log; later stages load nothing. True for the last
-// stage, which sorts and closes (position and size 0); stages outside 1..count do nothing.
+// Stage (1-based) of the file open in stream, into the registry; true when the loading is over:
+// the last stage, or the stage in which a record runs out of bytes (it is not added, and one line
+// goes to the error log), sorts the registry and closes the stream (position and size 0). Later
+// stages (from the second on, once the stream is closed) and stages outside 1..count do nothing
+// and give false.
 bool animLoadFileStage(cBinaryStream& stream, int32_t records, int stage,
                        cAnimationManager& registry);
 

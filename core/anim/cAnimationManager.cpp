@@ -33,7 +33,7 @@ cAnimationManager::~cAnimationManager()
 
 void cAnimationManager::Reset()
 {
-    std::vector<cAnimationDesc>().swap(m_records);
+    m_records.clear(); // the room stays reserved
     m_records.reserve(kReservedRecords);
     m_groupLoads.Free();
 }
@@ -55,16 +55,30 @@ void cAnimationManager::Sort()
         uint32_t id;
         int32_t index;
     };
-    std::vector<sKey> keys(m_records.size());
-    for (size_t i = 0; i < m_records.size(); ++i)
+    const size_t n = m_records.size();
+    std::vector<sKey> keys(n);
+    for (size_t i = 0; i < n; ++i)
         keys[i] = sKey{m_records[i].player.id, static_cast<int32_t>(i)};
     std::stable_sort(keys.begin(), keys.end(),
                      [](const sKey& a, const sKey& b) { return a.id < b.id; });
-    std::vector<cAnimationDesc> sorted;
-    sorted.reserve(m_records.capacity());
-    for (const sKey& key : keys)
-        sorted.push_back(std::move(m_records[static_cast<size_t>(key.index)]));
-    m_records.swap(sorted);
+    // Records move into place cycle by cycle: position i takes the record keys[i] names.
+    std::vector<uint8_t> placed(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (placed[i] || keys[i].index == static_cast<int32_t>(i))
+            continue;
+        cAnimationDesc held = std::move(m_records[i]);
+        size_t to = i;
+        for (;;) {
+            placed[to] = 1;
+            const size_t from = static_cast<size_t>(keys[to].index);
+            if (from == i) {
+                m_records[to] = std::move(held);
+                break;
+            }
+            m_records[to] = std::move(m_records[from]);
+            to = from;
+        }
+    }
 }
 
 int32_t cAnimationManager::FindIndex(uint32_t id) const

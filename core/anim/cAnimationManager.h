@@ -69,8 +69,8 @@ public:
     using TiXmlVisitor::VisitEnter;
     bool VisitEnter(const TiXmlElement& element, const TiXmlAttribute* firstAttribute) override;
 
-    // The destructor's work: every record destroyed without touching a count or a sprite, the
-    // group loads forgotten; room for 2000 records reserved again (tests, between cases).
+    // Every record destroyed without touching a count or a sprite, the group loads forgotten;
+    // the room for the records stays (tests and benchmarks, between cases).
     void Reset();
 
 private:

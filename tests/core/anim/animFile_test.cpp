@@ -84,15 +84,26 @@ TEST_F(AnimFileStages, ACountOfZeroOrBelowLoadsNothingAndCloses)
 
 TEST_F(AnimFileStages, ATruncatedFileStopsAtTheBrokenRecordAndStillSortsAndCloses)
 {
-    std::string bytes = FileBytes(FileRecords(12), 25);
+    std::string bytes = FileBytes(FileRecords(12), 45);
     bytes += RecordBytes(Numbered("Cut_", 0)).substr(0, 9);
     const int32_t n = Open(bytes);
     EXPECT_FALSE(Core::animLoadFileStage(stream, n, 1, gAnimationManager));
-    EXPECT_TRUE(Core::animLoadFileStage(stream, n, 2, gAnimationManager));
+    EXPECT_TRUE(Core::animLoadFileStage(stream, n, 2, gAnimationManager)) << "the loading is over";
     EXPECT_EQ(gAnimationManager.Count(), 12) << "the record that ran out is not added";
     EXPECT_TRUE(IsSorted());
     EXPECT_FALSE(stream.HasBuffer());
     EXPECT_EQ(gAnimationManager.FindIndex(strHashSafe("Cut_0")), -1);
+    for (int stage : {3, 4})
+        EXPECT_FALSE(Core::animLoadFileStage(stream, n, stage, gAnimationManager));
+    EXPECT_EQ(gAnimationManager.Count(), 12);
+}
+
+TEST_F(AnimFileStages, AHugeCountOverAShortFileEndsInTheFirstStage)
+{
+    const int32_t n = Open(FileBytes(FileRecords(3), 0x7FFFFFFF));
+    EXPECT_TRUE(Core::animLoadFileStage(stream, n, 1, gAnimationManager));
+    EXPECT_EQ(gAnimationManager.Count(), 3);
+    EXPECT_FALSE(stream.HasBuffer());
 }
 
 TEST_F(AnimFileStages, RecordFieldsAndTheSignedLengthByte)
