@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace animtest;
+using namespace frameanim;
 using Core::gAnimationManager;
 
 std::vector<sRecord> FileRecords(int n)
@@ -19,7 +19,7 @@ std::vector<sRecord> FileRecords(int n)
     return records;
 }
 
-class AnimFileStages : public AnimTest {
+class AnimFileStages : public FrameAnimTest {
 protected:
     // Opens the file and reads the count as the application flow does.
     int32_t Open(const std::string& bytes)

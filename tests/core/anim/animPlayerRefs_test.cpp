@@ -10,15 +10,15 @@
 
 namespace {
 
-using namespace animtest;
+using namespace frameanim;
 using Core::cAnimationPlayer;
 using Core::gAnimationManager;
 
-class AnimPlayerRefs : public AnimTest {
+class AnimPlayerRefs : public FrameAnimTest {
 protected:
     void SetUp() override
     {
-        AnimTest::SetUp();
+        FrameAnimTest::SetUp();
         Strip("anim/hero_0.png", 16, 16, 2);
         Strip("anim/hero_1.png", 16, 16, 2);
         LoadAll({Numbered("Hero_", 0), Numbered("Hero_", 1)});

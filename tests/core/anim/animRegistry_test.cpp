@@ -7,10 +7,10 @@
 
 namespace {
 
-using namespace animtest;
+using namespace frameanim;
 using Core::gAnimationManager;
 
-class AnimRegistry : public AnimTest {
+class AnimRegistry : public FrameAnimTest {
 protected:
     Core::cAnimationDesc& Record(const char* name)
     {

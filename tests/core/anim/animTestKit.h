@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace animtest {
+namespace frameanim {
 
 // One record of animations.bin; flag bytes in file order: flipX, flipY, stick on end, loop,
 // reverse, centred, additive.
@@ -107,7 +107,7 @@ inline std::string StripPng(int w, int h, int frames)
 }
 
 // A fresh game folder, the recorder device, captured message boxes, an empty registry.
-class AnimTest : public ::testing::Test {
+class FrameAnimTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -179,4 +179,4 @@ protected:
     std::vector<std::string> boxes;
 };
 
-} // namespace animtest
+} // namespace frameanim
