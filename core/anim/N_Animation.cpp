@@ -4,6 +4,7 @@
 #include "core/anim/C_MaskDesc.h"
 #include "core/anim/N_Key.h"
 #include "core/anim/PlayTrack.h"
+#include "core/anim/anmText.h"
 #include "engine/base/memAlloc.h"
 #include "engine/base/strText.h"
 
@@ -37,6 +38,7 @@ N_Animation::N_Animation(const char* name, int sortTracks) : m_sortTracks(sortTr
 N_Animation::~N_Animation()
 {
     Clear();
+    delete m_textLayout;
     m_sounds.Free();
     m_tracks.Free();
     for (gArray<N_Key*>& channel : m_channels)

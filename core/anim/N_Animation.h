@@ -21,10 +21,12 @@
 
 class C_MaskDesc;
 class CBaseSprite;
+class cAnmTextLayout;
 class CGraphFont;
 class N_Key;
 class PlayTrack;
 class cAnmStream;
+struct sRenderState;
 struct sSound;
 
 constexpr int kAnmChannelCount = 21;
@@ -90,6 +92,71 @@ public:
     // included (copies and the symbol not); stored as the loop period.
     float CalcDuration();
 
+    // ---- Evaluation --------------------------------------------------------------------------
+    // Evaluates the node at t (seconds; wrapped by the loop period when the node loops and the
+    // period is above 0): world and inverse transform, quad, position (the quad's centre),
+    // pivot, rotation, scales, size, opacity, colour, frame value and sprite time. A root
+    // inherits x, y, opacity, scales and rotation (base transform S x R x T(x, y)); a node with
+    // a parent inherits the parent's results instead. addPosition adds x and y to the position
+    // channels (also with a parent). A hidden, fully transparent or non-drawing node keeps the
+    // base transform. Returns the inverse transform (unchanged when not invertible).
+    // Allocates nothing.
+    Matrix3f* ComputeState(float t, float x, float y, float opacity, float scaleX, float scaleY,
+                           float rotation, int addPosition);
+    // ComputeState at t with what a root was last given (a child: its parent's results).
+    void Evaluate(float t);
+    float EvaluateWidth(float t);  // Evaluate, then the width
+    float EvaluateHeight(float t); // Evaluate, then the height
+    // The colour channel at t as blue, green, red, alpha bytes (ARGB in memory order): zeros
+    // without keys; one key's colour with alpha 0; interpolated by the closing key's mode
+    // (alpha 255; a hold keeps the earlier colour).
+    void EvalColour(float t, uint8_t out[4]);
+
+    // ---- Text --------------------------------------------------------------------------------
+    // The text index becomes -1 and the own text is freed; with a text key the index becomes
+    // the key's place in the global text container (added when new).
+    void ResolveText();
+    // One character through this symbol node at time t: evaluated on its owner's transform at
+    // the pen position (x, y); drawn at its own position, scaled by scale and its own scales
+    // and turned by its rotation; then its children and (instantiated) copies. scaleXOut and
+    // scaleYOut receive its scales when it draws; they keep what they held otherwise.
+    void DrawSymbolChar(char16_t character, CGraphFont* font, float x, float y, float opacity,
+                        float scale, float rotation, float* scaleXOut, float* scaleYOut, float t);
+    // The node's draw state: (4, 4, 1, 0x65) with normal blending, else (2, 4, 1, 0x25) (alpha
+    // operation first).
+    sRenderState DrawState() const;
+    // The colour of the node's text: its colour; with additive blending red, green and blue
+    // multiplied by the opacity once more and alpha 255.
+    uint32_t TextColour() const;
+
+    // ---- Drawing -----------------------------------------------------------------------------
+    // Evaluates and draws the tree at t: the sprite over the quad, the text in the rectangle,
+    // the children (clipped to the rectangle with clip children), then the copies of an
+    // instantiated node, each a root at (x, y) with opacity 1 and scales 1. A hidden, fully
+    // transparent or non-drawing node draws nothing of its subtree.
+    void Draw(float t, float x, float y, float opacity, float scaleX, float scaleY, float rotation);
+
+    // ---- Copies, random variation and sound keys ---------------------------------------------
+    // A deep copy of this node and its subtree, without parent. This node's copy name counter
+    // is raised above counterFloor and numbers the name "Object%d" (nameCopies; else the name
+    // is copied). dropCopyCount: the copies carry no copy count.
+    N_Animation* Clone(int counterFloor, int dropCopyCount, int nameCopies);
+    // Once until ResetInstances: copy-count copies of every node of the tree (named
+    // "Object%d") and random values for the keys with an amplitude, drawn from *state (a
+    // linear congruential generator advanced in place). Nothing for a null state. Returns state.
+    int* Instantiate(int* state);
+    // Sounds stopped, varied keys back at their base values, copies deleted, not instantiated;
+    // the same for the children.
+    void ResetInstances();
+    // Appends child (its parent becomes this node) and moves the copy name counters apart.
+    void AddChild(N_Animation* child);
+    // Sound nodes (kind 1) start the sound of every key of channel 10 in from < time <= to
+    // (kind 0 sounds, sndGetSound, not looping) and keep it while it plays; finished sounds are
+    // released. The same for the children. Times are not wrapped.
+    void UpdateSounds(float from, float to);
+    // Stops and releases every playing sound; recursive: the copies, then the children too.
+    void StopSounds(int recursive);
+
     // ---- Fields (in the order of the data model) -------------------------------------------
     Matrix3f m_world;   // after the last evaluation
     Matrix3f m_inverse; // of the world transform (affine ones only)
@@ -154,7 +221,17 @@ public:
     gArray<N_Animation*> m_copies;
     N_Animation* m_parent = nullptr; // of a child or the symbol; copies have none
 
+    cAnmTextLayout* m_textLayout = nullptr; // the last split of the node's text (owned)
+
 private:
+    float Channel(int number, float t) const; // anmEvalChannel of channel 1 to 21
+    void ComputeDrawnState(float t, float x, float y, int addPosition, const Matrix3f& base);
+    const char16_t* Text() const; // the own text, else the container's text; null without
+    void DrawSprite();
+    void DrawText(float t);
+    void DrawSymbolText(const char16_t* text, float t);
+    void ForgetTextLayout();
+    void InstantiateTree(int* state, int* budget);
     void ReadNode(const char* path, cAnmStream* file);
     void ReadRecord(int tag, int length, const char* path, cAnmStream* file);
     void ReadEndRecord(const char* path, cAnmStream* file);
@@ -164,3 +241,9 @@ private:
     void LoadOwnFont();
     void ReleaseOwnResources();
 };
+
+// Random variation of one channel: every key whose amplitude a is not 0 keeps its value as
+// base value and takes value + r x 2a / 32768 - a, r the generator's next draw (0 to 32767);
+// anmRestoreKeys gives those keys their base values again.
+void anmRandomizeKeys(gArray<N_Key*>* keys, int* state);
+void anmRestoreKeys(gArray<N_Key*>* keys);

@@ -84,10 +84,8 @@ void N_Animation::ReadRecord(int tag, int length, const char* path, cAnmStream* 
         break;
     case 10: anmTakeText(&m_name, anmReadString(file, length)); break;
     case 11:
-        // Resolved into the text container by the text layer; none clears the index.
         anmTakeText(&m_textKey, anmReadString(file, length));
-        if (!m_textKey)
-            m_textIndex = -1;
+        ResolveText();
         break;
     case 12:
         if (char* sprite = anmReadString(file, length)) {

@@ -8,7 +8,6 @@
 #include "engine/files/fileApi.h"
 #include "engine/fonts/font.h"
 #include "engine/graphics/grSprite.h"
-#include "engine/sound/sndApi.h"
 
 #include <cstring>
 #include <string>
@@ -83,6 +82,7 @@ void N_Animation::SetFont(const char* file, const char* folder)
     strAssign(&m_fontFile, file);
     fontRelease(m_font);
     m_font = nullptr;
+    ForgetTextLayout();
     LoadFont(0);
 }
 
@@ -125,9 +125,6 @@ void N_Animation::ReleaseOwnResources()
     m_mask = nullptr;
     fontRelease(m_font);
     m_font = nullptr;
-    for (sSound* sound : m_sounds) {
-        sndStop(sound);
-        sndRelease(sound);
-    }
-    m_sounds.Clear();
+    ForgetTextLayout();
+    StopSounds(0);
 }
