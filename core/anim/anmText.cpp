@@ -62,8 +62,9 @@ void anmFillLines(const char16_t* text, const std::vector<sAnmWord>& words, int 
                 ++next; // more than half of it fits
             break;
         }
-        if (next > first)
-            lines->emplace_back(text + words[first].start,
+        if (next == first)
+            break; // no later line takes a word either
+        lines->emplace_back(text + words[first].start,
                                 static_cast<size_t>(words[next - 1].start + words[next - 1].length -
                                                     words[first].start));
     }
