@@ -17,7 +17,7 @@ constexpr int kAnmCloneOrder[kAnmChannelCount] = {1,  2,  3,  4,  8,  6,  5,  13
 constexpr int kAnmVaryingChannels[] = {1, 2, 3, 4, 8, 7, 5, 13, 6, 11, 12};
 
 // Nodes one Instantiate may create as copies; a damaged file asking for more gets fewer.
-constexpr int kAnmCopyNodeBudget = 20000;
+constexpr int kAnmCopyNodeBudget = 5000;
 
 int anmSubtreeSize(const N_Animation* node)
 {

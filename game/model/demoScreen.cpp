@@ -1,6 +1,7 @@
-// The transitional demo screen of sprites.
+// The transitional demo screen of sprites and the node-animation showcase.
 #include "game/model/demoScreen.h"
 
+#include "game/model/demoShowcase.h"
 #include "game/model/demoText.h"
 
 #include "engine/graphics/grDraw.h"
@@ -58,10 +59,12 @@ void demoScreenLoad()
 {
     grLoadSprites(kSprites);
     demoTextLoad();
+    demoShowcaseLoad();
 }
 
 void demoScreenUnload()
 {
+    demoShowcaseUnload();
     demoTextUnload();
     grUnloadSprites(kSprites);
 }
@@ -119,6 +122,9 @@ void demoScreenDraw(int time)
     const int lap = (time / 10) % 320; // 160 steps right, 160 back
     const float walked = static_cast<float>(lap < 160 ? lap : 320 - lap);
     Draw(worker, kPlain, 790 + walked, 330, lap < 160 ? 48.0f : -48.0f, 64, white, time);
+
+    // Below it: the node-animation showcase.
+    demoShowcaseDraw(time);
 
     // Below: a line in each font.
     demoTextDraw();

@@ -1,10 +1,14 @@
 // Fuzz target: node animations (".anm2") and their play lists (".apl") on arbitrary bytes.
 // Input: a 2-byte little-endian length n, n bytes of play list, the rest the animation. Both
-// are written beside a picture with its mask and a small nested animation, read as a root
-// (sorted tracks) and from memory, then every operation that walks the tree runs on them.
+// are written beside a picture with its mask, a small nested animation, a font ("t.fxml") and
+// the texts "a" and "b" of data/translation.ini, read as a root (sorted tracks) and from
+// memory, then every operation that walks the tree runs on them: tracks, search, resources,
+// instantiation with copies, evaluation and drawing at several times (text and symbol texts
+// included), deep copies and the reset.
 //
 // The target works in a temporary folder of its own (file names in the input are relative to
 // it): give the corpus folder as an absolute path.
+#include "core/anim/CGlobalText.h"
 #include "core/anim/N_Animation.h"
 #include "core/anim/PlayTrack.h"
 #include "core/anim/anmStream.h"
@@ -44,6 +48,14 @@ bool Prepare()
     nested.children[0].sprite = "a.png";
     WriteBytes("data/anim/n.anm2", anm2EncodeNode(nested));
     WriteBytes("data/anim/n.apl", aplEncode({{"play", "", "", 0.0f, 1.0f}}));
+    std::string symbols;
+    for (int code = 32; code < 127; ++code)
+        symbols += "<symbol code=\"" + std::to_string(code) +
+                   "\" tex=\"0\" x=\"0\" y=\"0\" left=\"0\" width=\"6\" right=\"1\" height=\"8\"/>";
+    WriteBytes("data/anim/t.fxml", "<font name=\"t\" biggest=\"127\" lineSpacing=\"9\"><textures>"
+                                   "<page name=\"a.png\" width=\"16\" height=\"8\"/></textures>"
+                                   "<symbols>" + symbols + "</symbols></font>");
+    WriteBytes("data/translation.ini", "[Comics]\na=Some words<>to fit\nb=Letters one by one\n");
     return fuzzStartRecorderGraphics(256, 256);
 }
 
@@ -62,6 +74,17 @@ void Exercise(N_Animation& node)
     node.ReleaseResources(1);
     node.LoadSprite(1);
     node.LoadFont(1);
+
+    int state = 12345;
+    node.Instantiate(&state);
+    if (grBeginScene()) {
+        for (float t : {-1.0f, 0.0f, 0.3f, 1.0f, 2.5f, 100.0f})
+            node.Draw(t, 128.0f, 128.0f, 1.0f, 1.0f, 1.0f, 0.5f);
+        grEndScene();
+    }
+    node.Evaluate(0.0f);
+    delete node.Clone(0, 0, 1);
+    node.ResetInstances();
 }
 
 } // namespace
@@ -89,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         node.Load("data/anim/f.anm2", &stream, 0, "data/anim/");
         Exercise(node);
     }
+    gGlobalTexts->Clear();
     if (grGetSpriteHooks().deleteAll)
         grGetSpriteHooks().deleteAll();
     return 0;

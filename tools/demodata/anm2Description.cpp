@@ -122,6 +122,25 @@ bool anm2NodeLine(const std::vector<std::string>& t, sAnm2Open& open, std::strin
         node.loop = true;
         return true;
     }
+    if (word == "align" && n == 3 && descInt(t[1], node.alignX, -1000, 1000) &&
+        descInt(t[2], node.alignY, -1000, 1000))
+        return true;
+    if (word == "multiline" && n == 2 && descInt(t[1], node.multiLine, 0, 1))
+        return true;
+    if (word == "textstart" && n == 2 && anm2Time(t[1], node.textStart))
+        return true;
+    if (word == "chardelay" && n == 2 && anm2Time(t[1], node.charDelay))
+        return true;
+    if (word == "copies" && n == 2 && descInt(t[1], node.copies, 0, 100))
+        return true;
+    if (word == "clip" && n == 1) {
+        node.clip = true;
+        return true;
+    }
+    if (word == "inset" && n == 1) {
+        node.texelInset = true;
+        return true;
+    }
     if (word == "text" && n == 2) {
         node.textKey = t[1];
         return true;
@@ -245,6 +264,14 @@ bool anm2ParseDescription(const std::string& text, sAnm2File& file, std::string&
             }
             if (t[0] == "node")
                 open.push_back(sAnm2Open{placed, {}});
+        } else if (t[0] == "symbol") {
+            if (open.empty() || t.size() != 1 || !open.back().node->symbol.empty()) {
+                error = where + "one \"symbol\" inside a node";
+                return false;
+            }
+            sAnm2Node* owner = open.back().node;
+            owner->symbol.push_back(anm2DrawnNode("Symbol"));
+            open.push_back(sAnm2Open{&owner->symbol.back(), {}});
         } else if (t[0] == "end") {
             if (open.empty() || t.size() != 1) {
                 error = where + "\"end\" without an open node";

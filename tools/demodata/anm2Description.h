@@ -7,6 +7,9 @@
 //   timing <name>                the root of timing only: no channels (C = 0), no children
 //   node <name>                  opens a drawn node (the first is the root) up to its "end";
 //                                nodes opened inside it are its children, in order
+//   symbol                       inside a node: opens its symbol node (a drawn node named
+//                                "Symbol") up to its "end"; every character of the node's text
+//                                is drawn through it
 //   end
 //
 // A drawn node starts with channel count 13 and one key at 0 s on each of channel 5 (scale x)
@@ -21,6 +24,13 @@
 //   loop <period>                    time wraps at the period
 //   text <key>                       text key
 //   font <file>                      font file (named from the owner's folder)
+//   align <x> <y>                    text alignments (negative left/top, 0 centred, positive)
+//   multiline <0|1>                  text in lines (1) or one line (0)
+//   textstart <time>                 symbol text: the first character starts then
+//   chardelay <time>                 symbol text: each further character starts that later
+//   copies <n>                       copies made when the tree is instantiated
+//   clip                             children are clipped to the node's rectangle
+//   inset                            texture corners one texel inwards
 //   channels <n>                     channel count C, 0 to 21
 //   key <channel> <time> <value> [hold | ease <end slope> <end tangent> <start slope>
 //       <start tangent>] [random <amplitude>]

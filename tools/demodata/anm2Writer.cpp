@@ -113,8 +113,28 @@ void anm2AppendNode(std::string& out, const sAnm2Node& node)
         anm2TextRecord(out, 11, node.textKey);
     if (!node.font.empty())
         anm2TextRecord(out, 13, node.font);
+    if (node.alignX != 0)
+        anm2IntRecord(out, 3, node.alignX);
+    if (node.alignY != 0)
+        anm2IntRecord(out, 4, node.alignY);
+    if (node.multiLine != 1)
+        anm2IntRecord(out, 15, node.multiLine);
+    if (node.textStart != 0.0f)
+        anm2FloatRecord(out, 21, node.textStart);
+    if (node.charDelay != 0.0f)
+        anm2FloatRecord(out, 22, node.charDelay);
+    if (node.copies != 0)
+        anm2IntRecord(out, 6, node.copies);
+    if (node.clip)
+        anm2ByteRecord(out, 14, 1);
+    if (node.texelInset)
+        anm2ByteRecord(out, 19, 1);
     if (!node.sprite.empty()) // after the frame count, which the sprite load uses
         anm2TextRecord(out, 12, node.sprite);
+    if (!node.symbol.empty()) {
+        anm2ByteRecord(out, 20, 1);
+        anm2AppendNode(out, node.symbol.front());
+    }
     const std::vector<std::vector<sAnm2Key>> channels(std::begin(node.keys), std::end(node.keys));
     anm2PutEnd(out, node.channelCount, channels, static_cast<int>(node.children.size()));
     for (const sAnm2Node& child : node.children)

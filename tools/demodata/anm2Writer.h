@@ -42,9 +42,17 @@ struct sAnm2Node {
     float loopPeriod = 0.0f;
     std::string textKey;      // tag 11 (none when empty)
     std::string font;         // tag 13 (none when empty)
+    int alignX = 0, alignY = 0; // tags 3 and 4 when not 0
+    int multiLine = 1;        // tag 15 when not 1
+    float textStart = 0.0f;   // tag 21 when not 0
+    float charDelay = 0.0f;   // tag 22 when not 0
+    int copies = 0;           // tag 6 when not 0
+    bool clip = false;        // tag 14 with 1
+    bool texelInset = false;  // tag 19 with 1
     int channelCount = 13;    // C
     std::vector<sAnm2Key> keys[kAnm2Channels]; // channel n at index n - 1
     std::vector<sAnm2Node> children;
+    std::vector<sAnm2Node> symbol; // none or one: tag 20 with 1, the node right after it
 };
 
 struct sAplTrack {

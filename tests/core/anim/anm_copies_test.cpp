@@ -245,7 +245,7 @@ TEST(AnmCopies, ADamagedCopyCountMakesBoundedCopies)
     node.m_copyCount = 1000000;
     int state = 0;
     node.Instantiate(&state);
-    EXPECT_EQ(node.m_copies.Count(), 200) << "20000 nodes of 100 each";
+    EXPECT_EQ(node.m_copies.Count(), 50) << "5000 nodes of 100 each";
     EXPECT_EQ(node.m_instantiated, 1);
 }
 

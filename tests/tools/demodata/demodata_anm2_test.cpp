@@ -14,6 +14,7 @@
 #include "engine/base/cSingleton.h"
 #include "support/tempWorkFolder.h"
 #include "tools/demodata/anm2Description.h"
+#include "tools/demodata/anm2Writer.h"
 
 namespace {
 
@@ -60,6 +61,22 @@ void ExpectNode(N_Animation& got, const sAnm2Node& want, const std::string& wher
     EXPECT_EQ(got.m_loopPeriod, want.loop ? want.loopPeriod : 0.0f);
     EXPECT_EQ(std::string(got.m_textKey ? got.m_textKey : ""), want.textKey);
     EXPECT_EQ(std::string(got.m_fontFile ? got.m_fontFile : ""), want.font);
+    EXPECT_EQ(got.m_textAlignX, want.alignX);
+    EXPECT_EQ(got.m_textAlignY, want.alignY);
+    EXPECT_EQ(got.m_multiLine, want.multiLine);
+    EXPECT_EQ(got.m_textStart, want.textStart);
+    EXPECT_EQ(got.m_charDelay, want.charDelay);
+    EXPECT_EQ(got.m_copyCount, want.copies);
+    EXPECT_EQ(got.m_clipChildren, want.clip ? 1 : 0);
+    EXPECT_EQ(got.m_texelInset, want.texelInset ? 1 : 0);
+    EXPECT_EQ(got.m_hasSymbol, want.symbol.empty() ? 0 : 1);
+    if (want.symbol.empty()) {
+        EXPECT_EQ(got.m_symbol, nullptr);
+    } else {
+        ASSERT_NE(got.m_symbol, nullptr);
+        EXPECT_EQ(got.m_symbol->m_parent, &got);
+        ExpectNode(*got.m_symbol, want.symbol.front(), where + "/Symbol");
+    }
     for (int c = 1; c <= kAnmChannelCount; ++c) {
         SCOPED_TRACE("channel " + std::to_string(c));
         // Below 13 channels the reader gives scale y the keys of scale x.
@@ -100,7 +117,6 @@ TEST(DemodataAnm2, EveryDemoFileReadsBackToItsDescription)
         {
             N_Animation root(0);
             root.Load(description.path.c_str(), nullptr, 1, folder.c_str());
-            EXPECT_EQ(root.m_symbol, nullptr);
             ExpectNode(root, description.root, description.path);
             ASSERT_EQ(root.m_tracks.Count(), static_cast<int>(description.tracks.size()));
             for (size_t i = 0; i < description.tracks.size(); ++i) {
@@ -115,7 +131,59 @@ TEST(DemodataAnm2, EveryDemoFileReadsBackToItsDescription)
         appDestroySingletons();
         ++files;
     }
-    EXPECT_GE(files, 6);
+    EXPECT_GE(files, 7);
+}
+
+TEST(DemodataAnm2, TextCopyClipAndSymbolLines)
+{
+    sAnm2File file;
+    std::string error;
+    ASSERT_TRUE(anm2ParseDescription("anm2 a.anm2\n"
+                                     "node root\n"
+                                     "  clip\n"
+                                     "  node words\n"
+                                     "    text KEY\n"
+                                     "    align -1 1\n"
+                                     "    multiline 0\n"
+                                     "    textstart 0.5\n"
+                                     "    chardelay 0.25\n"
+                                     "    copies 3\n"
+                                     "    inset\n"
+                                     "    symbol\n"
+                                     "      key 2 0 -10\n"
+                                     "      node spark\n"
+                                     "      end\n"
+                                     "    end\n"
+                                     "    node after\n"
+                                     "    end\n"
+                                     "  end\n"
+                                     "end\n",
+                                     file, error))
+        << error;
+    EXPECT_TRUE(file.root.clip);
+    const sAnm2Node& words = file.root.children.at(0);
+    EXPECT_EQ(words.alignX, -1);
+    EXPECT_EQ(words.alignY, 1);
+    EXPECT_EQ(words.multiLine, 0);
+    EXPECT_EQ(words.textStart, 0.5f);
+    EXPECT_EQ(words.charDelay, 0.25f);
+    EXPECT_EQ(words.copies, 3);
+    EXPECT_TRUE(words.texelInset);
+    ASSERT_EQ(words.symbol.size(), 1u);
+    EXPECT_EQ(words.symbol[0].name, "Symbol");
+    EXPECT_EQ(words.symbol[0].keys[1][0].value, -10.0f);
+    ASSERT_EQ(words.symbol[0].children.size(), 1u) << "the symbol's own child";
+    ASSERT_EQ(words.children.size(), 1u) << "a child of the node again after the symbol";
+    EXPECT_EQ(words.children[0].name, "after");
+
+    // The symbol's records follow its byte directly, and the node's records go on after it.
+    const std::string bytes = anm2EncodeNode(file.root);
+    TempWorkFolder work;
+    std::ofstream(work.Path() / "a.anm2", std::ios::binary) << bytes;
+    N_Animation root(0);
+    root.Load("a.anm2", nullptr, 1, "");
+    ExpectNode(root, file.root, "a.anm2");
+    appDestroySingletons();
 }
 
 TEST(DemodataAnm2, DescriptionDefaultsMakeNodesDrawable)
@@ -194,6 +262,9 @@ TEST(DemodataAnm2, BrokenDescriptionsAreRefused)
         {"anm2 a.anm2\nnode a\ntiming b\nend\n", "a timing node is a root"},
         {"anm2 a.anm2\ntrack - 0 1\ntiming a\n", "track <name>"},
         {"anm2 a.anm2\nframes 2\n", "outside a node"},
+        {"anm2 a.anm2\nsymbol\nend\n", "one \"symbol\" inside a node"},
+        {"anm2 a.anm2\nnode a\n  symbol\n  end\n  symbol\n  end\nend\n", "one \"symbol\""},
+        {"anm2 a.anm2\nnode a\n  copies 101\nend\n", "unknown or malformed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
