@@ -9,6 +9,8 @@
 
 namespace anmtest {
 
+constexpr float kPi = 3.14159265f;
+
 // Appends a key to channel (1 to 21); mode 0 linear, 1 hold, else eased.
 inline N_Key* AddKey(N_Animation& node, int channel, float time, float value, int mode = 0)
 {

@@ -17,7 +17,6 @@ namespace {
 
 using namespace anmtest;
 
-constexpr float kPi = 3.14159265f;
 
 float Smooth(float a, float b, float s)
 {

@@ -16,7 +16,6 @@ namespace {
 
 using namespace anmtest;
 
-constexpr float kPi = 3.14159265f;
 
 // A glyph font whose printable characters are 10 wide, lines 20 high.
 std::string TenWideFont()
