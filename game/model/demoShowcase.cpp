@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kShowcaseFile = "data/anim/demo/showcase.anm2";
 constexpr const char* kShowcaseFolder = "data/";
-constexpr float kShowcaseX = 894.0f; // the lower part of the right column
-constexpr float kShowcaseY = 500.0f;
+constexpr float kShowcaseX = 894.0f; // the right column, between the bars and the walker
+constexpr float kShowcaseY = 250.0f;
 
 struct sDemoShowcase {
     N_Animation* root = nullptr;
