@@ -2,6 +2,7 @@
 #include "core/ui/UIMenuWithFade.h"
 
 #include "core/ui/UIFade.h"
+#include "core/ui/cWndManager.h"
 #include "core/util/gameScreen.h"
 #include "engine/base/strText.h"
 
@@ -13,6 +14,12 @@ constexpr const char* kVeilName = "Fade";
 constexpr int kVeilPeriod = 500;
 
 } // namespace
+
+UIMenuWithFade::~UIMenuWithFade()
+{
+    if (gWndManager)
+        gWndManager->RemoveWindow(this);
+}
 
 void UIMenuWithFade::Load(const char* file, const char* section)
 {

@@ -16,6 +16,8 @@ namespace Core {
 
 class UIMenuWithFade : public UIWnd {
 public:
+    ~UIMenuWithFade() override; // leaves the layout editor's list when there is an editor
+
     // UIWnd::Load, then the veil: x = -side offset, y = 0, the whole game screen, a 500 ms ramp
     // from black to clear that keeps its end.
     void Load(const char* file, const char* section) override;

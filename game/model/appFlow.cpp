@@ -6,6 +6,10 @@
 #include "core/ui/UILogo.h"
 #include "core/ui/uiScreenSwitch.h"
 #include "core/util/cBinaryStream.h"
+#include "core/util/cProfiler.h"
+#include "core/util/debugSwitches.h"
+#include "core/util/memHeapReport.h"
+#include "engine/base/strText.h"
 #include "engine/sound/sndApi.h"
 #include "game/model/demoLayout.h"
 #include "game/model/demoStartup.h"
@@ -13,10 +17,60 @@
 namespace {
 
 constexpr const char* kLogoSounds = "data/snd/logoSounds.ini";
+constexpr const char* kProfileAppInit = "APPINIT";
 
 Core::cBinaryStream g_startupStream; // "data/animations.bin" during the start-up stages
 int g_animationRecords = 0;
 bool g_gameDataLoaded = false;
+
+bool HeapReports()
+{
+    return gameDebugSwitch(DebugSwitch::Game_Dump_Memory_Statistics) != 0;
+}
+
+// The report after each start-up stage (stage 0 also reports the absolute numbers).
+void StageDone(int& stage)
+{
+    if (HeapReports()) {
+        if (stage == 0)
+            memDumpHeapStatistics("OnAppInit:Start", false);
+        char label[32];
+        strPrintf(label, sizeof(label), "[OnAppInit:Stage%d", stage);
+        memDumpHeapStatistics(label, true);
+    }
+    ++stage;
+}
+
+// The start-up stages at once, inside the profiler section "APPINIT", with the start-up's heap
+// reports under Game_Dump_Memory_Statistics: the sounds scripts (standing in for the sound
+// settings), the animation records (OnAppInitStage), the game data, then the demo's sprites and
+// its music.
+void RunStartupStages()
+{
+    Core::cProfiler::Get()->Begin(kProfileAppInit);
+    if (HeapReports())
+        memDumpHeapStatistics("[OnAppInit:Start]", false);
+    int stage = 0;
+    demoStartupStage(kDemoStageSounds);
+    StageDone(stage);
+    for (int animations = 1; animations <= appAnimationStageCount(); ++animations) {
+        const bool last = OnAppInitStage(animations);
+        StageDone(stage);
+        if (last)
+            break;
+    }
+    gameLoadData();
+    StageDone(stage);
+    if (gameDebugSwitch(DebugSwitch::Game_Dump_Animations))
+        Core::gAnimationManager.Dump();
+    demoStartupStage(kDemoStageScreen);
+    StageDone(stage);
+    demoStartupStage(kDemoStageMusic);
+    StageDone(stage);
+    if (HeapReports())
+        memDumpHeapStatistics("[OnAppInit:Fin]", false);
+    profilerEnd();
+}
 
 } // namespace
 
@@ -31,7 +85,7 @@ void AppStart()
 void OpenApplicationLoading()
 {
     sndUnloadScript(kLogoSounds);
-    demoStartupStages();                       // stand-in for the application-loading screen
+    RunStartupStages();                        // stand-in for the application-loading screen
     uiSwitchScreen(demoLayoutCreate(), false); // transitional: the demo until the menus exist
 }
 

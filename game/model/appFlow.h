@@ -14,8 +14,10 @@ void AppStart();
 
 // Opened by the logo chain's end (UILogo calls it through the opener GameInit sets): unloads
 // "data/snd/logoSounds.ini", runs the start-up stages and shows the first screen. Until the
-// application-loading screen exists, the stages are the demo's stand-in ones (demoStartup.h)
-// run at once, and the screen is the demo screen.
+// application-loading screen exists, the stages run at once (inside the profiler section
+// "APPINIT"): the demo's sounds scripts standing in for the sound settings, the animation
+// stages, the game data, the demo's sprites and music (demoStartup.h); the screen is the demo
+// screen.
 void OpenApplicationLoading();
 
 // One start-up stage: stages 1 .. appAnimationStageCount() load the animation records (the last,

@@ -4,6 +4,7 @@
 #include "core/ui/UIBoxLayout.h"
 #include "core/ui/UIMenuWithFade.h"
 #include "core/ui/UITableLayout.h"
+#include "core/ui/cWndManager.h"
 #include "core/ui/uiLoader.h"
 #include "engine/base/gString.h"
 #include "engine/base/strText.h"
@@ -289,5 +290,7 @@ UIWnd* demoLayoutCreate(const char* file)
     screen->Load(file, "Main");
     LoadChildren(screen, file, "Main", 0);
     screen->ShiftToScreen();
+    if (Core::gWndManager)
+        Core::gWndManager->AddWindow(screen, file, 1, 0);
     return screen;
 }

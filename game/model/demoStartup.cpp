@@ -3,10 +3,20 @@
 #include "engine/sound/sndApi.h"
 #include "game/model/demoScreen.h"
 
-void demoStartupStages()
+void demoStartupStage(int stage)
 {
-    sndLoadScript("data/snd/sounds.ini");
-    sndLoadScript("data/snd/music.ini");
-    demoScreenLoad();
-    sndPlayMusic("menu", 0, 1, nullptr);
+    switch (stage) {
+    case kDemoStageSounds:
+        sndLoadScript("data/snd/sounds.ini");
+        sndLoadScript("data/snd/music.ini");
+        break;
+    case kDemoStageScreen:
+        demoScreenLoad();
+        break;
+    case kDemoStageMusic:
+        sndPlayMusic("menu", 0, 1, nullptr);
+        break;
+    default:
+        break;
+    }
 }

@@ -1,7 +1,10 @@
-// Transitional start-up stages of the demo, standing in for the stages the application-loading
-// screen will run: the interface and music sounds scripts, the demo sprites and texts, and the
-// menu music. The demo widgets' state sounds ("menu_click") come from the interface script;
-// GameDone unloads and ends it all.
+// Transitional start-up stages of the demo, run among the start-up stages until the
+// application-loading screen and the sound settings exist: the interface and music sounds
+// scripts (standing in for the sound settings), the demo sprites and texts, the menu music. The
+// demo widgets' state sounds ("menu_click") come from the interface script; GameDone unloads and
+// ends it all.
 #pragma once
 
-void demoStartupStages();
+enum : int { kDemoStageSounds = 0, kDemoStageScreen = 1, kDemoStageMusic = 2 };
+
+void demoStartupStage(int stage); // nothing for another number

@@ -3,6 +3,7 @@
 
 #include "core/ui/uiScreenSwitch.h"
 #include "core/util/Random.h"
+#include "core/util/cProfiler.h"
 #include "core/util/debugSwitches.h"
 #include "engine/app/appClock.h"
 #include "engine/app/appGame.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kStepMs = 25.0f;
 constexpr float kFrameCapMs = 300.0f;
+constexpr const char* kProfileQuant = "QUANT";
 
 float g_accumulator = 0.0f;
 int g_clock = 0;
@@ -33,7 +35,9 @@ int gameAdvance(float frameMs)
         if (UIWnd* root = gameRootWindow()) {
             g_clock += static_cast<int>(kStepMs);
             Random::gLogTime += static_cast<int>(kStepMs);
+            Core::cProfiler::Get()->Begin(kProfileQuant);
             root->Update(static_cast<int>(kStepMs));
+            profilerEnd();
             demoScreenUpdate(static_cast<int>(kStepMs)); // transitional: the demo's timers
             uiDeleteRetiredWindows();
         }
@@ -85,5 +89,6 @@ void gameDrawScene()
     grBeginScene();
     if (UIWnd* root = gameRootWindow())
         root->Draw();
+    gameDrawProfile();
     uiDeleteRetiredWindows();
 }

@@ -1,7 +1,6 @@
 // Start-up and shut-down of the game.
 #include "game/model/gameMain.h"
 
-#include "core/anim/cAnimationManager.h"
 #include "core/ui/UILogo.h"
 #include "core/ui/uiScreenSwitch.h"
 #include "core/util/Random.h"
@@ -68,13 +67,6 @@ void GameInit()
     Menu::RegisterWidgets();
     UILogo::SetApplicationLoadingOpener(OpenApplicationLoading);
     AppStart();
-    // Until the application-loading screen exists the animation stages run here.
-    int stage = 1;
-    while (stage <= appAnimationStageCount() && !OnAppInitStage(stage))
-        ++stage;
-    gameLoadData();
-    if (gameDebugSwitch(DebugSwitch::Game_Dump_Animations))
-        Core::gAnimationManager.Dump();
 }
 
 void GameDone()
@@ -87,6 +79,7 @@ void GameDone()
     uiDeleteRetiredWindows();
     gameReleaseData();
     demoScreenUnload();
+    gameReleaseProfileFont();
     sndUnloadScript("data/snd/sounds.ini");
     sndUnloadScript("data/snd/music.ini");
     sndUnloadScript("data/sound.ini");

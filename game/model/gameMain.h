@@ -25,9 +25,13 @@ void gameSetAccumulator(float ms);
 int gameGetClock();    // game milliseconds: 25 per step while the root window exists
 void gameResetClock(); // 0 (start-up)
 void GameDraw();
-// The frame up to its presentation: the scene begun, the root window drawn and the windows
-// retired meanwhile deleted (GameDraw then presents it).
+// The frame up to its presentation: the scene begun, the root window drawn, the profiler
+// overlay, the windows retired meanwhile deleted (GameDraw then presents it).
 void gameDrawScene();
+// Under Game_Profile: the profiler's tree at (100, 100) in "data/fonts/TextFont.png" (loaded at
+// the first draw); released by GameDone.
+void gameDrawProfile();
+void gameReleaseProfileFont();
 // Input: notifications and engine input events (code, a, b); presses, releases,
 // characters, moves and wheel turns go to the window routers (Alt+Enter excepted).
 void GameOnInput(int code, int a, int b);

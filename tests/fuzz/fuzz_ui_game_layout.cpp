@@ -3,7 +3,8 @@
 // made by the loader from the section named like the type, with and without the move and
 // docked; a "box" and a "table" list windows made from the sections "item0" to "item7". The
 // screen is then arranged, moved, updated, drawn on the recorder device, offered input and
-// tracked by the mouse, reordered, switched away and deleted. The same bytes then serve as the
+// tracked by the mouse, edited with the layout editor (saved back into the file), reordered,
+// switched away and deleted. The same bytes then serve as the
 // logo file: the logo chain runs frame by frame (with a press now and then) until it ends.
 //
 // The target runs in a folder of its own (made the working folder) holding the sprite "s.png"
@@ -11,6 +12,7 @@
 #include "core/ui/UIBoxLayout.h"
 #include "core/ui/UILogo.h"
 #include "core/ui/UITableLayout.h"
+#include "core/ui/cWndManager.h"
 #include "core/ui/uiGameFactory.h"
 #include "core/ui/uiLoader.h"
 #include "core/ui/uiScreenSwitch.h"
@@ -123,6 +125,36 @@ void PlayGame(UIWnd* screen, const std::vector<UIWnd*>& layouts)
     uiCenterY(screen);
 }
 
+// The layout editor, a child of the root, over the screen: every key shown, then hidden in each
+// key mode, and both saves.
+void EditGame(UIWnd* root, UIWnd* screen)
+{
+    auto* editor = new Core::cWndManager();
+    root->AddChild(editor);
+    Core::gWndManager = editor;
+    editor->AddWindow(screen, kGameLayout, 1, 0);
+    editor->AddWindow(screen, kGameLayout, 0, 1);
+    for (int code : {39, 40, 13, 65, 38, 13, 40, 40, 90, 65, 37, 40, 39})
+        editor->OnPress(code, 0);
+    editor->SetHidden(true);
+    for (int mode : {0, 9, 16, 83}) {
+        if (mode)
+            editor->OnPress(mode, 0);
+        for (int code : {37, 38, 39, 40, 88, 89, 1})
+            editor->OnPress(code, uiMakePoint(33, 44));
+        editor->OnRelease(mode, 0);
+    }
+    editor->OnPress(32, 0);
+    editor->OnPress(48, 0);
+    editor->OnMouseMove(0, uiMakePoint(10, 10));
+    uiShowBounds = false;
+    editor->SetHidden(false);
+    GameFrame(*root);
+    uiRemoveChild(root, editor);
+    Core::gWndManager = nullptr;
+    delete editor;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -144,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uiSwitchScreen(screen, false);
     const std::vector<UIWnd*> layouts = BuildScreen(screen);
     GameFrame(*root);
+    EditGame(root, screen);
     PlayGame(screen, layouts);
     uiShowBounds = true;
     GameFrame(*root);

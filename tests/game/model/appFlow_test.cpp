@@ -7,6 +7,7 @@
 #include "core/util/cBinaryStream.h"
 #include "core/util/strHash.h"
 #include "game/model/appFlow.h"
+#include "game/model/gameMain.h"
 #include "support/pngWriter.h"
 
 #include <string>
@@ -69,6 +70,9 @@ TEST_F(AppFlow, TheStartLoadsEveryRecordAndTheGroupAlways)
     AnimationFile(23, 3);
     if (!Launch(""))
         GTEST_SKIP() << "no window";
+    EXPECT_EQ(gAnimationManager.Count(), 0) << "the stages follow the logo chain";
+    gameSetAccumulator(-25.0f);
+    gameAdvance(25.0f); // no logo file: the chain ends at the first update
     EXPECT_EQ(appAnimationRecordCount(), 23);
     EXPECT_EQ(appAnimationStageCount(), 2);
     ASSERT_EQ(gAnimationManager.Count(), 23);
@@ -89,6 +93,8 @@ TEST_F(AppFlow, NoAnimationFileLoadsNothing)
 {
     if (!Launch(""))
         GTEST_SKIP() << "no window";
+    gameSetAccumulator(-25.0f);
+    gameAdvance(25.0f);
     EXPECT_EQ(appAnimationRecordCount(), 0);
     EXPECT_EQ(gAnimationManager.Count(), 0);
     EXPECT_FALSE(appStartupStream().HasBuffer());
