@@ -3,9 +3,11 @@
 
 #include "engine/app/appGame.h"
 #include "engine/app/appState.h"
+#include "platform/os/osHeap.h"
 
 int appMain(void* instance, void*, const char*, int, const char* identifier)
 {
+    osHeapKeepFreedMemory(); // before the render device exists
     sAppFrame& f = appFrame();
     f.instance = instance;
     if (identifier && identifier[0]) {
