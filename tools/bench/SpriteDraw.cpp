@@ -1,20 +1,29 @@
-// Sprites per second: the same scene of 2000 alpha-blended 64 x 64 sprites, cut from one
-// 512 x 512 atlas image, drawn by the engine (sprite -> draw batch -> gl device) and by SDL2's
-// own renderer (SDL_RenderCopy, opengl driver). Both run offscreen on the same machine and read
-// the whole frame back at its end, so every frame is finished before the next one starts.
+// Sprites per frame, the engine against SDL2's own renderer (SDL_RenderCopy, opengl driver):
+// the same scene of alpha-blended 64 x 64 sprites cut from one 512 x 512 atlas image, drawn by
+// the engine (sprite -> draw batch -> gl device) and by SDL2, both offscreen in one process and
+// frame by frame in turn (engine, SDL2, engine, ...), so that load from other programs on a
+// shared machine weighs on both alike. Every frame is cleared and read back whole, so it is
+// finished before the next one starts.
+//
+// Counters: engine_ms and sdl_ms, each side's median frame time; sdl/engine, the median of the
+// ratios of neighbouring frames (above 1: the engine is faster); same_frame, 1 when both drew
+// the same colours; faults/frame, minor page faults of the process per frame pair.
+// Run: taskset -c 0,1 env LP_NUM_THREADS=2 build/tools/bench/bench_SpriteDraw
+// The driver's shader cache on disk is off (MESA_SHADER_CACHE_DISABLE), as in a first run.
+// BENCH_HEAP=default leaves the heap's thresholds at glibc's defaults.
 #include "engine/app/appVersion.h"
-#include "engine/base/memAlloc.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
+#include "platform/os/osHeap.h"
 #include "platform/os/osMessageBox.h"
 #include "platform/os/osWindow.h"
+#include "tools/bench/benchFrame.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <png.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +32,6 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kAtlas = 512, kCell = 64, kCells = kAtlas / kCell;
-constexpr int kSprites = 2000;
 
 // The atlas: 64 cells, each a soft disc of its own colour on transparent ground (ARGB).
 std::vector<uint32_t> AtlasPixels()
@@ -42,42 +50,14 @@ std::vector<uint32_t> AtlasPixels()
     return pixels;
 }
 
-bool WritePng(const std::string& path, const std::vector<uint32_t>& argb)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file);
-    png_set_IHDR(png, info, kAtlas, kAtlas, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(kAtlas) * 4);
-    for (int y = 0; y < kAtlas; ++y) {
-        for (int x = 0; x < kAtlas; ++x) {
-            const uint32_t c = argb[size_t(y) * kAtlas + x];
-            row[size_t(x) * 4 + 0] = uint8_t(c >> 16);
-            row[size_t(x) * 4 + 1] = uint8_t(c >> 8);
-            row[size_t(x) * 4 + 2] = uint8_t(c);
-            row[size_t(x) * 4 + 3] = uint8_t(c >> 24);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return true;
-}
-
 // Sprite i of the scene: its atlas cell and its place on the screen.
 struct sPlace {
     int cellX, cellY, x, y;
 };
-std::vector<sPlace> Scene()
+std::vector<sPlace> Scene(int sprites)
 {
-    std::vector<sPlace> scene(kSprites);
-    for (int i = 0; i < kSprites; ++i) {
+    std::vector<sPlace> scene(static_cast<size_t>(sprites));
+    for (int i = 0; i < sprites; ++i) {
         const int cell = (i * 7) % (kCells * kCells);
         scene[size_t(i)] = sPlace{(cell % kCells) * kCell, (cell / kCells) * kCell,
                                   (i * 97) % (kWidth - kCell), (i * 61) % (kHeight - kCell)};
@@ -85,28 +65,27 @@ std::vector<sPlace> Scene()
     return scene;
 }
 
-void BM_EngineSprites(benchmark::State& state)
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
-    appBraskEngineInit(BRASKENGINE_VERSION);
-    const std::string folder = std::filesystem::temp_directory_path().string();
-    const std::string path = folder + "/bench_sprite_atlas.png";
-    if (!WritePng(path, AtlasPixels()) || !osWindowCreate("bench", 0, 0, kWidth, kHeight, false) ||
-        grInit(kWidth, kHeight, 32, 0, 0, nullptr) != GR_INIT_OK) {
-        state.SkipWithError("no gl device");
-        return;
+// The engine's side: the application window, the device and the atlas sprite.
+struct sEngineSide {
+    CBaseSprite* atlas = nullptr;
+    std::string path;
+
+    bool Open()
+    {
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+        appBraskEngineInit(BRASKENGINE_VERSION);
+        path = std::filesystem::temp_directory_path().string() + "/bench_sprite_atlas.png";
+        if (!benchWritePng(path, kAtlas, kAtlas, AtlasPixels()) ||
+            !osWindowCreate("bench", 0, 0, kWidth, kHeight, false) ||
+            grInit(kWidth, kHeight, 32, 0, 0, nullptr) != GR_INIT_OK)
+            return false;
+        atlas = grLoadSprite(path.c_str());
+        return atlas != nullptr;
     }
-    CBaseSprite* atlas = grLoadSprite(path.c_str());
-    if (!atlas) {
-        state.SkipWithError("no atlas");
-        return;
-    }
-    const std::vector<sPlace> scene = Scene();
-    const sRenderState blend(2, 2, 1, GR_BLEND_ALPHA);
-    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
-    for (auto _ : state) {
-        grBeginScene();
+    void Frame(const std::vector<sPlace>& scene, std::vector<uint32_t>& pixels)
+    {
+        static const sRenderState blend(2, 2, 1, GR_BLEND_ALPHA);
+        grBeginScene(); // clears to opaque black
         for (const sPlace& p : scene)
             grDrawSprite(blend, p.x, p.y, kCell, kCell, atlas, p.cellX, p.cellY, kCell, kCell,
                          0xFFFFFFFFu, 0);
@@ -116,42 +95,44 @@ void BM_EngineSprites(benchmark::State& state)
         grGetDevice()->ReadPixels(back, pixels.data(), kWidth * 4); // waits for the frame
         back->Release();
     }
-    state.SetItemsProcessed(state.iterations() * kSprites);
-    grDone(false);
-    osWindowDestroy();
-    std::filesystem::remove(path);
-}
-BENCHMARK(BM_EngineSprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+    void Close()
+    {
+        grDone(false);
+        osWindowDestroy();
+        std::filesystem::remove(path);
+    }
+};
 
-void BM_SdlRendererSprites(benchmark::State& state)
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); // the engine filters linearly too
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError(SDL_GetError());
-        return;
+// SDL2's side: a window of its own with the opengl renderer and the atlas texture.
+struct sSdlSide {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* atlas = nullptr;
+
+    bool Open()
+    {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); // the engine filters linearly too
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return false;
+        window = SDL_CreateWindow("bench-sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+        renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+        SDL_RendererInfo info{};
+        if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+            std::strcmp(info.name, "opengl") != 0)
+            return false;
+        const std::vector<uint32_t> pixels = AtlasPixels();
+        atlas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  kAtlas, kAtlas);
+        if (!atlas)
+            return false;
+        SDL_UpdateTexture(atlas, nullptr, pixels.data(), kAtlas * 4);
+        SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+        return true;
     }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    SDL_RendererInfo info{};
-    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        std::string(info.name) != "opengl") {
-        state.SkipWithError(renderer ? "not the opengl renderer" : SDL_GetError());
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return;
-    }
-    const std::vector<uint32_t> atlasPixels = AtlasPixels();
-    SDL_Texture* atlas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, kAtlas, kAtlas);
-    SDL_UpdateTexture(atlas, nullptr, atlasPixels.data(), kAtlas * 4);
-    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
-    const std::vector<sPlace> scene = Scene();
-    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
-    for (auto _ : state) {
+    void Frame(const std::vector<sPlace>& scene, std::vector<uint32_t>& pixels)
+    {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (const sPlace& p : scene) {
@@ -162,12 +143,78 @@ void BM_SdlRendererSprites(benchmark::State& state)
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                              kWidth * 4); // draws the batch and waits for the frame
     }
-    state.SetItemsProcessed(state.iterations() * kSprites);
-    SDL_DestroyTexture(atlas);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    void Close()
+    {
+        if (atlas)
+            SDL_DestroyTexture(atlas);
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+bool SameColours(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    for (size_t i = 0; i < a.size(); ++i)
+        if ((a[i] ^ b[i]) & 0x00FFFFFFu)
+            return false;
+    return true;
 }
-BENCHMARK(BM_SdlRendererSprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_SpriteDrawInterleaved(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0); // first-run compile times, every run
+    const char* heap = std::getenv("BENCH_HEAP");
+    if (!heap || std::strcmp(heap, "default") != 0)
+        osHeapKeepFreedMemory();
+    sEngineSide engine;
+    sSdlSide sdl;
+    if (!engine.Open() || !sdl.Open()) {
+        state.SkipWithError("no gl device or no opengl renderer");
+        sdl.Close();
+        engine.Close();
+        return;
+    }
+    const std::vector<sPlace> scene = Scene(int(state.range(0)));
+    std::vector<uint32_t> enginePixels(size_t(kWidth) * kHeight);
+    std::vector<uint32_t> sdlPixels(size_t(kWidth) * kHeight);
+    for (int i = 0; i < 3; ++i) { // first frames: uploads and shader set-up on both sides
+        engine.Frame(scene, enginePixels);
+        sdl.Frame(scene, sdlPixels);
+    }
+    const bool same = SameColours(enginePixels, sdlPixels);
+
+    std::vector<double> engineMs, sdlMs, ratios;
+    const long faultsBefore = benchProcessUsage().faults;
+    for (auto _ : state) {
+        const double t0 = benchNowMs();
+        engine.Frame(scene, enginePixels);
+        const double t1 = benchNowMs();
+        sdl.Frame(scene, sdlPixels);
+        const double t2 = benchNowMs();
+        engineMs.push_back(t1 - t0);
+        sdlMs.push_back(t2 - t1);
+        ratios.push_back((t2 - t1) / (t1 - t0));
+    }
+    const long faults = benchProcessUsage().faults - faultsBefore;
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+    state.counters["engine_ms"] = benchMedian(engineMs);
+    state.counters["sdl_ms"] = benchMedian(sdlMs);
+    state.counters["sdl/engine"] = benchMedian(ratios);
+    state.counters["same_frame"] = same ? 1 : 0;
+    state.counters["faults/frame"] = double(faults) / double(state.iterations());
+    sdl.Close();
+    engine.Close();
+}
+BENCHMARK(BM_SpriteDrawInterleaved)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(6.0);
 
 } // namespace
