@@ -2,10 +2,19 @@
 // object with rows stored top first; Present copies the back buffer flipped to the window.
 // Lockable textures upload their changed rectangle, and buffers their changed range, before a
 // draw that uses them.
+//
+// A draw sends GL only what changed since the last one: the device's states are turned into GL
+// state by group (render states, viewport, samplers, combiner) only when their group changed,
+// and the GL state cache drops calls that would set what GL already has. Each vertex format has
+// its vertex array object; every program is made when the device is. GL errors are checked
+// after each draw only in builds without NDEBUG, or when BRASK_RENDER_DEBUG is set (not empty,
+// not 0) when the device is made.
 #pragma once
 #include "platform/render/cRenderDeviceBase.h"
 #include "platform/render/gl/glHost.h"
 #include "platform/render/gl/glProgram.h"
+#include "platform/render/gl/glStateCache.h"
+#include "platform/render/gl/glVertexArrays.h"
 #include <vector>
 
 class cGLDevice : public cRenderDeviceBase {
@@ -27,20 +36,30 @@ private:
     void MakeCurrent();
     bool BindTarget();                                        // false when the framebuffer is incomplete
     void Attach(unsigned framebuffer, unsigned attachment, cRenderSurface* surface);
+    bool AttachForReading(cRenderSurface& surface);           // false when incomplete
     void ClearNewTarget(cRenderSurface& surface);
-    void ApplyStates();
+    void ApplyRenderStates();
+    void ApplyViewport();
     void ApplySamplers();
-    void BindTextures(bool hasTexture[2]);
-    void SetVertexInput(const sRenderVertexLayout& layout);
-    void UploadDirty(cRenderBufferData& buffer, unsigned target); // the changed range, if any
+    void BindTextures();
+    void UploadDirty(cRenderBufferData& buffer);              // the changed range, if any
     void DrawLastPixels(const sRenderDraw& draw);
 
-    SDL_Window*   mWindow = nullptr;
-    bool          mOwnWindow = false;
-    SDL_GLContext mContext = nullptr;
-    cGLProgram    mProgram;
-    unsigned      mVao = 0, mDrawFbo = 0, mReadFbo = 0, mPointIndices = 0;
-    unsigned      mSamplers[RD_MAX_STAGES] = {0, 0};
-    uint32_t      mColorId = 0, mDepthId = 0;                 // what the draw framebuffer holds
+    SDL_Window*     mWindow = nullptr;
+    bool            mOwnWindow = false;
+    SDL_GLContext   mContext = nullptr;
+    bool            mCheckErrors = false;
+    cGLStateCache   mCache;
+    cGLProgram      mProgram;
+    cGLVertexArrays mArrays;
+    unsigned        mDrawFbo = 0, mReadFbo = 0, mPointIndices = 0;
+    unsigned        mSamplers[RD_MAX_STAGES] = {0, 0};
+    uint32_t        mSamplerStates[RD_MAX_STAGES][RD_SAMPLER_STATE_COUNT]; // as last applied
+    uint32_t        mColorId = 0, mDepthId = 0;               // what the draw framebuffer holds
+    bool            mTargetComplete = false;
+    uint32_t        mReadId = 0;                              // what the read framebuffer holds
+    bool            mReadComplete = false;
+    sRenderMatrix   mTransform;                               // world · view · projection
     std::vector<uint32_t> mLastPixels;
+    std::vector<uint8_t>  mReadRows;                          // read-back of an odd pitch, kept
 };

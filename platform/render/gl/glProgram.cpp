@@ -1,6 +1,9 @@
 #include "platform/render/gl/glProgram.h"
 #include "platform/render/gl/glFunctions.h"
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <set>
 #include <string>
 
 namespace {
@@ -124,25 +127,91 @@ GLuint glCompile(GLenum type, const char* source)
     return shader;
 }
 
+// An operation as the shader tells them apart: select argument 2, the modulates, add; every
+// other value selects argument 1.
+int32_t glCanonicalOp(uint32_t op)
+{
+    return op >= RD_TOP_SELECTARG2 && op <= RD_TOP_ADD ? int32_t(op) : int32_t(RD_TOP_SELECTARG1);
+}
+
+// An argument as the shader reads it: its source (unknown ones read current) and the
+// complement and alpha-replicate flags.
+int32_t glCanonicalArg(uint32_t arg)
+{
+    const uint32_t source = arg & RD_TA_SELECTMASK;
+    const bool known = source == RD_TA_DIFFUSE || source == RD_TA_TEXTURE || source == RD_TA_TFACTOR ||
+                       source == RD_TA_SPECULAR;
+    return int32_t((arg & (RD_TA_COMPLEMENT | RD_TA_ALPHAREPLICATE)) | (known ? source : uint32_t(RD_TA_CURRENT)));
+}
+
+// The combiner settings made with the device: its default states, and what the engine's draw
+// states set (stage 0 colour and alpha each disabled, texture, diffuse or both modulated, from
+// the arguments texture and diffuse; stage 1 off; specular on; no alpha test), with and without
+// a texture.
+template <class F> void glForUsualSettings(F&& use)
+{
+    sRenderStateBlock s;
+    rdDefaultStates(s, false);
+    for (int texture = 0; texture < 2; ++texture) {
+        const bool has[2] = {texture == 1, false};
+        use(s, has);
+    }
+    const uint32_t ops[4] = {RD_TOP_DISABLE, RD_TOP_SELECTARG1, RD_TOP_SELECTARG2, RD_TOP_MODULATE};
+    s.stage[0][RD_TSS_COLORARG1] = s.stage[0][RD_TSS_ALPHAARG1] = RD_TA_TEXTURE;
+    s.stage[0][RD_TSS_COLORARG2] = s.stage[0][RD_TSS_ALPHAARG2] = RD_TA_DIFFUSE;
+    s.stage[1][RD_TSS_COLOROP] = s.stage[1][RD_TSS_ALPHAOP] = RD_TOP_DISABLE;
+    s.render[RD_RS_SPECULARENABLE] = 1;
+    for (uint32_t color : ops)
+        for (uint32_t alpha : ops)
+            for (int texture = 0; texture < 2; ++texture) {
+                s.stage[0][RD_TSS_COLOROP] = color;
+                s.stage[0][RD_TSS_ALPHAOP] = alpha;
+                const bool has[2] = {texture == 1, false};
+                use(s, has);
+            }
+}
+
 } // namespace
 
 cGLProgram::tKey cGLProgram::KeyFor(const sRenderStateBlock& s, const bool hasTexture[2])
 {
+    // Slots: colour op, arg 1, arg 2, alpha op, arg 1, arg 2, texture set (two each), textures.
     tKey key{};
-    const eTextureStageState fields[7] = {RD_TSS_COLOROP,   RD_TSS_COLORARG1, RD_TSS_COLORARG2,
-                                          RD_TSS_ALPHAOP,   RD_TSS_ALPHAARG1, RD_TSS_ALPHAARG2,
-                                          RD_TSS_TEXCOORDINDEX};
     for (int i = 0; i < 2; ++i) {
-        for (int f = 0; f < 7; ++f)
-            key[size_t(f * 2 + i)] = int32_t(s.stage[i][fields[f]] & (f == 6 ? 0xFFFF : 0xFFFFFFFF));
-        key[size_t(14 + i)] = hasTexture[i] ? 1 : 0;
+        const uint32_t* t = s.stage[i];
+        if (t[RD_TSS_COLOROP] == RD_TOP_DISABLE) {       // this stage and the ones after it are off
+            for (int j = i; j < 2; ++j) key[size_t(j)] = RD_TOP_DISABLE;
+            break;
+        }
+        const int32_t colorOp = glCanonicalOp(t[RD_TSS_COLOROP]);
+        key[size_t(i)] = colorOp;
+        bool samples = false;
+        auto useArg = [&](size_t slot, uint32_t arg) {
+            key[slot] = glCanonicalArg(arg);
+            samples = samples || (key[slot] & RD_TA_SELECTMASK) == RD_TA_TEXTURE;
+        };
+        if (colorOp != RD_TOP_SELECTARG2) useArg(size_t(2 + i), t[RD_TSS_COLORARG1]);
+        if (colorOp != RD_TOP_SELECTARG1) useArg(size_t(4 + i), t[RD_TSS_COLORARG2]);
+        if (t[RD_TSS_ALPHAOP] == RD_TOP_DISABLE) {
+            key[size_t(6 + i)] = RD_TOP_DISABLE;
+        } else {
+            const int32_t alphaOp = glCanonicalOp(t[RD_TSS_ALPHAOP]);
+            key[size_t(6 + i)] = alphaOp;
+            if (alphaOp != RD_TOP_SELECTARG2) useArg(size_t(8 + i), t[RD_TSS_ALPHAARG1]);
+            if (alphaOp != RD_TOP_SELECTARG1) useArg(size_t(10 + i), t[RD_TSS_ALPHAARG2]);
+        }
+        if (samples && hasTexture[i]) {
+            key[size_t(12 + i)] = (t[RD_TSS_TEXCOORDINDEX] & 0xFFFF) == 1 ? 1 : 0;
+            key[size_t(14 + i)] = 1;
+        }
     }
     key[16] = s.render[RD_RS_SPECULARENABLE] ? 1 : 0;
-    key[17] = int32_t(s.render[RD_RS_ALPHATESTENABLE] ? s.render[RD_RS_ALPHAFUNC] : uint32_t(RD_CMP_ALWAYS));
+    const uint32_t func = s.render[RD_RS_ALPHATESTENABLE] ? s.render[RD_RS_ALPHAFUNC] : uint32_t(RD_CMP_ALWAYS);
+    key[17] = int32_t(func >= RD_CMP_NEVER && func < RD_CMP_ALWAYS ? func : uint32_t(RD_CMP_ALWAYS));
     return key;
 }
 
-const cGLProgram::sVariant* cGLProgram::Variant(const tKey& key)
+cGLProgram::sVariant* cGLProgram::Variant(cGLStateCache& cache, const tKey& key)
 {
     const auto known = mVariants.find(key);
     if (known != mVariants.end()) return known->second.program ? &known->second : nullptr;
@@ -158,11 +227,10 @@ const cGLProgram::sVariant* cGLProgram::Variant(const tKey& key)
     fragment += kFragmentBody;
 
     sVariant v{};
-    GLuint vs = glCompile(GL_VERTEX_SHADER, kVertexSource);
-    GLuint fs = glCompile(GL_FRAGMENT_SHADER, fragment.c_str());
-    if (vs && fs) {
+    GLuint fs = mVertexShader ? glCompile(GL_FRAGMENT_SHADER, fragment.c_str()) : 0;
+    if (fs) {
         v.program = gl.CreateProgram();
-        gl.AttachShader(v.program, vs);
+        gl.AttachShader(v.program, mVertexShader);
         gl.AttachShader(v.program, fs);
         gl.BindAttribLocation(v.program, GLA_POSITION, "aPosition");
         gl.BindAttribLocation(v.program, GLA_DIFFUSE, "aDiffuse");
@@ -173,33 +241,39 @@ const cGLProgram::sVariant* cGLProgram::Variant(const tKey& key)
         gl.LinkProgram(v.program);
         GLint ok = 0;
         gl.GetProgramiv(v.program, GL_LINK_STATUS, &ok);
+        gl.DetachShader(v.program, mVertexShader);
+        gl.DetachShader(v.program, fs);
+        gl.DeleteShader(fs);
         if (!ok) {
             gl.DeleteProgram(v.program);
             v.program = 0;
         }
     }
-    if (vs) gl.DeleteShader(vs);
-    if (fs) gl.DeleteShader(fs);
     if (v.program) {
         auto at = [&v](const char* name) { return gl.GetUniformLocation(v.program, name); };
         v.transform = at("uTransform");
         v.pixelShift = at("uPixelShift");
         v.tFactor = at("uTFactor");
         v.alphaRef = at("uAlphaRef");
-        gl.UseProgram(v.program);
-        mCurrent = v.program;
+        for (float& f : v.transformValue) f = std::nanf("");
+        v.pixelShiftValue[0] = v.pixelShiftValue[1] = std::nanf("");
+        v.tFactorValue = v.alphaRefValue = ~0u;
+        cache.UseProgram(v.program);
         gl.Uniform1i(at("uTexture0"), 0);
         gl.Uniform1i(at("uTexture1"), 1);
     }
-    const sVariant& stored = mVariants[key] = v; // a failed variant is remembered as failed
+    sVariant& stored = mVariants[key] = v; // a failed variant is remembered as failed
     return stored.program ? &stored : nullptr;
 }
 
-bool cGLProgram::Build()
+bool cGLProgram::Build(cGLStateCache& cache)
 {
-    sRenderStateBlock defaults{};
-    const bool none[2] = {false, false};
-    return Variant(KeyFor(defaults, none)) != nullptr;
+    if (!mVertexShader) mVertexShader = glCompile(GL_VERTEX_SHADER, kVertexSource);
+    bool ok = mVertexShader != 0;
+    glForUsualSettings([&](const sRenderStateBlock& s, const bool has[2]) {
+        ok = Variant(cache, KeyFor(s, has)) != nullptr && ok;
+    });
+    return ok;
 }
 
 void cGLProgram::Destroy()
@@ -207,26 +281,46 @@ void cGLProgram::Destroy()
     for (auto& entry : mVariants)
         if (entry.second.program) gl.DeleteProgram(entry.second.program);
     mVariants.clear();
-    mCurrent = 0;
+    mCurrent = nullptr;
+    if (mVertexShader) gl.DeleteShader(mVertexShader);
+    mVertexShader = 0;
 }
 
-bool cGLProgram::Apply(const sRenderStateBlock& s, const bool hasTexture[2])
+bool cGLProgram::Select(cGLStateCache& cache, const sRenderStateBlock& s, const bool hasTexture[2])
 {
-    const sVariant* v = Variant(KeyFor(s, hasTexture));
+    sVariant* v = Variant(cache, KeyFor(s, hasTexture));
     if (!v) return false;
-    if (mCurrent != v->program) {
-        gl.UseProgram(v->program);
-        mCurrent = v->program;
+    cache.UseProgram(v->program);
+    mCurrent = v;
+    return true;
+}
+
+void cGLProgram::SetUniforms(const sRenderMatrix& transform, const sRenderStateBlock& s)
+{
+    sVariant* v = mCurrent;
+    if (!v) return;
+    if (std::memcmp(v->transformValue, &transform.m[0][0], sizeof v->transformValue) != 0) {
+        std::memcpy(v->transformValue, &transform.m[0][0], sizeof v->transformValue);
+        gl.UniformMatrix4fv(v->transform, 1, GL_FALSE, v->transformValue);
     }
-    const sRenderMatrix m = rdMatrixMultiply(rdMatrixMultiply(s.world, s.view), s.projection);
-    gl.UniformMatrix4fv(v->transform, 1, GL_FALSE, &m.m[0][0]);
     const float w = s.viewport.width ? float(s.viewport.width) : 1.0f;
     const float h = s.viewport.height ? float(s.viewport.height) : 1.0f;
-    gl.Uniform2f(v->pixelShift, 1.0f / w, 1.0f / h);
+    const float shift[2] = {1.0f / w, 1.0f / h};
+    if (v->pixelShiftValue[0] != shift[0] || v->pixelShiftValue[1] != shift[1]) {
+        v->pixelShiftValue[0] = shift[0];
+        v->pixelShiftValue[1] = shift[1];
+        gl.Uniform2f(v->pixelShift, shift[0], shift[1]);
+    }
     const uint32_t tf = s.render[RD_RS_TEXTUREFACTOR];
-    const float factor[4] = {float((tf >> 16) & 255) / 255.0f, float((tf >> 8) & 255) / 255.0f,
-                             float(tf & 255) / 255.0f, float(tf >> 24) / 255.0f};
-    gl.Uniform4fv(v->tFactor, 1, factor);
-    gl.Uniform1f(v->alphaRef, float(s.render[RD_RS_ALPHAREF] & 255));
-    return true;
+    if (v->tFactor >= 0 && v->tFactorValue != tf) {
+        v->tFactorValue = tf;
+        const float factor[4] = {float((tf >> 16) & 255) / 255.0f, float((tf >> 8) & 255) / 255.0f,
+                                 float(tf & 255) / 255.0f, float(tf >> 24) / 255.0f};
+        gl.Uniform4fv(v->tFactor, 1, factor);
+    }
+    const uint32_t ref = s.render[RD_RS_ALPHAREF] & 255;
+    if (v->alphaRef >= 0 && v->alphaRefValue != ref) {
+        v->alphaRefValue = ref;
+        gl.Uniform1f(v->alphaRef, float(ref));
+    }
 }

@@ -1,10 +1,14 @@
 // The shader programs of the gl backend: transforms with pixel centres on integer window
 // coordinates and implements the two texture stages (colour and alpha apart), specular and
-// the alpha test; one program per combiner setting, so each draws only what it needs.
+// the alpha test; one program per combiner setting, so each draws only what it needs. Settings
+// that draw alike (an argument the operation does not read, a stage after a disabled one, a
+// texture no argument samples) share one program.
 // Attribute slots: 0 position, 1 diffuse, 2 specular, 3 and 4 texture sets.
 #pragma once
+#include "platform/render/gl/glStateCache.h"
 #include "platform/render/rdStates.h"
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -12,13 +16,19 @@ enum eGLAttribute { GLA_POSITION = 0, GLA_DIFFUSE = 1, GLA_SPECULAR = 2, GLA_TEX
 
 class cGLProgram {
 public:
-    bool Build();   // compiles the program of the default settings; false on failure
+    // Compiles and links the program of every usual combiner setting (the device defaults and
+    // the settings the engine's draw states make, glProgram.cpp); false when one fails.
+    bool Build(cGLStateCache& cache);
     void Destroy(); // every program
-    // Makes the program of the states' combiner settings current (compiled on first use) and
-    // uploads the rest (transform, pixel shift, texture factor, alpha reference). hasTexture:
-    // whether a texture is bound on stage 0 and 1 (a missing one reads white). False when that
-    // program cannot be built.
-    bool Apply(const sRenderStateBlock& s, const bool hasTexture[2]);
+    // Makes the program of the states' combiner settings current; a setting that is not one of
+    // the usual ones is compiled at its first use. hasTexture: whether a texture is bound on
+    // stage 0 and 1 (a missing one reads white). False when that program cannot be built.
+    bool Select(cGLStateCache& cache, const sRenderStateBlock& s, const bool hasTexture[2]);
+    // Uploads to the current program the values it does not have yet: the transform
+    // (world · view · projection), the half-pixel shift of the viewport, texture factor and
+    // alpha reference.
+    void SetUniforms(const sRenderMatrix& transform, const sRenderStateBlock& s);
+    size_t Count() const { return mVariants.size(); } // programs made, failed ones included
 
 private:
     // Per stage colour and alpha operations and arguments, texture-coordinate set and texture
@@ -27,10 +37,14 @@ private:
     struct sVariant {
         unsigned program;
         int transform, pixelShift, tFactor, alphaRef;
+        // What the program was last given (NaN and ~0: nothing yet).
+        float transformValue[16], pixelShiftValue[2];
+        uint32_t tFactorValue, alphaRefValue;
     };
     static tKey KeyFor(const sRenderStateBlock& s, const bool hasTexture[2]);
-    const sVariant* Variant(const tKey& key);
+    sVariant* Variant(cGLStateCache& cache, const tKey& key);
 
     std::map<tKey, sVariant> mVariants;
-    unsigned mCurrent = 0;
+    sVariant* mCurrent = nullptr;
+    unsigned mVertexShader = 0;
 };
