@@ -21,6 +21,8 @@ struct sRenderDraw {
     int32_t             baseVertex;      // indexed: added to every index
     uint32_t            startIndex;      // indexed: first index
     sRenderVertexLayout layout;          // of the current vertex format
+    uint32_t            firstVertex;     // the vertices the draw reads: firstVertex ..
+    uint32_t            vertexSpan;      //   firstVertex + vertexSpan - 1 of the stream
 };
 
 class cRenderDeviceBase : public IRenderDevice {

@@ -41,7 +41,8 @@ static bool rdVerticesInside(int64_t first, int64_t count, uint32_t offset, uint
 tRenderResult cRenderDeviceBase::DrawPrimitive(ePrimitiveType type, uint32_t startVertex, uint32_t primitiveCount)
 {
     sRenderDraw d{type, primitiveCount, rdPrimitiveVertexCount(type, primitiveCount), startVertex, false, 0, 0,
-                  rdVertexLayout(mStates.fvf)};
+                  rdVertexLayout(mStates.fvf), startVertex, 0};
+    d.vertexSpan = d.vertexCount;
     tRenderResult r = RD_OK;
     if (primitiveCount > mCaps.maxPrimitiveCount) r = RD_ERR_INVALIDCALL;
     else if (primitiveCount > 0) r = CheckDrawState(d);
@@ -58,7 +59,7 @@ tRenderResult cRenderDeviceBase::DrawIndexedPrimitive(ePrimitiveType type, int32
                                                       uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
 {
     sRenderDraw d{type, primitiveCount, rdPrimitiveVertexCount(type, primitiveCount), 0, true, baseVertex, startIndex,
-                  rdVertexLayout(mStates.fvf)};
+                  rdVertexLayout(mStates.fvf), 0, 0};
     tRenderResult r = RD_OK;
     if (primitiveCount > mCaps.maxPrimitiveCount) r = RD_ERR_INVALIDCALL;
     else if (primitiveCount > 0) r = CheckDrawState(d);
@@ -78,6 +79,8 @@ tRenderResult cRenderDeviceBase::DrawIndexedPrimitive(ePrimitiveType type, int32
             if (!rdVerticesInside(baseVertex + lo, hi - lo + 1, mStreamOffset, mStreamStride,
                                   d.layout.stride, mStream->Desc().size))
                 r = RD_ERR_INVALIDCALL;
+            d.firstVertex = uint32_t(baseVertex + lo);
+            d.vertexSpan = uint32_t(hi - lo + 1);
         }
     }
     if (r == RD_OK && primitiveCount > 0 && mCoop == COOP_READY) r = DoDraw(d);

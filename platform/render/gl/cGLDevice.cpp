@@ -64,7 +64,9 @@ tRenderResult cGLDevice::Open(sRenderPresentParams& params)
     gl.GenBuffers(1, &mPointIndices);
     gl.GenSamplers(RD_MAX_STAGES, mSamplers);
     for (uint32_t i = 0; i < RD_MAX_STAGES; ++i) gl.BindSampler(i, mSamplers[i]);
-    return Start(params);
+    const tRenderResult r = Start(params);
+    if (r == RD_OK) WarmUp();
+    return r;
 }
 
 void cGLDevice::MakeCurrent()
@@ -92,25 +94,10 @@ tRenderResult cGLDevice::CreateBackend(cRenderObject& object)
     gl.GetError();
     GLuint name = 0;
     switch (object.Kind()) {
-    case RD_OBJ_TEXTURE: {
-        const sRenderSurfaceDesc& d = static_cast<cRenderTexture&>(object).Desc();
-        sGLFormat f;
-        if (!glFormatFor(d.format, f)) return RD_ERR_NOTAVAILABLE;
-        if (d.usage & RD_USAGE_RENDERTARGET) {
-            // Targets are stored with alpha (RGBA8 is renderable everywhere); an X8 target keeps
-            // its alpha at 1 (writes to it are masked) and reads it as 1.
-            f.internalFormat = GL_RGBA8;
-            if (d.format == RD_FMT_X8R8G8B8) f.swizzle[3] = GL_ONE;
-        }
-        gl.GenTextures(1, &name);
-        mCache.BindTexture(0, name);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, f.internalFormat, GLsizei(d.width), GLsizei(d.height), 0, f.format, f.type,
-                      nullptr);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        const GLenum swizzle[4] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
-        for (int i = 0; i < 4; ++i) gl.TexParameteri(GL_TEXTURE_2D, swizzle[i], f.swizzle[i]);
+    case RD_OBJ_TEXTURE:
+        name = MakeTexture(static_cast<cRenderTexture&>(object).Desc());
+        if (!name) return RD_ERR_NOTAVAILABLE;
         break;
-    }
     case RD_OBJ_SURFACE: {
         const sRenderSurfaceDesc& d = static_cast<cRenderSurface&>(object).Desc();
         const GLenum storage = (d.usage & RD_USAGE_DEPTHSTENCIL) ? GL_DEPTH_COMPONENT16 : GL_RGBA8;
@@ -135,6 +122,27 @@ tRenderResult cGLDevice::CreateBackend(cRenderObject& object)
     else if (object.Kind() == RD_OBJ_SURFACE && static_cast<cRenderSurface&>(object).IsColorTarget())
         ClearNewTarget(static_cast<cRenderSurface&>(object));
     return RD_OK;
+}
+
+// A texture of the format's GL storage, its content undefined; 0 for an unknown format.
+unsigned cGLDevice::MakeTexture(const sRenderSurfaceDesc& d)
+{
+    sGLFormat f;
+    if (!glFormatFor(d.format, f)) return 0;
+    if (d.usage & RD_USAGE_RENDERTARGET) {
+        // Targets are stored with alpha (RGBA8 is renderable everywhere); an X8 target keeps
+        // its alpha at 1 (writes to it are masked) and reads it as 1.
+        f.internalFormat = GL_RGBA8;
+        if (d.format == RD_FMT_X8R8G8B8) f.swizzle[3] = GL_ONE;
+    }
+    GLuint name = 0;
+    gl.GenTextures(1, &name);
+    mCache.BindTexture(0, name);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, f.internalFormat, GLsizei(d.width), GLsizei(d.height), 0, f.format, f.type, nullptr);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    const GLenum swizzle[4] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
+    for (int i = 0; i < 4; ++i) gl.TexParameteri(GL_TEXTURE_2D, swizzle[i], f.swizzle[i]);
+    return name;
 }
 
 // A new colour target starts black, with alpha 1 when its format has none.

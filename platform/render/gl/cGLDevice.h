@@ -6,7 +6,8 @@
 // A draw sends GL only what changed since the last one: the device's states are turned into GL
 // state by group (render states, viewport, samplers, combiner) only when their group changed,
 // and the GL state cache drops calls that would set what GL already has. Each vertex format has
-// its vertex array object; every program is made when the device is. GL errors are checked
+// its vertex array object; every usual program is made when the device is. A draw whose
+// vertices have no specular colour uses the program without the specular sum. GL errors are checked
 // after each draw only in builds without NDEBUG, or when BRASK_RENDER_DEBUG is set (not empty,
 // not 0) when the device is made.
 #pragma once
@@ -38,11 +39,14 @@ private:
     void Attach(unsigned framebuffer, unsigned attachment, cRenderSurface* surface);
     bool AttachForReading(cRenderSurface& surface);           // false when incomplete
     void ClearNewTarget(cRenderSurface& surface);
+    unsigned MakeTexture(const sRenderSurfaceDesc& desc);
+    void WarmUp();
     void ApplyRenderStates();
     void ApplyViewport();
     void ApplySamplers();
     void BindTextures();
     void UploadDirty(cRenderBufferData& buffer);              // the changed range, if any
+    bool HasSpecular(const sRenderDraw& draw) const;          // a vertex it reads has some
     void DrawLastPixels(const sRenderDraw& draw);
 
     SDL_Window*     mWindow = nullptr;
@@ -60,6 +64,7 @@ private:
     uint32_t        mReadId = 0;                              // what the read framebuffer holds
     bool            mReadComplete = false;
     sRenderMatrix   mTransform;                               // world · view · projection
+    int             mSpecular = -1;                           // of the program selected last
     std::vector<uint32_t> mLastPixels;
     std::vector<uint8_t>  mReadRows;                          // read-back of an odd pitch, kept
 };

@@ -185,9 +185,12 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     if (dirty & (RD_DIRTY_VIEWPORT | RD_DIRTY_TARGET)) ApplyViewport();
     if (dirty & RD_DIRTY_SAMPLERS) ApplySamplers();
     BindTextures();
-    if (dirty & (RD_DIRTY_STAGES | RD_DIRTY_RENDER | RD_DIRTY_TEXTURES)) {
+    const int specular = mStates.render[RD_RS_SPECULARENABLE] && HasSpecular(d) ? 1 : 0;
+    if ((dirty & (RD_DIRTY_STAGES | RD_DIRTY_RENDER | RD_DIRTY_TEXTURES)) || specular != mSpecular) {
         const bool hasTexture[2] = {mTextures[0] != nullptr, mTextures[1] != nullptr};
-        if (!mProgram.Select(mCache, mStates, hasTexture)) return RD_ERR_INVALIDCALL;
+        mSpecular = -1;
+        if (!mProgram.Select(mCache, mStates, hasTexture, specular == 1)) return RD_ERR_INVALIDCALL;
+        mSpecular = specular;
     }
     if (dirty & RD_DIRTY_TRANSFORM)
         mTransform = rdMatrixMultiply(rdMatrixMultiply(mStates.world, mStates.view), mStates.projection);
@@ -206,6 +209,15 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     }
     if (mStates.render[RD_RS_LASTPIXEL] && (d.type == RD_PT_LINELIST || d.type == RD_PT_LINESTRIP)) DrawLastPixels(d);
     return !mCheckErrors || gl.GetError() == GL_NO_ERROR ? RD_OK : RD_ERR_INVALIDCALL;
+}
+
+bool cGLDevice::HasSpecular(const sRenderDraw& d) const
+{
+    if (d.layout.specular < 0) return false;            // missing specular reads black
+    const uint8_t* v = mStream->Bytes() + mStreamOffset + size_t(d.firstVertex) * mStreamStride + d.layout.specular;
+    for (uint32_t i = 0; i < d.vertexSpan; ++i, v += mStreamStride)
+        if (v[0] | v[1] | v[2]) return true;            // bytes B, G, R (alpha is not added)
+    return false;
 }
 
 // GL leaves out the end pixel of every line; a line drawn with the last-pixel state on gets it

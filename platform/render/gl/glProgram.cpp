@@ -144,10 +144,9 @@ int32_t glCanonicalArg(uint32_t arg)
     return int32_t((arg & (RD_TA_COMPLEMENT | RD_TA_ALPHAREPLICATE)) | (known ? source : uint32_t(RD_TA_CURRENT)));
 }
 
-// The combiner settings made with the device: its default states, and what the engine's draw
-// states set (stage 0 colour and alpha each disabled, texture, diffuse or both modulated, from
-// the arguments texture and diffuse; stage 1 off; specular on; no alpha test), with and without
-// a texture.
+// The combiner settings made with the device: its default states with and without a texture,
+// and what the engine's usual draw states set: stage 0 from the arguments texture and diffuse,
+// stage 1 off, no alpha test, vertices without specular colour.
 template <class F> void glForUsualSettings(F&& use)
 {
     sRenderStateBlock s;
@@ -156,24 +155,32 @@ template <class F> void glForUsualSettings(F&& use)
         const bool has[2] = {texture == 1, false};
         use(s, has);
     }
-    const uint32_t ops[4] = {RD_TOP_DISABLE, RD_TOP_SELECTARG1, RD_TOP_SELECTARG2, RD_TOP_MODULATE};
+    static const struct {
+        uint32_t colorOp, alphaOp;
+        bool texture;
+    } kUsual[] = {
+        {RD_TOP_DISABLE, RD_TOP_DISABLE, false},       // the empty batch's state
+        {RD_TOP_SELECTARG1, RD_TOP_SELECTARG1, true},  // sprites
+        {RD_TOP_MODULATE, RD_TOP_MODULATE, true},      // tinted sprites, text, particles
+        {RD_TOP_SELECTARG1, RD_TOP_MODULATE, true},    // sprites fading
+        {RD_TOP_MODULATE, RD_TOP_SELECTARG1, true},
+        {RD_TOP_SELECTARG2, RD_TOP_SELECTARG2, false}, // shapes with alpha
+        {RD_TOP_SELECTARG2, RD_TOP_DISABLE, false},    // opaque shapes
+    };
     s.stage[0][RD_TSS_COLORARG1] = s.stage[0][RD_TSS_ALPHAARG1] = RD_TA_TEXTURE;
     s.stage[0][RD_TSS_COLORARG2] = s.stage[0][RD_TSS_ALPHAARG2] = RD_TA_DIFFUSE;
     s.stage[1][RD_TSS_COLOROP] = s.stage[1][RD_TSS_ALPHAOP] = RD_TOP_DISABLE;
-    s.render[RD_RS_SPECULARENABLE] = 1;
-    for (uint32_t color : ops)
-        for (uint32_t alpha : ops)
-            for (int texture = 0; texture < 2; ++texture) {
-                s.stage[0][RD_TSS_COLOROP] = color;
-                s.stage[0][RD_TSS_ALPHAOP] = alpha;
-                const bool has[2] = {texture == 1, false};
-                use(s, has);
-            }
+    for (const auto& u : kUsual) {
+        s.stage[0][RD_TSS_COLOROP] = u.colorOp;
+        s.stage[0][RD_TSS_ALPHAOP] = u.alphaOp;
+        const bool has[2] = {u.texture, false};
+        use(s, has);
+    }
 }
 
 } // namespace
 
-cGLProgram::tKey cGLProgram::KeyFor(const sRenderStateBlock& s, const bool hasTexture[2])
+cGLProgram::tKey cGLProgram::KeyFor(const sRenderStateBlock& s, const bool hasTexture[2], bool specular)
 {
     // Slots: colour op, arg 1, arg 2, alpha op, arg 1, arg 2, texture set (two each), textures.
     tKey key{};
@@ -205,7 +212,7 @@ cGLProgram::tKey cGLProgram::KeyFor(const sRenderStateBlock& s, const bool hasTe
             key[size_t(14 + i)] = 1;
         }
     }
-    key[16] = s.render[RD_RS_SPECULARENABLE] ? 1 : 0;
+    key[16] = specular ? 1 : 0;
     const uint32_t func = s.render[RD_RS_ALPHATESTENABLE] ? s.render[RD_RS_ALPHAFUNC] : uint32_t(RD_CMP_ALWAYS);
     key[17] = int32_t(func >= RD_CMP_NEVER && func < RD_CMP_ALWAYS ? func : uint32_t(RD_CMP_ALWAYS));
     return key;
@@ -271,7 +278,7 @@ bool cGLProgram::Build(cGLStateCache& cache)
     if (!mVertexShader) mVertexShader = glCompile(GL_VERTEX_SHADER, kVertexSource);
     bool ok = mVertexShader != 0;
     glForUsualSettings([&](const sRenderStateBlock& s, const bool has[2]) {
-        ok = Variant(cache, KeyFor(s, has)) != nullptr && ok;
+        ok = Variant(cache, KeyFor(s, has, false)) != nullptr && ok;
     });
     return ok;
 }
@@ -286,9 +293,9 @@ void cGLProgram::Destroy()
     mVertexShader = 0;
 }
 
-bool cGLProgram::Select(cGLStateCache& cache, const sRenderStateBlock& s, const bool hasTexture[2])
+bool cGLProgram::Select(cGLStateCache& cache, const sRenderStateBlock& s, const bool hasTexture[2], bool specular)
 {
-    sVariant* v = Variant(cache, KeyFor(s, hasTexture));
+    sVariant* v = Variant(cache, KeyFor(s, hasTexture, specular));
     if (!v) return false;
     cache.UseProgram(v->program);
     mCurrent = v;

@@ -22,8 +22,10 @@ public:
     void Destroy(); // every program
     // Makes the program of the states' combiner settings current; a setting that is not one of
     // the usual ones is compiled at its first use. hasTexture: whether a texture is bound on
-    // stage 0 and 1 (a missing one reads white). False when that program cannot be built.
-    bool Select(cGLStateCache& cache, const sRenderStateBlock& s, const bool hasTexture[2]);
+    // stage 0 and 1 (a missing one reads white). specular: whether specular is on and a vertex
+    // of the draw has some (adding black changes nothing). False when that program cannot be
+    // built.
+    bool Select(cGLStateCache& cache, const sRenderStateBlock& s, const bool hasTexture[2], bool specular);
     // Uploads to the current program the values it does not have yet: the transform
     // (world · view · projection), the half-pixel shift of the viewport, texture factor and
     // alpha reference.
@@ -41,7 +43,7 @@ private:
         float transformValue[16], pixelShiftValue[2];
         uint32_t tFactorValue, alphaRefValue;
     };
-    static tKey KeyFor(const sRenderStateBlock& s, const bool hasTexture[2]);
+    static tKey KeyFor(const sRenderStateBlock& s, const bool hasTexture[2], bool specular);
     sVariant* Variant(cGLStateCache& cache, const tKey& key);
 
     std::map<tKey, sVariant> mVariants;
