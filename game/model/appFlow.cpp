@@ -28,12 +28,10 @@ bool HeapReports()
     return gameDebugSwitch(DebugSwitch::Game_Dump_Memory_Statistics) != 0;
 }
 
-// The report after each start-up stage (stage 0 also reports the absolute numbers).
+// The report after each start-up stage: the change since the report before it.
 void StageDone(int& stage)
 {
     if (HeapReports()) {
-        if (stage == 0)
-            memDumpHeapStatistics("OnAppInit:Start", false);
         char label[32];
         strPrintf(label, sizeof(label), "[OnAppInit:Stage%d", stage);
         memDumpHeapStatistics(label, true);
@@ -42,14 +40,15 @@ void StageDone(int& stage)
 }
 
 // The start-up stages at once, inside the profiler section "APPINIT", with the start-up's heap
-// reports under Game_Dump_Memory_Statistics: the sounds scripts (standing in for the sound
+// reports under Game_Dump_Memory_Statistics ("OnAppInit:Start" before the first stage, a delta
+// after each, "[OnAppInit:Fin]" at the end): the sounds scripts (standing in for the sound
 // settings), the animation records (OnAppInitStage), the game data, then the demo's sprites and
 // its music.
 void RunStartupStages()
 {
     Core::cProfiler::Get()->Begin(kProfileAppInit);
     if (HeapReports())
-        memDumpHeapStatistics("[OnAppInit:Start]", false);
+        memDumpHeapStatistics("OnAppInit:Start", false);
     int stage = 0;
     demoStartupStage(kDemoStageSounds);
     StageDone(stage);
@@ -76,6 +75,8 @@ void RunStartupStages()
 
 void AppStart()
 {
+    if (HeapReports())
+        memDumpHeapStatistics("[OnAppInit:Start]", false);
     g_animationRecords = g_startupStream.Open(Core::kAnimFilePath) ? g_startupStream.ReadInt() : 0;
     sndInit();
     sndLoadScript(kLogoSounds);

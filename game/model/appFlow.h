@@ -7,7 +7,8 @@ namespace Core {
 class cBinaryStream;
 }
 
-// The flow's first step (GameInit): opens "data/animations.bin" with the start-up stream and
+// The flow's first step (GameInit): reports the heap ("[OnAppInit:Start]") under
+// Game_Dump_Memory_Statistics, opens "data/animations.bin" with the start-up stream and
 // reads its record count (0 when the file cannot be read), starts sound, loads
 // "data/snd/logoSounds.ini" and makes the first logo screen the screen.
 void AppStart();
