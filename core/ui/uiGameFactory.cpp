@@ -3,6 +3,8 @@
 
 #include "core/ui/UIBoxLayout.h"
 #include "core/ui/UIFade.h"
+#include "core/ui/UINewAnimSwitch.h"
+#include "core/ui/UINewAnimWnd.h"
 #include "core/ui/UIParticleWnd.h"
 #include "core/ui/UITableLayout.h"
 
@@ -14,6 +16,8 @@ sUIWidgetType gGameWidgetTypes[] = {
     {"box", uiMakeWidget<UIBoxLayout>},
     {"fade", uiMakeWidget<UIFade>},
     {"table", uiMakeWidget<UITableLayout>},
+    {"newAnim", uiMakeWidget<UINewAnimWnd>},
+    {"newAnimBtn", uiMakeWidget<UINewAnimSwitch>},
     {"resourceValue", nullptr},
     {"gameLogo", nullptr},
     {"particleWnd", uiMakeWidget<UIParticleWnd>},
