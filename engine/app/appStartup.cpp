@@ -17,6 +17,7 @@
 #include "engine/files/cFileManager.h"
 #include "engine/files/cResManager.h"
 #include "engine/fonts/font.h"
+#include "engine/graphics/grMath.h"
 #include "platform/os/osCursor.h"
 
 void appInitEngine()
@@ -26,6 +27,7 @@ void appInitEngine()
     fontGetManager();
     dbgInitMemoryMode();
     appStartTimer();
+    mathInitTrigTables();
     gString userFolder;
     userFolder.AssignWide(appUserFolder());
     profileSetUserFolder(userFolder.c_str());

@@ -94,7 +94,7 @@ int grInit(int width, int height, int bits, int fullScreen, int sync, void* wind
 
     if (!window && !osWindowExists()) {
         appMessageBox(kNoWindowText, "Error", OS_MB_OK);
-        std::exit(0);
+        return GR_INIT_NO_DEVICE; // the frame ends the program through its whole shut-down
     }
     const bool applicationWindow = window == nullptr;
     if (applicationWindow && fullScreen != gGr.modeFullScreen && !appIsHostWindow())

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,13 @@ TEST_F(Program, EmptyNameMakesNoWindowAndStillStartsAndEnds)
     EXPECT_FALSE(work.Exists("cache-home/Headless/org.braskengine.temp/stale.txt"))
         << "temporary folder emptied";
     EXPECT_FALSE(work.Exists("data-home/Headless/profgame.ini")) << "no window settings";
+    EXPECT_NE(work.Read("run.err").find("Window not created"), std::string::npos)
+        << work.Read("run.err");
+    // Only the frame's shut-down removes the single-instance socket (the lock file stays).
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work.Path() / "run"))
+        left.push_back(entry.path().extension().string());
+    EXPECT_EQ(left, std::vector<std::string>{".lock"}) << "shut-down ran";
 }
 
 TEST_F(Program, DumpSwitchWritesTheGameLogBesideTheProgram)

@@ -14,6 +14,9 @@
 #include "engine/config/cLocalisation.h"
 #include "engine/files/cFileManager.h"
 #include "engine/files/cResManager.h"
+#include "engine/graphics/grMath.h"
+#include "engine/base/memAlloc.h"
+#include "support/zipWriter.h"
 #include "platform/os/osDisplay.h"
 #include "platform/os/osSingleInstance.h"
 #include "platform/os/osWindow.h"
@@ -22,7 +25,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <filesystem>
 
 namespace {
@@ -158,13 +163,57 @@ TEST_F(AppStartup, NoErrorLogWithoutTheKey)
     EXPECT_FALSE(fs::exists(CacheHome() + "/DemoGame/org.braskengine.temp/gerr.log"));
 }
 
-TEST_F(AppStartup, SettingsOfTheEngineSectionAndTheResourcePackName)
+TEST_F(AppStartup, SettingsOfTheEngineSection)
 {
     WriteGameIni("[main]\nname=Demo\n[engine]\nSimulateMultitouch=2\nShowFPS=1\n");
     work.Write("xdg-data/Demo/profgame.ini", "[engine]\nSimulateMultitouch=1\n");
     ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
     EXPECT_EQ(appFrame().touchMode, 1) << "the per-user file wins";
     EXPECT_TRUE(appFrame().showFps);
+}
+
+// The text of data/which.txt as the file manager serves it ("" when it is not found).
+std::string whichText()
+{
+    void* bytes = nullptr;
+    const int size = cFileManager::Instance()->ReadWholeFile("data/which.txt", &bytes);
+    const std::string text = size > 0 ? std::string(static_cast<char*>(bytes), size) : "";
+    if (size > 0)
+        memFree(bytes);
+    return text;
+}
+
+TEST_F(AppStartup, TheResourcePackIsDataZipUnlessNamedAndOnlyWhenUsed)
+{
+    work.Write("data.zip", makeZip({{"data/which.txt", "default pack"}}));
+    work.Write("packs/other.zip", makeZip({{"data/which.txt", "named pack"}}));
+    const struct {
+        const char* section;
+        const char* expected;
+    } cases[] = {
+        {"", ""},
+        {"[resource_pack]\nuse=0\nfile=packs/other.zip\n", ""},
+        {"[resource_pack]\nuse=1\n", "default pack"},
+        {"[resource_pack]\nuse=1\nfile=\n", "default pack"},
+        {"[resource_pack]\nuse=1\nfile=packs/other.zip\n", "named pack"},
+    };
+    for (const auto& c : cases) {
+        WriteGameIni(std::string("[main]\nname=\n") + c.section);
+        ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+        EXPECT_EQ(whichText(), c.expected) << c.section;
+        appDone();
+    }
+}
+
+TEST_F(AppStartup, SineAndCosineTablesAreFilled)
+{
+    std::fill(std::begin(gMathSin), std::end(gMathSin), 0);
+    std::fill(std::begin(gMathCos), std::end(gMathCos), 0);
+    WriteGameIni("[main]\nname=\n");
+    ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+    EXPECT_EQ(gMathSin[256], 4096) << "a quarter turn";
+    EXPECT_EQ(gMathCos[0], 4096);
+    EXPECT_EQ(gMathCos[512], -4096);
 }
 
 // True while some process holds the lock file of the identifier.

@@ -1,5 +1,11 @@
-// The two ends of the program that graphics decides: no window, and no device at all.
+// Graphics without a window, and the end of the program when no device can be made at all.
 #include "grTestSupport.h"
+
+#include "engine/app/appVersion.h"
+#include "platform/os/osMessageBox.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,15 +46,22 @@ IRenderSystem* MakeNoDeviceSystem()
     return new cNoDeviceSystem();
 }
 
-TEST(GraphicsExitDeathTest, NoWindowEndsTheProgramWithItsMessage)
+// Without a window graphics shows its message and fails: the program then ends through the
+// frame's shut-down, not here.
+TEST(GraphicsWithoutWindow, ShowsItsMessageAndFails)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            rdUseRecorder(nullptr);
-            grInit(1024, 768, 32, 0, 0, nullptr);
-        },
-        ::testing::ExitedWithCode(0), "Window not created");
+    std::vector<std::string> boxes;
+    osSetMessageBoxHook([&](const std::string& text, const std::string& caption, unsigned) {
+        boxes.push_back(caption + ": " + text);
+        return OS_IDOK;
+    });
+    appBraskEngineInit(BRASKENGINE_VERSION);
+    rdUseRecorder(nullptr);
+    EXPECT_EQ(grInit(1024, 768, 32, 0, 0, nullptr), GR_INIT_NO_DEVICE);
+    EXPECT_FALSE(grIsInit());
+    EXPECT_EQ(grGetDevice(), nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Error: Window not created"});
+    osSetMessageBoxHook({});
 }
 
 TEST(GraphicsExitDeathTest, NoDeviceEndsTheProgramWithItsMessage)
