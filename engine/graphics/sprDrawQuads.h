@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <utility>
 
-// c moved towards c2 by amount (a = nearest(amount x 256); per byte c + (((c2 - c) x a) >> 8)).
-// An amount that is not a number (a degenerate source quad) leaves c; a huge one is held at
-// +-2^20 so that the integer arithmetic stays defined.
-inline uint32_t colorLerp(uint32_t c, uint32_t c2, float amount)
+// c moved by amount of the step from colour `from` to colour `to` (a = nearest(amount x 256);
+// per byte c + (((to - from) x a) >> 8)). An amount that is not a number (a degenerate source
+// quad) leaves c; a huge one is held at +-2^20 so that the integer arithmetic stays defined.
+inline uint32_t colorStep(uint32_t c, uint32_t from, uint32_t to, float amount)
 {
     if (!(amount == amount))
         return c;
@@ -26,11 +26,18 @@ inline uint32_t colorLerp(uint32_t c, uint32_t c2, float amount)
     const int a = static_cast<int>(std::nearbyint(scaled));
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        const int from = static_cast<int>((c >> shift) & 0xFF);
-        const int to = static_cast<int>((c2 >> shift) & 0xFF);
-        out |= (static_cast<uint32_t>(from + (((to - from) * a) >> 8)) & 0xFF) << shift;
+        const int start = static_cast<int>((c >> shift) & 0xFF);
+        const int delta =
+            static_cast<int>((to >> shift) & 0xFF) - static_cast<int>((from >> shift) & 0xFF);
+        out |= (static_cast<uint32_t>(start + ((delta * a) >> 8)) & 0xFF) << shift;
     }
     return out;
+}
+
+// c moved towards c2 by amount.
+inline uint32_t colorLerp(uint32_t c, uint32_t c2, float amount)
+{
+    return colorStep(c, c, c2, amount);
 }
 
 inline bool sprAllEqual(const uint32_t c[4])
@@ -131,12 +138,13 @@ void sprForEachFrameQuad(const CBaseSprite& sprite, int row, const gPointF dst[4
             d[c] = diffuse[c];
             s[c] = specular[c];
         }
-        // Corner c moves by f along the caller's edge from corner c towards corner n.
+        // Corner c moves by f along the caller's edge from corner c towards corner n; its
+        // colours by the same share of the caller's colour step between the two corners.
         auto move = [&](int c, int n, float f) {
             p[c].x -= (dst[n].x - dst[c].x) * f;
             p[c].y -= (dst[n].y - dst[c].y) * f;
-            d[c] = colorLerp(d[c], d[n], -f);
-            s[c] = colorLerp(s[c], s[n], -f);
+            d[c] = colorStep(d[c], diffuse[c], diffuse[n], -f);
+            s[c] = colorStep(s[c], specular[c], specular[n], -f);
         };
         if (local[0].x < 0 && local[3].x < 0) { // left side
             move(0, 1, (src[0].x - px) / (src[1].x - src[0].x));

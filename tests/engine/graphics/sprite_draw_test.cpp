@@ -180,6 +180,42 @@ TEST(SpriteQuads, TheQuadrilateralCoreCutsItsCornersOntoEachPiece)
         }
 }
 
+// A black-to-red gradient over three 200-pixel pieces: the middle piece is cut on both sides,
+// and each seam has one colour on both of its pieces.
+TEST(SpriteQuads, AGradientOverThreePiecesHasNoSeam)
+{
+    SizedPage page(512, 512);
+    const uint32_t black = 0xFF000000u, red = 0xFFFF0000u;
+    for (const bool across : {true, false}) {
+        SCOPED_TRACE(across ? "left to right" : "top to bottom");
+        const int w = across ? 600 : 100, h = across ? 100 : 600;
+        std::vector<std::array<int, 6>> pieces;
+        for (int i = 0; i < 3; ++i)
+            pieces.push_back(across ? std::array<int, 6>{200 * i, 0, 0, 0, 200, 100}
+                                    : std::array<int, 6>{0, 200 * i, 0, 0, 100, 200});
+        HandSprite s(w, h, page, pieces);
+        const float fw = float(w), fh = float(h);
+        const gPointF corners[4] = {{0, 0}, {fw, 0}, {fw, fh}, {0, fh}};
+        const uint32_t gradient[4] = {black, across ? red : black, red, across ? black : red};
+        const auto q = FrameQuads(s, corners, corners, gradient, gradient);
+        ASSERT_EQ(q.size(), 3u);
+        // Vertices: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
+        const int endA = across ? 1 : 2, endB = 3, startA = 0, startB = across ? 2 : 1;
+        const uint32_t seams[2] = {0xFF540000u, 0xFFAA0000u};
+        for (int i = 0; i < 2; ++i) {
+            for (const auto& [end, start] : {std::pair{endA, startA}, std::pair{endB, startB}}) {
+                EXPECT_EQ(q[i].v[end].diffuse, seams[i]) << "piece " << i << " ends";
+                EXPECT_EQ(q[i + 1].v[start].diffuse, seams[i]) << "piece " << i + 1 << " starts";
+                EXPECT_EQ(q[i + 1].v[start].specular, q[i].v[end].specular);
+                EXPECT_FLOAT_EQ(q[i + 1].v[start].x, q[i].v[end].x);
+                EXPECT_FLOAT_EQ(q[i + 1].v[start].y, q[i].v[end].y);
+            }
+        }
+        EXPECT_EQ(q[0].v[startA].diffuse, black);
+        EXPECT_EQ(q[2].v[endB].diffuse, red);
+    }
+}
+
 TEST(SpriteQuads, ColourStepsOfTheQuadrilateralCore)
 {
     struct Case {
