@@ -1,5 +1,6 @@
 // Fixed-size text buffers: N characters (terminator included) followed by the length.
-// Writes never pass the buffer: text that does not fit is cut and terminated.
+// Writes never pass the buffer: text that does not fit is cut at a whole character (never inside
+// a UTF-8 sequence or a surrogate pair) and terminated.
 // Both format printf-style through gFixedFormat; gFixedWString takes a narrow format and
 // appends its UTF-16 form. Assigning a text that differs only in ASCII letter case keeps
 // the current one.
@@ -63,7 +64,7 @@ public:
 
     void Set(const char* text)
     {
-        strCopyN(m_text, text ? text : "", N);
+        strCopyWholeChars(m_text, text ? text : "", N);
         m_length = static_cast<int>(std::strlen(m_text));
     }
 
@@ -75,8 +76,10 @@ public:
             m_text[m_length] = 0;
             return 0;
         }
-        if (n > room - 1)
-            n = room - 1;
+        if (n > room - 1) { // cut: never inside a character
+            n = strWholeCharsLength(m_text + m_length, room - 1);
+            m_text[m_length + n] = 0;
+        }
         m_length += n;
         return n;
     }
@@ -113,7 +116,8 @@ public:
     }
     gFixedWString(const gFixedWString& other) = default;
 
-    // Copies text at the current end (at most 65535 characters, cut to fit).
+    // Copies text at the current end (at most 65535 characters, cut to fit, never between the
+    // halves of a surrogate pair).
     void Append(const char16_t* text)
     {
         if (!text)
@@ -121,6 +125,8 @@ public:
         int i = 0;
         while (text[i] && i < kWideCopyMax && m_length < N - 1)
             m_text[m_length++] = text[i++];
+        if (text[i] && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF)
+            --m_length; // the cut fell after a high surrogate
         m_text[m_length] = 0;
     }
 

@@ -40,6 +40,18 @@ const char* strCopyN(char* buffer, const char* text, int count)
     return text + i;
 }
 
+int strWholeCharsLength(const char* text, int length)
+{
+    if (!text || length < 1)
+        return length < 0 ? 0 : length;
+    int lead = length - 1; // the last byte that is not a continuation byte, at most 3 back
+    while (lead > 0 && length - lead < 4 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80)
+        --lead;
+    const unsigned char b = static_cast<unsigned char>(text[lead]);
+    const int needed = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return length - lead < needed ? lead : length;
+}
+
 void strCopyWholeChars(char* buffer, const char* text, int size)
 {
     if (!buffer || size < 1 || !text)

@@ -20,6 +20,9 @@ const char* strCopyN(char* buffer, const char* text, int count);
 // null buffer or text or size < 1.
 void strCopyWholeChars(char* buffer, const char* text, int size);
 void wstrCopyWholeChars(char16_t* buffer, const char16_t* text, int size);
+// The first length bytes of text, cut back to the start of a UTF-8 sequence that they end
+// inside (by its lead byte); length itself when they end at a whole character.
+int strWholeCharsLength(const char* text, int length);
 
 // Copies at most kWideCopyMax characters and the terminator; nothing when either is null.
 void wstrCopy(char16_t* buffer, const char16_t* text);

@@ -132,6 +132,37 @@ TEST(gFixedString, FormattingIsBounded)
     EXPECT_EQ(s.Length(), 1);
 }
 
+// "\xD0\x9F\xD1\x80" is "Пр" (two bytes each), "\xF0\x9F\x98\x80" one four-byte character.
+TEST(gFixedString, TextIsCutAtAWholeCharacter)
+{
+    gFixedString<3> three;
+    EXPECT_EQ(three.Format("%s", "a\xD0\x9F\xD1\x80"), 1);
+    EXPECT_STREQ(three.c_str(), "a");
+    EXPECT_EQ(three.Length(), 1);
+    EXPECT_STREQ(gFixedString<3>("a\xD0\x9F\xD1\x80").c_str(), "a");
+    EXPECT_STREQ(gFixedString<4>("a\xD0\x9F\xD1\x80").c_str(), "a\xD0\x9F");
+    EXPECT_STREQ(gFixedString<5>("\xF0\x9F\x98\x80z").c_str(), "\xF0\x9F\x98\x80");
+    EXPECT_STREQ(gFixedString<4>("\xF0\x9F\x98\x80z").c_str(), "");
+
+    gFixedString<6> s("ab");
+    EXPECT_EQ(s.AppendFormat("%s", "\xD0\x9F\xD1\x80"), 2);
+    EXPECT_STREQ(s.c_str(), "ab\xD0\x9F");
+    EXPECT_EQ(s.Length(), 4);
+    EXPECT_EQ(s.AppendFormat("%s", "\xF0\x9F\x98\x80"), 0);
+    EXPECT_EQ(s.AppendFormat("%d", 12), 1) << "plain text still fills the room";
+    EXPECT_STREQ(s.c_str(), "ab\xD0\x9F" "1");
+
+    gFixedWString<3> w;
+    w.Append(u"a\U0001F600");
+    EXPECT_EQ(std::u16string(w.c_str()), u"a") << "never half a surrogate pair";
+    EXPECT_EQ(w.Length(), 1);
+    EXPECT_EQ(w.Format("%s", "a\xF0\x9F\x98\x80"), 1);
+    EXPECT_EQ(std::u16string(w.c_str()), u"a");
+    gFixedWString<4> room;
+    room.Append(u"a\U0001F600b");
+    EXPECT_EQ(std::u16string(room.c_str()), u"a\U0001F600");
+}
+
 TEST(gFixedString, AssignmentIgnoresCaseOnlyDifferences)
 {
     gFixedString<12> s("abc");
