@@ -24,7 +24,7 @@ int64_t zipGetCurrentDataPos(unzFile archive);
 
 // Locates the entry name (exact bytes) and inflates it into a new memAlloc buffer of its
 // uncompressed size (free with memFree). Returns that size, or -1 (buffer untouched) when
-// the entry is missing, empty, claims more bytes than its data can hold, or fails to
-// inflate or to match its CRC. The buffer grows with the bytes inflated, so sizes that a
+// the entry is missing, empty, neither stored nor deflated, claims more bytes than its data
+// can hold, or fails to inflate or to match its CRC. The buffer grows with the bytes inflated, so sizes that a
 // damaged archive claims never allocate more than twice its real data.
 int zipReadEntry(unzFile archive, const char* name, void** buffer);

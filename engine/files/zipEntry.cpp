@@ -30,6 +30,9 @@ int zipReadEntry(unzFile archive, const char* name, void** buffer)
     unz_file_info64 info;
     if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return -1;
+    // Only stored and deflated entries decode: minizip hands out any other method raw.
+    if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+        return -1;
     const uint64_t size = info.uncompressed_size;
     const uint64_t stored = info.compressed_size;
     if (size == 0 || size > INT_MAX || (stored < size / kMaxInflateRatio))

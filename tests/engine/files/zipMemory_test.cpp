@@ -130,6 +130,21 @@ TEST(ZipMemory, DamagedArchivesFailWithoutReading)
     EXPECT_EQ(readEntry(deflated, "d.txt"), "<fail>");
 }
 
+// Methods other than stored (0) and deflate (8), e.g. bzip2 (12) or LZMA (14), are refused:
+// their bytes would come back undecoded.
+TEST(ZipMemory, OnlyStoredAndDeflatedEntriesAreRead)
+{
+    std::string stored = makeZip({{"a.txt", "plain stored bytes"}});
+    ASSERT_EQ(readEntry(stored, "a.txt"), "plain stored bytes");
+    for (const uint16_t method : {1, 6, 9, 12, 14, 19, 93, 95, 98, 99}) {
+        std::string other = stored;
+        const char bytes[2] = {static_cast<char>(method & 0xFF), static_cast<char>(method >> 8)};
+        std::memcpy(&other[8], bytes, 2);                        // local header
+        std::memcpy(&other[centralRecord(other) + 10], bytes, 2); // central record
+        EXPECT_EQ(readEntry(other, "a.txt"), "<fail>") << method;
+    }
+}
+
 // The callbacks alone: a new archive written into a buffer, seeks, the valid-data limit.
 TEST(ZipMemory, CallbacksKeepInsideTheBuffer)
 {
