@@ -5,6 +5,8 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -21,9 +23,65 @@ int64_t spanOf(const pugi::xml_node& cell)
     return n < 1 ? 1 : (n > kMaxSpan ? kMaxSpan : n);
 }
 
-const char* textOf(const pugi::xml_node& cell)
+// Spaces that one text:s element may add, and the cell length up to which they are added.
+constexpr long long kMaxSpaceRun = 65535;
+constexpr size_t kMaxSpacedText = 65535;
+
+bool isText(const pugi::xml_node& node)
 {
-    return cell.child("text:p").child_value();
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+bool isBlank(const char* text)
+{
+    for (; *text; ++text)
+        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n')
+            return false;
+    return true;
+}
+
+// The characters a spreadsheet program writes as elements: a run of spaces (text:s, count
+// text:c, default 1), a tab and a line break. False for any other node.
+bool appendSpacing(const pugi::xml_node& node, std::string& text)
+{
+    if (node.type() != pugi::node_element)
+        return false;
+    const char* name = node.name();
+    if (std::strcmp(name, "text:tab") == 0) {
+        text += '\t';
+    } else if (std::strcmp(name, "text:line-break") == 0) {
+        text += '\n';
+    } else if (std::strcmp(name, "text:s") == 0) {
+        long long count = node.attribute("text:c").as_llong(1);
+        count = count < 1 ? 1 : (count > kMaxSpaceRun ? kMaxSpaceRun : count);
+        const size_t room = text.size() < kMaxSpacedText ? kMaxSpacedText - text.size() : 0;
+        text.append(static_cast<size_t>(count) < room ? static_cast<size_t>(count) : room, ' ');
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The first paragraph's text from its first text node or spacing element on, up to the first
+// other element. Blank text before it counts for nothing (the parser keeps blank text for the
+// single spaces between spacing elements).
+std::string textOf(const pugi::xml_node& cell)
+{
+    std::string text;
+    pugi::xml_node node = cell.child("text:p").first_child();
+    for (; node; node = node.next_sibling()) {
+        if (isText(node) ? !isBlank(node.value()) : appendSpacing(node, text))
+            break;
+    }
+    if (node && isText(node))
+        text = node.value();
+    for (node = node.next_sibling(); node; node = node.next_sibling()) {
+        if (isText(node))
+            text += node.value();
+        else if (!appendSpacing(node, text))
+            break;
+    }
+    return text;
 }
 
 int64_t languageColumn(const pugi::xml_node& header, const char* language)
@@ -31,10 +89,10 @@ int64_t languageColumn(const pugi::xml_node& header, const char* language)
     int64_t column = 0;
     int64_t english = -1;
     for (pugi::xml_node cell = header.child(kCell); cell; cell = cell.next_sibling(kCell)) {
-        const char* text = textOf(cell);
-        if (strCompareNoCase(text, "en") == 0)
+        const std::string text = textOf(cell);
+        if (strCompareNoCase(text.c_str(), "en") == 0)
             english = column;
-        if (strCompareNoCase(text, language) == 0) {
+        if (strCompareNoCase(text.c_str(), language) == 0) {
             if (column > 0)
                 return column;
             break; // the key column names no language
@@ -46,8 +104,8 @@ int64_t languageColumn(const pugi::xml_node& header, const char* language)
 
 void readRow(const pugi::xml_node& row, int64_t textColumn, locTable* table)
 {
-    const char* key = "";
-    const char* text = "";
+    std::string key;
+    std::string text;
     int64_t column = 0;
     for (pugi::xml_node cell = row.child(kCell); cell; cell = cell.next_sibling(kCell)) {
         const int64_t span = spanOf(cell);
@@ -65,13 +123,13 @@ void readRow(const pugi::xml_node& row, int64_t textColumn, locTable* table)
         if (column > textColumn)
             break; // column 0 as the text column gives no text
     }
-    if (!key[0])
+    if (key.empty())
         return;
-    std::string upper = locUpperKey(key);
+    std::string upper = locUpperKey(key.c_str());
     if (table->find(upper) != table->end())
         return; // the first row of a key wins
     gWString wide;
-    wide.AssignUtf8(text);
+    wide.AssignUtf8(text.c_str());
     table->emplace(std::move(upper), std::move(wide));
 }
 
@@ -91,7 +149,8 @@ bool locReadSheet(const void* xml, size_t size, const char* language, locTable* 
     if (!xml || !table)
         return false;
     pugi::xml_document document;
-    if (!document.load_buffer(xml, size))
+    // Blank text is kept: a single space between two spacing elements is one.
+    if (!document.load_buffer(xml, size, pugi::parse_default | pugi::parse_ws_pcdata))
         return false;
     const pugi::xml_node sheet = document.child("office:document-content")
                                      .child("office:body")

@@ -98,6 +98,44 @@ TEST(LocSheet, CellTextAndKeys)
     EXPECT_EQ(locUpperKey("#menu_Play-1ä"), "#MENU_PLAY-1ä");
 }
 
+// Runs of spaces, tabs and line breaks as LibreOffice Calc and Gnumeric write them: elements
+// inside the paragraph, single spaces as text.
+TEST(LocSheet, SpacingElementsReadAsTheirCharacters)
+{
+    const auto calcCell = [](const std::string& paragraph) {
+        return "<table:table-cell office:value-type=\"string\" calcext:value-type=\"string\">"
+               "<text:p>" +
+               paragraph + "</text:p></table:table-cell>";
+    };
+    const struct {
+        const char* key;
+        const char* paragraph;
+        const char* expected;
+    } cases[] = {
+        {"#two", "Two <text:s/>spaces", "Two  spaces"},
+        {"#five", "Five <text:s text:c=\"4\"/>spaces", "Five     spaces"},
+        {"#lead", "<text:s text:c=\"2\"/>indented", "  indented"},
+        {"#tab", "Name:<text:tab/>value", "Name:\tvalue"},
+        {"#lines", "first line<text:line-break/>second line", "first line\nsecond line"},
+        {"#mixed", "a<text:tab/> <text:tab/>b<text:line-break/><text:s/>c", "a\t \tb\n c"},
+        {"#end", "x<text:s text:c=\"2\"/><text:span text:style-name=\"T1\">bold</text:span>y",
+         "x  "},
+        {"#lone", "<text:s/>", " "},
+        {"#blank", " ", ""},
+        {"#span", "<text:span>lead</text:span> rest<text:tab/>", " rest\t"},
+        {"#bad", "<text:s text:c=\"0\"/>|<text:s text:c=\"-3\"/>|<text:s text:c=\"x\"/>|",
+         " | | |"},
+    };
+    std::string rows = kHeader;
+    for (const auto& c : cases)
+        rows += row({cell(c.key), cell(""), calcCell(c.paragraph)});
+    rows += row({cell("#huge"), cell(""), calcCell("<text:s text:c=\"99999999999\"/>.")});
+    const std::string xml = contentXml({rows});
+    for (const auto& c : cases)
+        EXPECT_EQ(lookUp(xml, "en", c.key), c.expected) << c.paragraph;
+    EXPECT_EQ(lookUp(xml, "en", "#huge"), std::string(65535, ' ')) << "a text's longest run";
+}
+
 TEST(LocSheet, DocumentsWithoutASheetAreRefused)
 {
     const std::string cases[] = {
