@@ -1,24 +1,25 @@
 // The program as a person starts it: its own working folder with game.ini, data folders
 // of its own, the offscreen video driver.
 #include "support/tempWorkFolder.h"
+#include "support/waitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kStartTimeoutMs = 30000;
 
 class Program : public ::testing::Test {
 protected:
@@ -47,36 +48,66 @@ protected:
         return pid;
     }
 
-    // The exit code, or -1 when it did not end within ms (it is then killed).
-    static int WaitExit(pid_t pid, int ms)
+    // The exit code, or -1 when it did not end within the limit (it is then killed).
+    static int WaitExit(pid_t pid)
     {
-        for (int waited = 0; waited <= ms; waited += 10) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid)
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        int status = 0;
+        if (waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }))
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         return -1;
     }
 
     // True once the process catches SIGTERM (its window system is up: a close request).
-    static bool WaitCatchesTerm(pid_t pid, int ms)
+    static bool WaitCatchesTerm(pid_t pid)
     {
-        for (int waited = 0; waited <= ms; waited += 10) {
+        return waitUntil([pid] {
             std::ifstream status("/proc/" + std::to_string(pid) + "/status");
             std::string line;
-            while (std::getline(status, line)) {
-                if (line.rfind("SigCgt:", 0) == 0) {
-                    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
-                    if (mask & (1ull << (SIGTERM - 1)))
-                        return true;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (std::getline(status, line))
+                if (line.rfind("SigCgt:", 0) == 0)
+                    return ((std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+            return false;
+        });
+    }
+
+    // Sends a raise request to the running copy's socket, as a second copy does, and waits
+    // until the copy has taken it (it closes every request it takes). False without a socket.
+    bool RaiseRequestTaken() const
+    {
+        fs::path socketPath;
+        for (const auto& entry : fs::directory_iterator(work.Path() / "run"))
+            if (entry.path().extension() == ".sock")
+                socketPath = entry.path();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (socketPath.empty() || socketPath.string().size() >= sizeof address.sun_path)
+            return false;
+        std::strcpy(address.sun_path, socketPath.c_str());
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        bool taken = false;
+        if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            send(fd, "raise\n", 6, MSG_NOSIGNAL) == 6) {
+            char byte = 0;
+            taken = waitUntil([&] { return recv(fd, &byte, 1, MSG_DONTWAIT) == 0; });
         }
-        return false;
+        if (fd >= 0)
+            close(fd);
+        return taken;
+    }
+
+    // 16-bit samples of the raw audio louder than the noise floor.
+    static size_t AudibleSamples(const std::string& audio)
+    {
+        size_t audible = 0;
+        for (size_t i = 0; i + 1 < audio.size(); i += 2) {
+            const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(audio[i]) |
+                                                        (static_cast<uint8_t>(audio[i + 1]) << 8));
+            if (sample > 256 || sample < -256)
+                ++audible;
+        }
+        return audible;
     }
 
     void ExpectNoSanitizerReport(const std::string& err) const
@@ -94,16 +125,19 @@ TEST_F(Program, RunsUntilClosedAndASecondCopyEndsAtOnce)
 {
     work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=320\nys=200\n");
     const pid_t first = Start("first.err");
-    ASSERT_TRUE(WaitCatchesTerm(first, kStartTimeoutMs)) << work.Read("first.err");
+    ASSERT_TRUE(WaitCatchesTerm(first)) << work.Read("first.err");
 
     const pid_t second = Start("second.err");
-    EXPECT_EQ(WaitExit(second, kStartTimeoutMs), 0) << work.Read("second.err");
+    EXPECT_EQ(WaitExit(second), 0) << work.Read("second.err");
     ExpectNoSanitizerReport("second.err");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Two more requests, one after the other: once the second is taken, the first copy has
+    // handled every earlier one (the second copy's included).
+    EXPECT_TRUE(RaiseRequestTaken());
+    EXPECT_TRUE(RaiseRequestTaken());
     EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first copy runs on";
 
     kill(first, SIGTERM);
-    EXPECT_EQ(WaitExit(first, kStartTimeoutMs), 0);
+    EXPECT_EQ(WaitExit(first), 0);
     ExpectNoSanitizerReport("first.err");
     const std::string settings = work.Read("data-home/DemoGame/profgame.ini");
     EXPECT_NE(settings.find("xs=320\r\nys=200\r\n"), std::string::npos) << settings;
@@ -114,7 +148,7 @@ TEST_F(Program, EmptyNameMakesNoWindowAndStillStartsAndEnds)
     work.Write("game.ini", "[main]\nname=\npath=Headless\n");
     work.Write("cache-home/Headless/org.braskengine.temp/stale.txt", "stale");
     const pid_t pid = Start("run.err");
-    EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
+    EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
     ExpectNoSanitizerReport("run.err");
     EXPECT_TRUE(fs::is_directory(work.Path() / "data-home/Headless")) << "user folder made";
     EXPECT_FALSE(work.Exists("cache-home/Headless/org.braskengine.temp/stale.txt"))
@@ -134,27 +168,14 @@ TEST_F(Program, DumpSwitchWritesTheGameLogBesideTheProgram)
     work.Write("game.ini", "[main]\nname=Demo\npath=LogGame\nxs=320\nys=200\n");
     work.Write("data/test.ini", "[main]\nGame_Dump_Animations=1\n");
     const pid_t pid = Start("run.err");
-    ASSERT_TRUE(WaitCatchesTerm(pid, kStartTimeoutMs)) << work.Read("run.err");
+    ASSERT_TRUE(WaitCatchesTerm(pid)) << work.Read("run.err");
     kill(pid, SIGTERM);
-    EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
+    EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
     ExpectNoSanitizerReport("run.err");
     const std::string log = work.Read("log.txt");
     ASSERT_FALSE(log.empty()) << "the held lines are written at shut-down";
     EXPECT_EQ(log.rfind("[Random]:Init ", 0), 0u) << log;
     EXPECT_EQ(log.back(), '\n');
-}
-
-// Stereo samples of the mixed sound file louder than a whisper.
-size_t AudibleSamples(const std::string& audio)
-{
-    size_t audible = 0;
-    for (size_t i = 0; i + 1 < audio.size(); i += 2) {
-        const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(audio[i]) |
-                                                    (static_cast<uint8_t>(audio[i + 1]) << 8));
-        if (sample > 256 || sample < -256)
-            ++audible;
-    }
-    return audible;
 }
 
 // The logo's jingle (1.4 s) plays first; three seconds of sound can only come with the menu
@@ -164,19 +185,16 @@ TEST_F(Program, DemoPlaysTheLogoJingleAndThenTheMenuMusic)
     work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\n");
     fs::create_directory_symlink(BRASK_DATA_DIR, work.Path() / "data");
     const pid_t pid = Start("run.err", "audio.raw");
-    ASSERT_TRUE(WaitCatchesTerm(pid, kStartTimeoutMs)) << work.Read("run.err");
+    ASSERT_TRUE(WaitCatchesTerm(pid)) << work.Read("run.err");
     // Waits until three seconds of stereo sound have been mixed audibly (generous limit).
     constexpr size_t kThreeSeconds = 3 * 2 * 44100;
-    size_t audible = 0;
-    for (int waited = 0; waited <= 2 * kStartTimeoutMs && audible <= kThreeSeconds;
-         waited += 100) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        audible = AudibleSamples(work.Read("audio.raw"));
-    }
+    EXPECT_TRUE(waitUntil([&] { return AudibleSamples(work.Read("audio.raw")) > kThreeSeconds; },
+                          std::chrono::milliseconds(60000), std::chrono::milliseconds(50)));
     kill(pid, SIGTERM);
-    EXPECT_EQ(WaitExit(pid, kStartTimeoutMs), 0) << work.Read("run.err");
+    EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
     ExpectNoSanitizerReport("run.err");
-    EXPECT_GT(audible, kThreeSeconds) << "the jingle and the music mixed";
+    EXPECT_GT(AudibleSamples(work.Read("audio.raw")), kThreeSeconds)
+        << "the jingle and the music mixed";
 }
 
 } // namespace

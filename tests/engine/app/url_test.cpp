@@ -1,7 +1,7 @@
 #include "appTestKit.h"
 
 #include "engine/app/appMessageBox.h"
-#include "platform/os/osClock.h"
+#include "support/waitUntil.h"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -22,10 +22,10 @@ protected:
         chmod((work.Path() / "bin/xdg-open").c_str(), 0755);
     }
 
+    // The opener's record, waited for (it runs in its own process).
     std::string Opened()
     {
-        for (int i = 0; i < 500 && !work.Exists("opened"); ++i)
-            osSleep(10);
+        waitUntil([this] { return work.Exists("opened"); });
         return work.Read("opened");
     }
 
@@ -47,8 +47,9 @@ TEST_F(AppUrl, OtherTextsAreRefused)
                              "-h",    "http://a b", "mailto:x@y"};
     for (const char* text : refused)
         EXPECT_FALSE(appOpenUrl(text)) << (text ? text : "null");
-    osSleep(50);
-    EXPECT_FALSE(work.Exists("opened"));
+    // A link opened after them is the first the opener records.
+    ASSERT_TRUE(appOpenUrl("https://example.com/after"));
+    EXPECT_EQ(Opened(), "https://example.com/after\n");
 }
 
 } // namespace

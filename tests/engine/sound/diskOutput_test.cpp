@@ -4,11 +4,9 @@
 #include "engine/sound/sndDevice.h"
 #include "soundFiles.h"
 #include "support/tempWorkFolder.h"
+#include "support/waitUntil.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -26,9 +24,7 @@ TEST(SoundDiskOutput, ExactBytesOfAMixedTone)
     ASSERT_TRUE(sndIsInit());
     sSound* s = sndPlay("tone.wav", SND_KIND_SOUND);
     ASSERT_NE(s, nullptr);
-    for (int i = 0; i < 500 && sndIsPlaying(s); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(sndIsPlaying(s));
+    EXPECT_TRUE(waitUntil([s] { return !sndIsPlaying(s); }));
     sndDone(); // closes the output file
     appDestroySingletons();
 

@@ -7,12 +7,14 @@
 #include "engine/sound/sndInternal.h"
 #include "soundFiles.h"
 #include "support/tempWorkFolder.h"
+#include "support/waitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -97,12 +99,14 @@ TEST_F(SoundThreadTest, ThreadRefillsWhileTheMainLoopChangesTheList)
         std::this_thread::sleep_for(5ms);
     }
     EXPECT_TRUE(sndIsPlaying(music));
-    EXPECT_GT(music->Current()->bytesPlayed, 0u);
-    for (int i = 0; i < 40 && gCallbacks == 0; ++i) {
-        std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(waitUntil([&] {
+        cSndLock lock; // the streaming thread counts the bytes
+        return music->Current()->bytesPlayed > 0;
+    }));
+    EXPECT_TRUE(waitUntil([] {
         sndUpdateStreams(false);
-    }
-    EXPECT_GT(gCallbacks.load(), 0);
+        return gCallbacks > 0;
+    }));
     EXPECT_TRUE(gCallbackOnMain);
 }
 
@@ -113,12 +117,7 @@ TEST_F(SoundThreadTest, CallbacksWaitForTheMainLoop)
     sndStart(music, 1);
     sndFade(music, SND_FADE_OUT | SND_FADE_END_TIMED, onEnded);
     // Only the streaming thread refills here: it ends the fade within a few passes.
-    bool ended = false;
-    for (int i = 0; i < 100 && !ended; ++i) {
-        std::this_thread::sleep_for(10ms);
-        ended = sndGetFadeFlags(music) == 0;
-    }
-    ASSERT_TRUE(ended);
+    ASSERT_TRUE(waitUntil([&] { return sndGetFadeFlags(music) == 0; }));
     EXPECT_EQ(gCallbacks.load(), 0); // queued, not run on the streaming thread
     sndUpdateStreams(false);
     EXPECT_EQ(gCallbacks.load(), 1);
@@ -127,9 +126,19 @@ TEST_F(SoundThreadTest, CallbacksWaitForTheMainLoop)
 
 TEST_F(SoundThreadTest, DoneStopsTheThreadPromptly)
 {
-    for (int i = 0; i < 20; ++i)
-        sndStart(sndGetSound("music.wav", SND_KIND_MUSIC), 1);
-    std::this_thread::sleep_for(150ms);
+    std::vector<sSound*> sounds;
+    for (int i = 0; i < 20; ++i) {
+        sounds.push_back(sndGetSound("music.wav", SND_KIND_MUSIC));
+        sndStart(sounds.back(), 1);
+    }
+    // The thread is busy: every stream has played from its buffer.
+    EXPECT_TRUE(waitUntil([&] {
+        cSndLock lock;
+        for (sSound* s : sounds)
+            if (s->Current()->bytesPlayed == 0)
+                return false;
+        return true;
+    }));
     StopMixer(); // the device goes with sndDone
     const auto start = std::chrono::steady_clock::now();
     sndDone(); // joins the thread, then frees every sound

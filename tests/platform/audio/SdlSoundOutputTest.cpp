@@ -60,7 +60,7 @@ TEST(SdlSoundOutput, DummyDriverPullsTheMixWhileCallersChangeBuffers)
             ++rounds;
             return playCursor(b) != 0;
         },
-        3000ms);
+        30000ms);
     EXPECT_TRUE(moved);
     EXPECT_EQ(statusOf(b), SND_STATUS_PLAYING | SND_STATUS_LOOPING);
     b->Release();
@@ -88,7 +88,7 @@ TEST(SdlSoundOutput, DiskDriverRecordsTheExactBytesOfAMixedTone)
         ASSERT_EQ(dev->CreateBuffer(desc, &b), SND_OK);
         writeBuffer(b, 0, pack16(tone));
         ASSERT_EQ(b->Play(0), SND_OK);
-        EXPECT_TRUE(waitFor([&] { return statusOf(b) == 0; }, 5000ms));
+        EXPECT_TRUE(waitFor([&] { return statusOf(b) == 0; }, 30000ms));
         b->Release();
         dev->Release(); // closes the file
     }

@@ -1,6 +1,6 @@
-#include "platform/os/osClock.h"
 #include "platform/os/osTestSupport.h"
 #include "platform/os/osUrl.h"
+#include "support/waitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,7 @@ protected:
     // The opener's record, waited for (it runs in its own process).
     std::string record()
     {
-        for (int i = 0; i < 500 && !std::ifstream(dir_ / "args"); ++i)
-            osSleep(10);
+        waitUntil([this] { return std::ifstream(dir_ / "args").good(); });
         std::ifstream in(dir_ / "args");
         std::stringstream all;
         all << in.rdbuf();
@@ -71,8 +70,9 @@ TEST_F(OsUrlTest, EverythingElseIsRefused)
     };
     for (const char* url : refused)
         EXPECT_FALSE(osOpenUrl(url)) << url;
-    osSleep(50);
-    EXPECT_FALSE(std::ifstream(dir_ / "args")) << "the opener never ran";
+    // A link opened after them is the first the opener records.
+    ASSERT_TRUE(osOpenUrl("https://example.com/after"));
+    EXPECT_EQ(record(), "1\nhttps://example.com/after\n") << "the opener never ran before";
 }
 
 TEST(OsUrl, MissingOpenerIsAFailure)
