@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev libstb-dev
   libogg-dev libvorbis-dev libpugixml-dev libtinyxml-dev
-  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xdg-utils
+  libsdl2-dev libx11-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core libfreetype-dev

@@ -150,8 +150,9 @@ int grInit(int width, int height, int bits, int fullScreen, int sync, void* wind
     gGr.present.autoDepthStencilFormat = RD_FMT_D16;
     gGr.present.fullScreenRefreshRate = 0;
     gGr.present.presentationInterval = RD_PRESENT_INTERVAL_DEFAULT;
-    gGr.clientWidth = backWidth;
-    gGr.clientHeight = backHeight;
+    gGr.clientWidth = gGr.requestedWidth = backWidth;
+    gGr.clientHeight = gGr.requestedHeight = backHeight;
+    gGr.resizePending = false;
 
     grSetGameSize(width, height);
     CreateDevice();

@@ -66,13 +66,15 @@ bool grBeginScene()
         return true;
     if (!gGr.device)
         return false;
+    grFollowWindowSize();
     const tRenderResult coop = gGr.device->TestCooperativeLevel();
     if (coop == RD_ERR_DEVICELOST)
         return false;
-    if (coop == RD_ERR_DEVICENOTRESET) {
+    if (coop == RD_ERR_DEVICENOTRESET || (coop == RD_OK && gGr.resizePending)) {
         grReleaseResources();
         if (rdFailed(gGr.device->Reset(gGr.present)))
             return false;
+        gGr.resizePending = false;
         grRestoreAll();
         appNotifyGame(0, kDeviceRestored, 0);
     } else if (rdFailed(coop)) {
@@ -120,7 +122,7 @@ void grFlip(CSprite* left, CSprite* right)
     grEndScene();
     if (coop == RD_OK) {
         if (!appIsHostWindow() && appIsActive() && grWindowNeedsPlacing())
-            grPlaceWindow(gGr.clientWidth, gGr.clientHeight);
+            grPlaceWindow(gGr.requestedWidth, gGr.requestedHeight);
         gGr.device->Present();
     }
     gGr.stats = sGrStatistics{};

@@ -21,8 +21,11 @@ struct sGrGlobals {
     bool hasDeviceWindow = false; // forgotten by grDone without keep
     sRenderCaps caps{};
     sRenderPresentParams present{}; // used for creation and for every reset
-    int clientWidth = 0;            // expected client size = back-buffer size
+    int clientWidth = 0;            // back-buffer size: the window's drawable size once followed
     int clientHeight = 0;
+    int requestedWidth = 0; // expected client size: the back-buffer size grInit asked for
+    int requestedHeight = 0;
+    bool resizePending = false; // the back buffer follows a new drawable size at the next reset
 
     int modeWidth = 0, modeHeight = 0, modeBits = 0, modeFullScreen = 0;
     int gameWidth = 0, gameHeight = 0;
@@ -49,6 +52,9 @@ extern sGrGlobals gGr;
 int grRound(double value); // nearest integer, halves to the even one
 void grPlaceWindow(int width, int height);
 bool grWindowNeedsPlacing();
+// The back buffer and the letterbox take the application window's drawable size when it differs
+// from the back buffer (the device is reset with it at the next scene); true when they did.
+bool grFollowWindowSize();
 float grGetWindowDpiScale();
 bool grDeviceWindowIsApplicationWindow();
 void grRegisterTextureFormats(uint32_t backBufferFormat);

@@ -1,4 +1,5 @@
-// The application window as the device sizes it: client area = back buffer, centred when windowed.
+// The application window as the device sizes it: client area = the size asked for, centred when
+// windowed; the back buffer follows the size the window really has.
 #include "engine/app/appMain.h"
 #include "engine/graphics/grGlobals.h"
 #include "platform/os/osDisplay.h"
@@ -34,7 +35,7 @@ void grPlaceWindow(int width, int height)
                   clientWidth, clientHeight);
 }
 
-// The window's client area in drawable pixels differs from the back buffer.
+// The window's client area in drawable pixels differs from the size grInit asked for.
 bool grWindowNeedsPlacing()
 {
     if (!grDeviceWindowIsApplicationWindow() || !osWindowExists())
@@ -42,6 +43,25 @@ bool grWindowNeedsPlacing()
     int w = 0, h = 0;
     osWindowGetClientSize(w, h);
     const float scale = grGetWindowDpiScale();
-    return grRound(static_cast<float>(w) * scale) != gGr.clientWidth ||
-           grRound(static_cast<float>(h) * scale) != gGr.clientHeight;
+    return grRound(static_cast<float>(w) * scale) != gGr.requestedWidth ||
+           grRound(static_cast<float>(h) * scale) != gGr.requestedHeight;
+}
+
+// A window manager may refuse the size or the full screen asked for, and an X server without one
+// ignores full screen: the frame is drawn for the size the window really has.
+bool grFollowWindowSize()
+{
+    if (!grDeviceWindowIsApplicationWindow() || !osWindowExists())
+        return false;
+    int w = 0, h = 0;
+    osWindowGetDrawableSize(w, h);
+    if (w < 1 || h < 1 || (w == gGr.clientWidth && h == gGr.clientHeight))
+        return false; // a minimised window keeps the frame it had
+    gGr.clientWidth = w;
+    gGr.clientHeight = h;
+    gGr.present.backBufferWidth = static_cast<uint32_t>(w);
+    gGr.present.backBufferHeight = static_cast<uint32_t>(h);
+    grSetGameSize(gGr.gameWidth, gGr.gameHeight);
+    gGr.resizePending = true;
+    return true;
 }

@@ -191,6 +191,8 @@ void reportSize(uint32_t kind, int w, int h, std::deque<osMessage>& out)
 
 void translateWindow(const SDL_WindowEvent& window, std::deque<osMessage>& out)
 {
+    if (window.event != SDL_WINDOWEVENT_ENTER && window.event != SDL_WINDOWEVENT_LEAVE)
+        osWindowRefreshDrawableSize(); // sizes, showing, full screen: the display's answer
     int w = 0, h = 0;
     osWindowGetClientSize(w, h);
     uintptr_t minimised = osWindowIsMinimised() ? 1 : 0;

@@ -19,6 +19,7 @@ struct Rect {
     int x, y, w, h;
 };
 Rect gWindowed{}; // the framed window's place, kept while full screen
+int gDrawableWidth = 0, gDrawableHeight = 0; // asked after each size, show or full-screen change
 
 // Keeps the GL libraries SDL loads for a GL window mapped for the whole run: a window
 // re-created on a mode switch then finds them loaded, and leak checkers keep seeing the
@@ -57,6 +58,31 @@ SDL_Window* osWindowGetSdl()
     return gWindow;
 }
 
+void osSdlDrawableSize(SDL_Window* window, int& w, int& h)
+{
+    w = h = 0;
+    if (!window)
+        return;
+    if (window == gWindow) {
+        w = gDrawableWidth;
+        h = gDrawableHeight;
+    } else if (!osX11WindowSize(window, w, h)) {
+        SDL_GL_GetDrawableSize(window, &w, &h);
+    }
+}
+
+void osWindowRefreshDrawableSize()
+{
+    gDrawableWidth = gDrawableHeight = 0;
+    if (gWindow && !osX11WindowSize(gWindow, gDrawableWidth, gDrawableHeight))
+        SDL_GL_GetDrawableSize(gWindow, &gDrawableWidth, &gDrawableHeight);
+}
+
+void osWindowGetDrawableSize(int& w, int& h)
+{
+    osSdlDrawableSize(gWindow, w, h);
+}
+
 bool osWindowCreate(const std::string& title, int x, int y, int w, int h, bool fullScreen)
 {
     if (gWindow || !osSdlVideo())
@@ -72,6 +98,7 @@ bool osWindowCreate(const std::string& title, int x, int y, int w, int h, bool f
     if (!gWindow)
         return false;
     gWindowed = {x, y, w, h};
+    osWindowRefreshDrawableSize();
     SDL_StartTextInput();
     osCursorApply();
     return true;
@@ -85,6 +112,7 @@ void osWindowDestroy()
     osReleaseCapture();
     SDL_DestroyWindow(gWindow);
     gWindow = nullptr;
+    gDrawableWidth = gDrawableHeight = 0;
     osMessagesDropInput();
 }
 
@@ -106,8 +134,10 @@ std::string osWindowGetTitle()
 
 void osWindowShow()
 {
-    if (gWindow)
-        SDL_ShowWindow(gWindow);
+    if (!gWindow)
+        return;
+    SDL_ShowWindow(gWindow);
+    osWindowRefreshDrawableSize();
 }
 
 void osWindowHide()
@@ -173,13 +203,16 @@ bool osWindowSetFullScreen(bool fullScreen)
     if (fullScreen) {
         osWindowGetPosition(gWindowed.x, gWindowed.y);
         osWindowGetClientSize(gWindowed.w, gWindowed.h);
-        return SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        const bool switched = SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        osWindowRefreshDrawableSize();
+        return switched;
     }
-    if (SDL_SetWindowFullscreen(gWindow, 0) != 0)
-        return false;
+    const bool switched = SDL_SetWindowFullscreen(gWindow, 0) == 0;
     // Not every driver gives the framed place back by itself.
-    osWindowPlace(gWindowed.x, gWindowed.y, gWindowed.w, gWindowed.h);
-    return true;
+    if (switched)
+        osWindowPlace(gWindowed.x, gWindowed.y, gWindowed.w, gWindowed.h);
+    osWindowRefreshDrawableSize();
+    return switched;
 }
 
 bool osWindowIsFullScreen()
@@ -207,6 +240,7 @@ void osWindowPlace(int x, int y, int w, int h)
         return;
     SDL_SetWindowSize(gWindow, w < 1 ? 1 : w, h < 1 ? 1 : h);
     SDL_SetWindowPosition(gWindow, x, y);
+    osWindowRefreshDrawableSize();
 }
 
 void osWindowGetBorders(int& left, int& top, int& right, int& bottom)

@@ -50,5 +50,9 @@ void osWindowPlace(int x, int y, int w, int h);
 void osWindowGetBorders(int& left, int& top, int& right, int& bottom);
 // Drawable pixels per window pixel (above 1 on scaled high-density displays); 1 when unknown.
 float osWindowGetPixelScale();
+// The size in pixels the window really has for drawing, as the display server reports it after
+// the window's last size, show or full-screen change (a window manager may refuse a size or
+// full screen, and a display without one ignores full screen). Zeros when there is no window.
+void osWindowGetDrawableSize(int& w, int& h);
 // A desktop point as a client-area point.
 void osScreenToClient(int& x, int& y);

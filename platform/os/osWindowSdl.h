@@ -10,3 +10,13 @@ struct SDL_Window;
 
 // The window, or null when there is none.
 SDL_Window* osWindowGetSdl();
+
+// The window's drawable size in pixels as the display has it. On X11 that is the X window's own
+// size: after a full-screen request SDL keeps the size it asked for, which an X server without
+// a window manager never grants. The application window's size is asked after each of its size,
+// show or full-screen changes and kept; any other window's is asked at each call.
+void osSdlDrawableSize(SDL_Window* window, int& w, int& h);
+// The X window's size from the X server; false when the window is not an X11 window.
+bool osX11WindowSize(SDL_Window* window, int& w, int& h);
+// Asks the application window's drawable size again (after a window event).
+void osWindowRefreshDrawableSize();

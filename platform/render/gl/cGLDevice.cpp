@@ -2,6 +2,7 @@
 #include "platform/render/gl/cGLDevice.h"
 #include "platform/render/gl/glFormats.h"
 #include "platform/render/gl/glFunctions.h"
+#include "platform/os/osWindowSdl.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -78,7 +79,7 @@ tRenderResult cGLDevice::PrepareBackBuffer(sRenderPresentParams& params)
 {
     if (params.backBufferWidth == 0 || params.backBufferHeight == 0) {
         int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(mWindow, &w, &h);
+        osSdlDrawableSize(mWindow, w, h);
         if (params.backBufferWidth == 0) params.backBufferWidth = uint32_t(w > 0 ? w : 1);
         if (params.backBufferHeight == 0) params.backBufferHeight = uint32_t(h > 0 ? h : 1);
     }
@@ -238,7 +239,7 @@ tRenderResult cGLDevice::DoPresent()
     if (!back) return RD_ERR_INVALIDCALL;
     if (!AttachForReading(*back)) return RD_ERR_INVALIDCALL;
     int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(mWindow, &dw, &dh);
+    osSdlDrawableSize(mWindow, dw, dh); // the display's size, not the one SDL asked for
     mCache.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     mCache.Enable(GL_SCISSOR_TEST, false);
     gl.BlitFramebuffer(0, 0, GLint(back->Desc().width), GLint(back->Desc().height), 0, dh, dw, 0,
