@@ -53,10 +53,10 @@ const char* grGetSpriteName(CSprite* sprite); // the file name; null for null
 // ---- Sprite description files ------------------------------------------------------------------
 // Every section of the INI file: name (image), alpha, font (0 sprite, 2 quality of the sprite
 // whose file name is the section name, else a font under the section name), quality, length
-// (animation frames) and time (period in ms).
+// (animation frames) and time (period in ms). The references it takes are noted per file.
 void grLoadSprites(const char* iniFile);
-// Releases the sprite (sprite sections only: font 0) and the font registered under each
-// section name. A font holds its own sheet; a quality section made no sprite.
+// Releases exactly the references the file's loading took: each sprite it made and each font
+// reference it took (a sprite it found already loaded, such as a font's sheet, was not its own).
 void grUnloadSprites(const char* iniFile);
 
 // ---- Drawing -----------------------------------------------------------------------------------

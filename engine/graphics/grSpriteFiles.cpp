@@ -6,7 +6,11 @@
 #include "engine/fonts/font.h"
 #include "engine/graphics/gTextureLib.h"
 #include "engine/graphics/sprQualityList.h"
+#include "engine/graphics/sprTableForget.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,10 +31,27 @@ std::vector<std::string> SectionNames(const char* file)
     return names;
 }
 
+// A file's key: its name lower-cased (ASCII) with '\' separators.
+std::string SpriteFileKey(const char* iniFile)
+{
+    std::string key = iniFile ? iniFile : "";
+    strNormalizePath(key.data());
+    return key;
+}
+
+// The font references each file's loading took: (manager key, font), once per reference.
+using tFontHolds = std::vector<std::pair<std::string, CGraphFont*>>;
+std::unordered_map<std::string, tFontHolds>& FontHolds()
+{
+    static auto* holds = new std::unordered_map<std::string, tFontHolds>(); // never destroyed
+    return *holds;
+}
+
 } // namespace
 
 void grLoadSprites(const char* iniFile)
 {
+    const std::string file = SpriteFileKey(iniFile);
     for (const std::string& section : SectionNames(iniFile)) {
         const char* s = section.c_str();
         char name[kNameSize], alpha[kNameSize];
@@ -40,10 +61,13 @@ void grLoadSprites(const char* iniFile)
         if (kind == kKindQuality) {
             sprQualityListAdd(iniGetInt(iniFile, s, "quality", 0), grNameHash(s));
         } else if (kind != kKindSprite) {
-            fontLoad(name, alpha, s);
+            if (CGraphFont* font = fontLoad(name, alpha, s))
+                FontHolds()[file].emplace_back(s, font);
         } else if (!grFindSprite(name)) {
             CBaseSprite* sprite =
                 grCreateSprite(new CBaseSprite(), name, alpha, iniGetInt(iniFile, s, "quality", 0));
+            if (sprite)
+                sprTableNoteFileHold(sprite, file.c_str());
             const int rows = iniGetInt(iniFile, s, "length", 0);
             const int period = iniGetInt(iniFile, s, "time", 0);
             if (sprite && rows != 0 && period != 0) {
@@ -56,15 +80,17 @@ void grLoadSprites(const char* iniFile)
 
 void grUnloadSprites(const char* iniFile)
 {
-    for (const std::string& section : SectionNames(iniFile)) {
-        // Only a sprite section took a sprite reference: the sprite under the name of a font
-        // section may be the font's own sheet, and under that of a quality section a sprite
-        // loaded elsewhere.
-        const bool spriteSection = iniGetInt(iniFile, section.c_str(), "font", 0) == kKindSprite;
-        CBaseSprite* sprite = spriteSection ? grFindSprite(section.c_str()) : nullptr;
-        if (sprite)
-            grReleaseSprite(sprite);
-        if (cFontManager* fonts = fontGetManager())
-            fonts->ReleaseByName(section.c_str());
-    }
+    // Exactly the references the file's loading took: a sprite found under a section's name may
+    // be a font's sheet or another holder's sprite.
+    const std::string file = SpriteFileKey(iniFile);
+    for (CBaseSprite* sprite : sprTableTakeFileHolds(file.c_str()))
+        grReleaseSprite(sprite);
+    const auto fonts = FontHolds().find(file);
+    if (fonts == FontHolds().end())
+        return;
+    const tFontHolds held = std::move(fonts->second);
+    FontHolds().erase(fonts);
+    for (const auto& [key, font] : held)
+        if (fontFind(key.c_str()) == font) // not a font made since under the same name
+            fontRelease(font);
 }

@@ -13,6 +13,7 @@
 #include "engine/graphics/sprTableForget.h"
 #include "engine/graphics/texCache.h"
 
+#include <algorithm>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -21,10 +22,16 @@
 
 namespace {
 
-// Sprites by key, visited in the order they were added.
+// Sprites by key, visited in the order they were added. An entry also counts the references
+// that loading sprite description files took on its sprite (by file key), so that unloading a
+// file releases those and never one that another holder owns.
 class cSpriteTable {
 public:
-    using tEntry = std::pair<std::string, CBaseSprite*>;
+    struct sEntry {
+        std::string name;
+        CBaseSprite* sprite;
+        std::vector<std::string> fileHolds; // one file key per reference a file's load took
+    };
 
     void Add(const char* key, CBaseSprite* sprite)
     {
@@ -32,7 +39,7 @@ public:
         strNormalizePath(name.data());
         if (!sprite || m_byName.count(name) || m_bySprite.count(sprite))
             return;
-        const auto at = m_entries.insert(m_entries.end(), tEntry{name, sprite});
+        const auto at = m_entries.insert(m_entries.end(), sEntry{name, sprite, {}});
         m_byName[name] = at;
         m_bySprite[sprite] = at;
     }
@@ -41,7 +48,7 @@ public:
         std::string key = name ? name : "";
         strNormalizePath(key.data());
         const auto at = m_byName.find(key);
-        return at == m_byName.end() ? nullptr : at->second->second;
+        return at == m_byName.end() ? nullptr : at->second->sprite;
     }
     void ResetCounter() { m_counter = 0; }
     bool Contains(CBaseSprite* sprite) const { return m_bySprite.count(sprite) != 0; }
@@ -50,7 +57,7 @@ public:
         const auto at = m_bySprite.find(sprite);
         if (at == m_bySprite.end())
             return;
-        m_byName.erase(at->second->first);
+        m_byName.erase(at->second->name);
         m_entries.erase(at->second);
         m_bySprite.erase(at);
     }
@@ -59,15 +66,35 @@ public:
     {
         std::vector<CBaseSprite*> all;
         all.reserve(m_entries.size());
-        for (const tEntry& e : m_entries)
-            all.push_back(e.second);
+        for (const sEntry& e : m_entries)
+            all.push_back(e.sprite);
         return all;
+    }
+    bool NoteFileHold(CBaseSprite* sprite, const std::string& file)
+    {
+        const auto at = m_bySprite.find(sprite);
+        if (at == m_bySprite.end())
+            return false;
+        at->second->fileHolds.push_back(file);
+        return true;
+    }
+    // The file's references in table order (a sprite once per reference), forgotten here.
+    std::vector<CBaseSprite*> TakeFileHolds(const std::string& file)
+    {
+        std::vector<CBaseSprite*> held;
+        for (sEntry& e : m_entries) {
+            auto& holds = e.fileHolds;
+            const auto kept = std::remove(holds.begin(), holds.end(), file);
+            held.insert(held.end(), static_cast<size_t>(holds.end() - kept), e.sprite);
+            holds.erase(kept, holds.end());
+        }
+        return held;
     }
 
 private:
-    std::list<tEntry> m_entries;
-    std::unordered_map<std::string, std::list<tEntry>::iterator> m_byName;
-    std::unordered_map<CBaseSprite*, std::list<tEntry>::iterator> m_bySprite;
+    std::list<sEntry> m_entries;
+    std::unordered_map<std::string, std::list<sEntry>::iterator> m_byName;
+    std::unordered_map<CBaseSprite*, std::list<sEntry>::iterator> m_bySprite;
     unsigned m_counter = 0;
 };
 
@@ -170,6 +197,16 @@ void grResetSpriteKeys()
 void sprTableForget(CBaseSprite* sprite)
 {
     Table().Remove(sprite);
+}
+
+bool sprTableNoteFileHold(CBaseSprite* sprite, const char* fileKey)
+{
+    return Table().NoteFileHold(sprite, fileKey ? fileKey : "");
+}
+
+std::vector<CBaseSprite*> sprTableTakeFileHolds(const char* fileKey)
+{
+    return Table().TakeFileHolds(fileKey ? fileKey : "");
 }
 
 CBaseSprite* grFindSprite(const char* name)

@@ -55,7 +55,8 @@ TEST_F(SpriteFiles, SectionsMakeSpritesWithTheirAnimation)
 
     grUnloadSprites("data/sprites.ini");
     EXPECT_EQ(grFindSprite("data/strip.png"), nullptr);
-    EXPECT_EQ(grFindSprite("data/b.png"), b) << "loaded under a name other than its section";
+    EXPECT_EQ(grFindSprite("data/b.png"), nullptr) << "made under a name other than its section";
+    grUnloadSprites("data/sprites.ini"); // nothing left to release
 }
 
 TEST_F(SpriteFiles, AQualitySectionChangesTheNextLoadOfThatFile)
@@ -111,6 +112,46 @@ TEST_F(SpriteFiles, UnloadingAFontSectionLeavesTheSheetToTheFont)
     fontRelease(font);
     EXPECT_EQ(grFindSprite("fonts/sheet.png"), nullptr);
     EXPECT_EQ(fontGetManager()->Count(), 0);
+}
+
+// Unloading a file releases the references its loading took and no other: a sprite section that
+// found the sheet of a font already loaded (listed after the font's section, or named like the
+// sheet with an image of its own missing) took none, and the font goes on measuring its text.
+TEST_F(SpriteFiles, UnloadingLeavesASheetFontItsSheetInEveryOrder)
+{
+    WriteSheet();
+    const struct {
+        const char* label;
+        const char* ini;
+    } cases[] = {
+        {"sprite section named like a font's sheet",
+         "[fonts/sheet.png]\r\nname=fonts/sheet.png\r\n"},
+        {"sprite section whose own image is missing",
+         "[fonts/sheet.png]\r\nname=fonts/missing.png\r\n"},
+        {"font section before a sprite section of its image",
+         "[Title]\r\nname=fonts/sheet.png\r\nfont=1\r\n"
+         "[fonts/sheet.png]\r\nname=fonts/sheet.png\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        folder.Write("fonts/sprites.ini", c.ini);
+        CGraphFont* font = fontLoad("fonts/sheet.png", nullptr, "Title");
+        ASSERT_NE(font, nullptr);
+        CBaseSprite* sheet = static_cast<cWrappedFontFH*>(font)->GetSheet();
+        const int fontRefs = font->GetRefCount();
+        grLoadSprites("fonts/sprites.ini");
+        grUnloadSprites("fonts/sprites.ini");
+        ASSERT_EQ(grFindSprite("fonts/sheet.png"), sheet) << "the sheet stays with the font";
+        EXPECT_EQ(sheet->m_refCount, 1);
+        EXPECT_EQ(font->GetRefCount(), fontRefs);
+        EXPECT_EQ(fontGetHeight(font), 16);
+        EXPECT_GT(fontTextWidth(font, u"0"), 0);
+        fontRelease(font);
+        EXPECT_EQ(grFindSprite("fonts/sheet.png"), nullptr);
+        EXPECT_EQ(fontGetManager()->Count(), 0);
+        iniFreeAll(); // the next case's file is read afresh
+        boxes.clear();
+    }
 }
 
 // A plain sprite holding the sheet's name keeps its place in the table; the font then owns a
