@@ -71,9 +71,10 @@ public:
     int GetFrameIndex(int time) const;
     // Stores period (ms) and row count (re-applied by Restore). An empty table gets rows empty
     // rows; a table of another row count is re-cut into rows horizontal bands of
-    // nearest(image height / rows) pixels, top to bottom. Below one row, or above 32767
+    // nearest(image height / rows) pixels, top to bottom. Below one row, or above kMaxRows
     // (more than an image's pixel rows), nothing is cut.
     void SetAnimation(int period, int rows);
+    static constexpr int kMaxRows = 32767;
 
     // Row's piece index gets a texture of its own (name null: the file name) showing the
     // source rectangle: 0 done, 1 when no such texture could be made.

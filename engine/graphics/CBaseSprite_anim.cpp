@@ -19,9 +19,6 @@ int CBaseSprite::GetFrameIndex(int time) const
 
 namespace {
 
-// More rows than an image (at most 32767 pixels high) has pixel rows cut nothing.
-constexpr int kMaxAnimationRows = 32767;
-
 // The part of an old piece inside the band [top, bottom) of a frame width wide, or false when
 // the piece has none; base is the image row where the piece's old frame begins. The copy holds
 // a page reference only when reference is set.
@@ -61,8 +58,8 @@ void CBaseSprite::SetAnimation(int period, int rows)
     m_reapplyPeriod = period;
     m_period = static_cast<uint16_t>(period);
     m_reapplyRows = rows;
-    if (rows < 1 || rows > kMaxAnimationRows)
-        return;                   // no rows to cut into
+    if (rows < 1 || rows > kMaxRows)
+        return; // more rows than an image (at most 32767 pixels high) has pixel rows
     if (m_frames.rowCount == 0) { // rows without pieces
         memFree(m_frames.rows);
         m_frames.rows = static_cast<sSpriteFrameRow*>(memAlloc(sizeof(sSpriteFrameRow) * rows));

@@ -12,6 +12,8 @@
 #include "engine/graphics/sprPath.h"
 #include "platform/os/osMessageBox.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,14 +63,28 @@ std::string FolderPage(const char* fileName, const char* rest)
     return path;
 }
 
+// Sums and products of the file's numbers, which may be anything, computed in 64 bits and held
+// in the int range.
+int DescriptionHeld(int64_t value)
+{
+    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
 void SetRectangle(sSpriteFrame& piece, int x, int y, int w, int h)
 {
+    const int xw = DescriptionHeld(int64_t(x) + w), yh = DescriptionHeld(int64_t(y) + h);
     piece.mirrorX = w < 0;
-    piece.left = static_cast<uint16_t>(w < 0 ? x + w : x);
-    piece.right = static_cast<uint16_t>(w < 0 ? x : x + w);
+    piece.left = static_cast<uint16_t>(w < 0 ? xw : x);
+    piece.right = static_cast<uint16_t>(w < 0 ? x : xw);
     piece.mirrorY = h < 0;
-    piece.top = static_cast<uint16_t>(h < 0 ? y + h : y);
-    piece.bottom = static_cast<uint16_t>(h < 0 ? y : y + h);
+    piece.top = static_cast<uint16_t>(h < 0 ? yh : y);
+    piece.bottom = static_cast<uint16_t>(h < 0 ? y : yh);
+}
+
+// The animation period: the sprite's own, else the file's frame time for every row.
+int DescriptionPeriod(int own, const gXmlLite& doc, const gXmlLiteNode* atlas, int rows)
+{
+    return own ? own : DescriptionHeld(int64_t(xmlAttributeInt(doc, atlas, 3)) * rows);
 }
 
 } // namespace
@@ -79,7 +95,9 @@ void CBaseSprite::LoadDescription(const gXmlLite& doc)
     const int rows = atlas->ChildCount();
     if (m_frames.rowCount != rows)
         FreeFrameTable(); // rows left from an earlier layout are not cut
-    SetAnimation(m_period ? m_period : xmlAttributeInt(doc, atlas, 3) * rows, rows);
+    SetAnimation(DescriptionPeriod(m_period, doc, atlas, rows), rows);
+    if (m_frames.rowCount != rows)
+        return; // more rows than a sprite can have: the reader refuses such files before this
     const bool numbered = HasNumberedPages(doc, atlas);
 
     std::string lastPageText; // the page text of the last piece that loaded a page
@@ -135,7 +153,7 @@ bool CBaseSprite::QueryDescription(const gXmlLite& doc)
 {
     const gXmlLiteNode* atlas = doc.Child(0);
     const int rows = atlas->ChildCount();
-    SetAnimation(m_period ? m_period : xmlAttributeInt(doc, atlas, 3) * rows, rows);
+    SetAnimation(DescriptionPeriod(m_period, doc, atlas, rows), rows);
     const gXmlLiteNode* first = atlas->Child(0) ? atlas->Child(0)->Child(0) : nullptr;
     if (first && m_frameWidth == 0)
         m_frameWidth = m_imageWidth = static_cast<int16_t>(xmlAttributeInt(doc, first, 8));

@@ -21,13 +21,15 @@
 
 namespace {
 
-// The description beside the image ("name.xml"), when it has an atlas root to read.
+// The description beside the image ("name.xml"), when it has an atlas root to read with no more
+// rows than a sprite can have (a damaged one is refused: the sprite loads as without one).
 bool ReadDescription(const char* fileName, gXmlLite& description)
 {
     if (!fileName || !*fileName)
         return false;
     const gString path = strReplaceExtension(fileName, "xml");
-    return description.Load(path.c_str()) && description.Child(0) != nullptr;
+    return description.Load(path.c_str()) && description.Child(0) != nullptr &&
+           description.Child(0)->ChildCount() <= CBaseSprite::kMaxRows;
 }
 
 } // namespace

@@ -162,4 +162,41 @@ TEST_F(SpriteDescription, ADescriptionWithoutAtlasRootFallsBackToTheImage)
     EXPECT_EQ(Piece(s, 0, 0).borderX, 1) << "the single image in an atlas page";
 }
 
+// A damaged description of 32768 empty rows (131 KB) has more rows than a sprite can: it is
+// refused, and the sprite loads as without one.
+TEST_F(SpriteDescription, MoreRowsThanASpriteCanHaveAreRefused)
+{
+    Png("data/many.png", 20, 10);
+    std::string rows;
+    for (int i = 0; i <= CBaseSprite::kMaxRows; ++i)
+        rows += "<r/>";
+    ASSERT_EQ(rows.size(), 131072u);
+    folder.Write("data/many.xml",
+                 "<?xml version=\"1.0\"?>\n<atlas a=\"0\" b=\"0\" t=\"5\">" + rows + "</atlas>\n");
+    CBaseSprite* s = grLoadSprite("data/many.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetRowCount(), 1);
+    EXPECT_EQ(s->GetWidth(), 20);
+    EXPECT_EQ(s->GetHeight(), 10);
+    EXPECT_EQ(grGetSpritePeriod(s), 0);
+}
+
+// Numbers at the int limits: sums and the period are held in range (the sanitizer build stops at
+// any overflow).
+TEST_F(SpriteDescription, NumbersAtTheLimitsStayInRange)
+{
+    Png("data/huge.png", 16, 16);
+    const int big = 2147483647, low = -2147483647 - 1;
+    folder.Write("data/huge.xml", Description(big, {{{big, big, big, big, 0, 0, 16, 16, "0"}},
+                                                    {{low, low, -1, -1, 0, 0, 16, 16, "0"}},
+                                                    {{0, 0, 16, 16, big, low, 16, 16, "0"}}}));
+    CBaseSprite* s = grLoadSprite("data/huge.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetRowCount(), 3);
+    EXPECT_EQ(grGetSpritePeriod(s), 0xFFFF) << "the frame time times the rows, held at INT_MAX";
+    EXPECT_EQ(Piece(s, 0, 0).right, 0xFFFF);
+    EXPECT_EQ(Piece(s, 1, 0).mirrorX, 1);
+    EXPECT_EQ(Piece(s, 1, 0).left, 0) << "x + w held at INT_MIN";
+}
+
 } // namespace
