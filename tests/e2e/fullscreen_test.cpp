@@ -1,5 +1,6 @@
 // Full screen as a new user meets it on an X server without a window manager (Xvfb): nothing
-// makes the window cover the desktop, so the frame must follow the size the window really has.
+// makes the window cover the desktop, so the frame must follow the size the window really has
+// and letterbox the game screen inside it.
 #include "programKit.h"
 
 #include <chrono>
@@ -84,21 +85,24 @@ struct sWindowShot {
     }
 };
 
-// Share of the pixels of two windows of one size that differ clearly (animations aside, the same
-// frame gives few).
-double DifferingShare(const sWindowShot& a, const sWindowShot& b)
+// The frame letterboxed at the window's sides: the columns [0, bar) show the border image, lit,
+// and the columns [w - bar, w) show it mirrored (the same sprite drawn with a negative width).
+bool ShowsMirroredBars(const sWindowShot& shot, int bar)
 {
-    size_t differing = 0;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x) {
-            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+    if (shot.rgb.size() != size_t(shot.w) * shot.h * 3 || bar < 1 || 2 * bar > shot.w)
+        return false;
+    size_t pixels = 0, lit = 0, mirrored = 0;
+    for (int y = 0; y < shot.h; y += 2)
+        for (int x = 0; x < bar; ++x) {
+            const unsigned char *left = shot.At(x, y), *right = shot.At(shot.w - 1 - x, y);
+            ++pixels;
+            lit += left[0] + left[1] + left[2] > 60;
+            bool alike = true;
             for (int c = 0; c < 3; ++c)
-                if (std::abs(p[c] - q[c]) > 48) {
-                    ++differing;
-                    break;
-                }
+                alike = alike && std::abs(left[c] - right[c]) <= 24;
+            mirrored += alike;
         }
-    return double(differing) / (double(a.w) * a.h);
+    return lit * 10 >= pixels * 9 && mirrored * 100 >= pixels * 95;
 }
 
 class FullScreenWithoutWindowManager : public ProgramTest {
@@ -146,13 +150,16 @@ protected:
     cTestXServer x{kScreenW, kScreenH};
 };
 
+// The window is 1280 x 720 on a 1280 x 1024 desktop: the 1024 x 768 game screen is scaled by
+// 720 / 768 into the middle 960 columns, between bars of 160 columns that show the border image.
 TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
 {
     if (x.Display().empty() ||
         Run("command -v import >/dev/null && command -v xdotool >/dev/null && echo yes") != "yes\n")
         GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
     work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\nAlwaysActive=1\n");
-    work.Write("data-home/DemoGame/profgame.ini", "[main]\r\nFullScreen=1\r\n");
+    work.Write("data-home/DemoGame/profgame.ini",
+               "[main]\r\nFullScreen=1\r\nx=0\r\ny=0\r\nxs=1280\r\nys=720\r\n");
     std::filesystem::create_directory_symlink(BRASK_DATA_DIR, work.Path() / "data");
     // The session bus library keeps a buffer to the end of an X11 program's life.
     work.Write("lsan.supp", "leak:libdbus-1.so\n");
@@ -162,34 +169,39 @@ TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
               {{"SDL_VIDEODRIVER", "x11"},
                {"DISPLAY", x.Display()},
                {"LSAN_OPTIONS", "suppressions=" + (work.Path() / "lsan.supp").string()}});
+    constexpr int kBar = 160;
+    sWindowShot shot;
 
-    // Full screen from the start: the request changes nothing on such a display.
-    sWindowShot full;
-    ASSERT_TRUE(waitUntil([&] { return (full = Shot()).Drawn(); }, 120s, 250ms))
-        << work.Read("run.err");
-    EXPECT_EQ(full.w, 1024);
-    EXPECT_EQ(full.h, 768);
+    // A start in full screen: the request changes nothing on such a display, and the frame is
+    // drawn for the window as it is.
+    EXPECT_TRUE(waitUntil([&] { return ShowsMirroredBars(shot = Shot(), kBar); }, 100s, 250ms))
+        << work.Read("run.err") << "window " << shot.w << "x" << shot.h;
+    EXPECT_EQ(shot.w, 1280);
+    EXPECT_EQ(shot.h, 720);
 
-    // Alt+Enter: windowed, the window centred on the desktop.
-    Run("xdotool search --name '^Demo$' windowfocus --sync key alt+Return");
-    sWindowShot windowed;
+    // Alt+Enter: windowed, the game screen's size, centred on the desktop.
+    const std::string toggle = "xdotool search --name '^Demo$' windowfocus --sync key alt+Return";
+    Run(toggle);
     EXPECT_TRUE(waitUntil(
         [&] {
-            windowed = Shot();
-            return windowed.x == (kScreenW - 1024) / 2 && windowed.Drawn();
+            shot = Shot();
+            return shot.x == (kScreenW - 1024) / 2 && shot.w == 1024 && shot.h == 768;
         },
-        60s, 250ms));
-    ASSERT_EQ(windowed.w, full.w);
-    ASSERT_EQ(windowed.h, full.h);
-    // The same game screen fills the window in both: not cut, not moved.
-    const double differing = DifferingShare(full, windowed);
-    EXPECT_LT(differing, 0.05);
-    std::printf("differing share %.4f\n", differing);
+        60s, 250ms))
+        << "window " << shot.w << "x" << shot.h << "+" << shot.x << "+" << shot.y;
+
+    // Alt+Enter: full screen again, where the window stays as it is; made 1280 x 720 from
+    // outside, the frame follows it.
+    Run(toggle);
+    Run("xdotool search --name '^Demo$' windowsize 1280 720 windowmove 0 0");
+    EXPECT_TRUE(waitUntil([&] { return ShowsMirroredBars(shot = Shot(), kBar); }, 60s, 250ms))
+        << "window " << shot.w << "x" << shot.h;
 
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
     ExpectNoSanitizerReport("run.err");
-    EXPECT_NE(work.Read("data-home/DemoGame/profgame.ini").find("FullScreen=0"), std::string::npos);
+    const std::string settings = work.Read("data-home/DemoGame/profgame.ini");
+    EXPECT_NE(settings.find("FullScreen=1"), std::string::npos) << "switched twice" << settings;
 }
 
 } // namespace
