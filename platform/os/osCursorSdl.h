@@ -7,5 +7,6 @@ void osCursorApply();
 // Before video stops: frees the SDL side of every cursor (handles stay valid as arrows),
 // makes the arrow current and sets the show counter back to 0.
 void osCursorReleaseSdl();
-// An image file as a 32-bit RGBA surface (stb_image); null when it cannot be read.
+// An image file as a 32-bit RGBA surface (stb_image); null when it cannot be read or has no
+// pixels.
 SDL_Surface* osImageLoad(const char* path);

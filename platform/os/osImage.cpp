@@ -14,6 +14,10 @@ SDL_Surface* osImageLoad(const char* path)
     unsigned char* pixels = stbi_load(path, &w, &h, &channels, 4);
     if (!pixels)
         return nullptr;
+    if (w < 1 || h < 1) { // a damaged header the decoder let through: no pixels to show
+        stbi_image_free(pixels);
+        return nullptr;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface) {
         for (int row = 0; row < h; ++row)

@@ -5,6 +5,8 @@
 #include "platform/os/osTestSupport.h"
 #include "platform/os/osWindowFixture.h"
 
+#include <fstream>
+
 namespace {
 
 using OsWindowTest = OsWindowFixture;
@@ -180,6 +182,25 @@ TEST_F(OsWindowTest, IconsFromPixelsOrImagesGoToTheWindow)
     EXPECT_FALSE(osWindowSetIcon(fromFile)) << "no window";
     osIconFree(fromFile);
     osIconFree(nullptr);
+}
+
+// Headers that the decoder reads as an image without pixels (a grey map of width 16 whose
+// height is not a number) make no cursor and no icon.
+TEST_F(OsWindowTest, ImagesWithoutPixelsMakeNoCursorOrIcon)
+{
+    TempDir dir;
+    const std::string path = dir / "empty.pgm";
+    for (const std::string& bytes :
+         {std::string("\x50\x35\x0a\x31\x36\x20\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff"
+                      "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff"
+                      "\xff\xff\xff\xff\x54\x58\x85\xed\xcc\x31\x01\xff\xff\xff\xff\xff\xff\xff"
+                      "\xff\x30\xff\xff\xff\xff\xff\xff\xff\xff\xfc\xff\xb2\x5d\xff",
+                      69),
+          std::string("P5\n16 0\n255\n\x10\x20")}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_EQ(osCursorLoadFile(path.c_str(), 0, 0), nullptr);
+        EXPECT_EQ(osIconLoadFile(path.c_str()), nullptr);
+    }
 }
 
 TEST_F(OsWindowTest, DisplayAwakeSwitchesTheScreenSaver)
