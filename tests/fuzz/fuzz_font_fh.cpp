@@ -1,15 +1,38 @@
 // Sprite-sheet cell tables (".fh"): any bytes parse without a crash, a leak or undefined
-// behaviour; every kept cell lies inside the sheet width, and text of every code measures.
+// behaviour; every kept cell lies inside the sheet width, and text of every code measures. Then
+// the same bytes beside a sheet image make a font on the recorder device whose sheet loads and
+// which draws a text in every state.
+//
+// The target works in a temporary folder of its own: give the corpus folder as an absolute path.
 #include "engine/fonts/cFontFH.h"
+#include "engine/graphics/grSpriteHooks.h"
+#include "support/pngWriter.h"
+#include "fuzz_graphics.h"
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace {
+
+bool PrepareSheetFolder()
 {
-    if (size > (1u << 20))
-        return 0;
+    char pattern[] = "/tmp/fuzz-font-fh-XXXXXX";
+    if (!mkdtemp(pattern) || chdir(pattern) != 0)
+        return false;
+    std::filesystem::create_directories("data");
+    imgtest::writePngFile("data/sheet.png", imgtest::solidRgba(128, 64, 0x80));
+    return fuzzStartRecorderGraphics(256, 256);
+}
+
+// The table alone: its invariants, and a text of every code measured.
+void CheckCells(const uint8_t* data, size_t size)
+{
     cFontFH* sheet = new cFontFH();
     if (sheet->ParseCells(reinterpret_cast<const char*>(data), static_cast<int>(size))) {
         sheet->SetBlockCount(static_cast<int>(size));
@@ -34,5 +57,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         font.GetHeight();
     }
     delete sheet;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool ready = PrepareSheetFolder();
+    if (!ready || size > (1u << 20))
+        return 0;
+    CheckCells(data, size);
+
+    {
+        std::ofstream fh("data/sheet.fh", std::ios::binary | std::ios::trunc);
+        fh.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    CGraphFont* font = fontLoad("data/sheet.png", nullptr, "fuzz");
+    if (font) {
+        const char16_t text[] = {u'A', u'b', u' ', u'0', 0xAD, 0x416, u'<', u'>', u'z', 0};
+        fontTextWidth(font, text);
+        fontGetSpaceWidth(font);
+        if (grBeginScene()) {
+            const sRenderState state(2, 2, 1, GR_BLEND_ALPHA);
+            for (int fontState = 0; fontState < 4; ++fontState)
+                fontDrawText(state, font, 3.0f, 5.0f, 1.5f, 0.5f, text, 0xFFFFFFFFu, fontState, 0,
+                             0);
+            fontDrawTextPlain(font, -7.0f, 240.0f, text, 1, 1, 1);
+            grEndScene();
+        }
+        fontRelease(font);
+    }
+    if (grGetSpriteHooks().deleteAll) // a sheet the font did not keep (none expected)
+        grGetSpriteHooks().deleteAll();
     return 0;
 }

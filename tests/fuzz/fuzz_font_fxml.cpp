@@ -1,17 +1,42 @@
 // Glyph-font descriptions: any bytes parse without a crash, a leak or undefined behaviour;
 // every glyph the table holds measures, and a glyph on a page the font lacks has no sprite.
+// Then the same bytes as a font file load on the recorder device: its pages (the folder holds
+// "f_0.png" to "f_3.png" and "page.png") load and a text draws in every state.
+//
+// The target works in a temporary folder of its own: give the corpus folder as an absolute path.
 #include "engine/fonts/cFontNG.h"
+#include "engine/graphics/grSpriteHooks.h"
+#include "support/pngWriter.h"
+#include "fuzz_graphics.h"
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace {
+
+bool PrepareGlyphFolder()
 {
-    if (size > (1u << 20))
-        return 0;
+    char pattern[] = "/tmp/fuzz-font-fxml-XXXXXX";
+    if (!mkdtemp(pattern) || chdir(pattern) != 0)
+        return false;
+    std::filesystem::create_directories("data");
+    for (const char* page : {"f_0.png", "f_1.png", "f_2.png", "f_3.png", "page.png"})
+        imgtest::writePngFile(std::string("data/") + page, imgtest::solidRgba(64, 32, 0xC0));
+    return fuzzStartRecorderGraphics(256, 256);
+}
+
+// The description alone: every glyph of the table, and a text of them measured.
+void CheckGlyphs(const uint8_t* data, size_t size)
+{
     cFontNG font("fuzz\\font.fxml");
     if (!font.ParseDescription(reinterpret_cast<const char*>(data), static_cast<int>(size)))
-        return 0;
+        return;
     char16_t text[64];
     int n = 0;
     for (int code = 0; code <= font.GetBiggest() && code < 65536; ++code) {
@@ -29,5 +54,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fontTextWidth(&font, text);
     const char tail[2] = {size ? static_cast<char>(data[size - 1]) : '\0', '\0'};
     font.GetTextWidthUtf8(tail, 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool ready = PrepareGlyphFolder();
+    if (!ready || size > (1u << 20))
+        return 0;
+    CheckGlyphs(data, size);
+
+    {
+        std::ofstream fxml("data/f.fxml", std::ios::binary | std::ios::trunc);
+        fxml.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    CGraphFont* font = fontLoad("data/f.fxml", nullptr, "fuzz");
+    if (font) {
+        const char16_t text[] = {u'A', u'b', u' ', u'0', 0xAD, 0x416, u'<', u'>', u'z', 0};
+        fontTextWidth(font, text);
+        if (grBeginScene()) {
+            const sRenderState state(2, 2, 1, GR_BLEND_ALPHA);
+            for (int fontState = 0; fontState < 4; ++fontState)
+                fontDrawText(state, font, 3.0f, 5.0f, 1.5f, 0.5f, text, 0xFFFFFFFFu, fontState, 0,
+                             0);
+            fontDrawTextPlain(font, -7.0f, 240.0f, text, 1, 1, 1);
+            grEndScene();
+        }
+        fontRelease(font);
+    }
+    if (grGetSpriteHooks().deleteAll) // the pages stay in the sprite table until deleted
+        grGetSpriteHooks().deleteAll();
     return 0;
 }

@@ -38,7 +38,7 @@ bool Prepare()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = Prepare();
-    if (!ready || size > (1u << 16))
+    if (!ready || size > (1u << 20))
         return 0;
     {
         std::ofstream xml(gFolder + "s.xml", std::ios::binary | std::ios::trunc);

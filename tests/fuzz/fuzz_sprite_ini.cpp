@@ -1,10 +1,12 @@
 // Fuzz target: sprite description INI files (grLoadSprites) on arbitrary bytes, on the recorder
-// device, in a folder holding a picture, a sheet font and a glyph font; every sprite made is
-// drawn, then the file is unloaded and whatever it left behind is deleted.
+// device, in a folder holding a picture, a sheet font and a glyph font, both also loaded by
+// another holder first; every sprite made is drawn, every font the file made is retained, then
+// the file is unloaded and every font held measures and draws its text before it is released.
 //
 // The target works in a temporary folder of its own (file names in the input are relative to
 // it): give the corpus folder as an absolute path.
 #include "engine/config/iniApi.h"
+#include "engine/fonts/font.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
 #include "engine/graphics/grSpriteHooks.h"
@@ -52,7 +54,7 @@ bool Prepare()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = Prepare();
-    if (!ready || size > (1u << 14))
+    if (!ready || size > (1u << 20))
         return 0;
     static const char* const kFile = "data/sprites.ini";
     {
@@ -60,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ini.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     iniFreeAll(); // read the new text
+    // Fonts of another holder, loaded before the file: its sections may name their images.
+    std::vector<CGraphFont*> held = {fontLoad("data/sheet.png", nullptr, "HeldSheet"),
+                                     fontLoad("data/g.fxml", nullptr, "HeldGlyph")};
     grLoadSprites(kFile);
 
     std::vector<char> sections(32768, 0);
@@ -71,11 +76,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (sprite)
             for (int time : {0, 77, 1000})
                 grDrawSpriteAt(state, 0, 0, sprite, 0xFFFFFFFFu, time);
+        if (CGraphFont* font = fontFind(name)) // a font the file made: another holder keeps it
+            held.push_back(fontRetain(font));
     }
     grEndScene();
 
     grUnloadSprites(kFile);
-    if (grGetSpriteHooks().deleteAll) // sprites kept under names other than their sections
+    // Every font still held measures and draws after the file went.
+    grBeginScene();
+    for (CGraphFont* font : held) {
+        fontTextWidth(font, u"AB A");
+        fontGetHeight(font);
+        fontDrawText(state, font, 4.0f, 4.0f, 1.0f, 1.0f, u"AB", 0xFFFFFFFFu, 1, -1, -1);
+    }
+    grEndScene();
+    for (CGraphFont* font : held)
+        fontRelease(font);
+    if (grGetSpriteHooks().deleteAll) // nothing should be left; whatever is goes
         grGetSpriteHooks().deleteAll();
     return 0;
 }

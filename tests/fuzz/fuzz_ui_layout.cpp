@@ -1,7 +1,8 @@
 // Fuzz target: widget layouts. The input is a layout file; every engine widget type (and a
-// plain window) is made by the factory and loaded from the section named like its type, then
-// updated, drawn on the recorder device, offered keys, characters, clicks, drags and wheel
-// steps (also in layout-edit mode), reloaded and destroyed.
+// plain window) is made by the factory and loaded from the section named like its type, the
+// plain window's tree of children from the sections its "childN" keys name (their "type" keys
+// picking the widget), then updated, drawn on the recorder device, offered keys, characters,
+// clicks, drags and wheel steps (also in layout-edit mode), reloaded and destroyed.
 //
 // The target runs in a folder of its own (made the working folder) holding the sprite "s.png"
 // (16 x 8) and the glyph font "f.fxml" (letters and digits 6 x 8, line spacing 12), which
@@ -98,12 +99,38 @@ void Play(UIWnd& root, UIWnd* widget)
     widget->Restart();
 }
 
+constexpr int kMaxChildDepth = 4;
+constexpr int kMaxChildren = 16;
+
+// The windows a section lists in its keys "child0", "child1", ... (up to the first missing one):
+// each made by the factory from its section's "type" (a plain window without one), loaded from
+// that section and added, and its own children after it.
+void AddChildren(UIWnd* parent, const char* section, int depth, std::vector<UIWnd*>& made)
+{
+    if (depth >= kMaxChildDepth)
+        return;
+    for (int i = 0; i < kMaxChildren; ++i) {
+        const std::string key = "child" + std::to_string(i);
+        const std::string name = iniGetString(kLayout, section, key.c_str(), "");
+        if (name.empty())
+            break;
+        const std::string type = iniGetString(kLayout, name.c_str(), "type", "");
+        UIWnd* child = type.empty() ? new UIWnd() : uiCreateWidget(type.c_str());
+        if (!child)
+            continue;
+        child->Load(kLayout, name.c_str());
+        parent->AddChild(child);
+        made.push_back(child);
+        AddChildren(child, name.c_str(), depth + 1, made);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = Prepare();
-    if (!ready || size > (1u << 16))
+    if (!ready || size > (1u << 20))
         return 0;
     iniFreeAll();
     {
@@ -124,6 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         UIWnd* plain = root.AddChild(new UIWnd());
         plain->Load(kLayout, "window");
         widgets.push_back(plain);
+        std::vector<UIWnd*> children; // the windows it lists, as a screen has
+        AddChildren(plain, "window", 0, children);
 
         for (size_t i = 0; i < widgets.size(); ++i) {
             root.SetFocus(static_cast<int>(i), 0);
@@ -131,6 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             widgets[i]->SetTextUtf8("abc def<>ghi\xC2\xAD"
                                     "jkl");
             widgets[i]->SetValue(0.5f);
+        }
+        for (UIWnd* child : children) { // input reaches them through the plain window's focus
+            Play(root, child);
+            child->SetTextUtf8("mno<>pq");
+            child->SetValue(0.25f);
         }
         uiShowBounds = true;
         Frame(root);
