@@ -1,5 +1,5 @@
 // The frame on the gl device over the game window (offscreen): clears and letterbox bars, read
-// back.
+// back; the frame following the window's size.
 #include "engine/graphics/grDevice.h"
 #include "platform/os/osWindow.h"
 
@@ -80,3 +80,34 @@ TEST_F(GLFrameTest, FullScreenFlipPaintsTheSideBarsBlack)
 }
 
 } // namespace
+
+// The window made 128 x 48 from outside (a window manager's choice): the next scene follows it,
+// the 64 x 48 game screen letterboxed between bars of 32 pixels.
+TEST_F(GLFrameTest, TheFrameFollowsTheWindowsRealSize)
+{
+    ASSERT_EQ(grInit(64, 48, 32, 0, 0, nullptr), GR_INIT_OK);
+    osWindowPlace(0, 0, 128, 48);
+    ASSERT_TRUE(grBeginScene());
+    int backWidth = 0, backHeight = 0;
+    grGetBackBufferSize(&backWidth, &backHeight);
+    EXPECT_EQ(backWidth, 128);
+    EXPECT_EQ(backHeight, 48);
+    float scale = 0.0f;
+    int offsetX = -1, offsetY = -1;
+    grGetLetterbox(&scale, &offsetX, &offsetY);
+    EXPECT_EQ(scale, 1.0f);
+    EXPECT_EQ(offsetX, 32);
+    EXPECT_EQ(offsetY, 0);
+    grClear(nullptr, 0xFF336699u);
+    grFlip(nullptr, nullptr);
+    int w = 0;
+    const auto px = Read(&w);
+    ASSERT_EQ(w, 128);
+    for (int y : {0, 47}) {
+        const uint32_t* row = &px[size_t(y) * 128];
+        EXPECT_EQ(row[31], 0xFF000000u) << y;
+        EXPECT_EQ(row[32], 0xFF336699u) << y;
+        EXPECT_EQ(row[95], 0xFF336699u) << y;
+        EXPECT_EQ(row[96], 0xFF000000u) << y;
+    }
+}
