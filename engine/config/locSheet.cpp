@@ -32,7 +32,7 @@ bool isText(const pugi::xml_node& node)
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
-bool isBlank(const char* text)
+bool isBlankText(const char* text)
 {
     for (; *text; ++text)
         if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n')
@@ -70,7 +70,7 @@ std::string textOf(const pugi::xml_node& cell)
     std::string text;
     pugi::xml_node node = cell.child("text:p").first_child();
     for (; node; node = node.next_sibling()) {
-        if (isText(node) ? !isBlank(node.value()) : appendSpacing(node, text))
+        if (isText(node) ? !isBlankText(node.value()) : appendSpacing(node, text))
             break;
     }
     if (node && isText(node))
