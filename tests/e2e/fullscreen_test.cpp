@@ -107,8 +107,8 @@ bool ShowsMirroredBars(const sWindowShot& shot, int bar)
 
 class FullScreenWithoutWindowManager : public ProgramTest {
 protected:
-    // The output of a shell command run on the test's display.
-    std::string Run(const std::string& command) const
+    // The output of a shell command run on the test's display; status gets its exit status.
+    std::string Run(const std::string& command, int* status = nullptr) const
     {
         std::string out;
         FILE* pipe = popen(("DISPLAY=" + x.Display() + " " + command).c_str(), "r");
@@ -117,16 +117,35 @@ protected:
         char buffer[256];
         while (fgets(buffer, sizeof buffer, pipe))
             out += buffer;
-        pclose(pipe);
+        const int ended = pclose(pipe);
+        if (status)
+            *status = ended;
         return out;
     }
 
-    // The window named Demo as it is on the screen now (no size when there is none).
+    // Alt+Enter to the window. A switch unmaps the window for a moment (nothing can be focused
+    // then, and xdotool stops before the key): tries again until the key is sent.
+    bool ToggleFullScreen() const
+    {
+        return waitUntil(
+            [&] {
+                int status = -1;
+                Run("xdotool search --onlyvisible --name '^Demo$' windowfocus --sync "
+                    "key alt+Return 2>/dev/null",
+                    &status);
+                return status == 0;
+            },
+            kTestWaitLimit, std::chrono::milliseconds(250));
+    }
+
+    // The window named Demo as it is on the screen now (no size when there is none or it is not
+    // mapped).
     sWindowShot Shot() const
     {
         sWindowShot shot;
         std::istringstream geometry(
-            Run("xdotool search --name '^Demo$' getwindowgeometry --shell 2>/dev/null"));
+            Run("xdotool search --onlyvisible --name '^Demo$' getwindowgeometry --shell "
+                "2>/dev/null"));
         std::string line;
         while (std::getline(geometry, line)) {
             for (const auto& [key, value] :
@@ -180,8 +199,7 @@ TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
     EXPECT_EQ(shot.h, 720);
 
     // Alt+Enter: windowed, the game screen's size, centred on the desktop.
-    const std::string toggle = "xdotool search --name '^Demo$' windowfocus --sync key alt+Return";
-    Run(toggle);
+    EXPECT_TRUE(ToggleFullScreen());
     EXPECT_TRUE(waitUntil(
         [&] {
             shot = Shot();
@@ -192,7 +210,7 @@ TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
 
     // Alt+Enter: full screen again, where the window stays as it is; made 1280 x 720 from
     // outside, the frame follows it.
-    Run(toggle);
+    EXPECT_TRUE(ToggleFullScreen());
     Run("xdotool search --name '^Demo$' windowsize 1280 720 windowmove 0 0");
     EXPECT_TRUE(waitUntil([&] { return ShowsMirroredBars(shot = Shot(), kBar); }, 60s, 250ms))
         << "window " << shot.w << "x" << shot.h;
