@@ -4,10 +4,27 @@
 #   One static library from the .cpp files of the calling folder (not its sub-folders).
 #   The repository root is the include root: code includes "engine/base/gString.h".
 #
-# brask_test(<label> [NAME <target>] [LIBS <targets...>] [SOURCES <files...>] [ENV <VAR=value...>])
-#   One GoogleTest executable from the .cpp files of the calling folder, registered
-#   test by test in CTest with LABELS <label> (the source folder it covers). NAME gives a
-#   second program of the same label its own target name (default test_<label>).
+# brask_test(<label> [NAME <target>] [LIBS <targets...>] [SOURCES <files...>]
+#            [ENV <VAR=value...>] [PER_CASE])
+#   One GoogleTest executable from the .cpp files of the calling folder, registered in
+#   CTest with LABELS <label> (the source folder it covers): one test per GoogleTest suite,
+#   "<label>:<suite>", whose cases run in one process; with PER_CASE one test (and one
+#   process) per case, "<suite>.<case>", for programs whose cases cannot share a process.
+#   NAME gives a second program of the same label its own target name (default
+#   test_<label>) and its tests the names "<NAME>:<suite>".
+
+# Unity builds (BRASK_UNITY, on by default): each library and test program made here
+# compiles its .cpp files in batches of BRASK_UNITY_BATCH, so no two .cpp files of one
+# target may define the same name at file scope.
+option(BRASK_UNITY "Compile each library and test program as a unity build" ON)
+set(BRASK_UNITY_BATCH 8 CACHE STRING "Source files per unity batch (0: one batch per target)")
+
+function(brask_unity target)
+  if(BRASK_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${BRASK_UNITY_BATCH})
+  endif()
+endfunction()
 
 function(brask_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
@@ -17,6 +34,7 @@ function(brask_library target)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   endif()
   add_library(${target} STATIC ${srcs})
+  brask_unity(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
@@ -31,10 +49,12 @@ if(BRASK_TESTS)
 endif()
 
 function(brask_test label)
-  cmake_parse_arguments(ARG "" "NAME" "LIBS;SOURCES;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "PER_CASE" "NAME" "LIBS;SOURCES;ENV" ${ARGN})
   string(REPLACE "/" "_" name "test_${label}")
+  set(prefix ${label})
   if(ARG_NAME)
     set(name ${ARG_NAME})
+    set(prefix ${ARG_NAME})
   endif()
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
@@ -42,15 +62,40 @@ function(brask_test label)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${srcs})
+  brask_unity(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock brask_gtest_main)
   target_compile_definitions(${name} PRIVATE BRASK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${ARG_ENV})
-  # ENVIRONMENT is a list, and gtest_discover_tests expands its PROPERTIES three more
-  # times before ctest reads them: each separator carries an escape for every expansion.
-  string(REPLACE ";" [=[\\\\\\\;]=] env "${env}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 120)
+  if(ARG_PER_CASE)
+    # ENVIRONMENT is a list, and gtest_discover_tests expands its PROPERTIES three more
+    # times before ctest reads them: each separator carries an escape for every expansion.
+    string(REPLACE ";" [=[\\\\\\\;]=] env "${env}")
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 120)
+    return()
+  endif()
+  # The suites are listed when CTest starts, again whenever the program was rebuilt.
+  set(exe "$<TARGET_FILE:${name}>")
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"if(NOT EXISTS [==[${exe}]==])
+  add_test([==[${prefix}:NOT_BUILT]==] [==[${exe}]==])
+  return()
+endif()
+if(NOT EXISTS [==[${tests_file}]==] OR
+   NOT [==[${tests_file}]==] IS_NEWER_THAN [==[${exe}]==] OR
+   NOT [==[${tests_file}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
+  include([==[${PROJECT_SOURCE_DIR}/cmake/BraskSuites.cmake]==])
+  brask_write_suite_tests(EXECUTABLE [==[${exe}]==]
+    PREFIX [==[${prefix}]==] LABEL [==[${label}]==]
+    WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==] TIMEOUT 600
+    OUTPUT [==[${tests_file}]==] ENVIRONMENT [==[${env}]==])
+endif()
+include([==[${tests_file}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -84,13 +84,13 @@ void jpegMemorySource(j_decompress_ptr cinfo, sJpegSource* src, const uint8_t* d
     cinfo->src = &src->pub;
 }
 
-struct sDecoded {
+struct sJpgDecoded {
     uint8_t* pixels;
     int width, height, components;
 };
 
 // Plain C-style body: nothing with a destructor lives across the jump.
-bool jpegDecode(const uint8_t* data, size_t size, sDecoded& out)
+bool jpegDecode(const uint8_t* data, size_t size, sJpgDecoded& out)
 {
     jpeg_decompress_struct cinfo;
     sJpegError error;
@@ -130,7 +130,7 @@ bool jpegDecode(const uint8_t* data, size_t size, sDecoded& out)
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
-    out = sDecoded{pixels, static_cast<int>(cinfo.output_width),
+    out = sJpgDecoded{pixels, static_cast<int>(cinfo.output_width),
                    static_cast<int>(cinfo.output_height), components};
     jpeg_destroy_decompress(&cinfo);
     return true;
@@ -147,7 +147,7 @@ int cJPGImage::LoadFromMemory(void* buffer, int size)
 {
     Clear();
     m_stride = 0;
-    sDecoded d{};
+    sJpgDecoded d{};
     const bool ok = buffer && size > 0 &&
                     jpegDecode(static_cast<const uint8_t*>(buffer), static_cast<size_t>(size), d);
     memFree(buffer);

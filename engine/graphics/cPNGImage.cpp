@@ -48,14 +48,14 @@ void pngRead(png_structp png, png_bytep out, png_size_t count)
 
 void pngWarning(png_structp, png_const_charp) {}
 
-struct sDecoded {
+struct sPngDecoded {
     uint8_t* pixels;
     uint8_t* palette;
     int width, height, channels;
 };
 
 // Plain C-style body: nothing with a destructor lives across the jump.
-bool pngDecode(const uint8_t* data, size_t size, sDecoded& out)
+bool pngDecode(const uint8_t* data, size_t size, sPngDecoded& out)
 {
     sPngInput input{data, size, 0};
     png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning,
@@ -119,7 +119,7 @@ bool pngDecode(const uint8_t* data, size_t size, sDecoded& out)
             png_read_row(png, pixels + stride * y, nullptr);
     png_read_end(png, endInfo);
     png_destroy_read_struct(&png, &info, &endInfo);
-    out = sDecoded{pixels, palette, static_cast<int>(width), static_cast<int>(height), channels};
+    out = sPngDecoded{pixels, palette, static_cast<int>(width), static_cast<int>(height), channels};
     return true;
 }
 
@@ -137,7 +137,7 @@ int cPNGImage::LoadFromMemory(void* buffer, int size)
     if (!buffer)
         return 1;
     const uint8_t* data = static_cast<const uint8_t*>(buffer);
-    sDecoded d{};
+    sPngDecoded d{};
     const bool ok =
         size >= 8 && png_sig_cmp(data, 0, 8) == 0 && pngDecode(data, static_cast<size_t>(size), d);
     memFree(buffer);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kStep = 0.1f;
+constexpr float kProgress2Step = 0.1f;
 
 } // namespace
 
@@ -88,9 +88,9 @@ int UIProgress2::OnPress(int code, int point)
         SetFromPoint(uiPointX(point), uiPointY(point));
         AddModal();
     } else if (code == (m_vertical ? UI_KEY_UP : UI_KEY_RIGHT)) {
-        SetValue(m_value + kStep);
+        SetValue(m_value + kProgress2Step);
     } else if (code == (m_vertical ? UI_KEY_DOWN : UI_KEY_LEFT)) {
-        SetValue(m_value - kStep);
+        SetValue(m_value - kProgress2Step);
     } else {
         return 0;
     }
@@ -145,9 +145,9 @@ int UIProgress2::OnWheel(float notches, int raw, int point)
     if (const int gate = InputGate(); gate >= 0)
         return gate;
     if (notches > 0.0f && m_value < 1.0f)
-        Step(kStep);
+        Step(kProgress2Step);
     else if (notches < 0.0f && m_value > 0.0f)
-        Step(-kStep);
+        Step(-kProgress2Step);
     return 1;
 }
 

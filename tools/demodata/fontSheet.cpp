@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kGap = 1;
+constexpr int kSheetGap = 1;
 const sRgba kStateColours[4] = {
     {255, 255, 255, 255}, {255, 224, 96, 255}, {160, 160, 160, 255}, {96, 255, 96, 255}};
 
@@ -53,7 +53,7 @@ bool fontMakeSheet(const sFontDescription& font, const std::string& root,
             y += cell;
         }
         cells.push_back(sCell{&g, x, y});
-        x += g.width + kGap;
+        x += g.width + kSheetGap;
     }
     const int block = y + cell; // cell height + the largest y
     cCanvas sheet(font.pageWidth, block * font.states);

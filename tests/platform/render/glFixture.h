@@ -4,6 +4,11 @@
 #include "renderTestDevice.h"
 #include <gtest/gtest.h>
 
+// Opaque colours the pixel tests draw and read back.
+inline const uint32_t kBlack = rtArgb(255, 0, 0, 0), kWhite = rtArgb(255, 255, 255, 255);
+inline const uint32_t kRed = rtArgb(255, 255, 0, 0), kGreen = rtArgb(255, 0, 255, 0);
+inline const uint32_t kBlue = rtArgb(255, 0, 0, 255);
+
 class GLDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override

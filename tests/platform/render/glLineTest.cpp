@@ -5,8 +5,6 @@
 
 namespace {
 
-const uint32_t kBlack = rtArgb(255, 0, 0, 0), kWhite = rtArgb(255, 255, 255, 255);
-
 sTestVertex Centre(float x, float y)
 {
     return sTestVertex{x + 0.5f, y + 0.5f, 0, 0xFFFFFFFF, 0, 0, 0, 0, 0};

@@ -4,9 +4,6 @@
 
 namespace {
 
-const uint32_t kRed = rtArgb(255, 255, 0, 0), kGreen = rtArgb(255, 0, 255, 0);
-const uint32_t kBlue = rtArgb(255, 0, 0, 255), kWhite = rtArgb(255, 255, 255, 255);
-
 TEST_F(GLDeviceTest, PointSamplingRepeatsEachTexelOverItsQuarter)
 {
     IRenderTexture* tex = t.Texture(RD_FMT_A8R8G8B8, 2, 2, {kRed, kGreen, kBlue, kWhite});

@@ -3,8 +3,6 @@
 
 namespace {
 
-const uint32_t kBlack = rtArgb(255, 0, 0, 0), kRed = rtArgb(255, 255, 0, 0), kGreen = rtArgb(255, 0, 255, 0);
-
 TEST_F(GLDeviceTest, DrawingStaysInsideTheViewport)
 {
     t.Defaults(RD_TOP_SELECTARG2, RD_TOP_SELECTARG2);

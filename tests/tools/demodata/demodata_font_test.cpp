@@ -16,6 +16,7 @@
 #include "engine/fonts/cFontFH.h"
 #include "engine/fonts/cFontNG.h"
 #include "engine/graphics/imgFactory.h"
+#include "demodataTestKit.h"
 #include "tools/demodata/fontDescription.h"
 
 namespace {
@@ -23,38 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::unique_ptr<cFileImage> readImage(const fs::path& path)
-{
-    const std::string bytes = readText(path);
-    void* buffer = memAlloc(bytes.size());
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    return std::unique_ptr<cFileImage>(
-        imgOpenFromMemory(path.string().c_str(), buffer, static_cast<int>(bytes.size())));
-}
-
-uint32_t pixelAt(cFileImage& image, int x, int y)
-{
-    uint32_t argb = 0;
-    image.BlitTo(sImgRect{x, y, 1, 1}, sImgTarget{&argb, 0, 0, 4, 4}, kTexFormatA8R8G8B8);
-    return argb;
-}
-
-struct TempDir {
-    fs::path path = fs::temp_directory_path() /
-                    ("demodata_font_" +
-                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    TempDir() { fs::remove_all(path); }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 bool make(const std::string& description, const fs::path& root, std::string& error)
 {

@@ -12,37 +12,12 @@
 #include "engine/base/memAlloc.h"
 #include "engine/graphics/cTGAImage.h"
 #include "engine/graphics/imgFactory.h"
+#include "demodataTestKit.h"
 #include "tools/demodata/imgDescription.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The file through the reader its name picks; none when it does not decode.
-std::unique_ptr<cFileImage> readImage(const std::string& path)
-{
-    const std::string bytes = readText(path);
-    void* buffer = memAlloc(bytes.size());
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    return std::unique_ptr<cFileImage>(
-        imgOpenFromMemory(path.c_str(), buffer, static_cast<int>(bytes.size())));
-}
-
-uint32_t pixelAt(cFileImage& image, int x, int y)
-{
-    uint32_t argb = 0;
-    EXPECT_EQ(image.BlitTo(sImgRect{x, y, 1, 1}, sImgTarget{&argb, 0, 0, 4, 4}, kTexFormatA8R8G8B8),
-              0);
-    return argb;
-}
 
 uint32_t alphaAt(cFileImage& image, int x, int y)
 {
@@ -50,19 +25,6 @@ uint32_t alphaAt(cFileImage& image, int x, int y)
     EXPECT_EQ(image.BlitAlphaTo(sImgRect{x, y, 1, 1}, sImgTarget{&argb, 0, 0, 4, 4}, 8, 24), 0);
     return argb >> 24;
 }
-
-struct TempDir {
-    fs::path path;
-    TempDir()
-        : path(fs::temp_directory_path() /
-               ("demodata_test_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 // One image per format: grey-blue ground, a red top-left pixel; the 32-bit ones end in a
 // half-transparent green column.
