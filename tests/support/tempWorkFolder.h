@@ -1,5 +1,6 @@
 // A fresh folder made the working folder (the game folder ".\") for one test, removed
-// afterwards. Each test runs in its own process, so changing the working folder is safe.
+// afterwards (the previous working folder comes back). A program runs its tests one after
+// another, so changing the working folder is safe.
 #pragma once
 
 #include <cstdlib>
