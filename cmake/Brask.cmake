@@ -19,10 +19,37 @@
 option(BRASK_UNITY "Compile each library and test program as a unity build" ON)
 set(BRASK_UNITY_BATCH 8 CACHE STRING "Source files per unity batch (0: one batch per target)")
 
-function(brask_unity target)
+# Precompiled headers (BRASK_PCH, on by default): one for the libraries (cmake/pch/
+# libraries.h) and one for the test programs (cmake/pch/tests.h), each built once by a
+# target of its own with its users' flags (-fPIC for the static libraries, -fPIE for the
+# programs) and reused by all of them.
+option(BRASK_PCH "Precompiled headers for the libraries and the test programs" ON)
+if(BRASK_PCH)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/brask_pch/library.cpp CONTENT "")
+  add_library(brask_library_pch STATIC ${PROJECT_BINARY_DIR}/brask_pch/library.cpp)
+  target_precompile_headers(brask_library_pch PRIVATE
+                            $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/libraries.h>)
+  if(BRASK_TESTS)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/brask_pch/test.cpp
+         CONTENT "int main() { return 0; }\n")
+    add_executable(brask_test_pch ${PROJECT_BINARY_DIR}/brask_pch/test.cpp)
+    target_include_directories(brask_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(brask_test_pch PRIVATE GTest::gtest)
+    target_precompile_headers(brask_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/tests.h)
+  endif()
+endif()
+
+# brask_compile_options(<target> LIBRARY|TEST): the unity batches and the precompiled header
+# of a library or a test program (brask_library and brask_test call it).
+function(brask_compile_options target kind)
   if(BRASK_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                           UNITY_BUILD_BATCH_SIZE ${BRASK_UNITY_BATCH})
+  endif()
+  if(BRASK_PCH AND kind STREQUAL "LIBRARY")
+    target_precompile_headers(${target} REUSE_FROM brask_library_pch)
+  elseif(BRASK_PCH AND kind STREQUAL "TEST")
+    target_precompile_headers(${target} REUSE_FROM brask_test_pch)
   endif()
 endfunction()
 
@@ -34,7 +61,7 @@ function(brask_library target)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   endif()
   add_library(${target} STATIC ${srcs})
-  brask_unity(${target})
+  brask_compile_options(${target} LIBRARY)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
@@ -62,7 +89,7 @@ function(brask_test label)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${srcs})
-  brask_unity(${name})
+  brask_compile_options(${name} TEST)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock brask_gtest_main)
   target_compile_definitions(${name} PRIVATE BRASK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
