@@ -1,4 +1,4 @@
-// The pack index: built once by walking the archive's entries.
+// The pack index: built once from the archive's central directory.
 #include "engine/files/cZipReader.h"
 
 #include "engine/app/appMessageBox.h"
@@ -6,32 +6,45 @@
 #include "engine/base/strText.h"
 #include "engine/files/cFileArchive.h"
 #include "engine/files/filePath.h"
-#include "engine/files/zipApi.h"
+#include "engine/files/zipDirectory.h"
 #include "platform/os/osFileStream.h"
 #include "platform/os/osFolders.h"
 
 #include <climits>
-#include <vector>
 
 namespace {
 
-constexpr const char* kCaption = "Respack error";
+constexpr const char* kPackCaption = "Respack error";
 
-void showBox(const std::string& text)
+void showPackBox(const std::string& text)
 {
-    appMessageBoxOkCancel(kCaption, text.c_str(), nullptr, nullptr, nullptr);
+    appMessageBoxOkCancel(kPackCaption, text.c_str(), nullptr, nullptr, nullptr);
+}
+
+// An entry's name as the index keeps it: A-Z lower-cased, "/" turned into "\".
+void packKey(std::string_view name, std::string& key)
+{
+    key.assign(name);
+    for (char& c : key) {
+        if (c == '/')
+            c = '\\';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
 }
 
 } // namespace
 
 cZipReader::cZipReader() : m_name("data.zip") {}
 
-const cZipReader::sEntry* cZipReader::Find(const char* path) const
+cZipReader::~cZipReader() = default;
+
+const cZipReader::tIndex::value_type* cZipReader::Find(const char* path) const
 {
     if (!path)
         return nullptr;
     const auto it = m_entries.find(fsToLowerAscii(path).c_str());
-    return it == m_entries.end() ? nullptr : &it->second;
+    return it == m_entries.end() ? nullptr : &*it;
 }
 
 bool cZipReader::HasEntry(const char* path) const
@@ -41,21 +54,22 @@ bool cZipReader::HasEntry(const char* path) const
 
 int cZipReader::GetEntrySize(const char* path) const
 {
-    const sEntry* entry = Find(path);
-    return entry ? entry->size : 0;
+    const tIndex::value_type* found = Find(path);
+    return found ? found->second.size : 0;
 }
 
 cFileBase* cZipReader::OpenEntry(const char* path) const
 {
-    const sEntry* entry = Find(path);
-    if (!entry)
+    const tIndex::value_type* found = Find(path);
+    if (!found || !m_file)
         return nullptr;
-    osFileStream* stream = osFileOpen(osPathFromEngine(m_window.path.c_str()).c_str(), kOsFileRead);
-    if (!stream)
+    // The key is as long as the stored name, which the local header must repeat.
+    const sEntry& entry = found->second;
+    const int64_t data = zipStoredDataPosition(m_file.get(), m_offset, m_size, entry.localHeader,
+                                               found->first.size());
+    if (data < 0 || entry.size > m_size - data)
         return nullptr;
-    auto* file = new cFileArchive(stream, m_window.offset + entry->dataPosition, entry->size);
-    file->Seek(0);
-    return file;
+    return new cFileArchive(m_file, m_offset + data, entry.size);
 }
 
 bool cZipReader::Open(const char* name, int offset, int size)
@@ -63,61 +77,54 @@ bool cZipReader::Open(const char* name, int offset, int size)
     if (name && name[0])
         m_name = name;
     if (offset > 0)
-        m_window.offset = offset;
+        m_offset = offset;
     if (size > 0)
-        m_window.size = size;
+        m_size = size;
     if (fsIsAbsolutePath(m_name.c_str())) {
-        m_window.path = m_name;
+        m_path = m_name;
     } else {
-        m_window.path = kGameFolder;
-        m_window.path.Append(m_name.c_str());
+        m_path = kGameFolder;
+        m_path.Append(m_name.c_str());
     }
     m_entries.clear();
+    m_file.reset();
     return Index(name && name[0] ? name : m_name.c_str());
 }
 
 bool cZipReader::Index(const char* shownName)
 {
-    zlib_filefunc64_def functions;
-    zipFillWindowFunctions(&functions, &m_window);
-    unzFile zip = unzOpen2_64(m_window.path.c_str(), &functions);
-    if (!zip) {
+    osFileStream* stream = osFileOpen(osPathFromEngine(m_path.c_str()).c_str(), kOsFileRead);
+    if (stream) {
+        m_file.reset(stream, osFileClose);
+        if (m_size == 0) {
+            const int64_t length = osFileSize(stream);
+            m_size = length > m_offset ? length - m_offset : 0;
+        }
+    }
+    cZipDirectory directory;
+    if (!directory.Open(stream, m_offset, m_size)) {
         dbgPrintf("Failed to initialize resource pack: %s", shownName);
-        showBox(std::string("Failed to initialize resource pack: ") + shownName);
+        showPackBox(std::string("Failed to initialize resource pack: ") + shownName);
+        m_file.reset();
         return false;
     }
-    bool complete = true;
-    std::vector<char> entryName;
-    for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
-        if (unzOpenCurrentFile(zip) != UNZ_OK)
-            continue; // an entry that does not open is skipped
-        unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-            unzCloseCurrentFile(zip);
-            continue;
-        }
-        if (info.compression_method != 0) {
+    sZipRecord record;
+    std::string key;
+    while (directory.Next(record)) {
+        if (record.method != 0) {
             char text[1024];
             strPrintf(text, sizeof(text), "Respack %s must be an archive with NO COMPRESSION",
                       shownName);
-            showBox(text);
-            unzCloseCurrentFile(zip);
-            complete = false;
-            break;
+            showPackBox(text);
+            return false;
         }
-        entryName.assign(info.size_filename + 1, '\0');
-        unzGetCurrentFileInfo64(zip, nullptr, entryName.data(),
-                                static_cast<uLong>(entryName.size()), nullptr, 0, nullptr, 0);
-        const int64_t position = zipGetCurrentDataPos(zip);
-        const uint64_t length = info.uncompressed_size;
-        // Empty entries are not served; a damaged one that would run past the window is not.
-        if (length != 0 && length <= INT_MAX && position >= 0 &&
-            static_cast<uint64_t>(position) + length <= static_cast<uint64_t>(m_window.size)) {
-            const gString key = fsToBackslashes(entryName.data(), true);
-            m_entries[key.c_str()] = {position, static_cast<int>(length)};
-        }
-        unzCloseCurrentFile(zip);
+        // Empty entries are not served; one that cannot fit in the window is not either.
+        const uint64_t room = static_cast<uint64_t>(m_size);
+        if (record.size == 0 || record.size > INT_MAX || record.localHeader > room ||
+            record.size > room - record.localHeader)
+            continue;
+        packKey(record.name, key);
+        m_entries.insert_or_assign(key, sEntry{record.localHeader, static_cast<int>(record.size)});
     }
-    unzClose(zip);
-    return complete;
+    return true;
 }

@@ -1,7 +1,9 @@
 #include "platform/os/osFileStream.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 struct osFileStream {
     FILE* stream;
@@ -37,6 +39,25 @@ int64_t osFileRead(osFileStream* file, void* buffer, int64_t count)
     if (!file || !buffer || count <= 0)
         return 0;
     return static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), file->stream));
+}
+
+int64_t osFileReadAt(osFileStream* file, int64_t position, void* buffer, int64_t count)
+{
+    if (!file || !buffer || count <= 0 || position < 0)
+        return 0;
+    const int fd = fileno(file->stream);
+    auto* bytes = static_cast<char*>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        const ssize_t got = pread(fd, bytes + done, static_cast<size_t>(count - done),
+                                  static_cast<off_t>(position + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    return done;
 }
 
 int64_t osFileWrite(osFileStream* file, const void* buffer, int64_t count)

@@ -16,6 +16,9 @@ osFileStream* osFileOpen(const char* path, int mode);
 
 bool    osFileClose(osFileStream* file);                      // closes and frees; false for null
 int64_t osFileRead(osFileStream* file, void* buffer, int64_t count);        // bytes read
+// Reads count bytes at position without using or moving the stream's position, so several
+// threads may read one stream at once. Bytes read (fewer at the end of the file).
+int64_t osFileReadAt(osFileStream* file, int64_t position, void* buffer, int64_t count);
 int64_t osFileWrite(osFileStream* file, const void* buffer, int64_t count); // bytes written
 bool    osFileSeek(osFileStream* file, int64_t position);     // absolute position; true on success
 int64_t osFileTell(osFileStream* file);                       // position; 0 for null

@@ -1,7 +1,7 @@
 // Resource pack: any file bytes index (or not) without a crash, a leak, a hang or a read
-// outside the pack's window; every indexed entry lies inside the window and reads back in
-// full. The input is written to a temporary file and mounted inside a window that has
-// bytes before and after it, so a read that leaves the window shows.
+// outside the pack's window; every indexed entry that opens lies inside the window and
+// reads back in full. The input is written to a temporary file and mounted inside a window
+// that has bytes before and after it, so a read that leaves the window shows.
 #include "engine/files/cFileBase.h"
 #include "engine/files/cZipReader.h"
 #include "platform/os/osMessageBox.h"
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap(); // indexed entries are non-empty and inside the window
         cFileBase* entry = pack.OpenEntry(name.c_str());
         if (!entry)
-            __builtin_trap(); // the pack file is there
+            continue; // its local header is not that of a stored entry inside the window
         bytes.assign(static_cast<size_t>(entrySize) + 8, '\0');
         if (entry->Read(bytes.data(), static_cast<int>(bytes.size())) != entrySize)
             __builtin_trap(); // an indexed entry reads whole, and no further

@@ -1,9 +1,11 @@
-// Resource pack: indexing a pack of 10,000 stored entries, and opening and reading one
-// entry of it in place.
+// Resource pack: indexing a pack of 10,000 stored entries (beside minizip's own walk over
+// the same pack: every entry's name and information), and opening and reading one entry of
+// it in place.
 #include "engine/files/cFileBase.h"
 #include "engine/files/cZipReader.h"
 
 #include <benchmark/benchmark.h>
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 
 #include <cstdio>
@@ -48,6 +50,30 @@ void IndexPack(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kEntries);
 }
 BENCHMARK(IndexPack)->Unit(benchmark::kMillisecond);
+
+// What minizip does for the same pack with its own file functions: go through the central
+// directory and read every entry's information and name.
+void MinizipWalk(benchmark::State& state)
+{
+    const std::string& path = packPath();
+    char name[256];
+    for (auto _ : state) {
+        unzFile zip = unzOpen64(path.c_str());
+        int count = 0;
+        for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
+            unz_file_info64 info;
+            if (unzGetCurrentFileInfo64(zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0) ==
+                    UNZ_OK &&
+                info.uncompressed_size != 0)
+                ++count;
+        }
+        unzClose(zip);
+        if (count != kEntries)
+            state.SkipWithError("pack not walked");
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kEntries);
+}
+BENCHMARK(MinizipWalk)->Unit(benchmark::kMillisecond);
 
 void OpenAndReadEntry(benchmark::State& state)
 {

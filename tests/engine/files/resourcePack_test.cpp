@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -199,6 +200,118 @@ TEST_F(ResourcePackTest, MissingOrDamagedPackShowsAMessageAndTheDiskServes)
         EXPECT_FALSE(Files()->Delete(".\\data\\a.ini"));
         appDestroySingletons();
         folder.Remove("broken.zip");
+    }
+}
+
+// The index comes from the central directory alone: a damaged local header shows when its
+// entry is opened, and the disk serves that name then.
+TEST_F(ResourcePackTest, DamagedLocalHeaderIsRefusedWhenItsEntryOpens)
+{
+    struct Case {
+        const char* label;
+        size_t at; // in the second entry's local header
+        char value;
+    };
+    const Case cases[] = {
+        {"signature", 3, '\x09'},
+        {"deflate where the directory says stored", 8, '\x08'},
+        {"name length other than the directory's", 26, '\x0B'},
+    };
+    for (const Case& c : cases) {
+        std::string zip = makeZip({{"data/a.ini", "pack a"}, {"data/b.ini", "pack b"}});
+        const size_t second = zip.find("PK\x03\x04", 1);
+        ASSERT_NE(second, std::string::npos);
+        zip[second + c.at] = c.value;
+        folder.Write("data.zip", zip);
+        folder.Write("data/b.ini", "disk b");
+        boxes.clear();
+        EXPECT_TRUE(Files()->InitResourcePack("data.zip", 0, 0)) << c.label;
+        EXPECT_TRUE(boxes.empty()) << c.label;
+        EXPECT_EQ(ReadAll("data/a.ini"), "pack a") << c.label;
+        EXPECT_EQ(ReadAll("data/b.ini"), "disk b") << c.label;
+        appDestroySingletons();
+    }
+}
+
+// A local header may carry an extra field that its central record lacks: the data starts
+// after the local header's own fields.
+TEST_F(ResourcePackTest, DataStartsAfterTheLocalHeadersOwnExtraField)
+{
+    const std::string extra("\xFE\xCA\x08\x00"
+                            "12345678",
+                            12); // one block of 8 bytes
+    folder.Write("data.zip", makeZip({{"data/x.ini", "after the extra field", false, extra},
+                                      {"data/y.ini", "y"}}));
+    ASSERT_TRUE(Files()->InitResourcePack("data.zip", 0, 0));
+    EXPECT_EQ(ReadAll("data/x.ini"), "after the extra field");
+    EXPECT_EQ(ReadAll("data/y.ini"), "y");
+}
+
+// Packs past 65,535 entries or 4 GiB keep their directory in zip64 records; an archive
+// behind other bytes finds its zip64 end record right before the locator.
+TEST_F(ResourcePackTest, Zip64DirectoryIsRead)
+{
+    const std::string blob = patternBytes(5000);
+    const std::string zip =
+        toZip64(makeZip({{"data/a.ini", "sixty-four"}, {"data/b.bin", blob}}));
+    folder.Write("data.zip", zip);
+    folder.Write("game.bin", std::string(123, 'h') + zip);
+    for (const char* pack : {"data.zip", "game.bin"}) {
+        boxes.clear();
+        EXPECT_TRUE(Files()->InitResourcePack(pack, 0, 0)) << pack;
+        EXPECT_TRUE(boxes.empty()) << pack;
+        EXPECT_EQ(ReadAll("data/a.ini"), "sixty-four") << pack;
+        EXPECT_EQ(ReadAll("data/b.bin"), blob) << pack;
+        appDestroySingletons();
+    }
+}
+
+// The pack file stays open while the pack is mounted: entries read after the file left the
+// folder, and an entry still open when the file manager goes reads on.
+TEST_F(ResourcePackTest, PackFileStaysOpenWhileMounted)
+{
+    folder.Write("data.zip", makeZip({{"data/a.ini", "first pack"}}));
+    ASSERT_TRUE(Files()->InitResourcePack("data.zip", 0, 0));
+    folder.Remove("data.zip");
+    EXPECT_EQ(ReadAll("data/a.ini"), "first pack");
+    cFileBase* early = fileOpen("data/a.ini", 1);
+    ASSERT_NE(early, nullptr);
+    appDestroySingletons();
+    char text[16] = {};
+    EXPECT_EQ(early->Read(text, sizeof(text)), 10);
+    EXPECT_EQ(std::string(text, 10), "first pack");
+    early->Release();
+}
+
+// Entries open at once are read on several threads (the sound streaming thread beside the
+// main one): each reads its own bytes.
+TEST_F(ResourcePackTest, EntriesReadOnSeveralThreadsAtOnce)
+{
+    constexpr int kThreads = 4;
+    std::vector<ZipTestEntry> entries;
+    for (int i = 0; i < kThreads; ++i)
+        entries.push_back({"data/t" + std::to_string(i) + ".bin",
+                           patternBytes(100000, static_cast<unsigned>(i + 1))});
+    folder.Write("data.zip", makeZip(entries));
+    ASSERT_TRUE(Files()->InitResourcePack("data.zip", 0, 0));
+    std::vector<cFileBase*> files;
+    for (const ZipTestEntry& entry : entries) {
+        files.push_back(fileOpen(entry.name.c_str(), 1));
+        ASSERT_NE(files.back(), nullptr);
+    }
+    std::vector<std::string> read(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&files, &read, i] {
+            char chunk[777];
+            for (int n; (n = files[static_cast<size_t>(i)]->Read(chunk, sizeof(chunk))) > 0;)
+                read[static_cast<size_t>(i)].append(chunk, static_cast<size_t>(n));
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(read[static_cast<size_t>(i)] == entries[static_cast<size_t>(i)].bytes, true) << i;
+        fileClose(files[static_cast<size_t>(i)]);
     }
 }
 
