@@ -7,16 +7,26 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// Every empty text points at one of these and allocates nothing; they are never written.
+const char kNoText[1] = {0};
+const char16_t kNoWideText[1] = {0};
+
+} // namespace
+
 // gString
 
-gString::gString() : m_text(nullptr)
-{
-    Set("", 0);
-}
+gString::gString() : m_text(const_cast<char*>(kNoText)) {}
 
 gString::gString(const char* text) : m_text(nullptr)
 {
     Set(text ? text : "", text ? static_cast<int>(std::strlen(text)) : 0);
+}
+
+gString::gString(const char* text, int length) : m_text(nullptr)
+{
+    Set(text && length > 0 ? text : "", text && length > 0 ? length : 0);
 }
 
 gString::gString(const gString& other) : m_text(nullptr)
@@ -40,15 +50,20 @@ gString& gString::operator=(const char* text)
 
 gString::~gString()
 {
-    delete[] m_text;
+    if (m_text != kNoText)
+        delete[] m_text;
 }
 
 void gString::Set(const char* text, int length)
 {
-    char* copy = new char[length + 1];
-    std::memcpy(copy, text, length);
-    copy[length] = 0;
-    delete[] m_text;
+    char* copy = const_cast<char*>(kNoText);
+    if (length > 0) {
+        copy = new char[length + 1];
+        std::memcpy(copy, text, length);
+        copy[length] = 0;
+    }
+    if (m_text != kNoText)
+        delete[] m_text;
     m_text = copy;
 }
 
@@ -62,7 +77,7 @@ gString gString::FromInt(int value)
 void gString::AssignWide(const char16_t* text)
 {
     if (!text || !text[0]) {
-        m_text[0] = 0;
+        Set("", 0);
         return;
     }
     char* utf8 = strToUtf8(text);
@@ -84,7 +99,8 @@ void gString::Append(const char* text)
     char* joined = new char[a + b + 1];
     std::memcpy(joined, m_text, a);
     std::memcpy(joined + a, text, b + 1);
-    delete[] m_text;
+    if (m_text != kNoText)
+        delete[] m_text;
     m_text = joined;
 }
 
@@ -95,14 +111,16 @@ int gString::Length() const
 
 // gWString
 
-gWString::gWString() : m_text(nullptr)
-{
-    Set(u"", 0);
-}
+gWString::gWString() : m_text(const_cast<char16_t*>(kNoWideText)) {}
 
 gWString::gWString(const char16_t* text) : m_text(nullptr)
 {
     Set(text ? text : u"", wstrLength(text));
+}
+
+gWString::gWString(const char16_t* text, int length) : m_text(nullptr)
+{
+    Set(text && length > 0 ? text : u"", text && length > 0 ? length : 0);
 }
 
 gWString::gWString(const gWString& other) : m_text(nullptr)
@@ -126,24 +144,29 @@ gWString& gWString::operator=(const char16_t* text)
 
 gWString::~gWString()
 {
-    delete[] m_text;
+    if (m_text != kNoWideText)
+        delete[] m_text;
 }
 
 void gWString::Set(const char16_t* text, int length)
 {
     if (length > kWideCopyMax)
         length = kWideCopyMax;
-    char16_t* copy = new char16_t[length + 1];
-    std::memcpy(copy, text, length * sizeof(char16_t));
-    copy[length] = 0;
-    delete[] m_text;
+    char16_t* copy = const_cast<char16_t*>(kNoWideText);
+    if (length > 0) {
+        copy = new char16_t[length + 1];
+        std::memcpy(copy, text, length * sizeof(char16_t));
+        copy[length] = 0;
+    }
+    if (m_text != kNoWideText)
+        delete[] m_text;
     m_text = copy;
 }
 
 void gWString::AssignUtf8(const char* text)
 {
     if (!text || !text[0]) {
-        m_text[0] = 0;
+        Set(u"", 0);
         return;
     }
     char16_t* wide = strToWide(text);

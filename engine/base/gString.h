@@ -1,6 +1,7 @@
 // Owning texts: gString (8-bit, UTF-8 by convention) and gWString (16-bit, UTF-16).
-// The array is never null once constructed; copies are deep; a gWString holds at most
-// 65535 characters (longer texts are cut there).
+// The array is never null once constructed (an empty text shares one terminator and
+// allocates nothing; never write through c_str()); copies are deep; a gWString holds at
+// most 65535 characters (longer texts are cut there).
 #pragma once
 
 class gWString;
@@ -9,6 +10,7 @@ class gString {
 public:
     gString();
     gString(const char* text);                  // null gives an empty text
+    gString(const char* text, int length);      // length bytes of text (no terminator needed)
     gString(const gString& other);
     gString& operator=(const gString& other);   // self-assignment changes nothing
     gString& operator=(const char* text);
@@ -35,6 +37,7 @@ class gWString {
 public:
     gWString();
     gWString(const char16_t* text);             // null gives an empty text
+    gWString(const char16_t* text, int length); // length units of text (no terminator needed)
     gWString(const gWString& other);
     gWString& operator=(const gWString& other);
     gWString& operator=(const char16_t* text);

@@ -16,6 +16,8 @@
 #include "engine/base/gString.h"
 #include "engine/config/iniNames.h"
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +29,9 @@ class gIniKey {
 public:
     gIniKey(const char* name, const char* value);       // empty value: level-4 warning
     gIniKey(const char* name, const char16_t* value);   // empty value: level-4 warning
+    // A parsed line's name (UTF-8) and value, each up to its first zero character.
+    gIniKey(std::string_view name, std::string_view value);
+    gIniKey(std::string_view name, std::u16string_view value);
     gIniKey(const gIniKey& other);
     virtual ~gIniKey() = default;
 
@@ -38,7 +43,9 @@ public:
     void Assign(const gIniKey& other);           // takes the name and both value forms
 
 private:
-    gString m_name;
+    void WarnWhenEmpty(bool wide) const;
+
+    std::string m_name; // short names are held without an allocation
     gWString m_valueW;
     gString m_value;
 };
@@ -54,17 +61,29 @@ public:
     virtual void Write(std::string& out);        // "[" name "]" CR LF, then every key line
 
     gIniKey* FindKey(std::string_view name) const;   // null when missing
-    // Takes ownership of key: an existing key of that name takes its name and values (and
-    // key is deleted), otherwise key is appended.
+    // Takes ownership of key: an existing key of that name takes its name and values,
+    // otherwise the key is appended; key is deleted either way.
     void SetKey(gIniKey* key);
+    // The same for a parsed line, made in place (name and value as gIniKey takes them).
+    void SetKey(std::string_view name, std::string_view value);
+    void SetKey(std::string_view name, std::u16string_view value);
 
     int KeyCount() const { return static_cast<int>(m_keys.size()); }
-    gIniKey* KeyAt(int index) const { return m_keys[static_cast<size_t>(index)].get(); }
+    gIniKey* KeyAt(int index) const { return const_cast<gIniKey*>(&m_keys[static_cast<size_t>(index)]); }
 
 private:
+    struct sSlot {
+        uint32_t hash;     // the name's hash, low half
+        uint32_t position; // the key's place in m_keys + 1; 0: empty
+    };
+    // The slot that holds name, or the empty one where it would go.
+    size_t Slot(std::string_view name, uint32_t hash) const;
+    template <class View> void SetParsed(std::string_view name, View value);
+    void Append(uint32_t hash);  // indexes the key just appended to m_keys
+
     gString m_name;
-    std::vector<std::unique_ptr<gIniKey>> m_keys;
-    iniNameMap<gIniKey*> m_index;
+    std::deque<gIniKey> m_keys;  // in first-insertion order; keys never move
+    std::vector<sSlot> m_slots;  // open-addressed index of m_keys, at most half full
 };
 
 class gINI {

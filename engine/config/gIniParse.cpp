@@ -64,18 +64,6 @@ void assignName(std::string& name, std::u16string_view key)
     memFree(utf8);
 }
 
-gIniKey* newKey(const std::string& name, std::string_view value, std::string& scratch)
-{
-    scratch.assign(value);
-    return new gIniKey(name.c_str(), scratch.c_str());
-}
-
-gIniKey* newKey(const std::string& name, std::u16string_view value, std::u16string& scratch)
-{
-    scratch.assign(value);
-    return new gIniKey(name.c_str(), scratch.c_str());
-}
-
 } // namespace
 
 int iniReadLine(const char* text, int count, std::string_view& key, std::string_view& value)
@@ -118,7 +106,6 @@ template <class Char>
 void gINI::Parse(const Char* text, int length)
 {
     using View = std::basic_string_view<Char>;
-    std::basic_string<Char> scratch;
     std::string name;
     gIniSection* current = nullptr;   // the default section, made on its first key
     int position = 0;
@@ -128,8 +115,8 @@ void gINI::Parse(const Char* text, int length)
         position += iniReadLine(text + position, length - position, key, value);
         if (key.empty())
             continue;
-        assignName(name, key);
         if (key[0] == '[') {
+            assignName(name, key);
             if (!AcceptHeader(name, current)) {
                 m_loadStopped = true;   // what follows is not read: never save over it
                 return;
@@ -138,7 +125,12 @@ void gINI::Parse(const Char* text, int length)
         }
         if (!current)
             current = AddSection(kIniDefaultSection);
-        current->SetKey(newKey(name, value, scratch));
+        if constexpr (sizeof(Char) == 1) {
+            current->SetKey(key, value);   // made in place from the line
+        } else {
+            assignName(name, key);
+            current->SetKey(name, value);
+        }
     }
 }
 
