@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kNoSpecular[4] = {0, 0, 0, 0};
 
-CBaseSprite* Base(CSprite* sprite)
+CBaseSprite* SpriteBase(CSprite* sprite)
 {
     return static_cast<CBaseSprite*>(sprite); // every CSprite is a CBaseSprite
 }
@@ -31,7 +31,7 @@ void grDrawSpriteRect(const sRenderState& state, float x, float y, float w, floa
                       CSprite* sprite, int sx, int sy, int sw, int sh, const uint32_t diffuse[4],
                       const uint32_t specular[4], int time)
 {
-    CBaseSprite* s = Base(sprite);
+    CBaseSprite* s = SpriteBase(sprite);
     if (!gGr.sceneDepth || !s || w == 0.0f || h == 0.0f)
         return;
     if (sx < 0 || sy < 0 || sx + sw > s->GetWidth() || sy + sh > s->GetHeight())
@@ -45,7 +45,7 @@ void grDrawSpriteFrame(const sRenderState& state, const gPointF destination[4], 
                        const gPointF source[4], const uint32_t diffuse[4],
                        const uint32_t specular[4], int time)
 {
-    CBaseSprite* s = Base(sprite);
+    CBaseSprite* s = SpriteBase(sprite);
     if (!gGr.sceneDepth || !s)
         return;
     s->Restore();
@@ -85,7 +85,7 @@ void grDrawSpriteAt(const sRenderState& state, int x, int y, CSprite* sprite, ui
 {
     if (!sprite)
         return;
-    CBaseSprite* s = Base(sprite);
+    CBaseSprite* s = SpriteBase(sprite);
     grDrawSpritePart(state, x, y, s->GetWidth(), s->GetHeight(), sprite, 0, 0, color, time);
 }
 
