@@ -2,16 +2,19 @@
 #include "core/anim/cAnimationPlayer.h"
 
 #include "core/anim/cAnimationManager.h"
+#include "engine/graphics/grSprite.h"
 
 #include <new>
 
 namespace Core {
 
 cAnimationPlayer::cAnimationPlayer(cAnimationPlayer&& other) noexcept
-    : id(other.id), sprite(other.sprite), flags(other.flags), timer(other.timer),
-      frames(other.frames), m_holdsReference(other.m_holdsReference)
+    : id(other.id), sprite(other.sprite), flags(other.flags),
+      m_holdsReference(other.m_holdsReference), m_ownsSprite(other.m_ownsSprite),
+      timer(other.timer), frames(other.frames)
 {
     other.m_holdsReference = false;
+    other.m_ownsSprite = false;
 }
 
 cAnimationPlayer& cAnimationPlayer::operator=(cAnimationPlayer&& other) noexcept
@@ -25,7 +28,9 @@ cAnimationPlayer& cAnimationPlayer::operator=(cAnimationPlayer&& other) noexcept
     timer = other.timer;
     frames = other.frames;
     m_holdsReference = other.m_holdsReference;
+    m_ownsSprite = other.m_ownsSprite;
     other.m_holdsReference = false;
+    other.m_ownsSprite = false;
     return *this;
 }
 
@@ -35,20 +40,26 @@ void cAnimationPlayer::Assign(const cAnimationPlayer& other)
         return;
     const bool heldBefore = m_holdsReference;
     const uint32_t idBefore = id;
+    CBaseSprite* const ownBefore = m_ownsSprite ? sprite : nullptr;
     id = other.id;
     sprite = other.sprite;
+    m_ownsSprite = other.m_ownsSprite && sprite;
+    if (m_ownsSprite)
+        grRetainSprite(sprite);
     flags = other.flags;
     timer = other.timer;
     frames = other.frames & kFrameMask;
     m_holdsReference =
         id != 0 && animRegistryAlive() && gAnimationManager.AddReference(id) != nullptr;
+    if (ownBefore)
+        grReleaseSprite(ownBefore);
     if (heldBefore && animRegistryAlive())
         gAnimationManager.ReleaseById(idBefore);
 }
 
 void cAnimationPlayer::Release()
 {
-    sprite = nullptr;
+    UnloadSprite();
     if (!m_holdsReference)
         return;
     m_holdsReference = false;

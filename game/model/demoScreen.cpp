@@ -2,6 +2,7 @@
 #include "game/model/demoScreen.h"
 
 #include "game/model/demoShowcase.h"
+#include "game/model/demoAnims.h"
 #include "game/model/demoText.h"
 
 #include "engine/graphics/grDraw.h"
@@ -40,11 +41,13 @@ void demoScreenLoad()
     grLoadSprites(kSprites);
     demoTextLoad();
     demoShowcaseLoad();
+    demoAnimsLoad();
 }
 
 void demoScreenUnload()
 {
     demoShowcaseUnload();
+    demoAnimsUnload();
     demoTextUnload();
     grUnloadSprites(kSprites);
 }
@@ -52,6 +55,7 @@ void demoScreenUnload()
 void demoScreenUpdate(int ms)
 {
     demoTextUpdate(ms);
+    demoAnimsUpdate(ms);
 }
 
 // Two columns beside the demo window tree (which holds the middle and the bottom).
@@ -103,6 +107,7 @@ void demoScreenDraw(int time)
     const float walked = static_cast<float>(lap < 160 ? lap : 320 - lap);
     Draw(worker, kPlain, 790 + walked, 330, lap < 160 ? 48.0f : -48.0f, 64, white, time);
 
-    // Below: a line in each font.
+    // Below: a line in each font; the row of animation players.
     demoTextDraw();
+    demoAnimsDraw();
 }

@@ -1,5 +1,6 @@
 // The link-time wraps of anmDrawCapture.h (see CMakeLists.txt).
 #include "anmDrawCapture.h"
+#include "animDrawCapture.h"
 
 #include "engine/graphics/grDraw.h"
 
@@ -73,6 +74,7 @@ void __wrap__Z17grDrawSpriteFrameRK12sRenderStatePK7gPointFP7CSpriteS4_PKjS8_i(
     c.time = time;
     grGetClipRect(&c.clip[0], &c.clip[1], &c.clip[2], &c.clip[3]);
     anmCapturedSprites().push_back(c);
+    animRecordSpriteFrame(state, destination, source, diffuse, specular, time);
     __real__Z17grDrawSpriteFrameRK12sRenderStatePK7gPointFP7CSpriteS4_PKjS8_i(
         state, destination, sprite, source, diffuse, specular, time);
 }
