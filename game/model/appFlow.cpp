@@ -3,6 +3,7 @@
 
 #include "core/anim/animFile.h"
 #include "core/anim/cAnimationManager.h"
+#include "core/anim/sndSettings.h"
 #include "core/ui/UILogo.h"
 #include "core/ui/uiScreenSwitch.h"
 #include "core/util/cBinaryStream.h"
@@ -41,16 +42,15 @@ void StageDone(int& stage)
 
 // The start-up stages at once, inside the profiler section "APPINIT", with the start-up's heap
 // reports under Game_Dump_Memory_Statistics ("OnAppInit:Start" before the first stage, a delta
-// after each, "[OnAppInit:Fin]" at the end): the sounds scripts (standing in for the sound
-// settings), the animation records (OnAppInitStage), the game data, then the demo's sprites and
-// its music.
+// after each, "[OnAppInit:Fin]" at the end): the sound settings and the animation records
+// (OnAppInitStage), the game data, then the demo's sprites and its music.
 void RunStartupStages()
 {
     Core::cProfiler::Get()->Begin(kProfileAppInit);
     if (HeapReports())
         memDumpHeapStatistics("OnAppInit:Start", false);
     int stage = 0;
-    demoStartupStage(kDemoStageSounds);
+    OnAppInitStage(0);
     StageDone(stage);
     for (int animations = 1; animations <= appAnimationStageCount(); ++animations) {
         const bool last = OnAppInitStage(animations);
@@ -107,6 +107,10 @@ int appAnimationStageCount()
 
 bool OnAppInitStage(int stage)
 {
+    if (stage == 0) {
+        sndLoadSettings();
+        return false;
+    }
     return Core::animLoadFileStage(g_startupStream, g_animationRecords, stage,
                                    Core::gAnimationManager);
 }

@@ -21,8 +21,9 @@ void AppStart();
 // screen.
 void OpenApplicationLoading();
 
-// One start-up stage: stages 1 .. appAnimationStageCount() load the animation records (the last,
-// or the one in which the file ends early, sorts the registry and closes the file: true).
+// One start-up stage: stage 0 loads the sound settings (sndLoadSettings); stages
+// 1 .. appAnimationStageCount() load the animation records (the last, or the one in which the
+// file ends early, sorts the registry and closes the file: true).
 bool OnAppInitStage(int stage);
 int appAnimationStageCount();
 int appAnimationRecordCount(); // the count AppStart read

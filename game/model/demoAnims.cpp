@@ -71,12 +71,12 @@ void demoAnimsDraw()
         return;
     const Core::cAnimationPlayer* p = g_demoAnims.players;
     grFillRect(8, 612, 1016, 760, 0xFF1B2838u);
-    p[kWalk].DrawAtInt(gPoint{60, 686});
-    p[kSign].DrawAtInt(gPoint{160, 686});
-    p[kArrow].DrawAtInt(gPoint{250, 686});
-    p[kFlipped].DrawAtInt(gPoint{350, 686});
-    p[kScaled].DrawScaledAtInt(gPoint{480, 686}, 1.5f, 255);
-    p[kLamp].DrawAtInt(gPoint{620, 690});
-    p[kGlow].DrawAtInt(gPoint{620, 666});
-    p[kTurning].DrawRotated(g_demoAnims.angle, gPointF{760.0f, 686.0f}, 1.0f, 1.0f);
+    p[kWalk].DrawAtInt(gPoint{50, 686});
+    p[kSign].DrawAtInt(gPoint{125, 686});
+    p[kArrow].DrawAtInt(gPoint{190, 686});
+    p[kFlipped].DrawAtInt(gPoint{260, 686});
+    p[kScaled].DrawScaledAtInt(gPoint{350, 686}, 1.5f, 255);
+    p[kLamp].DrawAtInt(gPoint{460, 690});
+    p[kGlow].DrawAtInt(gPoint{460, 666});
+    p[kTurning].DrawRotated(g_demoAnims.angle, gPointF{570.0f, 686.0f}, 1.0f, 1.0f);
 }

@@ -19,6 +19,8 @@
 #include "engine/ui/UIWndSprite.h"
 #include "engine/ui/uiApi.h"
 #include "engine/ui/uiFactory.h"
+#include "engine/ui/uiKeys.h"
+#include "game/model/demoBarn.h"
 #include "game/model/demoScreen.h"
 #include "game/model/gameMain.h"
 #include "platform/os/osKeys.h"
@@ -143,6 +145,9 @@ public:
 
     int OnPress(int code, int point) override
     {
+        if (code == UI_MOUSE_LEFT && !uiEditMode && !IsHidden() && !IsEffectGateClosed() &&
+            demoBarnClick((point & 0xFFFF) - m_x, (point >> 16) - m_y))
+            return 1;
         if (code == kKeyTab && !uiEditMode && !IsHidden() && !IsEffectGateClosed()) {
             if (UIWnd* container = GetFocusedChild())
                 container->SetFocus(container->GetFocus() + 1, 1);

@@ -3,6 +3,7 @@
 
 #include "game/model/demoShowcase.h"
 #include "game/model/demoAnims.h"
+#include "game/model/demoBarn.h"
 #include "game/model/demoText.h"
 
 #include "engine/graphics/grDraw.h"
@@ -42,11 +43,13 @@ void demoScreenLoad()
     demoTextLoad();
     demoShowcaseLoad();
     demoAnimsLoad();
+    demoBarnLoad();
 }
 
 void demoScreenUnload()
 {
     demoShowcaseUnload();
+    demoBarnUnload();
     demoAnimsUnload();
     demoTextUnload();
     grUnloadSprites(kSprites);
@@ -56,6 +59,7 @@ void demoScreenUpdate(int ms)
 {
     demoTextUpdate(ms);
     demoAnimsUpdate(ms);
+    demoBarnUpdate(ms);
 }
 
 // Two columns beside the demo window tree (which holds the middle and the bottom).
@@ -107,7 +111,8 @@ void demoScreenDraw(int time)
     const float walked = static_cast<float>(lap < 160 ? lap : 320 - lap);
     Draw(worker, kPlain, 790 + walked, 330, lap < 160 ? 48.0f : -48.0f, 64, white, time);
 
-    // Below: a line in each font; the row of animation players.
+    // Below: a line in each font; the row of animation players and the barn with its script.
     demoTextDraw();
     demoAnimsDraw();
+    demoBarnDraw();
 }

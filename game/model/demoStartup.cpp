@@ -6,10 +6,6 @@
 void demoStartupStage(int stage)
 {
     switch (stage) {
-    case kDemoStageSounds:
-        sndLoadScript("data/snd/sounds.ini");
-        sndLoadScript("data/snd/music.ini");
-        break;
     case kDemoStageScreen:
         demoScreenLoad();
         break;
