@@ -1,12 +1,20 @@
 // The game widget factory: the type table first, then the engine factory.
 #include "core/ui/uiGameFactory.h"
 
+#include "core/ui/UIAnimWnd.h"
+#include "core/ui/UIArrowsMarker.h"
 #include "core/ui/UIBoxLayout.h"
 #include "core/ui/UIFade.h"
+#include "core/ui/UIFrame.h"
+#include "core/ui/UIFrameExt.h"
+#include "core/ui/UIFrameV.h"
 #include "core/ui/UINewAnimSwitch.h"
 #include "core/ui/UINewAnimWnd.h"
 #include "core/ui/UIParticleWnd.h"
+#include "core/ui/UIRollingSprite.h"
+#include "core/ui/UIRotatingGlow.h"
 #include "core/ui/UITableLayout.h"
+#include "core/ui/UIWavingWnd.h"
 
 namespace Core {
 
@@ -15,11 +23,19 @@ namespace Core {
 sUIWidgetType gGameWidgetTypes[] = {
     {"box", uiMakeWidget<UIBoxLayout>},
     {"fade", uiMakeWidget<UIFade>},
+    {"frame", uiMakeWidget<UIFrame>},
+    {"frameExt", uiMakeWidget<UIFrameExt>},
+    {"frameV", uiMakeWidget<UIFrameV>},
     {"table", uiMakeWidget<UITableLayout>},
     {"newAnim", uiMakeWidget<UINewAnimWnd>},
     {"newAnimBtn", uiMakeWidget<UINewAnimSwitch>},
+    {"rollingSprite", uiMakeWidget<UIRollingSprite>},
+    {"anim", uiMakeWidget<UIAnimWnd>},
+    {"arrowsMarker", uiMakeWidget<UIArrowsMarker>},
+    {"rotatingGlow", uiMakeWidget<UIRotatingGlow>},
     {"resourceValue", nullptr},
     {"gameLogo", nullptr},
+    {"wavingWnd", uiMakeWidget<UIWavingWnd>},
     {"particleWnd", uiMakeWidget<UIParticleWnd>},
     {"menuButton", nullptr},
     {"caustic", nullptr},

@@ -1,9 +1,10 @@
 // Draw calls captured on the recorder device with their vertices, so that tests can check what
 // was drawn where and in which colour (the recorder itself logs calls, not vertex data).
 // rdUseDrawCapture() makes rdCreateSystem build capturing recorder devices; each draw then adds
-// its primitive type, whether texture stage 0 was set, and its vertices (x, y, diffuse) to
-// rdCapturedDraws(). Quads arrive as four vertices each: top left, top right, bottom left,
-// bottom right.
+// its primitive type, whether texture stage 0 was set, the stage-0 colour and alpha operations,
+// the blend states, the viewport (where clipping cuts), and its vertices (x, y,
+// diffuse, stage-0 texture coordinates) to rdCapturedDraws(). Quads arrive as four vertices
+// each: top left, top right, bottom left, bottom right.
 #pragma once
 
 #include "platform/render/IRenderSystem.h"
@@ -18,12 +19,16 @@
 struct sCapturedVertex {
     float x, y;
     uint32_t diffuse;
+    float u = 0.0f, v = 0.0f;
 };
 
 struct sCapturedDraw {
     uint32_t type;
     bool textured;
     std::vector<sCapturedVertex> vertices;
+    uint32_t colorOp = 0, alphaOp = 0;               // texture stage 0
+    uint32_t blendOn = 0, srcBlend = 0, destBlend = 0;
+    sRenderViewport viewport{};
 };
 
 inline std::vector<sCapturedDraw>& rdCapturedDraws()
@@ -66,6 +71,12 @@ protected:
     tRenderResult DoDraw(const sRenderDraw& draw) override
     {
         sCapturedDraw out{draw.type, mTextures[0] != nullptr, {}};
+        out.colorOp = mStates.stage[0][RD_TSS_COLOROP];
+        out.alphaOp = mStates.stage[0][RD_TSS_ALPHAOP];
+        out.blendOn = mStates.render[RD_RS_ALPHABLENDENABLE];
+        out.srcBlend = mStates.render[RD_RS_SRCBLEND];
+        out.destBlend = mStates.render[RD_RS_DESTBLEND];
+        out.viewport = mStates.viewport;
         int64_t first = draw.startVertex, last = int64_t(draw.startVertex) + draw.vertexCount - 1;
         if (draw.indexed) {
             const uint8_t* indices = mIndices->Bytes() + size_t(draw.startIndex) * 2;
@@ -87,6 +98,10 @@ protected:
             std::memcpy(&c.y, vertex + sizeof(float), sizeof(float));
             if (draw.layout.diffuse >= 0)
                 std::memcpy(&c.diffuse, vertex + draw.layout.diffuse, sizeof(uint32_t));
+            if (draw.layout.tex[0] >= 0) {
+                std::memcpy(&c.u, vertex + draw.layout.tex[0], sizeof(float));
+                std::memcpy(&c.v, vertex + draw.layout.tex[0] + sizeof(float), sizeof(float));
+            }
             out.vertices.push_back(c);
         }
         rdCapturedDraws().push_back(std::move(out));
