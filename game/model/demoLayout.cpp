@@ -6,6 +6,7 @@
 #include "core/ui/UITableLayout.h"
 #include "core/ui/cWndManager.h"
 #include "core/ui/uiLoader.h"
+#include "core/ui/uiScreenSwitch.h"
 #include "engine/base/gString.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/uiKeys.h"
 #include "game/model/demoBarn.h"
 #include "game/model/demoScreen.h"
+#include "game/model/demoWidgets.h"
 #include "game/model/gameMain.h"
 #include "platform/os/osKeys.h"
 
@@ -31,7 +33,7 @@
 
 namespace {
 
-constexpr int kMaxChildren = 16;
+constexpr int kMaxChildren = 32;
 constexpr int kMaxDepth = 8; // a layout naming itself as its own child stops here
 constexpr int kSectionListBytes = 8192;
 constexpr int kKeyTab = OS_VK_TAB;
@@ -112,92 +114,6 @@ std::string TextOf(UIWnd* window)
     window->GetTextUtf8(buffer, sizeof(buffer));
     return buffer;
 }
-
-// The screen, a screen with a veil: the demo sprites under the windows; the mouse picks the
-// focus through the tree and Tab moves it on in the focused container; a clicked button takes
-// the next click colour; what a widget reports is written into the label "Status".
-class cDemoScreen : public Core::UIMenuWithFade {
-public:
-    int Draw() override
-    {
-        if (IsHidden())
-            return 0;
-        // The sprites are placed for 1024 pixels: they move with the screen.
-        sRenderMatrix shift = rdMatrixIdentity();
-        shift.m[3][0] = static_cast<float>(m_x);
-        shift.m[3][1] = static_cast<float>(m_y);
-        grPushMatrix();
-        grMultTransform(shift);
-        demoScreenDraw(gameGetClock());
-        grPopMatrix();
-        return Core::UIMenuWithFade::Draw();
-    }
-
-    int OnMouseMove(int buttons, int point) override
-    {
-        if (IsHidden())
-            return 0;
-        if (IsEffectGateClosed())
-            return 1;
-        TrackDown(this, point, 0);
-        return UIWnd::OnMouseMove(buttons, point);
-    }
-
-    int OnPress(int code, int point) override
-    {
-        if (code == UI_MOUSE_LEFT && !uiEditMode && !IsHidden() && !IsEffectGateClosed() &&
-            demoBarnClick((point & 0xFFFF) - m_x, (point >> 16) - m_y))
-            return 1;
-        if (code == kKeyTab && !uiEditMode && !IsHidden() && !IsEffectGateClosed()) {
-            if (UIWnd* container = GetFocusedChild())
-                container->SetFocus(container->GetFocus() + 1, 1);
-            return 1;
-        }
-        return Core::UIMenuWithFade::OnPress(code, point);
-    }
-
-    int OnCommand(UIWnd* sender) override
-    {
-        if (sender && strCompareNoCase(sender->GetName(), "Fade") == 0)
-            return Core::UIMenuWithFade::OnCommand(sender);
-        if (!sender || sender == this)
-            return 0;
-        if (dynamic_cast<UIProgress*>(sender) || dynamic_cast<UIProgress2*>(sender)) {
-            ReportValue(sender);
-        } else if (dynamic_cast<UISwitchBase*>(sender)) {
-            if (UIWnd* item = sender->GetFocusedChild())
-                Report(sender, TextOf(item));
-        } else if (dynamic_cast<UIEditIE*>(sender)) {
-            Report(sender, "\"" + TextOf(sender) + "\"");
-        } else if (!dynamic_cast<UISwitchBase*>(sender->GetParent())) { // not a selector's arrow
-            sender->m_color =
-                kClickColours[m_clicks++ % (sizeof(kClickColours) / sizeof(*kClickColours))];
-            Report(sender, TextOf(sender) + " " + locGetTextUtf8("#DEMO_CLICKED", "clicked"));
-        }
-        return 1;
-    }
-
-    int OnNotify(UIWnd* sender, int code) override
-    {
-        (void)code;
-        if (sender && sender != this)
-            ReportValue(sender);
-        return 1;
-    }
-
-private:
-    void ReportValue(UIWnd* sender)
-    {
-        Report(sender, std::to_string(std::lround(sender->GetValue() * 100.0f)) + "%");
-    }
-    void Report(UIWnd* sender, const std::string& detail)
-    {
-        if (UIWnd* status = FindDeep(this, "Status"))
-            status->SetTextUtf8((std::string(sender->GetName()) + ": " + detail).c_str());
-    }
-
-    unsigned m_clicks = 0;
-};
 
 void LoadChildren(UIWnd* parent, const char* file, const char* section, int depth);
 UIWnd* CreateChild(UIWnd* parent, const char* file, const char* section, int depth);
@@ -285,17 +201,131 @@ bool HasSection(const char* file, const char* section)
 
 } // namespace
 
-UIWnd* demoLayoutCreate(const char* file)
+cDemoScreen::cDemoScreen(bool drawSprites) : m_drawSprites(drawSprites) {}
+
+int cDemoScreen::Draw()
 {
-    if (!file)
-        file = kDemoLayoutFile;
-    if (!HasSection(file, "Main"))
+    if (IsHidden())
+        return 0;
+    if (m_drawSprites) {
+        // The sprites are placed for 1024 pixels: they move with the screen.
+        sRenderMatrix shift = rdMatrixIdentity();
+        shift.m[3][0] = static_cast<float>(m_x);
+        shift.m[3][1] = static_cast<float>(m_y);
+        grPushMatrix();
+        grMultTransform(shift);
+        demoScreenDraw(gameGetClock());
+        grPopMatrix();
+    }
+    return Core::UIMenuWithFade::Draw();
+}
+
+int cDemoScreen::OnMouseMove(int buttons, int point)
+{
+    if (IsHidden())
+        return 0;
+    if (IsEffectGateClosed())
+        return 1;
+    TrackDown(this, point, 0);
+    return UIWnd::OnMouseMove(buttons, point);
+}
+
+int cDemoScreen::OnPress(int code, int point)
+{
+    if (m_drawSprites && code == UI_MOUSE_LEFT && !uiEditMode && !IsHidden() &&
+        !IsEffectGateClosed() && demoBarnClick((point & 0xFFFF) - m_x, (point >> 16) - m_y))
+        return 1;
+    if (code == kKeyTab && !uiEditMode && !IsHidden() && !IsEffectGateClosed()) {
+        if (UIWnd* container = GetFocusedChild())
+            container->SetFocus(container->GetFocus() + 1, 1);
+        return 1;
+    }
+    return Core::UIMenuWithFade::OnPress(code, point);
+}
+
+int cDemoScreen::OnCommand(UIWnd* sender)
+{
+    if (sender && strCompareNoCase(sender->GetName(), "Fade") == 0)
+        return Core::UIMenuWithFade::OnCommand(sender);
+    if (!sender || sender == this)
+        return 0;
+    if (strCompareNoCase(sender->GetName(), "OpenWidgets") == 0) {
+        CloseTo(demoWidgetsCreate);
+        return 1;
+    }
+    if (dynamic_cast<UIProgress*>(sender) || dynamic_cast<UIProgress2*>(sender)) {
+        ReportValue(sender);
+    } else if (dynamic_cast<UISwitchBase*>(sender)) {
+        if (UIWnd* item = sender->GetFocusedChild())
+            Report(sender, TextOf(item));
+    } else if (dynamic_cast<UIEditIE*>(sender)) {
+        Report(sender, "\"" + TextOf(sender) + "\"");
+    } else if (!dynamic_cast<UISwitchBase*>(sender->GetParent())) { // not a selector's arrow
+        sender->m_color =
+            kClickColours[m_clicks++ % (sizeof(kClickColours) / sizeof(*kClickColours))];
+        Report(sender, TextOf(sender) + " " + locGetTextUtf8("#DEMO_CLICKED", "clicked"));
+    }
+    return 1;
+}
+
+int cDemoScreen::OnNotify(UIWnd* sender, int code)
+{
+    (void)code;
+    if (sender && sender != this)
+        ReportValue(sender);
+    return 1;
+}
+
+void cDemoScreen::OnClosed()
+{
+    if (m_next)
+        uiSwitchScreen(m_next(), false);
+}
+
+void cDemoScreen::CloseTo(UIWnd* (*make)())
+{
+    if (m_next)
+        return; // closing already
+    m_next = make;
+    Close();
+}
+
+void cDemoScreen::ReportValue(UIWnd* sender)
+{
+    Report(sender, std::to_string(std::lround(sender->GetValue() * 100.0f)) + "%");
+}
+
+void cDemoScreen::Report(UIWnd* sender, const std::string& detail)
+{
+    if (UIWnd* status = demoLayoutFind(this, "Status"))
+        status->SetTextUtf8((std::string(sender->GetName()) + ": " + detail).c_str());
+}
+
+UIWnd* demoLayoutFind(UIWnd* window, const char* name)
+{
+    return FindDeep(window, name);
+}
+
+void demoLayoutLoadChildren(UIWnd* parent, const char* file, const char* section)
+{
+    LoadChildren(parent, file, section, 0);
+}
+
+UIWnd* demoLayoutBuild(cDemoScreen* screen, const char* file)
+{
+    if (!HasSection(file, "Main")) {
+        delete screen;
         return nullptr;
-    auto* screen = new cDemoScreen();
+    }
     screen->Load(file, "Main");
     LoadChildren(screen, file, "Main", 0);
     screen->ShiftToScreen();
     if (Core::gWndManager)
         Core::gWndManager->AddWindow(screen, file, 1, 0);
     return screen;
+}
+
+UIWnd* demoLayoutCreate(const char* file)
+{
+    return demoLayoutBuild(new cDemoScreen(true), file ? file : kDemoLayoutFile);
 }

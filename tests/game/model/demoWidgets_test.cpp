@@ -1,0 +1,109 @@
+// The demo menu of the game widgets on the demo data, frame by frame on the gl device
+// (offscreen): the demo screen's button opens it, its frames are drawn, its animated widgets
+// move, the intro animation hides after its run and Replay shows it again, Back returns.
+#include "core/ui/UIAnimWnd.h"
+#include "core/ui/UIFrame.h"
+#include "core/ui/UIFrameExt.h"
+#include "core/ui/UIFrameV.h"
+#include "engine/graphics/grDevice.h"
+#include "engine/ui/UIWnd.h"
+#include "game/model/appFlow.h"
+#include "game/model/demoLayout.h"
+#include "game/model/gameMain.h"
+#include "gameStartKit.h"
+#include "support/grFrameRead.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoWidgets : public GameStartTest {
+protected:
+    void Start()
+    {
+        fs::create_directories(work.Path() / "data");
+        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
+            if (entry.path().filename() != "test.ini")
+                fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+        ASSERT_TRUE(Launch(""));
+        gameSetAccumulator(-25.0f);
+    }
+    // Steps of 25 ms, a frame drawn after every fourth (the veils report in their draws).
+    void Run(int ms)
+    {
+        for (int t = 25; t <= ms; t += 25) {
+            gameAdvance(25.0f);
+            if (t % 100 == 0) {
+                gameDrawScene();
+                grEndScene();
+            }
+        }
+    }
+    std::vector<uint32_t> Read()
+    {
+        std::vector<uint32_t> px;
+        gameDrawScene();
+        grTestReadFrame(px, 1024, 768);
+        return px;
+    }
+    UIWnd* Screen() { return gameRootWindow()->ChildAt(0); }
+    // Pixels of the rectangle that differ between two frames.
+    static int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x0,
+                       int y0, int x1, int y1)
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += a[size_t(y) * 1024 + x] != b[size_t(y) * 1024 + x];
+        return n;
+    }
+};
+
+TEST_F(DemoWidgets, OpenedFromTheDemoScreenEverythingMoves)
+{
+    Start();
+    OpenApplicationLoading(); // past the logo: the start-up stages, then the demo screen
+    Run(600);
+    UIWnd* demo = Screen();
+    UIWnd* open = demoLayoutFind(demo, "OpenWidgets");
+    ASSERT_NE(open, nullptr);
+    demo->OnCommand(open);
+    Run(800); // the demo screen fades out, the menu is switched in
+    UIWnd* menu = Screen();
+    ASSERT_NE(menu, demo);
+    Run(700); // the menu fades in
+    ASSERT_NE(dynamic_cast<Core::UIFrame*>(demoLayoutFind(menu, "FrameSmall")), nullptr);
+    ASSERT_NE(dynamic_cast<Core::UIFrameExt*>(demoLayoutFind(menu, "ExtBig")), nullptr);
+    ASSERT_NE(dynamic_cast<Core::UIFrameV*>(demoLayoutFind(menu, "StripShort")), nullptr);
+    auto* intro = dynamic_cast<Core::UIAnimWnd*>(demoLayoutFind(menu, "Intro"));
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->m_player.sprite, nullptr) << "Title_Intro from the registry";
+    EXPECT_TRUE(intro->IsHidden()) << "its one run (600 ms) is over";
+
+    const std::vector<uint32_t> before = Read();
+    Run(500);
+    const std::vector<uint32_t> after = Read();
+    EXPECT_GT(Changed(before, after, 680, 350, 980, 398), 100) << "the strip rolls";
+    EXPECT_GT(Changed(before, after, 680, 430, 808, 558), 100) << "the glow turns and breathes";
+    EXPECT_GT(Changed(before, after, 715, 240, 945, 340), 20) << "the arrows pulse";
+    EXPECT_EQ(Changed(before, after, 30, 90, 180, 190), 0) << "a frame stands still";
+
+    menu->OnCommand(demoLayoutFind(menu, "Replay"));
+    EXPECT_FALSE(intro->IsHidden());
+    Run(300);
+    const std::vector<uint32_t> playing = Read();
+    EXPECT_GT(Changed(after, playing, 680, 92, 980, 168), 100) << "the intro shows again";
+    Run(400);
+    EXPECT_TRUE(intro->IsHidden());
+
+    menu->OnCommand(demoLayoutFind(menu, "Back"));
+    Run(800);
+    EXPECT_NE(demoLayoutFind(Screen(), "OpenWidgets"), nullptr) << "back on the demo screen";
+}
+
+} // namespace
