@@ -4,17 +4,24 @@
 #include "core/ui/UIAnimWnd.h"
 #include "core/ui/UIArrowsMarker.h"
 #include "core/ui/UIBoxLayout.h"
+#include "core/ui/UIColorText.h"
 #include "core/ui/UIFade.h"
 #include "core/ui/UIFrame.h"
 #include "core/ui/UIFrameExt.h"
 #include "core/ui/UIFrameV.h"
+#include "core/ui/UIFloatingButton.h"
+#include "core/ui/UIGlowButton.h"
+#include "core/ui/UIHint.h"
+#include "core/ui/UIIconWithNumber.h"
 #include "core/ui/UINewAnimSwitch.h"
 #include "core/ui/UINewAnimWnd.h"
 #include "core/ui/UIParticleWnd.h"
 #include "core/ui/UIRollingSprite.h"
 #include "core/ui/UIRotatingGlow.h"
 #include "core/ui/UITableLayout.h"
+#include "core/ui/UITypingText.h"
 #include "core/ui/UIWavingWnd.h"
+#include "core/ui/UIWndWithMouseTest.h"
 
 namespace Core {
 
@@ -22,21 +29,28 @@ namespace Core {
 // "caustic" and "fxcaustic" at start-up.
 sUIWidgetType gGameWidgetTypes[] = {
     {"box", uiMakeWidget<UIBoxLayout>},
+    {"hint", uiMakeWidget<UIHint>},
+    {"colorText", uiMakeWidget<UIColorText>},
+    {"typingText", uiMakeWidget<UITypingText>},
     {"fade", uiMakeWidget<UIFade>},
+    {"floatButton", uiMakeWidget<UIFloatingButton>},
+    {"wndMouse", uiMakeWidget<UIWndWithMouseTest>},
     {"frame", uiMakeWidget<UIFrame>},
     {"frameExt", uiMakeWidget<UIFrameExt>},
     {"frameV", uiMakeWidget<UIFrameV>},
     {"table", uiMakeWidget<UITableLayout>},
-    {"newAnim", uiMakeWidget<UINewAnimWnd>},
-    {"newAnimBtn", uiMakeWidget<UINewAnimSwitch>},
+    {"iconWithNumber", uiMakeWidget<UIIconWithNumber>},
     {"rollingSprite", uiMakeWidget<UIRollingSprite>},
     {"anim", uiMakeWidget<UIAnimWnd>},
+    {"newAnim", uiMakeWidget<UINewAnimWnd>},
+    {"newAnimBtn", uiMakeWidget<UINewAnimSwitch>},
     {"arrowsMarker", uiMakeWidget<UIArrowsMarker>},
     {"rotatingGlow", uiMakeWidget<UIRotatingGlow>},
     {"resourceValue", nullptr},
     {"gameLogo", nullptr},
     {"wavingWnd", uiMakeWidget<UIWavingWnd>},
     {"particleWnd", uiMakeWidget<UIParticleWnd>},
+    {"glowButton", uiMakeWidget<UIGlowButton>},
     {"menuButton", nullptr},
     {"caustic", nullptr},
     {"fxcaustic", nullptr},

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kMaxChildren = 32;
+constexpr int kMaxChildren = 64;
 constexpr int kMaxDepth = 8; // a layout naming itself as its own child stops here
 constexpr int kSectionListBytes = 8192;
 constexpr int kKeyTab = OS_VK_TAB;

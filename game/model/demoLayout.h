@@ -2,7 +2,7 @@
 // the layout "data/menu/demo.ini", made the screen with the screen switch.
 //
 // The tree starts at section "Main"; a section names its children with the keys "child0" to
-// "child31" (the first absent one ends the list), whose positions are relative to the parent.
+// "child63" (the first absent one ends the list), whose positions are relative to the parent.
 // A child with a `type` is made by the layout loader (game and engine widgets); one without is
 // a demo box (a filled rectangle coloured by its state) to which "stage", "select", "isIgnore"
 // and "font" apply as in the game's layouts. The windows a layout container ("box", "table")

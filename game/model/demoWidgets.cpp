@@ -1,9 +1,16 @@
 // Transitional demo menu of the game widgets (see demoWidgets.h).
 #include "game/model/demoWidgets.h"
 
+#include "core/ui/UIHint.h"
+#include "core/ui/UITypingText.h"
 #include "engine/base/strText.h"
+#include "engine/config/locText.h"
 #include "engine/ui/UIWnd.h"
+#include "engine/ui/uiApi.h"
 #include "game/model/demoLayout.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -36,6 +43,22 @@ public:
             StartIntro();
             return 1;
         }
+        if (dynamic_cast<Core::UITypingText*>(sender)) {
+            Report(sender, locGetTextUtf8("#DW_TYPED", "typed"));
+            return 1;
+        }
+        if (strCompareNoCase(name, "Retype") == 0) {
+            if (UIWnd* typing = demoLayoutFind(this, "Typing")) {
+                typing->SetText(u"");
+                typing->Restart();
+            }
+            return 1;
+        }
+        if (strCompareNoCase(name, "More") == 0) {
+            RaiseNumber("IconFood", 7);
+            RaiseNumber("IconGold", 1250);
+            return 1;
+        }
         if (strCompareNoCase(name, "Highlight") == 0) {
             if (UIWnd* frame = demoLayoutFind(this, "FrameBig"))
                 frame->m_state = static_cast<int8_t>(
@@ -43,6 +66,39 @@ public:
             return 1;
         }
         return cDemoScreen::OnCommand(sender);
+    }
+
+    // The hint shows while its button is under the mouse and fades when the mouse leaves.
+    int OnMouseMove(int buttons, int point) override
+    {
+        const int answer = cDemoScreen::OnMouseMove(buttons, point);
+        // The glowing buttons' group hears every move, so that leaving it leaves both normal.
+        UIWnd* group = demoLayoutFind(this, "GlowGroup");
+        if (group && group != GetFocusedChild())
+            group->OnMouseMove(buttons, point);
+        UIWnd* button = demoLayoutFind(this, "HintButton");
+        auto* hint = dynamic_cast<Core::UIHint*>(demoLayoutFind(this, "Hint"));
+        if (button && hint) {
+            const bool over = !button->IsHidden() && button->HitTest(uiPointX(point), uiPointY(point));
+            if (over && hint->m_phase == Core::HINT_HIDDEN)
+                hint->Show(locGetText("#DW_HINT", u""));
+            else if (!over && (hint->m_phase == Core::HINT_FADING_IN || hint->m_phase == Core::HINT_SHOWN))
+                hint->Hide();
+        }
+        return answer;
+    }
+
+private:
+    // The icon's number grows by step; the icon then fits its window to it.
+    void RaiseNumber(const char* icon, int step)
+    {
+        UIWnd* window = demoLayoutFind(this, icon);
+        if (!window)
+            return;
+        char text[32];
+        window->GetTextUtf8(text, sizeof(text));
+        window->SetTextF("%d", std::atoi(text) + step);
+        window->Trigger(0, 0, 0);
     }
 };
 
@@ -54,5 +110,7 @@ UIWnd* demoWidgetsCreate()
     if (!demoLayoutBuild(screen, kDemoWidgetsFile))
         return nullptr;
     screen->StartIntro();
+    if (UIWnd* typing = demoLayoutFind(screen, "Typing"))
+        typing->Restart();
     return screen;
 }

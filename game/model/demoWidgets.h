@@ -4,7 +4,10 @@
 //
 // Buttons by name: "Back" returns to the demo screen; "Replay" shows the "anim" window "Intro"
 // again and restarts it; "Highlight" switches the frame "FrameBig" between its two picture
-// sets. Every other report goes to the label "Status" as on the demo screen.
+// sets; "Retype" empties the typing text "Typing" and restarts it; "More" raises the numbers
+// of the icons "IconFood" and "IconGold" (then their Trigger). The typing text's report and
+// every other report go to the label "Status" as on the demo screen. The hint shows while the
+// mouse is over "HintButton".
 #pragma once
 
 class UIWnd;

@@ -14,10 +14,10 @@
 namespace {
 
 constexpr int kGlFrameW = 120, kGlFrameH = 80;
-constexpr uint32_t kBackground = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u, kDarkRed = 0xFF800000u, kGreen = 0xFF00FF00u;
-constexpr uint32_t kBlue = 0xFF0000FFu, kGrey = 0xFF808080u, kYellow = 0xFFFFFF00u;
-constexpr uint32_t kOrange = 0xFFFF8000u, kCyan = 0xFF00FFFFu, kMagenta = 0xFFFF00FFu;
+constexpr uint32_t kFrameGlBackground = 0xFF000000u;
+constexpr uint32_t kFrameGlRed = 0xFFFF0000u, kFrameGlDarkRed = 0xFF800000u, kFrameGlGreen = 0xFF00FF00u;
+constexpr uint32_t kFrameGlBlue = 0xFF0000FFu, kFrameGlGrey = 0xFF808080u, kFrameGlYellow = 0xFFFFFF00u;
+constexpr uint32_t kFrameGlOrange = 0xFFFF8000u, kFrameGlCyan = 0xFF00FFFFu, kFrameGlMagenta = 0xFFFF00FFu;
 
 class FrameGl : public CoreUiTest {
 protected:
@@ -43,28 +43,28 @@ uint32_t ExpectedFramePixel(int fx, int fy)
     const bool right = fx >= 50;
     const int mx = right ? 99 - fx : fx; // the column of the left picture shown there
     if (fy < 12 && (fx < 16 || fx >= 84))
-        return mx < 4 ? kYellow : kOrange;
+        return mx < 4 ? kFrameGlYellow : kFrameGlOrange;
     if (fy >= 48 && (fx < 16 || fx >= 84))
-        return mx < 4 ? kCyan : kMagenta;
+        return mx < 4 ? kFrameGlCyan : kFrameGlMagenta;
     if (fy < 8)
-        return kGreen;
+        return kFrameGlGreen;
     if (fy >= 52)
-        return kBlue;
+        return kFrameGlBlue;
     if (fy < 12 || fy >= 48)
-        return kGrey; // the strips between the corners
+        return kFrameGlGrey; // the strips between the corners
     if (mx < 6)
-        return mx < 2 ? kRed : kDarkRed;
-    return kGrey;
+        return mx < 2 ? kFrameGlRed : kFrameGlDarkRed;
+    return kFrameGlGrey;
 }
 
 TEST_F(FrameGl, PiecesMeetAndTheRightSideMirrorsTheLeft)
 {
-    Picture("f/left.png", 6, 10, [](int x) { return x < 2 ? kRed : kDarkRed; });
-    Picture("f/top.png", 30, 8, [](int) { return kGreen; });
-    Picture("f/bottom.png", 30, 8, [](int) { return kBlue; });
-    Picture("f/center.png", 20, 20, [](int) { return kGrey; });
-    Picture("f/ct.png", 16, 12, [](int x) { return x < 4 ? kYellow : kOrange; });
-    Picture("f/cb.png", 16, 12, [](int x) { return x < 4 ? kCyan : kMagenta; });
+    Picture("f/left.png", 6, 10, [](int x) { return x < 2 ? kFrameGlRed : kFrameGlDarkRed; });
+    Picture("f/top.png", 30, 8, [](int) { return kFrameGlGreen; });
+    Picture("f/bottom.png", 30, 8, [](int) { return kFrameGlBlue; });
+    Picture("f/center.png", 20, 20, [](int) { return kFrameGlGrey; });
+    Picture("f/ct.png", 16, 12, [](int x) { return x < 4 ? kFrameGlYellow : kFrameGlOrange; });
+    Picture("f/cb.png", 16, 12, [](int x) { return x < 4 ? kFrameGlCyan : kFrameGlMagenta; });
     Layout("[F]\nx=10\ny=8\nxs=100\nys=60\nleft=f/left.png\ntop=f/top.png\nbottom=f/bottom.png\n"
            "center=f/center.png\ncornertop=f/ct.png\ncornerbottom=f/cb.png\n");
 
@@ -74,7 +74,7 @@ TEST_F(FrameGl, PiecesMeetAndTheRightSideMirrorsTheLeft)
         Core::UIFrame frame;
         frame.Load(kLayoutFile, "F");
         ASSERT_TRUE(grBeginScene());
-        grFillRect(0, 0, kGlFrameW, kGlFrameH, kBackground);
+        grFillRect(0, 0, kGlFrameW, kGlFrameH, kFrameGlBackground);
         frame.Draw();
         std::vector<uint32_t> px;
         grTestReadFrame(px, kGlFrameW, kGlFrameH);
@@ -82,7 +82,7 @@ TEST_F(FrameGl, PiecesMeetAndTheRightSideMirrorsTheLeft)
         for (int y = 0; y < kGlFrameH; ++y)
             for (int x = 0; x < kGlFrameW; ++x) {
                 const bool inside = x >= 10 && x < 110 && y >= 8 && y < 68;
-                const uint32_t expected = inside ? ExpectedFramePixel(x - 10, y - 8) : kBackground;
+                const uint32_t expected = inside ? ExpectedFramePixel(x - 10, y - 8) : kFrameGlBackground;
                 const uint32_t got = px[size_t(y) * kGlFrameW + x];
                 if (got != expected && ++wrong <= 10)
                     ADD_FAILURE() << "(" << x << ", " << y << "): 0x" << std::hex << got

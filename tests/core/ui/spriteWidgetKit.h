@@ -9,6 +9,7 @@
 #include "engine/graphics/CBaseTexture.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
+#include "engine/fonts/fontTestKit.h"
 #include "support/pngWriter.h"
 #include "support/rdDrawCapture.h"
 
@@ -101,6 +102,23 @@ protected:
         return {int(std::lround(u0)) - piece.left + piece.offsetX,
                 int(std::lround(v0)) - piece.top + piece.offsetY, int(std::lround(u1 - u0)),
                 int(std::lround(v1 - v0))};
+    }
+
+    // "fonts/boxes.fxml": line height 12, the letters A-Z and the digits each a 6 x 8 white box
+    // advancing 8, the space advancing 8.
+    CGraphFont* BoxFont()
+    {
+        std::string symbols;
+        for (int c = 'A'; c <= 'Z'; ++c)
+            symbols += fxmlSymbol(c, 0, 0, 0, 6, 2, 8);
+        for (int c = '0'; c <= '9'; ++c)
+            symbols += fxmlSymbol(c, 0, 0, 0, 6, 2, 8);
+        symbols += fxmlSymbol(' ', 0, 0, 0, 0, 8, 8);
+        work.Write("fonts/boxes.fxml",
+                   fxmlText("name=\"boxes\" biggest=\"255\" lineSpacing=\"12\" spacing=\"0\"",
+                            fxmlPage("boxes_0.png"), symbols));
+        work.Write("fonts/boxes_0.png", pagePng(64, 64, {{0, 0, 6, 8, 0xFFFFFFFFu}}));
+        return fontLoad("fonts/boxes.fxml");
     }
 
     int windowToken = 0;

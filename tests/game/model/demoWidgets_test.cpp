@@ -2,6 +2,7 @@
 // (offscreen): the demo screen's button opens it, its frames are drawn, its animated widgets
 // move, the intro animation hides after its run and Replay shows it again, Back returns.
 #include "core/ui/UIAnimWnd.h"
+#include "core/ui/UIColorText.h"
 #include "core/ui/UIFrame.h"
 #include "core/ui/UIFrameExt.h"
 #include "core/ui/UIFrameV.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,6 +94,24 @@ TEST_F(DemoWidgets, OpenedFromTheDemoScreenEverythingMoves)
     EXPECT_GT(Changed(before, after, 680, 430, 808, 558), 100) << "the glow turns and breathes";
     EXPECT_GT(Changed(before, after, 715, 240, 945, 340), 20) << "the arrows pulse";
     EXPECT_EQ(Changed(before, after, 30, 90, 180, 190), 0) << "a frame stands still";
+
+    // The text that waited has come up; the typing text has typed and reported.
+    auto* appear = dynamic_cast<Core::UIColorText*>(demoLayoutFind(menu, "Appear"));
+    ASSERT_NE(appear, nullptr);
+    EXPECT_EQ(appear->m_phase, Core::COLORTEXT_SHOWN);
+    UIWnd* typing = demoLayoutFind(menu, "Typing");
+    ASSERT_NE(typing, nullptr);
+    char status[256] = {};
+    for (int t = 0; t < 10000 && std::string(status) != "Typing: typed"; t += 500) {
+        Run(500);
+        demoLayoutFind(menu, "Status")->GetTextUtf8(status, sizeof(status));
+    }
+    EXPECT_STREQ(status, "Typing: typed");
+    UIWnd* gold = demoLayoutFind(menu, "IconGold");
+    menu->OnCommand(demoLayoutFind(menu, "More"));
+    char number[32];
+    gold->GetTextUtf8(number, sizeof(number));
+    EXPECT_STREQ(number, "1590");
 
     menu->OnCommand(demoLayoutFind(menu, "Replay"));
     EXPECT_FALSE(intro->IsHidden());
