@@ -13,11 +13,13 @@
 #include "core/ui/UIGlowButton.h"
 #include "core/ui/UIHint.h"
 #include "core/ui/UIIconWithNumber.h"
+#include "core/ui/UINewAnimScroll.h"
 #include "core/ui/UINewAnimSwitch.h"
 #include "core/ui/UINewAnimWnd.h"
 #include "core/ui/UIParticleWnd.h"
 #include "core/ui/UIRollingSprite.h"
 #include "core/ui/UIRotatingGlow.h"
+#include "core/ui/UIScrollWnd.h"
 #include "core/ui/UITableLayout.h"
 #include "core/ui/UITypingText.h"
 #include "core/ui/UIWavingWnd.h"
@@ -44,6 +46,7 @@ sUIWidgetType gGameWidgetTypes[] = {
     {"anim", uiMakeWidget<UIAnimWnd>},
     {"newAnim", uiMakeWidget<UINewAnimWnd>},
     {"newAnimBtn", uiMakeWidget<UINewAnimSwitch>},
+    {"newAnimScroll", uiMakeWidget<UINewAnimScroll>},
     {"arrowsMarker", uiMakeWidget<UIArrowsMarker>},
     {"rotatingGlow", uiMakeWidget<UIRotatingGlow>},
     {"resourceValue", nullptr},
@@ -51,6 +54,7 @@ sUIWidgetType gGameWidgetTypes[] = {
     {"wavingWnd", uiMakeWidget<UIWavingWnd>},
     {"particleWnd", uiMakeWidget<UIParticleWnd>},
     {"glowButton", uiMakeWidget<UIGlowButton>},
+    {"scrollWnd", uiMakeWidget<UIScrollWnd>},
     {"menuButton", nullptr},
     {"caustic", nullptr},
     {"fxcaustic", nullptr},
