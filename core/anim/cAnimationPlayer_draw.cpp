@@ -60,7 +60,8 @@ sRenderState AnimBuildState(bool additive, eAnimStateKind kind)
 const sRenderState kAnimOwnStates[3][2] = {
     {AnimBuildState(false, eAnimStateKind::Plain), AnimBuildState(true, eAnimStateKind::Plain)},
     {AnimBuildState(false, eAnimStateKind::Scaled), AnimBuildState(true, eAnimStateKind::Scaled)},
-    {AnimBuildState(false, eAnimStateKind::ScaledXY), AnimBuildState(true, eAnimStateKind::ScaledXY)},
+    {AnimBuildState(false, eAnimStateKind::ScaledXY),
+     AnimBuildState(true, eAnimStateKind::ScaledXY)},
 };
 
 const sRenderState& AnimOwnState(bool additive, eAnimStateKind kind)
@@ -115,6 +116,24 @@ gPointF AnimCentreFloat(const gPointF& point, uint8_t flags, const sAnimSize& si
                    point.y - std::fabs(static_cast<float>(size.h) * 0.5f)};
 }
 
+// The whole frame drawn at a float position in one colour (four corners alike, no specular).
+void AnimBlitWholeF(const sRenderState& state, const gPointF& at, const sAnimSize& size,
+                    CBaseSprite* sprite, uint32_t color, int32_t time)
+{
+    const uint32_t diffuse[4] = {color, color, color, color};
+    const uint32_t specular[4] = {0, 0, 0, 0};
+    grDrawSpriteEx(state, at.x, at.y, static_cast<float>(size.w), static_cast<float>(size.h),
+                   sprite, 0, 0, sprite->GetWidth(), sprite->GetHeight(), diffuse, specular, time);
+}
+
+// The whole frame drawn at an integer position in one colour.
+void AnimBlitWhole(const sRenderState& state, const gPoint& at, const sAnimSize& size,
+                   CBaseSprite* sprite, uint32_t color, int32_t time)
+{
+    grDrawSprite(state, at.x, at.y, size.w, size.h, sprite, 0, 0, sprite->GetWidth(),
+                 sprite->GetHeight(), color, time);
+}
+
 } // namespace
 
 void cAnimationPlayer::DrawAt(const gPointF& point) const
@@ -123,11 +142,8 @@ void cAnimationPlayer::DrawAt(const gPointF& point) const
         return;
     const sAnimSize size = AnimUnscaledSize(sprite, flags);
     const gPointF at = AnimCentreFloat(point, flags, size);
-    const uint32_t diffuse[4] = {kAnimWhite, kAnimWhite, kAnimWhite, kAnimWhite};
-    const uint32_t specular[4] = {0, 0, 0, 0};
-    grDrawSpriteEx(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Plain), at.x, at.y,
-                   static_cast<float>(size.w), static_cast<float>(size.h), sprite, 0, 0,
-                   sprite->GetWidth(), sprite->GetHeight(), diffuse, specular, GetTime());
+    AnimBlitWholeF(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Plain), at, size, sprite,
+                   kAnimWhite, GetTime());
 }
 
 void cAnimationPlayer::DrawAtInt(const gPoint& point) const
@@ -136,9 +152,8 @@ void cAnimationPlayer::DrawAtInt(const gPoint& point) const
         return;
     const sAnimSize size = AnimUnscaledSize(sprite, flags);
     const gPoint at = AnimCentreInt(point, flags, size);
-    grDrawSprite(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Plain), at.x, at.y, size.w,
-                 size.h, sprite, 0, 0, sprite->GetWidth(), sprite->GetHeight(), kAnimWhite,
-                 GetTime());
+    AnimBlitWhole(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Plain), at, size, sprite,
+                  kAnimWhite, GetTime());
 }
 
 void cAnimationPlayer::DrawScaled(const gPointF& point, float scale, int32_t alpha) const
@@ -147,12 +162,8 @@ void cAnimationPlayer::DrawScaled(const gPointF& point, float scale, int32_t alp
         return;
     const sAnimSize size = AnimDrawSize(sprite, flags, scale, scale);
     const gPointF at = AnimCentreFloat(point, flags, size);
-    const uint32_t c = AnimAlphaColor(alpha);
-    const uint32_t diffuse[4] = {c, c, c, c};
-    const uint32_t specular[4] = {0, 0, 0, 0};
-    grDrawSpriteEx(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Scaled), at.x, at.y,
-                   static_cast<float>(size.w), static_cast<float>(size.h), sprite, 0, 0,
-                   sprite->GetWidth(), sprite->GetHeight(), diffuse, specular, GetTime());
+    AnimBlitWholeF(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Scaled), at, size, sprite,
+                   AnimAlphaColor(alpha), GetTime());
 }
 
 void cAnimationPlayer::DrawScaledAtInt(const gPoint& point, float scale, int32_t alpha) const
@@ -161,9 +172,8 @@ void cAnimationPlayer::DrawScaledAtInt(const gPoint& point, float scale, int32_t
         return;
     const sAnimSize size = AnimDrawSize(sprite, flags, scale, scale);
     const gPoint at = AnimCentreInt(point, flags, size);
-    grDrawSprite(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Scaled), at.x, at.y, size.w,
-                 size.h, sprite, 0, 0, sprite->GetWidth(), sprite->GetHeight(),
-                 AnimAlphaColor(alpha), GetTime());
+    AnimBlitWhole(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Scaled), at, size, sprite,
+                  AnimAlphaColor(alpha), GetTime());
 }
 
 void cAnimationPlayer::DrawScaledXY(const gPointF& point, int32_t alpha, float scaleX,
@@ -173,12 +183,8 @@ void cAnimationPlayer::DrawScaledXY(const gPointF& point, int32_t alpha, float s
         return;
     const sAnimSize size = AnimDrawSize(sprite, flags, scaleX, scaleY);
     const gPointF at = AnimCentreFloat(point, flags, size);
-    const uint32_t c = AnimAlphaColor(alpha);
-    const uint32_t diffuse[4] = {c, c, c, c};
-    const uint32_t specular[4] = {0, 0, 0, 0};
-    grDrawSpriteEx(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::ScaledXY), at.x, at.y,
-                   static_cast<float>(size.w), static_cast<float>(size.h), sprite, 0, 0,
-                   sprite->GetWidth(), sprite->GetHeight(), diffuse, specular, GetTime());
+    AnimBlitWholeF(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::ScaledXY), at, size, sprite,
+                   AnimAlphaColor(alpha), GetTime());
 }
 
 void cAnimationPlayer::DrawScaledAlpha(const gPoint& point, int32_t alpha, float scaleX,
@@ -188,9 +194,8 @@ void cAnimationPlayer::DrawScaledAlpha(const gPoint& point, int32_t alpha, float
         return;
     const sAnimSize size = AnimDrawSize(sprite, flags, scaleX, scaleY);
     const gPoint at = AnimCentreInt(point, flags, size);
-    grDrawSprite(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::ScaledXY), at.x, at.y,
-                 size.w, size.h, sprite, 0, 0, sprite->GetWidth(), sprite->GetHeight(),
-                 AnimAlphaColor(alpha), GetTime());
+    AnimBlitWhole(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::ScaledXY), at, size, sprite,
+                  AnimAlphaColor(alpha), GetTime());
 }
 
 void cAnimationPlayer::DrawFrameAt(const gPoint& point, int32_t frame) const
@@ -199,9 +204,8 @@ void cAnimationPlayer::DrawFrameAt(const gPoint& point, int32_t frame) const
         return;
     const sAnimSize size = AnimUnscaledSize(sprite, flags);
     const gPoint at = AnimCentreInt(point, flags, size);
-    grDrawSprite(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Plain), at.x, at.y, size.w,
-                 size.h, sprite, 0, 0, sprite->GetWidth(), sprite->GetHeight(), kAnimWhite,
-                 FrameToTime(frame));
+    AnimBlitWhole(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Plain), at, size, sprite,
+                  kAnimWhite, FrameToTime(frame));
 }
 
 void cAnimationPlayer::DrawFrameScaled(const gPoint& point, const gPointF& scale,
@@ -217,9 +221,8 @@ void cAnimationPlayer::DrawFrameScaled(const gPoint& point, const gPointF& scale
         at.y = animTruncate(static_cast<float>(point.y) -
                             static_cast<float>(sprite->GetHeight() / 2) * scale.y);
     }
-    grDrawSprite(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Plain), at.x, at.y, size.w,
-                 size.h, sprite, 0, 0, sprite->GetWidth(), sprite->GetHeight(), kAnimWhite,
-                 FrameToTime(frame));
+    AnimBlitWhole(AnimOwnState(flags & ANIM_ADDITIVE, eAnimStateKind::Plain), at, size, sprite,
+                  kAnimWhite, FrameToTime(frame));
 }
 
 void cAnimationPlayer::DrawWithTransform(sAnimationDrawParams params) const
@@ -236,9 +239,9 @@ void cAnimationPlayer::DrawWithTransform(sAnimationDrawParams params) const
 namespace {
 
 // The sprite's whole frame into the quad of half sizes hx, hy turned by angle around point.
-void AnimDrawTurned(CBaseSprite* sprite, const sRenderState& state, const gPointF& point,
-                    float w, float h, float angle, const uint32_t diffuse[4],
-                    const uint32_t specular[4], int32_t time)
+void AnimDrawTurned(CBaseSprite* sprite, const sRenderState& state, const gPointF& point, float w,
+                    float h, float angle, const uint32_t diffuse[4], const uint32_t specular[4],
+                    int32_t time)
 {
     const float hx = w * 0.5f, hy = h * 0.5f;
     const float c = std::cos(angle), s = std::sin(angle);

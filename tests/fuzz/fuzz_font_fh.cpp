@@ -5,8 +5,8 @@
 //
 // The target works in a temporary folder of its own: give the corpus folder as an absolute path.
 #include "engine/fonts/cFontFH.h"
-#include "engine/graphics/grSpriteHooks.h"
 #include "support/pngWriter.h"
+#include "fuzz_font.h"
 #include "fuzz_graphics.h"
 
 #include <unistd.h>
@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -68,26 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     CheckCells(data, size);
 
-    {
-        std::ofstream fh("data/sheet.fh", std::ios::binary | std::ios::trunc);
-        fh.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    CGraphFont* font = fontLoad("data/sheet.png", nullptr, "fuzz");
-    if (font) {
-        const char16_t text[] = {u'A', u'b', u' ', u'0', 0xAD, 0x416, u'<', u'>', u'z', 0};
-        fontTextWidth(font, text);
-        fontGetSpaceWidth(font);
-        if (grBeginScene()) {
-            const sRenderState state(2, 2, 1, GR_BLEND_ALPHA);
-            for (int fontState = 0; fontState < 4; ++fontState)
-                fontDrawText(state, font, 3.0f, 5.0f, 1.5f, 0.5f, text, 0xFFFFFFFFu, fontState, 0,
-                             0);
-            fontDrawTextPlain(font, -7.0f, 240.0f, text, 1, 1, 1);
-            grEndScene();
-        }
-        fontRelease(font);
-    }
-    if (grGetSpriteHooks().deleteAll) // a sheet the font did not keep (none expected)
-        grGetSpriteHooks().deleteAll();
+    fuzzLoadAndDrawFont(data, size, "data/sheet.fh", "data/sheet.png");
     return 0;
 }

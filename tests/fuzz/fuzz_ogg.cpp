@@ -3,58 +3,20 @@
 // through the sound library on the pull device: a static sound and a streamed (music) one play,
 // looping, through their sound buffers into the mixer, which renders while the refill pass runs.
 #include "engine/sound/CFileOGG.h"
-#include "engine/sound/sndApi.h"
-#include "engine/sound/sndDevice.h"
+#include "fuzz_sound.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace {
-
-bool StartPullSound()
-{
-    sndSetDriver(SND_DRIVER_PULL, false); // the target drives the refill pass itself
-    sndInit();
-    return sndGetDevice() != nullptr;
-}
-
-// The file as a sound of the kind (music streams), played looping and mixed for a while.
-void MixThroughTheLibrary(const std::string& path, int kind)
-{
-    sSound* sound = sndGetSound(path.c_str(), kind);
-    if (!sound)
-        return;
-    sndSetVolume(sound, 0.7f);
-    sndSetPan(sound, -0.3f);
-    sndSetFrequency(sound, 1.5f);
-    sndStart(sound, 1);
-    std::vector<int16_t> mix(2 * 4096);
-    for (int pass = 0; pass < 4; ++pass) {
-        sndGetDevice()->Render(mix.data(), 4096);
-        sndUpdateStreams(true);
-    }
-    sndIsPlaying(sound);
-    sndStop(sound);
-    sndFreeSound(sound);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = StartPullSound();
+    static const bool ready = fuzzStartPullSound();
     if (!ready || size > (1u << 20))
         return 0;
-    static const std::string path = "/tmp/brask-fuzz-" + std::to_string(getpid()) + ".ogg";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
+    const std::string path = fuzzWriteSoundFile(data, size, ".ogg");
+    if (path.empty())
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
     CFileOGG reader;
     if (reader.Open(path.c_str()) == 0) {
         std::vector<uint8_t> buffer(5000);
@@ -66,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (reader.Read(buffer.data(), 777, false) > 777)
             __builtin_trap();
     }
-    MixThroughTheLibrary(path, SND_KIND_SOUND);
-    MixThroughTheLibrary(path, SND_KIND_MUSIC);
+    fuzzMixSoundFile(path, SND_KIND_SOUND);
+    fuzzMixSoundFile(path, SND_KIND_MUSIC);
     return 0;
 }

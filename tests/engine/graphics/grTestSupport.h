@@ -19,6 +19,22 @@ std::vector<std::array<int, 3>>& grTestNotifications();
 // Recorder options with a display mode of width x height (X8R8G8B8).
 sRecorderOptions grTestRecorderOptions(uint32_t width, uint32_t height);
 
+// The open device's back buffer and letterbox are as given.
+inline void grExpectFrameGeometry(int backWidth, int backHeight, float scale, int offsetX,
+                                  int offsetY)
+{
+    int w = 0, h = 0;
+    grGetBackBufferSize(&w, &h);
+    EXPECT_EQ(w, backWidth);
+    EXPECT_EQ(h, backHeight);
+    float s = 0.0f;
+    int ox = -1, oy = -1;
+    grGetLetterbox(&s, &ox, &oy);
+    EXPECT_FLOAT_EQ(s, scale);
+    EXPECT_EQ(ox, offsetX);
+    EXPECT_EQ(oy, offsetY);
+}
+
 // A texture object over a device texture of the renderer's full-alpha format.
 struct cTestTexture : public CBaseTexture {
     explicit cTestTexture(int size = 8)

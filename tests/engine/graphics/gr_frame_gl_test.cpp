@@ -2,6 +2,7 @@
 // back; the frame following the window's size.
 #include "engine/graphics/grDevice.h"
 #include "platform/os/osWindow.h"
+#include "grTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -88,16 +89,7 @@ TEST_F(GLFrameTest, TheFrameFollowsTheWindowsRealSize)
     ASSERT_EQ(grInit(64, 48, 32, 0, 0, nullptr), GR_INIT_OK);
     osWindowPlace(0, 0, 128, 48);
     ASSERT_TRUE(grBeginScene());
-    int backWidth = 0, backHeight = 0;
-    grGetBackBufferSize(&backWidth, &backHeight);
-    EXPECT_EQ(backWidth, 128);
-    EXPECT_EQ(backHeight, 48);
-    float scale = 0.0f;
-    int offsetX = -1, offsetY = -1;
-    grGetLetterbox(&scale, &offsetX, &offsetY);
-    EXPECT_EQ(scale, 1.0f);
-    EXPECT_EQ(offsetX, 32);
-    EXPECT_EQ(offsetY, 0);
+    grExpectFrameGeometry(128, 48, 1.0f, 32, 0);
     grClear(nullptr, 0xFF336699u);
     grFlip(nullptr, nullptr);
     int w = 0;

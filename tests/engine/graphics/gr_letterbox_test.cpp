@@ -50,31 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecorderGraphicsTest, FullScreenGivesTheDesktopBackBufferAndLetterbox)
 {
     ASSERT_EQ(Init(1024, 768, 1, 1920, 1080), GR_INIT_OK);
-    int w = 0, h = 0;
-    grGetBackBufferSize(&w, &h);
-    EXPECT_EQ(w, 1920);
-    EXPECT_EQ(h, 1080);
-    float scale = 0;
-    int ox = -1, oy = -1;
-    grGetLetterbox(&scale, &ox, &oy);
-    EXPECT_FLOAT_EQ(scale, 1.40625f);
-    EXPECT_EQ(ox, 240);
-    EXPECT_EQ(oy, 0);
+    grExpectFrameGeometry(1920, 1080, 1.40625f, 240, 0);
 }
 
 TEST_F(RecorderGraphicsTest, WindowedBackBufferIsTheGameScreen)
 {
     ASSERT_EQ(Init(800, 600, 0, 1920, 1080), GR_INIT_OK);
-    int w = 0, h = 0;
-    grGetBackBufferSize(&w, &h);
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 600);
-    float scale = 0;
-    int ox = -1, oy = -1;
-    grGetLetterbox(&scale, &ox, &oy);
-    EXPECT_FLOAT_EQ(scale, 1.0f);
-    EXPECT_EQ(ox, 0);
-    EXPECT_EQ(oy, 0);
+    grExpectFrameGeometry(800, 600, 1.0f, 0, 0);
 }
 
 TEST_F(RecorderGraphicsTest, ScreenToLogicalUndoesTheLetterbox)

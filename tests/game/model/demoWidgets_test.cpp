@@ -16,22 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class DemoWidgets : public GameStartTest {
 protected:
     void Start()
     {
-        fs::create_directories(work.Path() / "data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
-            if (entry.path().filename() != "test.ini")
-                fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+        LinkDemoData(BRASK_DATA_DIR);
         ASSERT_TRUE(Launch(""));
         gameSetAccumulator(-25.0f);
     }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 class GameStartTest : public ::testing::Test {
@@ -34,6 +35,17 @@ protected:
             return false;
         GameInit();
         return true;
+    }
+
+    // Links every entry of the demo data folder into the game folder's "data", but "test.ini"
+    // (Launch writes its own).
+    void LinkDemoData(const std::filesystem::path& demo)
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(work.Path() / "data");
+        for (const fs::directory_entry& entry : fs::directory_iterator(demo))
+            if (entry.path().filename() != "test.ini")
+                fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
     }
 
     TempWorkFolder work;

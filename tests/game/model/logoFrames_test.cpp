@@ -11,12 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr uint32_t kEmblemCentre = 0xE08E2Bu; // logo1.png at (512, 384): the orange peak
 constexpr uint32_t kDemoColumn = 0x1B2838u;   // the demo's left column, plain at (130, 590)
@@ -26,10 +23,7 @@ protected:
     // The demo data of the build in this folder, but for "data/test.ini" (Launch writes it).
     void Start()
     {
-        fs::create_directories(work.Path() / "data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
-            if (entry.path().filename() != "test.ini")
-                fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+        LinkDemoData(BRASK_DATA_DIR);
         ASSERT_TRUE(Launch(""));
         ASSERT_EQ(gameScreenWidth(), 1024) << "the offscreen display is not wider than 1366";
         gameSetAccumulator(-25.0f);
