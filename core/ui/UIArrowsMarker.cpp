@@ -1,7 +1,7 @@
 // Core::UIArrowsMarker: four pulsing arrows pointing at a window.
 #include "core/ui/UIArrowsMarker.h"
 
-#include "core/ui/uiFramePieces.h"
+#include "core/ui/uiFrameTiles.h"
 #include "core/ui/uiRamp.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"

@@ -1,7 +1,7 @@
 // Core::UIFrame: edges and corners around a centre, with a second set for other states.
 #include "core/ui/UIFrame.h"
 
-#include "core/ui/uiFramePieces.h"
+#include "core/ui/uiFrameTiles.h"
 #include "engine/graphics/CBaseSprite.h"
 
 namespace Core {

@@ -1,7 +1,7 @@
 // Core::UIFrameExt: a frame mirrored about its vertical middle, with tiled side edges.
 #include "core/ui/UIFrameExt.h"
 
-#include "core/ui/uiFramePieces.h"
+#include "core/ui/uiFrameTiles.h"
 #include "engine/graphics/CBaseSprite.h"
 
 namespace Core {

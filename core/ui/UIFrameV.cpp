@@ -1,7 +1,7 @@
 // Core::UIFrameV: a top, a tiled centre and a bottom (or the top flipped).
 #include "core/ui/UIFrameV.h"
 
-#include "core/ui/uiFramePieces.h"
+#include "core/ui/uiFrameTiles.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grSprite.h"
 

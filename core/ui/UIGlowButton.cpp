@@ -1,7 +1,7 @@
 // Core::UIGlowButton: a button with a highlight while active.
 #include "core/ui/UIGlowButton.h"
 
-#include "core/ui/uiFramePieces.h"
+#include "core/ui/uiFrameTiles.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grSprite.h"

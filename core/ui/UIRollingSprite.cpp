@@ -1,7 +1,7 @@
 // Core::UIRollingSprite: a picture rolling through its window.
 #include "core/ui/UIRollingSprite.h"
 
-#include "core/ui/uiFramePieces.h"
+#include "core/ui/uiFrameTiles.h"
 #include "core/ui/uiRamp.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"

@@ -1,5 +1,5 @@
 // Picture keys, draw state and pieces of the frame widgets.
-#include "core/ui/uiFramePieces.h"
+#include "core/ui/uiFrameTiles.h"
 
 #include "engine/base/gString.h"
 #include "engine/config/iniApi.h"
