@@ -1,6 +1,7 @@
 // Particle descriptors: reading their file through the particle library.
 #include "core/fx/CParticleDesc.h"
 
+#include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
 #include "engine/graphics/BraskEnginePyroFileIO.h"
 #include "engine/graphics/pyroLibrary.h"
@@ -27,12 +28,18 @@ void CParticleDesc::Load()
         m_loadedFile->Release(1);
         m_loadedFile = nullptr;
     }
-    if (!m_file || !*m_file || !gPyroLibrary)
-        return;
-    BraskEnginePyroFileIO reader(m_file);
-    m_loadedFile = gPyroLibrary->LoadPyroFile(&reader);
-    if (m_loadedFile)
-        m_loadedFile->FinishLoading();
+    if (m_file && *m_file && gPyroLibrary) {
+        BraskEnginePyroFileIO reader(m_file);
+        m_loadedFile = gPyroLibrary->LoadPyroFile(&reader);
+        if (m_loadedFile)
+            m_loadedFile->FinishLoading();
+    }
+    m_loadFailed = m_loadedFile == nullptr;
+    if (m_loadFailed && !m_failureLogged) {
+        m_failureLogged = true;
+        logMessage(0, "particle effect %s: %s could not be read; the effect stays silent\n",
+                   m_name ? m_name : "", m_file ? m_file : "");
+    }
 }
 
 } // namespace FxManager

@@ -6,6 +6,8 @@
 #include "engine/config/iniApi.h"
 
 #include <cstdio>
+#include <new>
+#include <string>
 
 namespace FxManager {
 
@@ -16,9 +18,14 @@ cSimplePyro::cSimplePyro(const char* name)
 
 cSimplePyro::~cSimplePyro()
 {
-    for (int i = 0; i < m_instances.Count(); ++i)
-        if (m_instances[i])
-            m_instances[i]->Destroy(1);
+    for (int i = 0; i < m_instances.Count() && m_instances[i]; ++i)
+        m_instances[i]->Destroy(1);
+}
+
+void cSimplePyro::Delete()
+{
+    this->~cSimplePyro();
+    ::operator delete(this);
 }
 
 void cSimplePyro::Load(const char* name)
@@ -31,10 +38,13 @@ void cSimplePyro::Load(const char* name)
     m_startTimeout = static_cast<float>(iniGetInt(ini, m_name, "startTimeout", 0)) / 1000.0f;
     m_offset.x = iniGetInt(ini, m_name, "offsetX", 0);
     m_offset.y = iniGetInt(ini, m_name, "offsetY", 0);
-    PyroParticles::IParticleFile* file = GetParticleFile(name);
+    PyroParticles::IParticleFile* file = GetParticleFile(m_name);
     if (!file || file->GetEmitterCount() < 1)
         return;
-    for (int i = 0; i < file->GetEmitterCount(); ++i) {
+    const int count = file->GetEmitterCount();
+    m_instances.Reserve(m_instances.Count() + count); // one allocation per list
+    m_emitterOffsets.Reserve(m_emitterOffsets.Count() + count);
+    for (int i = 0; i < count; ++i) {
         PyroParticles::IEmitter* emitter = file->GetEmitter(i);
         m_instances.PushBack(file->CreateInstance(emitter ? emitter->GetName() : nullptr));
         char keyX[32], keyY[32];
@@ -43,6 +53,14 @@ void cSimplePyro::Load(const char* name)
         m_emitterOffsets.PushBack(gPoint{iniGetInt(ini, m_name, keyX, 0),
                                          iniGetInt(ini, m_name, keyY, 0)});
     }
+}
+
+void cSimplePyro::LoadFromIni(const char* iniFile, const char* section)
+{
+    if (!iniFile || !*iniFile || !section || !*section)
+        return;
+    const std::string name = iniGetString(iniFile, section, "name", "");
+    Load(name.c_str());
 }
 
 int cSimplePyro::Update(float ms)
@@ -107,6 +125,14 @@ bool cSimplePyro::IsStopped(bool strict)
     return strict ? m_state == 0 : m_state == 0 || m_state == 2;
 }
 
+void cSimplePyro::Mirror()
+{
+    m_offset.x = -m_offset.x;
+    for (int i = 0; i < m_instances.Count() && m_instances[i]; ++i)
+        m_instances[i]->Place(static_cast<float>(m_offset.x + m_emitterOffsets[i].x),
+                              static_cast<float>(m_offset.y + m_emitterOffsets[i].y), 0.0f);
+}
+
 void cSimplePyro::SetPosition(float x, float y)
 {
     m_position = gPointF{x, y};
@@ -125,6 +151,23 @@ void cSimplePyro::MoveTo(float x, float y)
 gPointF cSimplePyro::GetPosition()
 {
     return m_position;
+}
+
+void cSimplePyro::MoveToPixel(int x, int y)
+{
+    for (int i = 0; i < m_instances.Count() && m_instances[i]; ++i)
+        m_instances[i]->Place(static_cast<float>(m_offset.x + x + m_emitterOffsets[i].x),
+                              static_cast<float>(m_offset.y + y + m_emitterOffsets[i].y), 0.0f);
+}
+
+const char* cSimplePyro::GetName()
+{
+    return m_name;
+}
+
+void cSimplePyro::SetPlayOnce(bool playOnce)
+{
+    m_playOnce = playOnce;
 }
 
 } // namespace FxManager

@@ -1,12 +1,16 @@
 // A composite particle effect: the section of that name in "data/fx/pyroeffects.ini" names a
 // particle file; the effect owns one emitter instance per emitter of the file, each with its
 // own offset, and drives them: start, per-step update after the start time-out, soft or hard
-// stop, placement and drawing. States: 0 stopped (the initial state), 2 stopping (no new
-// particles, the live ones play out), 3 playing. A null instance ends the instance list for
-// every operation but the destructor.
+// stop, placement, mirroring and drawing. States: 0 stopped (the initial state), 2 stopping
+// (no new particles, the live ones play out), 3 playing. A null instance ends the instance
+// list for every operation.
 //
 // Keys of the effect's section: `name` (the particle file), `startTimeout` (ms), `offsetX`,
 // `offsetY` (the whole effect) and `offsetX<n>`, `offsetY<n>` (emitter n, from 1).
+//
+// Positions: SetPosition gives the point the particles are born at (handed to every instance
+// on each update); Start, Mirror, MoveTo and MoveToPixel place the drawing of every instance.
+// The destructor is not virtual: an owner destroys an effect as the type it created (Delete).
 #pragma once
 
 #include "engine/base/gArray.h"
@@ -18,20 +22,25 @@ namespace FxManager {
 class cSimplePyro {
 public:
     explicit cSimplePyro(const char* name); // stopped; then Load(name)
-    virtual ~cSimplePyro();                  // destroys every instance there is
+    ~cSimplePyro();                          // destroys the instances up to the first null
     cSimplePyro(const cSimplePyro&) = delete;
     cSimplePyro& operator=(const cSimplePyro&) = delete;
+
+    // Destroys the effect and frees its memory (made by new).
+    void Delete();
 
     // One step of ms milliseconds: 0 when stopped, else 1. Once the start time-out has passed
     // every instance advances and simulates (time since the time-out, the step in seconds, the
     // stored position, emission off while stopping). When every instance has nothing left (and
-    // at least 2 s passed after the time-out) a play-once or stopping effect stops; another one
-    // plays on from elapsed 0.
+    // more than 2 s passed after the time-out) a play-once or stopping effect stops; another
+    // one plays on from elapsed 0.
     virtual int Update(float ms);
     virtual void Render(); // every instance, unless stopped
     // Reads the section's keys and makes the instances of its particle file (appended; called
-    // once per effect). Nothing for a null or empty name.
+    // once per effect). Nothing for a null or empty name; the name is cut at 127 characters.
     virtual void Load(const char* name);
+    // Load with the `name` key of that section of that INI file; nothing when either is empty.
+    virtual void LoadFromIni(const char* iniFile, const char* section);
     // Every instance restarted and placed at the effect's offset plus its own; playing, time 0.
     virtual void Start();
     // Immediately: stopped. Otherwise: stopping. Nothing when stopped, nor when stopping and
@@ -39,10 +48,16 @@ public:
     virtual void Stop(bool immediately);
     // Strict: stopped; otherwise stopped or stopping.
     virtual bool IsStopped(bool strict);
+    // The offset's x negated, then every instance placed at the offset plus its own.
+    virtual void Mirror();
     virtual void SetPosition(float x, float y); // handed to the instances on every update
     // Every instance placed at (x, y) plus the effect's offset and its own (summed as floats).
     virtual void MoveTo(float x, float y);
     virtual gPointF GetPosition();
+    // As MoveTo, summed in integers.
+    virtual void MoveToPixel(int x, int y);
+    virtual const char* GetName();
+    virtual void SetPlayOnce(bool playOnce);
 
     int GetState() const { return m_state; }
     int GetInstanceCount() const { return m_instances.Count(); }

@@ -6,6 +6,7 @@
 #include "engine/config/iniApi.h"
 #include "engine/graphics/pyroLibrary.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,13 +18,14 @@ namespace {
 
 constexpr const char* kPyroEffectsIni = "data/fx/pyroeffects.ini";
 constexpr int kSectionListBytes = 32768;
+constexpr int kInitialCapacity = 100; // both arrays; they double when full
 
 // Module state: descriptors in registration order, their indexes sorted by name.
 struct sFxRegistry {
     sFxRegistry()
     {
-        descriptors.Reserve(100);
-        nameIndex.Reserve(100);
+        descriptors.Reserve(kInitialCapacity);
+        nameIndex.Reserve(kInitialCapacity);
     }
     gArray<CParticleDesc*> descriptors;
     gArray<int32_t> nameIndex;
@@ -49,21 +51,52 @@ const char* nameAt(int position)
     return r.descriptors[r.nameIndex[position]]->m_name;
 }
 
-// The first place in the name index whose name is not below name (bytes).
-int lowerBoundByName(const char* name)
+// Where a name stands in the name index, by the registry's binary search.
+struct sNameProbe {
+    int position; // the last probe, -1 for an empty index
+    int order;    // the name against the name there: < 0, 0 or > 0
+};
+
+// Bounds low 0 and high count - 1, first probe in the middle. A greater name moves the lower
+// bound to the probe, a smaller one the upper bound; once the bounds are adjacent the moved
+// bound takes the other's place. The search ends on an equal name, when the next probe equals
+// the last one or when it leaves the index.
+sNameProbe probeNameIndex(const char* name)
 {
-    int low = 0, high = Registry().nameIndex.Count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (std::strcmp(nameAt(middle), name) < 0)
-            low = middle + 1;
+    const int count = Registry().nameIndex.Count();
+    sNameProbe probe{-1, 1};
+    int low = 0, high = count - 1;
+    int next = low + (high - low) / 2;
+    while (next >= 0 && next < count && next != probe.position) {
+        probe.position = next;
+        probe.order = std::strcmp(name, nameAt(next));
+        if (probe.order == 0)
+            break;
+        if (probe.order > 0)
+            low = next;
         else
-            high = middle;
+            high = next;
+        if (high - low <= 1)
+            (probe.order > 0 ? low : high) = probe.order > 0 ? high : low;
+        next = low + (high - low) / 2;
     }
-    return low;
+    return probe;
 }
 
 } // namespace
+
+void ResetPyroEffects()
+{
+    sFxRegistry& r = Registry();
+    for (int i = 0; i < r.descriptors.Count(); ++i)
+        delete r.descriptors[i]; // a loaded file stays loaded: effects may still play it
+    r.descriptors.Free();
+    r.nameIndex.Free();
+    r.descriptors.Reserve(kInitialCapacity);
+    r.nameIndex.Reserve(kInitialCapacity);
+    r.iniPath[0] = '\0';
+    r.read = false;
+}
 
 void LoadPyroEffects()
 {
@@ -94,7 +127,11 @@ int AddParticleDesc(const char* name, const char* file)
     sFxRegistry& r = Registry();
     const int index = r.descriptors.Count();
     r.descriptors.PushBack(new CParticleDesc(name, file));
-    r.nameIndex.Insert(lowerBoundByName(name), index);
+    const sNameProbe probe = probeNameIndex(name);
+    const int at = probe.order > 0 ? probe.position + 1 : std::max(probe.position, 0);
+    if (r.nameIndex.Count() == r.nameIndex.Capacity())
+        r.nameIndex.Reserve(r.nameIndex.Capacity() * 2);
+    r.nameIndex.Insert(at, index);
     return index;
 }
 
@@ -105,10 +142,8 @@ int FindParticleDesc(const char* text, bool byFile)
     ensureFxRegistry();
     sFxRegistry& r = Registry();
     if (!byFile) {
-        const int at = lowerBoundByName(text);
-        if (at < r.nameIndex.Count() && std::strcmp(nameAt(at), text) == 0)
-            return r.nameIndex[at];
-        return -1;
+        const sNameProbe probe = probeNameIndex(text);
+        return probe.position >= 0 && probe.order == 0 ? r.nameIndex[probe.position] : -1;
     }
     for (int i = 0; i < r.descriptors.Count(); ++i)
         if (r.descriptors[i]->m_file && std::strcmp(r.descriptors[i]->m_file, text) == 0)
@@ -124,7 +159,7 @@ PyroParticles::IParticleFile* GetParticleFile(const char* text)
     CParticleDesc* desc = GetParticleDesc(index);
     if (!desc)
         return nullptr;
-    if (!desc->m_loadedFile)
+    if (!desc->m_loadedFile && !desc->m_loadFailed)
         desc->Load();
     return desc->m_loadedFile;
 }
@@ -143,6 +178,12 @@ CParticleDesc* GetParticleDesc(int index)
 int GetParticleDescCount()
 {
     return Registry().descriptors.Count();
+}
+
+int GetParticleDescInNameOrder(int position)
+{
+    sFxRegistry& r = Registry();
+    return position >= 0 && position < r.nameIndex.Count() ? r.nameIndex[position] : -1;
 }
 
 } // namespace FxManager

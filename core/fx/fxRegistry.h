@@ -13,6 +13,9 @@ namespace FxManager {
 // than [main] with a non-empty `name`, in file order, registered as (section, name); each file
 // path is printed as "\n%s\n". Once per run: later calls return at once.
 void LoadPyroEffects();
+// Empties the registry (descriptors, name index, the INI path); the next use reads the effects
+// file again. Loaded particle files stay loaded.
+void ResetPyroEffects();
 // A new descriptor (copies of both texts, no loaded file) and its index, or -1 for a null or
 // empty name. An equal name goes before the existing one in the name index.
 int AddParticleDesc(const char* name, const char* file);
@@ -21,12 +24,14 @@ int AddParticleDesc(const char* name, const char* file);
 // there is none. -1 for a null or empty text.
 int FindParticleDesc(const char* text, bool byFile);
 // The loaded particle file of an effect name, else of a file path: loaded on first request;
-// null when it cannot be read.
+// null when it cannot be read (a file that failed to load is not tried again).
 PyroParticles::IParticleFile* GetParticleFile(const char* text);
 // The particle-effects file every effect reads its keys from ("" before LoadPyroEffects).
 const char* GetPyroEffectsIni();
 // The descriptor at index, or null.
 CParticleDesc* GetParticleDesc(int index);
 int GetParticleDescCount();
+// The descriptor index at a place of the name index (ascending names), or -1.
+int GetParticleDescInNameOrder(int position);
 
 } // namespace FxManager

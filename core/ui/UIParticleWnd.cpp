@@ -10,7 +10,8 @@ namespace Core {
 
 UIParticleWnd::~UIParticleWnd()
 {
-    delete m_effect;
+    if (m_effect)
+        m_effect->Delete();
 }
 
 void UIParticleWnd::Load(const char* file, const char* section)
@@ -19,7 +20,8 @@ void UIParticleWnd::Load(const char* file, const char* section)
     const std::string name = iniGetString(file, section, "effect", "");
     if (name.empty())
         return;
-    delete m_effect;
+    if (m_effect)
+        m_effect->Delete();
     m_effect = new FxManager::cSimplePyro(name.c_str());
     m_effect->SetPosition(static_cast<float>(m_x), static_cast<float>(m_y));
 }

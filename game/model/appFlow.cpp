@@ -12,6 +12,9 @@
 #include "core/util/memHeapReport.h"
 #include "engine/base/strText.h"
 #include "engine/sound/sndApi.h"
+#include "game/fx/cFireWorks.h"
+#include "game/fx/cTaskEffect.h"
+#include "game/fx/fxManager.h"
 #include "game/model/demoLayout.h"
 #include "game/model/demoStartup.h"
 
@@ -121,12 +124,17 @@ void gameLoadData()
         return;
     g_gameDataLoaded = true;
     Core::gAnimationManager.LoadGroup("always");
+    FxManager::Init();
 }
 
-void gameReleaseData()
+void gameUnloadData()
 {
     if (!g_gameDataLoaded)
         return;
     g_gameDataLoaded = false;
     Core::gAnimationManager.UnloadGroup("always");
+    delete FxManager::gFireWorks;
+    FxManager::gFireWorks = nullptr;
+    delete FxManager::gTaskEffect;
+    FxManager::gTaskEffect = nullptr;
 }

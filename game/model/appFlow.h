@@ -29,6 +29,7 @@ int appAnimationStageCount();
 int appAnimationRecordCount(); // the count AppStart read
 Core::cBinaryStream& appStartupStream();
 
-// The game data: the animation group "always", once; gameReleaseData gives it back (GameDone).
+// The game data, once: the animation group "always" and the effects layer (FxManager::Init);
+// gameUnloadData gives the group back and deletes the fireworks and the task flares (GameDone).
 void gameLoadData();
-void gameReleaseData();
+void gameUnloadData();

@@ -77,7 +77,7 @@ void GameDone()
     uiRootWnd = nullptr;
     delete root;
     uiDeleteRetiredWindows();
-    gameReleaseData();
+    gameUnloadData();
     demoScreenUnload();
     gameReleaseProfileFont();
     sndUnloadScript("data/snd/sounds.ini");

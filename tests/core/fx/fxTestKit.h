@@ -130,6 +130,8 @@ public:
     }
     ~cFakeLibrary()
     {
+        while (!instances.empty()) // those no effect destroyed (behind a null entry)
+            instances.back()->Destroy(1);
         for (cFakeFile* f : files)
             delete f;
     }

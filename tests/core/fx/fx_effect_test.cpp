@@ -3,7 +3,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "fxTestKit.h"
 
-#include <memory>
+#include <utility>
 
 namespace {
 
@@ -174,14 +174,18 @@ TEST_F(FxEffectTest, LoopingEffectStartsOverWithoutRestartingItsInstances)
     EXPECT_EQ(Instance(fx, 0)->Named("Restart").size(), 1u);
 }
 
-TEST_F(FxEffectTest, NullInstanceEndsTheListButTheDestructorDestroysEveryInstance)
+TEST_F(FxEffectTest, NullInstanceEndsTheListForEveryOperation)
 {
     fake.emitters = {"A", "-", "C"};
-    auto fx = std::make_unique<cSimplePyro>("Fx");
+    cSimplePyro* fx = new cSimplePyro("Fx");
     ASSERT_EQ(fx->GetInstanceCount(), 3);
     ASSERT_EQ(fx->GetInstance(1), nullptr);
     cFakeInstance* last = Instance(*fx, 2);
     fx->Start();
+    fx->Mirror();
+    fx->MoveTo(1, 2);
+    fx->MoveToPixel(1, 2);
+    fx->Render();
     Each(*fx, [](cFakeInstance* i) { i->alive = 0; });
     for (int step = 0; step < 8; ++step)
         fx->Update(500);
@@ -189,9 +193,71 @@ TEST_F(FxEffectTest, NullInstanceEndsTheListButTheDestructorDestroysEveryInstanc
     EXPECT_TRUE(last->calls.empty()) << "behind the null entry";
     EXPECT_EQ(fx->GetState(), 3) << "never finishes by itself";
     EXPECT_EQ(fake.instances.size(), 2u);
-    fx.reset();
-    EXPECT_EQ(fake.destroyed, 2);
-    EXPECT_TRUE(fake.instances.empty()) << "the instance after the null one is destroyed too";
+    fx->Delete();
+    EXPECT_EQ(fake.destroyed, 1);
+    ASSERT_EQ(fake.instances.size(), 1u) << "the instance behind the null one is not destroyed";
+    EXPECT_EQ(fake.instances[0], last);
+}
+
+TEST_F(FxEffectTest, PlacementSumsOffsetsAsFloatsOrAsIntegers)
+{
+    cSimplePyro fx("Fx"); // offset (10, 20); emitters (1, 2) and (3, 4)
+    const struct {
+        const char* what;
+        void (*move)(cSimplePyro&);
+        std::vector<float> first, second;
+    } cases[] = {
+        {"MoveTo", [](cSimplePyro& f) { f.MoveTo(0.5f, -0.25f); }, {11.5f, 21.75f, 0}, {13.5f, 23.75f, 0}},
+        // 10 + 2^25 + 1 rounds twice in floats, once in integers
+        {"MoveTo, large", [](cSimplePyro& f) { f.MoveTo(33554432.0f, 0); }, {33554440.0f, 22, 0}, {33554444.0f, 24, 0}},
+        {"MoveToPixel, large", [](cSimplePyro& f) { f.MoveToPixel(33554432, 0); }, {33554444.0f, 22, 0}, {33554444.0f, 24, 0}},
+        {"MoveToPixel", [](cSimplePyro& f) { f.MoveToPixel(-30, 5); }, {-19, 27, 0}, {-17, 29, 0}},
+        {"Mirror", [](cSimplePyro& f) { f.Mirror(); }, {-9, 22, 0}, {-7, 24, 0}},
+        {"Mirror twice", [](cSimplePyro& f) { f.Mirror(); }, {11, 22, 0}, {13, 24, 0}},
+        {"Start keeps the offset", [](cSimplePyro& f) { f.Start(); }, {11, 22, 0}, {13, 24, 0}},
+    };
+    for (const auto& c : cases) {
+        c.move(fx);
+        EXPECT_EQ(Instance(fx, 0)->calls.back().name, "Place") << c.what;
+        EXPECT_EQ(Instance(fx, 0)->calls.back().values, c.first) << c.what;
+        EXPECT_EQ(Instance(fx, 1)->calls.back().values, c.second) << c.what;
+    }
+    EXPECT_EQ(fx.GetPosition().x, 0) << "placing does not move the birth point";
+}
+
+TEST_F(FxEffectTest, NameIsCutAndCanComeFromAnotherIniFile)
+{
+    const std::string longName(200, 'n');
+    cSimplePyro cut(longName.c_str());
+    EXPECT_EQ(std::string(cut.GetName()), longName.substr(0, 127));
+
+    folder.Write("data/layout.ini", "[Widget]\nname=Fx\n[Nameless]\nx=1\n");
+    cSimplePyro named(nullptr);
+    named.LoadFromIni("data/layout.ini", "Widget");
+    EXPECT_STREQ(named.GetName(), "Fx");
+    EXPECT_EQ(named.GetInstanceCount(), 2);
+    for (const auto& [file, section] : {std::pair<const char*, const char*>{"data/layout.ini", "Nameless"},
+                                        {"data/layout.ini", ""}, {nullptr, "Widget"}, {"", "Widget"}}) {
+        cSimplePyro none(nullptr);
+        none.LoadFromIni(file, section);
+        EXPECT_STREQ(none.GetName(), "") << (file ? file : "null") << " " << section;
+        EXPECT_EQ(none.GetInstanceCount(), 0);
+    }
+}
+
+TEST_F(FxEffectTest, SetPlayOnceFalseKeepsTheEffectPlaying)
+{
+    cSimplePyro fx("Fx");
+    fx.SetPlayOnce(false);
+    Each(fx, [](cFakeInstance* i) { i->alive = 0; });
+    fx.Start();
+    for (int step = 0; step < 12; ++step)
+        EXPECT_EQ(fx.Update(500), 1);
+    EXPECT_EQ(fx.GetState(), 3);
+    fx.SetPlayOnce(true);
+    for (int step = 0; step < 6; ++step)
+        fx.Update(500);
+    EXPECT_EQ(fx.GetState(), 0);
 }
 
 TEST_F(FxEffectTest, NameInAnotherLetterCaseIsNoEffect)

@@ -1,5 +1,7 @@
 // The effect registry: sections of the effects file in file order, exact name search over the
 // byte-ordered index, file paths standing for effect names, files loaded once.
+#include "core/fx/cSimplePyro.h"
+#include "engine/base/logMessage.h"
 #include "fxTestKit.h"
 
 namespace {
@@ -81,10 +83,6 @@ TEST_F(FxRegistryTest, ParticleFileIsReadOnceThroughTheLibrary)
     EXPECT_EQ(GetParticleFile("data/fx/a.ptc"), file) << "a file path for an effect name";
     EXPECT_EQ(fake.loads, 1);
 
-    EXPECT_EQ(GetParticleFile("Zeta"), nullptr) << "z.ptc is not there";
-    EXPECT_EQ(GetParticleFile("Zeta"), nullptr);
-    EXPECT_EQ(fake.loads, 3) << "a file that could not be read is tried again";
-
     GetParticleDesc(1)->Load(); // again: the old file goes first
     EXPECT_EQ(fake.files[0]->unloaded, 1);
     EXPECT_EQ(fake.files[0]->released, 1);
@@ -94,6 +92,83 @@ TEST_F(FxRegistryTest, ParticleFileIsReadOnceThroughTheLibrary)
     EXPECT_EQ(GetParticleFile("data/fx/other.ptc"), nullptr);
     EXPECT_EQ(GetParticleFile(""), nullptr);
     EXPECT_EQ(GetParticleFile(nullptr), nullptr);
+}
+
+TEST_F(FxRegistryTest, FileThatCannotBeReadIsTriedOnceAndLoggedOnce)
+{
+    UseFakeLibrary();
+    logSetLevel(0);
+    ::testing::internal::CaptureStdout();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(GetParticleFile("Zeta"), nullptr) << "z.ptc is not there";
+        cSimplePyro unknown("NoSuchEffect"); // an unknown name: a file path never read
+        EXPECT_EQ(unknown.GetInstanceCount(), 0);
+    }
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    logSetLevel(kLogLevelUnread);
+    EXPECT_EQ(fake.loads, 2) << "each file tried once";
+    EXPECT_EQ(out, "particle effect Zeta: data/fx/z.ptc could not be read; the effect stays "
+                   "silent\nparticle effect NoSuchEffect: NoSuchEffect could not be read; the "
+                   "effect stays silent\n");
+    EXPECT_TRUE(GetParticleDesc(0)->m_loadFailed);
+    EXPECT_EQ(GetParticleDescCount(), 3) << "the unknown name registered once";
+
+    folder.Write("data/fx/z.ptc", "bytes");
+    GetParticleDesc(0)->Load(); // an explicit load tries again
+    EXPECT_NE(GetParticleFile("Zeta"), nullptr);
+    EXPECT_FALSE(GetParticleDesc(0)->m_loadFailed);
+}
+
+TEST_F(FxRegistryTest, RegistryFromTheSpecExampleAndItsNameIndex)
+{
+    EffectsIni("[b]\nname=data/fx/b.ptc\n[a]\nname=data/fx/a.ptc\n[main]\nname=data/fx/m.ptc\n"
+               "[c]\nstartTimeout=1\n");
+    ResetPyroEffects();
+    EXPECT_STREQ(GetPyroEffectsIni(), "");
+    iniFreeAll();
+    ::testing::internal::CaptureStdout();
+    LoadPyroEffects();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\ndata/fx/b.ptc\n\ndata/fx/a.ptc\n");
+    ASSERT_EQ(GetParticleDescCount(), 2);
+    EXPECT_EQ(GetParticleDescInNameOrder(0), 1) << "a";
+    EXPECT_EQ(GetParticleDescInNameOrder(1), 0) << "b";
+    EXPECT_EQ(GetParticleDescInNameOrder(2), -1);
+    const int second = AddParticleDesc("a", "data/fx/a2.ptc");
+    EXPECT_EQ(GetParticleDescInNameOrder(0), second) << "before the first a";
+    EXPECT_EQ(GetParticleDescInNameOrder(1), 1);
+    EXPECT_EQ(FindParticleDesc("A", false), -1);
+    const int byFile = FindParticleDesc("data/fx/new.ptc", true);
+    EXPECT_EQ(FindParticleDesc("data/fx/new.ptc", true), byFile) << "registered once";
+    EXPECT_EQ(FindParticleDesc("data/fx/new.ptc", false), byFile) << "and found by name";
+    EXPECT_EQ(GetParticleDescCount(), 4);
+}
+
+TEST_F(FxRegistryTest, NameIndexStaysInByteOrderAcrossManyInsertions)
+{
+    ResetPyroEffects();
+    ::testing::internal::CaptureStdout();
+    LoadPyroEffects();
+    ::testing::internal::GetCapturedStdout();
+    std::vector<std::string> names;
+    uint32_t state = 7;
+    for (int i = 0; i < 300; ++i) { // past the first capacity of 100; repeats included
+        state = state * 214013u + 2531011u;
+        names.push_back(std::string(1, char('A' + (state >> 16) % 40)) +
+                        std::to_string((state >> 8) % 7));
+        const int index = AddParticleDesc(names.back().c_str(), "f");
+        ASSERT_EQ(index, i + 2);
+        ASSERT_GE(FindParticleDesc(names.back().c_str(), false), 0) << names.back();
+        EXPECT_STREQ(GetParticleDesc(FindParticleDesc(names.back().c_str(), false))->m_name,
+                     names.back().c_str());
+    }
+    const int count = GetParticleDescCount();
+    for (int i = 1; i < count; ++i) {
+        const char* before = GetParticleDesc(GetParticleDescInNameOrder(i - 1))->m_name;
+        const char* here = GetParticleDesc(GetParticleDescInNameOrder(i))->m_name;
+        ASSERT_LE(std::strcmp(before, here), 0) << i;
+    }
+    for (const char* absent : {"", "@", "A", "Z9", "zz", "\x7f"})
+        EXPECT_EQ(FindParticleDesc(absent, false), -1) << absent;
 }
 
 TEST_F(FxRegistryTest, WithTheModuleADemoStyleFileLoads)
