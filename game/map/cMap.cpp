@@ -1,0 +1,102 @@
+// The level map: creation and release, adding objects, lookups.
+#include "game/map/cMap.h"
+
+#include "core/util/cAllocator.h"
+#include "core/util/debugSwitches.h"
+#include "game/fx/cFireWorks.h"
+#include "game/map/cObject.h"
+#include "game/rules/cEventRegistry.h"
+
+using Map::cObject;
+
+cMap* gMap = nullptr;
+cArenaAllocator* gLevelArena = nullptr;
+
+cMap::cMap() = default;
+
+cMap::~cMap()
+{
+    DeleteAll();
+}
+
+void cMap::Create()
+{
+    if (gMap)
+        Destroy();
+    gMap = new cMap();
+    gLevelArena = new cArenaAllocator();
+}
+
+void cMap::Destroy()
+{
+    if (FxManager::gFireWorks)
+        FxManager::gFireWorks->Stop(true);
+    if (gMap) {
+        gMap->DeleteAll(); // before the arena: arena objects are destroyed in its memory
+        delete gMap;
+        gMap = nullptr;
+    }
+    delete gLevelArena;
+    gLevelArena = nullptr;
+}
+
+void cMap::DeleteAll()
+{
+    // Taken out of the arrays first, so that a destructor looking at the map finds neither.
+    gArray<cObject*> objects = drawOrder;
+    drawOrder.Clear();
+    idOrder.Clear();
+    for (cObject* object : objects)
+        Discard(object);
+}
+
+int32_t cMap::AddObject(cObject* object)
+{
+    if (!object)
+        return -1;
+    drawOrder.PushBack(object);
+    InsertById(object);
+    int32_t bits = 0;
+    if (gameDebugSwitch(DebugSwitch::Game_Map_Show_Object_Bound))
+        bits |= 1;
+    if (gameDebugSwitch(DebugSwitch::Game_Map_Show_Object_Support_Point))
+        bits |= 2;
+    if (gameDebugSwitch(DebugSwitch::Game_Map_Show_Object_Id))
+        bits |= 4;
+    object->debugDraw = bits;
+    gamePostEvent(GameEvent::ObjectJoinedMap, [object](Game::cEvent& e) { e.objectId = object->id; });
+    return object->id;
+}
+
+cObject* cMap::FindById(int32_t id) const
+{
+    if (id == -1)
+        return nullptr;
+    const int index = IndexOfId(id);
+    return index < 0 ? nullptr : idOrder[index];
+}
+
+cObject* cMap::FindByType(const char* type, const char* subType) const
+{
+    return FindByTypeHash(Map::mapNameId(type), Map::mapNameId(subType));
+}
+
+cObject* cMap::FindByName(const char* name) const
+{
+    return FindByNameHash(Map::mapNameId(name));
+}
+
+float cMap::GetWalkHeightAt(gPoint point) const
+{
+    // The object query's order: draw order, any sub-type.
+    static const int32_t brokenPathId = Map::mapNameId("brokenPath");
+    for (cObject* object : drawOrder)
+        if (object->typeId == brokenPathId && object->HitTest(point))
+            return object->GetHeightOffsetAt(point);
+    return 0.0f;
+}
+
+void cMap::MarkObstacle(int32_t, bool)
+{
+    // Without a path finder there is no grid to mark.
+}

@@ -1,0 +1,101 @@
+// cMap: the level's object container, reached through gMap (null outside a level). It owns
+// every map object from AddObject to its deletion, finds objects, removes them with their
+// children at the end of the update step in which they were marked, updates, sorts and draws
+// them, shakes the whole map and spawns one-shot effects and the flying witch.
+//
+// Files: cMap.cpp (life, adding, finding), cMap_update.cpp (update, removal, shake),
+// cMap_draw.cpp (order, drawing, picking), cMap_spawn.cpp (effects, the flying witch).
+// Game-loop thread only.
+#pragma once
+
+#include "core/util/cTimer.h"
+#include "engine/base/gPoint.h"
+#include "game/map/cObjectList.h"
+
+#include <cstdint>
+
+class cArenaAllocator;
+namespace Map {
+class cEffect;
+}
+
+class cMap : public cObjectList {
+public:
+    static constexpr int32_t kShakePeriod = 70; // ms per swing
+
+    cMap();
+    ~cMap(); // deletes the objects still present (DeleteAll)
+    cMap(const cMap&) = delete;
+    cMap& operator=(const cMap&) = delete;
+
+    // ---- The level's map ---------------------------------------------------------------------
+    // Creates gMap (both arrays empty, 300 reserved) and the level arena gLevelArena. An existing
+    // map is destroyed first.
+    static void Create();
+    // Stops the fireworks show at once, deletes every object (in draw order: unsubscribed, then
+    // deleted by its ownership bits), frees the map and the level arena.
+    static void Destroy();
+    // Every object in draw order unsubscribed and deleted; both arrays empty.
+    void DeleteAll();
+
+    // ---- Objects -------------------------------------------------------------------------------
+    // -1 for null. Appends the object to both arrays (id order kept), sets its debugDraw from the
+    // debug switches, posts event 24 (objectId); the object's id.
+    int32_t AddObject(Map::cObject* object);
+    Map::cObject* FindById(int32_t id) const; // null for -1
+    Map::cObject* FindByType(const char* type, const char* subType) const;
+    Map::cObject* FindByName(const char* name) const;
+    // The clickable object drawn last whose HitTest takes the map point; null when none.
+    Map::cObject* PickObject(gPoint point) const;
+    // GetHeightOffsetAt of the first "brokenPath" object whose HitTest takes the point; 0 when none.
+    float GetWalkHeightAt(gPoint point) const;
+    // Marks (set) or clears the object's obstacle rectangle in the path grid; nothing without a
+    // path finder.
+    void MarkObstacle(int32_t id, bool set);
+    // Marks the object and, depth first, every object whose parent chain leads to it as removed
+    // (an obstacle's rectangle cleared first); each object at most once per call. Nothing is
+    // freed; id -1 marks nothing.
+    void DeleteWithChildren(int32_t id);
+    // Takes every removed object out of both arrays, unsubscribes and deletes it.
+    void PurgeRemoved();
+
+    // ---- Per step and frame --------------------------------------------------------------------
+    // The shake, then every object's Update in draw order (objects added meanwhile included); an
+    // object removed or answering true goes with its children in the purge that ends the step.
+    void Update(int dt);
+    void UpdateAnimations(int dt);    // UpdateAnimation of every object not removed
+    void UpdateAfterLevelEnd(int dt); // UpdateAfterLevelEnd of every object not removed
+    // Sorts the draw order, then marks the rectangle of every obstacle.
+    void Sort();
+    // Sorts, then draws every object neither hidden nor removed with the shake's offset; then
+    // DrawDebug of every object.
+    void Draw();
+
+    // ---- Shake ---------------------------------------------------------------------------------
+    // Strong: amplitude 15, damping 0.9; weak: 3 and 0.8. The swing timer restarts at 0.
+    void StartShake(bool strong);
+    // amplitude x value / period truncated; 0 while the period is 0.
+    int32_t GetShakeOffset() const;
+
+    // ---- Spawning ------------------------------------------------------------------------------
+    // A heap effect object playing the named particle effect on layer at point for lifetime ms
+    // (0 or less: no limit), subscribed to events 86 and 88; null for an empty name.
+    Map::cEffect* SpawnEffect(const char* name, int32_t layer, int32_t lifetime, gPoint point);
+    // The flying witch from [FlyingWitch] of "data/flyingwitch/flyingwitch.ini", added without an
+    // id and told OnLevelLoaded.
+    Map::cObject* SpawnFlyingWitch();
+
+    int32_t shakeAmplitude = 0; // pixels; 0 while still
+    float shakeDamping = 0.0f;
+    Core::cTimer shakeTimer;    // counts up, period 70 while shaking
+
+private:
+    void DeleteWithChildrenVisit(int32_t id, gArray<Map::cObject*>& visited);
+    void StepShake(int dt);
+};
+
+// The draw comparator: visible before hidden, then lower layer, smaller y, smaller x, lower id.
+bool mapDrawsBefore(const Map::cObject* a, const Map::cObject* b);
+
+extern cMap* gMap;                   // the level's map; null outside a level
+extern cArenaAllocator* gLevelArena; // the level arena; null outside a level

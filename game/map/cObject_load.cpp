@@ -1,0 +1,89 @@
+// The map object base: the level keys and the animation keys of an object's section.
+#include "game/map/cObject.h"
+
+#include "core/anim/cAnimationManager.h"
+#include "engine/base/strText.h"
+#include "engine/config/iniApi.h"
+
+#include <cstdio>
+
+namespace Map {
+
+namespace {
+
+bool objectLoadArgsUsable(const char* file, const char* section)
+{
+    return file && *file && section && *section;
+}
+
+} // namespace
+
+bool cObject::LoadFromIni(const char* file, const char* section)
+{
+    if (!objectLoadArgsUsable(file, section))
+        return false;
+    auto readInt = [&](const char* key) { return iniGetInt(file, section, key, 0); };
+
+    x = static_cast<float>(readInt("x"));
+    y = static_cast<float>(readInt("y"));
+    layer = readInt("layer");
+    const float scale = iniGetFloat(file, section, "objectScale", 0.0f);
+    objectScale = scale == 0.0f ? 1.0f : scale;
+    isFlipX = readInt("isFlipX") != 0;
+    boundX = readInt("boundX");
+    boundY = readInt("boundY");
+    boundXS = readInt("boundXS");
+    boundYS = readInt("boundYS");
+    supportsAmount = readInt("supportsAmount");
+    if (supportsAmount == 0)
+        supportsAmount = 1;
+    supports[0] = gPoint{readInt("supportX"), readInt("supportY")};
+    supports[1] = gPoint{readInt("support1X"), readInt("support1Y")};
+    supports[2] = gPoint{readInt("support2X"), readInt("support2Y")};
+    SetFlag(OBJECT_OBSTACLE, (readInt("isObstacle") & 1) != 0);
+    obstacleX = readInt("obstacleX");
+    obstacleY = readInt("obstacleY");
+    obstacleXS = readInt("obstacleXS");
+    obstacleYS = readInt("obstacleYS");
+    obstacleLayer = readInt("obstacleLayer");
+    SetFlag(OBJECT_FOG_AREA, (readInt("isFogArea") & 1) != 0);
+    fogAreaDeltaX = readInt("fogAreaDeltaX");
+    fogAreaDeltaY = readInt("fogAreaDeltaY");
+    fogAreaRadius = static_cast<uint16_t>(readInt("fogAreaRadius"));
+    const int radius2 = readInt("fogAreaRadius2");
+    fogAreaRadius2 = radius2 == 0 ? fogAreaRadius : static_cast<uint16_t>(radius2);
+
+    SetName(section);
+    parentTag = readInt("parentTag");
+    if (parentTag == 0)
+        parentTag = mapNameId(iniGetString(file, section, "parentTagStr", ""));
+    // Over-long texts are cut to the buffers (31, 31 and 99 characters).
+    childsKey.Set(iniGetString(file, section, "childsKey", ""));
+    removeBlockName.Set(iniGetString(file, section, "removeBlockName", ""));
+    removeBlockName2.Set(iniGetString(file, section, "removeBlockName2", ""));
+    return LoadAnimationsFromIni(file, section);
+}
+
+bool cObject::LoadAnimationsFromIni(const char* file, const char* section)
+{
+    if (!objectLoadArgsUsable(file, section))
+        return false;
+    char key[32];
+    for (int i = 0; i < kObjectAnimSlots; ++i) {
+        std::snprintf(key, sizeof key, "anim%d", i);
+        const char* value = iniGetString(file, section, key, "");
+        if (!value || !*value || strCompareNoCase(value, "null") == 0)
+            continue;
+        SetAnimationSlot(i, Core::gAnimationManager.Get(value)); // unknown: null, no change
+    }
+    for (int i = 0; i < kObjectAnimSlots; ++i) {
+        std::snprintf(key, sizeof key, "animDelta%dx", i);
+        animDeltas[i].x = iniGetInt(file, section, key, 0);
+        std::snprintf(key, sizeof key, "animDelta%dy", i);
+        animDeltas[i].y = iniGetInt(file, section, key, 0);
+    }
+    SetAnimation(iniGetInt(file, section, "currentAnimation", 0), false);
+    return true;
+}
+
+} // namespace Map
