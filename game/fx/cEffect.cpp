@@ -15,13 +15,15 @@ int32_t cEffect::idCounter = 0;
 
 cEffect::~cEffect()
 {
-    delete effect;
+    if (effect)
+        effect->Delete();
 }
 
 void cEffect::SetEffect(const char* text)
 {
     effectName.Set(text);
-    delete effect;
+    if (effect)
+        effect->Delete();
     effect = new FxManager::cSimplePyro(effectName.c_str());
     effect->SetPosition(static_cast<float>(static_cast<int>(x)),
                         static_cast<float>(static_cast<int>(y)));
