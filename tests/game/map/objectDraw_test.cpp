@@ -1,0 +1,178 @@
+// What a map object draws, captured on the recorder device: its frame (place, size, alpha,
+// mirroring), the overlay pass while hovered, and its debug marks.
+#include "mapTestKit.h"
+
+#include "engine/graphics/grDevice.h"
+#include "engine/graphics/grSprite.h"
+#include "support/pngWriter.h"
+#include "support/rdDrawCapture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Map::cObject;
+
+// A textured quad as drawn: left, top, width, height, whether mirrored, and its first colour.
+struct DrawnQuad {
+    int left, top, width, height;
+    bool mirrored;
+    uint32_t colour;
+};
+
+class ObjectDraw : public MapTest {
+protected:
+    void SetUp() override
+    {
+        MapTest::SetUp();
+        gameSetScreenValues(1366, 768, 171);
+        rdUseDrawCapture();
+        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
+        const imgtest::Bytes png = imgtest::writePng(imgtest::solidRgba(20, 10, 255));
+        work.Write("obj.png", std::string(png.begin(), png.end()));
+        sprite = grLoadSprite("obj.png");
+        ASSERT_NE(sprite, nullptr);
+    }
+    void TearDown() override
+    {
+        cMap::Destroy();
+        grDone(false);
+        rdSetSystemFactory(nullptr);
+        MapTest::TearDown();
+    }
+    // An object at (100.4, 50.6), scale 2, slot 0 showing the 20 x 10 picture with offset
+    // (10, -4).
+    void Place(cObject& object)
+    {
+        object.x = 100.4f;
+        object.y = 50.6f;
+        object.objectScale = 2.0f;
+        object.anims[0].sprite = sprite;
+        object.animDeltas[0] = gPoint{10, -4};
+    }
+    // Runs draw inside a scene; the textured quads and the untextured fills drawn.
+    void Frame(const std::function<void()>& draw)
+    {
+        rdCapturedDraws().clear();
+        ASSERT_TRUE(grBeginScene());
+        draw();
+        grEndScene();
+        quads.clear();
+        for (const sCapturedDraw& d : rdCapturedDraws()) {
+            if (!d.textured)
+                continue;
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
+                const sCapturedVertex& a = d.vertices[i];
+                const sCapturedVertex& b = d.vertices[i + 1];
+                const sCapturedVertex& c = d.vertices[i + 2];
+                quads.push_back({int(std::lround(std::min(a.x, b.x))),
+                                 int(std::lround(std::min(a.y, c.y))),
+                                 int(std::lround(std::fabs(b.x - a.x))),
+                                 int(std::lround(std::fabs(c.y - a.y))), a.u > b.u, a.diffuse});
+            }
+        }
+        fills = rdCapturedFills();
+    }
+
+    int windowToken = 0;
+    CBaseSprite* sprite = nullptr;
+    std::vector<DrawnQuad> quads;
+    std::vector<sCapturedFill> fills;
+    const Map::sDrawContext context;
+};
+
+TEST_F(ObjectDraw, TheFrameLandsAtThePositionPlusTheScaledOffsetWithTheFadesAlpha)
+{
+    cObject object;
+    Place(object);
+    Frame([&] { object.Draw(&context); });
+    ASSERT_EQ(quads.size(), 1u);
+    // Centred on (291, 43) at twice its size.
+    EXPECT_EQ(quads[0].left, 271);
+    EXPECT_EQ(quads[0].top, 33);
+    EXPECT_EQ(quads[0].width, 40);
+    EXPECT_EQ(quads[0].height, 20);
+    EXPECT_EQ(quads[0].colour >> 24, 255u);
+    EXPECT_FALSE(quads[0].mirrored);
+
+    object.fading = true;
+    object.fadeTimer.SetPeriod(1000);
+    object.fadeTimer.Start(0);
+    object.Update(250);
+    object.SetFlipX(true);
+    Frame([&] { object.Draw(&context); });
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].colour >> 24, 191u);
+    EXPECT_TRUE(quads[0].mirrored);
+    EXPECT_EQ(object.anims[0].flags & Core::ANIM_FLIP_X, 0) << "the player's own flag is put back";
+
+    Map::sDrawContext invalid;
+    invalid.valid = 0;
+    Frame([&] {
+        object.Draw(&invalid);
+        object.Draw(nullptr);
+    });
+    EXPECT_TRUE(quads.empty());
+}
+
+TEST_F(ObjectDraw, AHoveredObjectDrawsItsOverlayUnlessItsAnimationIsAdditive)
+{
+    cObject object;
+    Place(object);
+    object.SetFlag(Map::OBJECT_HOVERED, true);
+    Frame([&] { object.Draw(&context); });
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[1].left, quads[0].left);
+    EXPECT_EQ(quads[1].width, quads[0].width);
+    EXPECT_EQ(quads[1].colour, 0x321E1E10u);
+
+    Map::sDrawContext faded;
+    faded.alpha = 128;
+    Frame([&] { object.Draw(&faded); });
+    EXPECT_EQ(quads.size(), 1u);
+
+    object.anims[0].flags |= Core::ANIM_ADDITIVE;
+    Frame([&] { object.Draw(&context); });
+    EXPECT_EQ(quads.size(), 1u);
+}
+
+TEST_F(ObjectDraw, DebugMarksFollowTheBitsAndSwitches)
+{
+    cObject object;
+    object.x = 10;
+    object.y = 20;
+    object.id = 7;
+    object.debugDraw = 4;
+    Frame([&] { object.DrawDebug(&context); });
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills[0], (sCapturedFill{181, 20, 211, 40, 0xFFFFFFFFu})); // the id's white box
+    EXPECT_FALSE(quads.empty()) << "the id's digits";
+
+    object.debugDraw = 0;
+    object.SetFlag(Map::OBJECT_FOG_AREA, true);
+    object.fogAreaRadius = 50;
+    object.fogAreaRadius2 = 20;
+    Frame([&] { object.DrawDebug(&context); });
+    EXPECT_TRUE(fills.empty());
+    SetSwitches("Game_Map_Show_Object_Fog_Area=1\n");
+    Frame([&] { object.DrawDebug(&context); });
+    ASSERT_EQ(fills.size(), 200u);
+    EXPECT_EQ(fills[0], (sCapturedFill{229, 18, 233, 22, 0xFFFF0000u})); // angle 0: (+50, 0)
+}
+
+TEST_F(ObjectDraw, TheMapDrawsHiddenObjectsOnlyAsDebugMarks)
+{
+    auto* object = new cObject();
+    Place(*object);
+    object->id = 3;
+    gMap->AddObject(object);
+    object->debugDraw = 4;
+    object->SetHidden(true);
+    Frame([&] { gMap->Draw(); });
+    ASSERT_EQ(fills.size(), 1u);
+    for (const DrawnQuad& q : quads)
+        EXPECT_LT(q.width, 40) << "only the id's digits, not the frame";
+}
+
+} // namespace
