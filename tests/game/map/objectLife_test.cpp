@@ -261,3 +261,38 @@ TEST_F(ObjectLife, FogAreasCopyAndOpenOnce)
 }
 
 } // namespace
+
+namespace {
+
+// Refuses the mouse: UpdateHover takes the answer as the hovered bit.
+class ShyObject : public Map::cObject {
+public:
+    bool OnMouseOver(gPoint) override { return false; }
+    void OnMouseMove(gPoint point) override { moves.push_back(point.x); }
+    std::vector<int> moves;
+};
+
+TEST_F(ObjectLife, HoverAndReachability)
+{
+    cObject plain;
+    plain.UpdateHover(gPoint{1, 1});
+    EXPECT_TRUE(plain.HasFlag(Map::OBJECT_HOVERED));
+    EXPECT_TRUE(plain.IsHighlighted());
+
+    ShyObject shy;
+    shy.UpdateHover(gPoint{1, 1});
+    EXPECT_FALSE(shy.HasFlag(Map::OBJECT_HOVERED));
+    shy.SetFlag(Map::OBJECT_HOVERED, true);
+    shy.UpdateHover(gPoint{5, 1});
+    EXPECT_EQ(shy.moves, (std::vector<int>{5}));
+
+    plain.id = 21;
+    plain.SetName("Gate");
+    recorder.events.clear();
+    plain.OnBecameReachable();
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{50}));
+    EXPECT_EQ(recorder.events[0].objectId, 21);
+    EXPECT_EQ(recorder.events[0].nameId, plain.nameId);
+}
+
+} // namespace
