@@ -24,6 +24,9 @@ set(BRASK_UNITY_BATCH 8 CACHE STRING "Source files per unity batch (0: one batch
 # target of its own with its users' flags (-fPIC for the static libraries, -fPIE for the
 # programs) and reused by all of them.
 option(BRASK_PCH "Precompiled headers for the libraries and the test programs" ON)
+# Extra compile options of the test programs only (tools/test.sh: -O0, since optimising the
+# large test bodies under the sanitizers costs more build time than the tests gain from it).
+set(BRASK_TEST_OPTIONS "" CACHE STRING "Compile options added to the test programs")
 if(BRASK_PCH)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/brask_pch/library.cpp CONTENT "")
   add_library(brask_library_pch STATIC ${PROJECT_BINARY_DIR}/brask_pch/library.cpp)
@@ -36,6 +39,7 @@ if(BRASK_PCH)
     target_include_directories(brask_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(brask_test_pch PRIVATE GTest::gtest)
     target_precompile_headers(brask_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/tests.h)
+    target_compile_options(brask_test_pch PRIVATE ${BRASK_TEST_OPTIONS})
   endif()
 endif()
 
@@ -50,6 +54,9 @@ function(brask_compile_options target kind)
     target_precompile_headers(${target} REUSE_FROM brask_library_pch)
   elseif(BRASK_PCH AND kind STREQUAL "TEST")
     target_precompile_headers(${target} REUSE_FROM brask_test_pch)
+  endif()
+  if(kind STREQUAL "TEST")
+    target_compile_options(${target} PRIVATE ${BRASK_TEST_OPTIONS})
   endif()
 endfunction()
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config ccache lld
+  build-essential cmake pkg-config ccache lld ninja-build
   zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev libstb-dev
   libogg-dev libvorbis-dev libpugixml-dev libtinyxml-dev
   libsdl2-dev libx11-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xdg-utils

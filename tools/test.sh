@@ -5,18 +5,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 jobs=$(nproc)
+# Ninja when installed, for a build folder made here (an existing one keeps its generator).
+generator() { [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null && echo "-GNinja"; true; }
 # Line tables only (-g1): sanitizer reports keep their files and lines, and the test programs
-# compile about a third faster than with full debug information.
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
-      -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DBRASK_SANITIZE=ON
+# compile about a third faster than with full debug information; the test programs' own code
+# unoptimised (-O0) halves their compile time again.
+cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DBRASK_SANITIZE=ON \
+      -DBRASK_TEST_OPTIONS=-O0
 cmake --build build-test -j"$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 # Thread sanitizer: only the suites whose code runs on several threads (the sound library
 # with its streaming thread, the sound device with its mixer), in a build of their own.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
-      -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DBRASK_TSAN=ON -DBRASK_DATA=OFF
+cmake -S . -B build-tsan $(generator build-tsan) -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DBRASK_TSAN=ON \
+      -DBRASK_DATA=OFF
 cmake --build build-tsan -j"$jobs" --target test_engine_sound test_platform_audio
 (cd build-tsan && TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} \
    ctest --output-on-failure -j"$jobs" --timeout 300 -L 'engine/sound|platform/audio')
