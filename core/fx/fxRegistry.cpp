@@ -88,8 +88,12 @@ sNameProbe probeNameIndex(const char* name)
 void ResetPyroEffects()
 {
     sFxRegistry& r = Registry();
-    for (int i = 0; i < r.descriptors.Count(); ++i)
-        delete r.descriptors[i]; // a loaded file stays loaded: effects may still play it
+    for (int i = 0; i < r.descriptors.Count(); ++i) {
+        // the library's file goes with its last instance
+        if (r.descriptors[i]->m_loadedFile)
+            r.descriptors[i]->m_loadedFile->Release(1);
+        delete r.descriptors[i];
+    }
     r.descriptors.Free();
     r.nameIndex.Free();
     r.descriptors.Reserve(kInitialCapacity);

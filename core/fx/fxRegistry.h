@@ -14,7 +14,7 @@ namespace FxManager {
 // path is printed as "\n%s\n". Once per run: later calls return at once.
 void LoadPyroEffects();
 // Empties the registry (descriptors, name index, the INI path); the next use reads the effects
-// file again. Loaded particle files stay loaded.
+// file again. Loaded particle files are released (each goes with its last instance).
 void ResetPyroEffects();
 // A new descriptor (copies of both texts, no loaded file) and its index, or -1 for a null or
 // empty name. An equal name goes before the existing one in the name index.

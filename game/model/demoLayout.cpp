@@ -21,6 +21,7 @@
 #include "engine/ui/uiApi.h"
 #include "engine/ui/uiFactory.h"
 #include "engine/ui/uiKeys.h"
+#include "game/fx/cFireWorks.h"
 #include "game/model/demoBarn.h"
 #include "game/model/demoScreen.h"
 #include "game/model/demoWidgets.h"
@@ -203,6 +204,13 @@ bool HasSection(const char* file, const char* section)
 
 cDemoScreen::cDemoScreen(bool drawSprites) : m_drawSprites(drawSprites) {}
 
+int cDemoScreen::Update(int ms)
+{
+    if (FxManager::gFireWorks) // transitional: the game model updates the show
+        FxManager::gFireWorks->Update(static_cast<float>(ms) / 1000.0f);
+    return Core::UIMenuWithFade::Update(ms);
+}
+
 int cDemoScreen::Draw()
 {
     if (IsHidden())
@@ -217,7 +225,10 @@ int cDemoScreen::Draw()
         demoScreenDraw(gameGetClock());
         grPopMatrix();
     }
-    return Core::UIMenuWithFade::Draw();
+    const int result = Core::UIMenuWithFade::Draw();
+    if (FxManager::gFireWorks) // transitional: the game view draws the show
+        FxManager::gFireWorks->Render();
+    return result;
 }
 
 int cDemoScreen::OnMouseMove(int buttons, int point)
@@ -251,6 +262,11 @@ int cDemoScreen::OnCommand(UIWnd* sender)
         return 0;
     if (strCompareNoCase(sender->GetName(), "OpenWidgets") == 0) {
         CloseTo(demoWidgetsCreate);
+        return 1;
+    }
+    if (strCompareNoCase(sender->GetName(), "Fireworks") == 0) {
+        if (FxManager::gFireWorks)
+            FxManager::gFireWorks->Start();
         return 1;
     }
     if (dynamic_cast<UIProgress*>(sender) || dynamic_cast<UIProgress2*>(sender)) {

@@ -12,7 +12,8 @@
 // change colour and the label "Status" shows what a widget last reported.
 //
 // The button named "OpenWidgets" closes the screen and opens the demo menu of the game widgets
-// (demoWidgets.h).
+// (demoWidgets.h); the button named "Fireworks" starts the fireworks show, which the screen
+// updates and draws over its windows until the game model and view do.
 #pragma once
 
 #include "core/ui/UIMenuWithFade.h"
@@ -31,6 +32,7 @@ class cDemoScreen : public Core::UIMenuWithFade {
 public:
     explicit cDemoScreen(bool drawSprites);
 
+    int Update(int ms) override;
     int Draw() override;
     int OnMouseMove(int buttons, int point) override;
     int OnPress(int code, int point) override;

@@ -8,6 +8,8 @@
 #include "core/ui/UIFrameV.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
+#include "game/fx/cBezierPyro.h"
+#include "game/fx/cFireWorks.h"
 #include "game/model/appFlow.h"
 #include "game/model/demoLayout.h"
 #include "game/model/gameMain.h"
@@ -118,6 +120,26 @@ TEST_F(DemoWidgets, OpenedFromTheDemoScreenEverythingMoves)
     menu->OnCommand(demoLayoutFind(menu, "Back"));
     Run(800);
     EXPECT_NE(demoLayoutFind(Screen(), "OpenWidgets"), nullptr) << "back on the demo screen";
+}
+
+TEST_F(DemoWidgets, FireworksButtonStartsTheShowThatTheScreenRuns)
+{
+    Start();
+    OpenApplicationLoading();
+    Run(600);
+    ASSERT_NE(FxManager::gFireWorks, nullptr) << "made with the game data";
+    ASSERT_EQ(FxManager::gFireWorks->GetRocketCount(), 6) << "data/fx/effects.ini";
+    UIWnd* demo = Screen();
+    UIWnd* button = demoLayoutFind(demo, "Fireworks");
+    ASSERT_NE(button, nullptr);
+    demo->OnCommand(button);
+    EXPECT_TRUE(FxManager::gFireWorks->IsRunning());
+    Run(500);
+    EXPECT_TRUE(FxManager::gFireWorks->GetRocket(1)->IsFlying()) << "launched after 0.4 s";
+    Run(12000); // six rockets, three cycles of 2.4 s, then the last ones burn out
+    EXPECT_EQ(FxManager::gFireWorks->GetState(), 0) << "the show is over";
+    demo->OnCommand(button);
+    EXPECT_TRUE(FxManager::gFireWorks->IsRunning()) << "and starts again";
 }
 
 } // namespace
