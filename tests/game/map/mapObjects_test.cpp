@@ -1,5 +1,6 @@
 // The map's object lists: adding, lookups, draw order, drawing and picking, the update step,
 // removal with children and the purge.
+#include "game/fx/cFireWorks.h"
 #include "mapTestKit.h"
 
 #include "core/util/strHash.h"
@@ -234,6 +235,17 @@ TEST_F(MapObjects, DestroyDeletesEveryObjectAndClearsTheGlobals)
     EXPECT_EQ(gMap, nullptr);
     EXPECT_EQ(gLevelArena, nullptr);
     EXPECT_EQ(Noted("deleted"), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(MapObjects, DestroyStopsTheFireworksAtOnce)
+{
+    FxManager::gFireWorks = new FxManager::cFireWorks();
+    FxManager::gFireWorks->Start();
+    ASSERT_TRUE(FxManager::gFireWorks->IsRunning());
+    cMap::Destroy();
+    EXPECT_EQ(FxManager::gFireWorks->GetState(), 0) << "idle, not stopping";
+    delete FxManager::gFireWorks;
+    FxManager::gFireWorks = nullptr;
 }
 
 } // namespace
