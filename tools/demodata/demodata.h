@@ -43,6 +43,10 @@ int demoCommandImg(int argc, char** argv);
 // sprite-sheet font (PNG sheet and ".fh") rendered from a TrueType face. See fontDescription.h.
 int demoCommandFont(int argc, char** argv);
 
+// map <walk.txt> <fog.txt> <out>: writes the tail of a level's map.bin (the path grid's walk
+// classes and the fog's opacities) to out. See mapDescription.h.
+int demoCommandMap(int argc, char** argv);
+
 // ods <texts.tsv> <output root>: writes data/localization.ods below the output root from a
 // tab-separated table (first line: KEY, COMMENT and the language codes). See cmdOds.cpp.
 int demoCommandOds(int argc, char** argv);

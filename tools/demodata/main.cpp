@@ -12,6 +12,7 @@ const sDemoCommand kCommands[] = {
     {"anims", demoCommandAnims, "anims <animations.txt> <output root>   data/animations.bin"},
     {"font", demoCommandFont, "font <description.txt> <output root>   glyph and sheet fonts"},
     {"img", demoCommandImg, "img <description.txt> <output root>   images (PNG, JPEG, TGA)"},
+    {"map", demoCommandMap, "map <walk.txt> <fog.txt> <out>   the tail of a level's map.bin"},
     {"ods", demoCommandOds, "ods <texts.tsv> <output root>   data/localization.ods"},
     {"pack", demoCommandPack, "pack <program folder>   data.zip of its data folder"},
     {"particles", demoCommandParticles,

@@ -122,6 +122,19 @@ TEST_F(BinaryStream, ReadsPastTheEndGiveZeroAndAreRemembered)
     EXPECT_TRUE(stream.RanOut());
 }
 
+TEST_F(BinaryStream, SetPositionMovesTheReadWithinTheSize)
+{
+    OpenBytes(std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8));
+    stream.SetPosition(stream.Size() - 4);
+    EXPECT_EQ(stream.ReadInt(), 2);
+    stream.SetPosition(-5);
+    EXPECT_EQ(stream.ReadInt(), 1);
+    stream.SetPosition(100);
+    EXPECT_EQ(stream.Position(), 8);
+    EXPECT_EQ(stream.ReadByte(), 0);
+    EXPECT_TRUE(stream.RanOut());
+}
+
 TEST_F(BinaryStream, OpenRefusesWhatItCannotRead)
 {
     EXPECT_FALSE(stream.Open(nullptr));

@@ -1,0 +1,185 @@
+// cPathFinder: the level's path finder. A grid of 10-pixel cells in three layers over the
+// 1366 × 768 map (137 × 77 cells), whose walk classes come from map.bin and from the obstacle
+// objects standing on the map; a best-first search over 26 neighbours finds cell paths, which
+// become cell-centre points, are shortened by line of sight and cached.
+//
+// Coordinates: map point (x, y) lies in cell ((x + 171) / 10, y / 10) (integer division);
+// path points are cell centres (column × 10 − 166, row × 10 + 5, layer × 10). The outermost
+// ring of cells is never entered. Modes are masks of the walk-class bits that block
+// (PATH_MODE_ALL for walkers, PATH_MODE_TERRAIN to ignore obstacles).
+//
+// The search gives the paths of the plain algorithm (reset every record, find open entries by
+// scanning): records carry the number of the search that last wrote them instead of being
+// reset, and open entries know their heap slot; push, pop and decrease keep its tie rules.
+// Costs are 32-bit. Main thread only.
+#pragma once
+
+#include "engine/base/gArray.h"
+#include "engine/base/gPoint.h"
+#include "game/map/cPathCache.h"
+#include "game/map/pathTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Core {
+class cBinaryStream;
+}
+namespace Map {
+class cObject;
+}
+
+// An obstacle rectangle that smoothing keeps points in: centre and half sizes.
+struct sPathKeepBox {
+    float x = 0.0f;
+    float y = 0.0f;
+    int halfX = 0;
+    int halfY = 0;
+    bool Holds(const sPathPoint& p) const;
+};
+
+class cPathFinder {
+public:
+    static constexpr int kCellSize = 10;
+    static constexpr int kSideBand = 171; // map x of the grid's left edge is -171
+    static constexpr int kLayers = 3;
+    static constexpr int kMapWidth = 1366;
+    static constexpr int kMapHeight = 768;
+    // Bytes at the end of map.bin: 77 × 137 × 3 int32 walk classes, then the fog's
+    // 78 × 140 × 2 float32 opacities.
+    static constexpr int32_t kMapBinTail = 213948;
+
+    cPathFinder();
+    ~cPathFinder();
+    cPathFinder(const cPathFinder&) = delete;
+    cPathFinder& operator=(const cPathFinder&) = delete;
+
+    // Sizes the grid for a map (size / 10 + 1 cells per axis, 3 layers) with empty records;
+    // with a stream that holds a buffer, reads one int32 per layer record from its position
+    // (rows, then columns, then layers) and keeps its low 7 bits as the walk class. A stream
+    // that runs out leaves the rest 0.
+    void CreateGrid(int mapWidth, int mapHeight, Core::cBinaryStream* stream);
+
+    int Columns() const { return m_columns; }
+    int Rows() const { return m_rows; }
+    static int ColumnOf(int x) { return (x + kSideBand) / kCellSize; }
+    static int RowOf(int y) { return y / kCellSize; }
+    static sPathPoint CellCentre(int column, int row, int layer);
+    // The record of a cell; the default record (walk class 0, no obstacle) outside the grid.
+    const sPathLayerRecord& Record(int column, int row, int layer) const;
+
+    // A path from from to to (empty when there is none): true when one was found. Without a
+    // collect list the cache is read first and the result stored in it; with one, the ids of
+    // the obstacle objects met at the border of the searched area are appended to it (each
+    // once) and the cache is left alone. Debug switches: Came_Map_Ignore_Path_Obstacles makes
+    // the mode PATH_MODE_TERRAIN, Game_Map_Ignore_Path_Find gives (from, 0), (to, 0).
+    bool FindPath(cPath* out, const gPoint& from, const gPoint& to, int mode,
+                  gArray<int>* collect);
+    // The searched cell path as cell centres, neither smoothed nor cached (FindPath's search
+    // step; the collect list as there): true when one was found.
+    bool SearchPath(cPath* centres, const gPoint& from, const gPoint& to, int mode,
+                    gArray<int>* collect);
+    // 0 for equal points, -1 without a path, else the sum of the truncated 3-D lengths of the
+    // path's segments.
+    int PathLength(const gPoint& from, const gPoint& to, int mode);
+
+    // The path from the walker (its position plus its first support point) to a work point of
+    // the target (its position plus that support point); workPoint -1 takes the one with the
+    // shortest path. Empty for a target without support points or without a reachable one.
+    bool FindPathToSubject(cPath* out, const Map::cObject* walker, const Map::cObject* target,
+                           int mode, int workPoint);
+    // The target's support point with the shortest path from the walker; -1 when none.
+    int NearestWorkPoint(const Map::cObject* walker, const Map::cObject* target, int mode);
+    // The length from the walker's position to the target's nearest work point; 0 when none.
+    int PathLengthBetween(const Map::cObject* walker, const Map::cObject* target, int mode);
+    // For each support index of the source, the path from the source's first work point to
+    // the target's work point of that index, collecting the blocking obstacles.
+    void PrecomputePaths(const Map::cObject* source, const Map::cObject* target,
+                         gArray<int>* collect);
+
+    // Marks (set) or clears the obstacle rectangle from..to on a layer: every cell under the
+    // points x = from.x, from.x + 5, ... below to.x (y likewise) that lies in the grid. A
+    // cell keeps blocking while another standing obstacle covers it, and then names that one.
+    // Empties the cache; clearing re-checks the watched buildings.
+    void MarkArea(const gPoint& from, const gPoint& to, int objectId, bool set, int layer);
+
+    // Reachability watch: the barn and the other buildings, by id.
+    void SetBarn(int objectId) { m_barnId = objectId; }
+    void AddWatchedBuilding(int objectId) { m_watched.PushBack(objectId); }
+    int BarnId() const { return m_barnId; }
+    const gArray<int>& WatchedBuildings() const { return m_watched; }
+    // Each watched building that the barn now reaches (mode PATH_MODE_ALL) is told
+    // (OnBecameReachable) and leaves the watch.
+    void RevalidatePaths();
+
+    // Debug overlays: under Game_Map_Show_Path_Find_Grid the grid around the pointer (a map
+    // point; x 10000 for none) with layer 0 and the chosen layer; under Game_Map_Show_Path_Cache
+    // the cache line.
+    void DrawGrid(int layer, const gPoint& pointer) const;
+    void DrawStats() const;
+    // "<free> free of 512 : memory: <bytes> " into text.
+    void FormatStats(char* text, int size) const;
+
+    const cPathCache& Cache() const { return m_cache; }
+
+    // Whether every pixel step from a to b lies in a cell without a bit of the mode (points
+    // outside the grid pass). Points on one pixel row are stepped along x and z.
+    bool LineOfSight(const sPathPoint& a, const sPathPoint& b, int mode) const;
+    // The cell-centre points shortened by line of sight into out: the first point, every
+    // point after which the sight from the last kept point breaks, and the last point. A
+    // point inside a box of doors stays (the first one per door, which then leaves the list);
+    // a point inside a box of appearing always stays.
+    void Smooth(const cPath& points, cPath* out, int mode, gArray<sPathKeepBox>& doors,
+                const gArray<sPathKeepBox>& appearing) const;
+
+private:
+    struct sOpenEntry {
+        int32_t priority;
+        int32_t record;
+    };
+
+    int RecordIndex(int column, int row, int layer) const
+    {
+        return (row * m_columns + column) * kLayers + layer;
+    }
+    bool InGrid(int column, int row) const
+    {
+        return column >= 0 && column < m_columns && row >= 0 && row < m_rows;
+    }
+    // The cell path from start to goal (layer 0 both) as record indices; false when none.
+    bool Search(int startColumn, int startRow, int goalColumn, int goalRow, int mode,
+                gArray<int>* collect, std::vector<int32_t>& cells);
+    void Expand(int record, int goalColumn, int goalRow, int goalLayer, int mode,
+                gArray<int>* collect);
+    void OpenPush(int32_t priority, int32_t record);
+    int32_t OpenPop();
+    void OpenRaise(int slot);
+    void OpenPlace(int slot, const sOpenEntry& entry);
+    enum eAreaAction { AREA_MARK, AREA_MARK_FREE, AREA_CLEAR };
+    void ApplyArea(const gPoint& from, const gPoint& to, int objectId, int layer,
+                   eAreaAction action);
+    void GatherKeepBoxes(gArray<sPathKeepBox>& doors, gArray<sPathKeepBox>& appearing) const;
+
+    struct sMarkedArea {
+        gPoint from;
+        gPoint to;
+        int objectId;
+        int layer;
+    };
+
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<sPathLayerRecord> m_records;
+    std::vector<int32_t> m_neighbourIndex; // record offset of each of the 26 neighbours
+    gArray<sOpenEntry> m_open;
+    uint32_t m_search = 0; // stamp of the running search
+    std::vector<sMarkedArea> m_marked;
+    std::vector<int32_t> m_cells;
+    cPath m_centres; // the cell path's points before smoothing
+    cPathCache m_cache;
+    int m_barnId = -1;
+    gArray<int> m_watched;
+};
+
+// The level's path finder: created and destroyed with the map; null outside a level.
+extern cPathFinder* gPathFinder;
