@@ -11,8 +11,6 @@ cPathFinder* gPathFinder = nullptr;
 
 namespace {
 
-const sPathLayerRecord kOutsideRecord{};
-
 int pathSegmentLength(const sPathPoint& a, const sPathPoint& b)
 {
     const double dx = b.x - a.x;
@@ -40,20 +38,55 @@ void cPathFinder::CreateGrid(int mapWidth, int mapHeight, Core::cBinaryStream* s
 {
     m_columns = mapWidth >= 0 ? mapWidth / kCellSize + 1 : 0;
     m_rows = mapHeight >= 0 ? mapHeight / kCellSize + 1 : 0;
-    m_records.assign(static_cast<size_t>(m_columns) * m_rows * kLayers, sPathLayerRecord{});
+    const size_t records = static_cast<size_t>(m_columns) * m_rows * kLayers;
+    m_walk.assign(records, 0);
+    m_obstacle.assign(records, -1);
+    m_state.assign(records, sSearchState{0, kSlotNone, 0, -1});
+    m_blockedAround.assign(records, 0);
     m_search = 0;
     m_marked.clear();
     m_cache.Clear();
-    m_neighbourIndex.clear();
-    for (int dl = -1; dl <= 1; ++dl)
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (dx != 0 || dy != 0 || dl != 0)
-                    m_neighbourIndex.push_back((dy * m_columns + dx) * kLayers + dl);
-    if (!stream || !stream->HasBuffer())
-        return;
-    for (sPathLayerRecord& r : m_records)
-        r.walkClass = static_cast<uint8_t>(stream->ReadInt() & PATH_WALK_MASK);
+    m_distance.resize(static_cast<size_t>(m_columns) * m_rows * kLayers);
+    for (int dl = 0; dl < kLayers; ++dl)
+        for (int dr = 0; dr < m_rows; ++dr)
+            for (int dc = 0; dc < m_columns; ++dc)
+                m_distance[static_cast<size_t>((dl * m_rows + dr) * m_columns + dc)] =
+                    static_cast<uint8_t>(std::sqrt(static_cast<double>(dc * dc + dr * dr + dl * dl)));
+    if (stream && stream->HasBuffer())
+        for (uint8_t& walk : m_walk)
+            walk = static_cast<uint8_t>(stream->ReadInt() & PATH_WALK_MASK);
+    for (int row = 0; row < m_rows; ++row)
+        for (int column = 0; column < m_columns; ++column)
+            if (column == 0 || row == 0 || column + 1 == m_columns || row + 1 == m_rows)
+                for (int layer = 0; layer < kLayers; ++layer)
+                    m_walk[static_cast<size_t>(RecordIndex(column, row, layer))] |= kWalkRing;
+    for (int layer = 0; layer < kLayers; ++layer)
+        RefreshBlockedAround(0, 0, m_columns - 1, m_rows - 1, layer);
+}
+
+void cPathFinder::RefreshBlockedAround(int firstColumn, int firstRow, int lastColumn, int lastRow,
+                                       int layer)
+{
+    firstColumn = firstColumn < 0 ? 0 : firstColumn;
+    firstRow = firstRow < 0 ? 0 : firstRow;
+    lastColumn = lastColumn >= m_columns ? m_columns - 1 : lastColumn;
+    lastRow = lastRow >= m_rows ? m_rows - 1 : lastRow;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            uint8_t blocked = kAroundBlockedTerrain | kAroundBlockedAll;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int c = column + dx;
+                    const int r = row + dy;
+                    const uint8_t walk =
+                        InGrid(c, r) ? m_walk[static_cast<size_t>(RecordIndex(c, r, layer))] : kWalkRing;
+                    if (!(walk & (kWalkRing | PATH_MODE_TERRAIN)))
+                        blocked &= static_cast<uint8_t>(~kAroundBlockedTerrain);
+                    if (!(walk & (kWalkRing | PATH_MODE_ALL)))
+                        blocked &= static_cast<uint8_t>(~kAroundBlockedAll);
+                }
+            m_blockedAround[static_cast<size_t>(RecordIndex(column, row, layer))] = blocked;
+        }
 }
 
 sPathPoint cPathFinder::CellCentre(int column, int row, int layer)
@@ -62,11 +95,23 @@ sPathPoint cPathFinder::CellCentre(int column, int row, int layer)
                       layer * kCellSize};
 }
 
-const sPathLayerRecord& cPathFinder::Record(int column, int row, int layer) const
+sPathLayerRecord cPathFinder::Record(int column, int row, int layer) const
 {
+    sPathLayerRecord r;
     if (!InGrid(column, row) || layer < 0 || layer >= kLayers)
-        return kOutsideRecord;
-    return m_records[RecordIndex(column, row, layer)];
+        return r;
+    const size_t i = static_cast<size_t>(RecordIndex(column, row, layer));
+    r.walkClass = m_walk[i] & PATH_WALK_MASK;
+    r.obstacleId = m_obstacle[i];
+    const sSearchState& s = m_state[i];
+    if (m_search != 0 && (s.stamp >> 1) == m_search) {
+        r.cost = s.cost;
+        r.estimate = Distance(column - m_goalColumn, row - m_goalRow, layer);
+        r.parent = s.parent;
+        r.closed = s.stamp & 1;
+        r.openSlot = !r.closed && s.slot >= 0 ? s.slot : -1;
+    }
+    return r;
 }
 
 bool cPathFinder::FindPath(cPath* out, const gPoint& from, const gPoint& to, int mode,
@@ -133,6 +178,7 @@ int cPathFinder::PathLength(const gPoint& from, const gPoint& to, int mode)
 void cPathFinder::ApplyArea(const gPoint& from, const gPoint& to, int objectId, int layer,
                             eAreaAction action)
 {
+    int firstColumn = m_columns, firstRow = m_rows, lastColumn = -1, lastRow = -1;
     for (int x = from.x; x < to.x; x += 5) {
         const int column = ColumnOf(x);
         if (x + kSideBand < 0 || column >= m_columns)
@@ -141,22 +187,28 @@ void cPathFinder::ApplyArea(const gPoint& from, const gPoint& to, int objectId, 
             const int row = RowOf(y);
             if (y < 0 || row >= m_rows)
                 continue;
-            sPathLayerRecord& r = m_records[RecordIndex(column, row, layer)];
+            firstColumn = column < firstColumn ? column : firstColumn;
+            lastColumn = column > lastColumn ? column : lastColumn;
+            firstRow = row < firstRow ? row : firstRow;
+            lastRow = row > lastRow ? row : lastRow;
+            const size_t i = static_cast<size_t>(RecordIndex(column, row, layer));
             if (action == AREA_CLEAR) {
-                r.walkClass &= static_cast<uint8_t>(~PATH_WALK_OBSTACLE);
-                r.obstacleId = -1;
-            } else if (action == AREA_MARK || !(r.walkClass & PATH_WALK_OBSTACLE)) {
-                r.walkClass |= PATH_WALK_OBSTACLE;
-                r.obstacleId = objectId;
+                m_walk[i] &= static_cast<uint8_t>(~PATH_WALK_OBSTACLE);
+                m_obstacle[i] = -1;
+            } else if (action == AREA_MARK || !(m_walk[i] & PATH_WALK_OBSTACLE)) {
+                m_walk[i] |= PATH_WALK_OBSTACLE;
+                m_obstacle[i] = objectId;
             }
         }
     }
+    if (lastColumn >= 0)
+        RefreshBlockedAround(firstColumn - 1, firstRow - 1, lastColumn + 1, lastRow + 1, layer);
 }
 
 void cPathFinder::MarkArea(const gPoint& from, const gPoint& to, int objectId, bool set,
                            int layer)
 {
-    if (layer >= 0 && layer < kLayers && !m_records.empty()) {
+    if (layer >= 0 && layer < kLayers && !m_walk.empty()) {
         if (set) {
             bool known = false;
             for (sMarkedArea& area : m_marked)

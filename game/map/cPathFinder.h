@@ -66,7 +66,14 @@ public:
     static int RowOf(int y) { return y / kCellSize; }
     static sPathPoint CellCentre(int column, int row, int layer);
     // The record of a cell; the default record (walk class 0, no obstacle) outside the grid.
-    const sPathLayerRecord& Record(int column, int row, int layer) const;
+    sPathLayerRecord Record(int column, int row, int layer) const;
+    // The walk class of a cell; 0 outside the grid.
+    uint8_t WalkClass(int column, int row, int layer) const
+    {
+        return InGrid(column, row) && layer >= 0 && layer < kLayers
+                   ? m_walk[static_cast<size_t>(RecordIndex(column, row, layer))] & PATH_WALK_MASK
+                   : 0;
+    }
 
     // A path from from to to (empty when there is none): true when one was found. Without a
     // collect list the cache is read first and the result stored in it; with one, the ids of
@@ -149,12 +156,7 @@ private:
     // The cell path from start to goal (layer 0 both) as record indices; false when none.
     bool Search(int startColumn, int startRow, int goalColumn, int goalRow, int mode,
                 gArray<int>* collect, std::vector<int32_t>& cells);
-    void Expand(int record, int goalColumn, int goalRow, int goalLayer, int mode,
-                gArray<int>* collect);
-    void OpenPush(int32_t priority, int32_t record);
-    int32_t OpenPop();
-    void OpenRaise(int slot);
-    void OpenPlace(int slot, const sOpenEntry& entry);
+    struct sSearchRun;
     enum eAreaAction { AREA_MARK, AREA_MARK_FREE, AREA_CLEAR };
     void ApplyArea(const gPoint& from, const gPoint& to, int objectId, int layer,
                    eAreaAction action);
@@ -167,12 +169,43 @@ private:
         int layer;
     };
 
+    // Search bookkeeping of a record: it counts only while stamp is the running search's
+    // (2 × search: reached, open while slot >= 0; 2 × search + 1: closed).
+    struct sSearchState {
+        uint32_t stamp;
+        int32_t slot;
+        int32_t cost;
+        int32_t parent;
+    };
+    static constexpr int32_t kSlotNone = -1;
+    // Bits of m_blockedAround: every cell of the 3 × 3 block around a record, on its layer,
+    // blocks mode PATH_MODE_TERRAIN (1) or PATH_MODE_ALL (2), or is never entered.
+    static constexpr uint8_t kAroundBlockedTerrain = 1;
+    static constexpr uint8_t kAroundBlockedAll = 2;
+    void RefreshBlockedAround(int firstColumn, int firstRow, int lastColumn, int lastRow,
+                              int layer);
+    // The unused top bit of a walk class marks the outer ring, never entered by a search.
+    static constexpr uint8_t kWalkRing = 0x80;
+    int Distance(int dc, int dr, int dl) const
+    {
+        return m_distance[static_cast<size_t>(((dl < 0 ? -dl : dl) * m_rows + (dr < 0 ? -dr : dr)) *
+                                                  m_columns +
+                                              (dc < 0 ? -dc : dc))];
+    }
+
     int m_columns = 0;
     int m_rows = 0;
-    std::vector<sPathLayerRecord> m_records;
-    std::vector<int32_t> m_neighbourIndex; // record offset of each of the 26 neighbours
+    // Per record (row by row, each cell its three layers):
+    std::vector<uint8_t> m_walk;
+    std::vector<int32_t> m_obstacle;
+    std::vector<sSearchState> m_state;
+    std::vector<uint8_t> m_blockedAround;
+    // Truncated Euclidean cell distance by |layer|, |row| and |column| difference.
+    std::vector<uint8_t> m_distance;
     gArray<sOpenEntry> m_open;
-    uint32_t m_search = 0; // stamp of the running search
+    uint32_t m_search = 0; // number of the running (or latest) search
+    int m_goalColumn = 0;  // goal of the latest search
+    int m_goalRow = 0;
     std::vector<sMarkedArea> m_marked;
     std::vector<int32_t> m_cells;
     cPath m_centres; // the cell path's points before smoothing

@@ -18,7 +18,7 @@ constexpr uint32_t kObstacleColour = 0x600000ff;
 
 void cPathFinder::DrawGrid(int layer, const gPoint& pointer) const
 {
-    if (!gameDebugSwitch(DebugSwitch::Game_Map_Show_Path_Find_Grid) || m_records.empty())
+    if (!gameDebugSwitch(DebugSwitch::Game_Map_Show_Path_Find_Grid) || m_walk.empty())
         return;
     const int left = gameSideOffset() - kSideBand;
     const int right = left + m_columns * kCellSize;
@@ -26,7 +26,7 @@ void cPathFinder::DrawGrid(int layer, const gPoint& pointer) const
     for (int row = 0; row < m_rows; ++row)
         for (int column = 0; column < m_columns; ++column) {
             const uint8_t walk =
-                Record(column, row, 0).walkClass | Record(column, row, layer).walkClass;
+                WalkClass(column, row, 0) | WalkClass(column, row, layer);
             const int x = left + column * kCellSize;
             const int y = row * kCellSize;
             if (walk & PATH_WALK_TERRAIN)

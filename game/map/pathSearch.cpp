@@ -4,7 +4,7 @@
 // far + truncated Euclidean cell distance to the goal.
 #include "game/map/cPathFinder.h"
 
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -23,118 +23,171 @@ constexpr sPathStep kPathSteps[26] = {
     {1, 1, 1, 14},
 };
 
-int32_t pathCellDistance(int dc, int dr, int dl)
-{
-    return static_cast<int32_t>(std::sqrt(static_cast<double>(dc * dc + dr * dr + dl * dl)));
-}
-
 } // namespace
 
-void cPathFinder::OpenPlace(int slot, const sOpenEntry& entry)
-{
-    m_open[slot] = entry;
-    m_records[entry.record].openSlot = slot;
-}
+// The running search's hot state in locals, so that the loops keep it in registers.
+struct cPathFinder::sSearchRun {
+    cPathFinder& finder;
+    const uint8_t* walk;
+    sSearchState* state;
+    const uint8_t* distance;
+    const uint8_t* blockedAround;
+    int columns;
+    int rows;
+    int goalColumn;
+    int goalRow;
+    uint32_t reached; // stamp of a reached record; closed is reached + 1
+    int blockMask;    // the mode's bits and the never-entered bit
+    uint8_t aroundBit; // the m_blockedAround bit of the mode (0: none fits, or collecting)
+    gArray<int>* collect;
+    int32_t rowStride; // records per grid row
 
-void cPathFinder::OpenRaise(int slot)
-{
-    const sOpenEntry entry = m_open[slot];
-    while (slot > 0) {
-        const int parent = (slot - 1) / 2;
-        if (!(entry.priority < m_open[parent].priority))
-            break;
-        OpenPlace(slot, m_open[parent]);
-        slot = parent;
+    [[gnu::always_inline]] void Place(sOpenEntry* heap, int slot, const sOpenEntry& entry)
+    {
+        heap[slot] = entry;
+        state[entry.record].slot = slot;
     }
-    OpenPlace(slot, entry);
-}
 
-void cPathFinder::OpenPush(int32_t priority, int32_t record)
-{
-    m_open.PushBack(sOpenEntry{priority, record});
-    OpenRaise(m_open.Count() - 1);
-}
+    void Raise(int slot)
+    {
+        sOpenEntry* heap = finder.m_open.Data();
+        const sOpenEntry entry = heap[slot];
+        while (slot > 0) {
+            const int parent = (slot - 1) / 2;
+            if (!(entry.priority < heap[parent].priority))
+                break;
+            Place(heap, slot, heap[parent]);
+            slot = parent;
+        }
+        Place(heap, slot, entry);
+    }
 
-int32_t cPathFinder::OpenPop()
-{
-    const int32_t root = m_open[0].record;
-    m_records[root].openSlot = -1;
-    const sOpenEntry last = m_open[m_open.Count() - 1];
-    m_open.RemoveAt(m_open.Count() - 1);
-    const int count = m_open.Count();
-    if (count == 0)
+    void Push(int32_t priority, int32_t record)
+    {
+        finder.m_open.PushBack(sOpenEntry{priority, record});
+        Raise(finder.m_open.Count() - 1);
+    }
+
+    int32_t Pop()
+    {
+        sOpenEntry* heap = finder.m_open.Data();
+        const int32_t root = heap[0].record;
+        state[root].slot = kSlotNone;
+        const int count = finder.m_open.Count() - 1;
+        const sOpenEntry last = heap[count];
+        finder.m_open.RemoveAt(count);
+        if (count == 0)
+            return root;
+        // The smaller child moves up: the left one only when it is strictly smaller.
+        int slot = 0;
+        for (int left = 1; left < count; left = 2 * slot + 1) {
+            int child = left;
+            if (left + 1 < count)
+                child += !(heap[left].priority < heap[left + 1].priority);
+            if (!(heap[child].priority < last.priority))
+                break;
+            Place(heap, slot, heap[child]);
+            slot = child;
+        }
+        Place(heap, slot, last);
         return root;
-    int slot = 0;
-    for (;;) {
-        const int left = 2 * slot + 1;
-        if (left >= count)
-            break;
-        const int right = left + 1;
-        const int child =
-            (right >= count || m_open[left].priority < m_open[right].priority) ? left : right;
-        if (!(m_open[child].priority < last.priority))
-            break;
-        OpenPlace(slot, m_open[child]);
-        slot = child;
     }
-    OpenPlace(slot, last);
-    return root;
-}
 
-void cPathFinder::Expand(int record, int goalColumn, int goalRow, int goalLayer, int mode,
-                         gArray<int>* collect)
-{
-    const int layer = record % kLayers;
-    const int column = (record / kLayers) % m_columns;
-    const int row = (record / kLayers) / m_columns;
-    const int32_t cost = m_records[record].cost;
-    const bool inner = column >= 2 && column + 2 < m_columns && row >= 2 && row + 2 < m_rows;
-    const int first = layer == 0 ? 9 : 0;
-    const int end = layer == kLayers - 1 ? 17 : 26;
-    const uint32_t search = m_search;
-    for (int i = first; i < end; ++i) {
-        const sPathStep& step = kPathSteps[i];
-        if (!inner) {
-            const int c = column + step.dx;
-            const int r = row + step.dy;
-            if (c < 1 || c + 1 >= m_columns || r < 1 || r + 1 >= m_rows)
-                continue;
+    void Collect(int32_t n)
+    {
+        const int id = finder.m_obstacle[static_cast<size_t>(n)];
+        for (int listed : *collect)
+            if (listed == id)
+                return;
+        collect->PushBack(id);
+    }
+
+    // Neighbour n of the popped record, reached at a step cost; dc, dr: the neighbour's
+    // column and row distance to the goal (signed), layer: its layer.
+    [[gnu::always_inline]] void Visit(int32_t record, int32_t n, int32_t stepCost, int dc, int dr,
+                                      int layer, int32_t cost)
+    {
+        sSearchState& next = state[n];
+        if (next.stamp == reached + 1)
+            return; // closed
+        if (walk[n] & blockMask) {
+            if (collect && (walk[n] & PATH_WALK_OBSTACLE) && !(walk[n] & kWalkRing))
+                Collect(n);
+            return;
         }
-        const int32_t n = record + m_neighbourIndex[i];
-        sPathLayerRecord& next = m_records[n];
-        const bool current = next.stamp == search;
-        if (current && next.closed)
-            continue;
-        if (mode & next.walkClass & PATH_WALK_MASK) {
-            if (collect && (next.walkClass & PATH_WALK_OBSTACLE)) {
-                bool listed = false;
-                for (int id : *collect)
-                    listed = listed || id == next.obstacleId;
-                if (!listed)
-                    collect->PushBack(next.obstacleId);
-            }
-            continue;
-        }
-        const int32_t newCost = cost + step.cost;
-        if (current && next.openSlot >= 0) {
+        const int32_t newCost = cost + stepCost;
+        if (next.stamp == reached && next.slot >= 0) {
             if (newCost < next.cost) {
+                // An entry's priority is its estimate plus its cost.
+                finder.m_open[next.slot].priority -= next.cost - newCost;
                 next.cost = newCost;
                 next.parent = record;
-                m_open[next.openSlot].priority = next.estimate + newCost;
-                OpenRaise(next.openSlot);
+                Raise(next.slot);
             }
-            continue;
+            return;
         }
-        next.stamp = search;
-        next.closed = 0;
+        next.stamp = reached;
         next.cost = newCost;
-        next.estimate = pathCellDistance(column + step.dx - goalColumn, row + step.dy - goalRow,
-                                         layer + step.dl - goalLayer);
         next.parent = record;
-        next.openSlot = -1;
-        OpenPush(next.estimate + newCost, n);
+        dc = dc < 0 ? -dc : dc;
+        dr = dr < 0 ? -dr : dr;
+        Push(distance[(layer * rows + dr) * columns + dc] + newCost, n);
     }
-}
+
+    template <int I>
+    [[gnu::always_inline]] void Step(int32_t record, int dc, int dr, int layer, int32_t cost)
+    {
+        constexpr sPathStep s = kPathSteps[I];
+        Visit(record, record + s.dy * rowStride + s.dx * kLayers + s.dl, s.cost, dc + s.dx,
+              dr + s.dy, layer + s.dl, cost);
+    }
+
+    template <int First, int... I>
+    [[gnu::always_inline]] void Steps(std::integer_sequence<int, I...>, int32_t record, int dc,
+                                      int dr, int layer, int32_t cost)
+    {
+        (Step<First + I>(record, dc, dr, layer, cost), ...);
+    }
+
+    // One layer's neighbours (kPathSteps[First .. First + Count - 1]) unless all their cells
+    // block.
+    template <int First, int Count>
+    void VisitLayer(int32_t record, int column, int row, int layer, int32_t cost, uint8_t around)
+    {
+        if (around & aroundBit)
+            return;
+        const int dc = column - goalColumn;
+        const int dr = row - goalRow;
+        if (column >= 1 && column + 1 < columns && row >= 1 && row + 1 < rows) {
+            Steps<First>(std::make_integer_sequence<int, Count>{}, record, dc, dr, layer, cost);
+            return;
+        }
+        // Only the start can lie on the outer ring: its neighbours outside the grid are left out.
+        for (int i = First; i < First + Count; ++i) {
+            const sPathStep& s = kPathSteps[i];
+            const int c = column + s.dx;
+            const int r = row + s.dy;
+            if (c >= 1 && c + 1 < columns && r >= 1 && r + 1 < rows)
+                Visit(record, record + s.dy * rowStride + s.dx * kLayers + s.dl, s.cost, dc + s.dx,
+                      dr + s.dy, layer + s.dl, cost);
+        }
+    }
+
+    // The neighbours of a popped record in order, a layer's at a time.
+    void Expand(int32_t record)
+    {
+        const int layer = record % kLayers;
+        const int cell = record / kLayers;
+        const int column = cell % columns;
+        const int row = cell / columns;
+        const int32_t cost = state[record].cost;
+        if (layer > 0)
+            VisitLayer<0, 9>(record, column, row, layer, cost, blockedAround[record - 1]);
+        VisitLayer<9, 8>(record, column, row, layer, cost, blockedAround[record]);
+        if (layer + 1 < kLayers)
+            VisitLayer<17, 9>(record, column, row, layer, cost, blockedAround[record + 1]);
+    }
+};
 
 bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goalRow, int mode,
                          gArray<int>* collect, std::vector<int32_t>& cells)
@@ -145,34 +198,39 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
         return false;
     const bool goalInner =
         goalColumn >= 1 && goalColumn + 1 < m_columns && goalRow >= 1 && goalRow + 1 < m_rows;
-    if (!collect && (!goalInner || (mode & Record(goalColumn, goalRow, 0).walkClass &
-                                    PATH_WALK_MASK)))
+    if (!collect && (!goalInner || (mode & WalkClass(goalColumn, goalRow, 0))))
         return false; // the goal cannot be entered: the full search would end without it
 
-    if (++m_search == 0) {
-        for (sPathLayerRecord& r : m_records)
-            r.stamp = 0;
+    if (++m_search >= 0x7fffffffu) {
+        for (sSearchState& s : m_state)
+            s.stamp = 0;
         m_search = 1;
     }
+    m_goalColumn = goalColumn;
+    m_goalRow = goalRow;
     m_open.Clear();
+    const int blockMask = (mode & PATH_WALK_MASK) | kWalkRing;
+    const uint8_t aroundBit = collect                       ? 0
+                              : blockMask == (PATH_MODE_ALL | kWalkRing) ? kAroundBlockedAll
+                              : blockMask == (PATH_MODE_TERRAIN | kWalkRing) ? kAroundBlockedTerrain
+                                                                            : 0;
+    sSearchRun run{*this,     m_walk.data(), m_state.data(), m_distance.data(),
+                   m_blockedAround.data(),   m_columns,      m_rows,
+                   goalColumn, goalRow,      2 * m_search,   blockMask,
+                   aroundBit, collect,       m_columns * kLayers};
+
     const int32_t start = RecordIndex(startColumn, startRow, 0);
     const int32_t goal = goalInner ? RecordIndex(goalColumn, goalRow, 0) : -1;
-    sPathLayerRecord& s = m_records[start];
-    s.stamp = m_search;
-    s.cost = 0;
-    s.estimate = pathCellDistance(startColumn - goalColumn, startRow - goalRow, 0);
-    s.parent = -1;
-    s.closed = 0;
-    s.openSlot = -1;
-    OpenPush(0, start);
+    m_state[static_cast<size_t>(start)] = sSearchState{run.reached, kSlotNone, 0, -1};
+    run.Push(0, start);
     for (;;) {
         if (m_open.Count() == 0)
             return false;
-        const int32_t record = OpenPop();
+        const int32_t record = run.Pop();
         if (record == goal)
             break;
-        m_records[record].closed = 1;
-        Expand(record, goalColumn, goalRow, 0, mode, collect);
+        m_state[static_cast<size_t>(record)].stamp = run.reached + 1;
+        run.Expand(record);
     }
     for (int32_t record = goal, steps = 0; steps < 100000; ++steps) {
         cells.push_back(record);
@@ -181,7 +239,7 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
                 std::swap(cells[i], cells[j]);
             return true;
         }
-        record = m_records[record].parent;
+        record = m_state[static_cast<size_t>(record)].parent;
         if (record < 0)
             break;
     }

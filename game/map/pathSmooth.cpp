@@ -32,7 +32,7 @@ bool cPathFinder::LineOfSight(const sPathPoint& a, const sPathPoint& b, int mode
             column = c;
             row = r;
             layer = l;
-            blocked = (mode & Record(c, r, l).walkClass & PATH_WALK_MASK) != 0;
+            blocked = (mode & WalkClass(c, r, l)) != 0;
         }
         if (blocked)
             return false;

@@ -30,14 +30,13 @@ enum : int {
     PATH_MODE_ALL = 3,     // terrain and obstacles: every walker
 };
 
-// One cell on one layer. The search fields count only while stamp equals the finder's
-// current search; any other stamp reads as cost 0, no parent, not closed, not open.
+// One cell on one layer, as the finder shows it: the walk data and the bookkeeping of the
+// latest search (cost 0, no parent, not closed, not open where that search did not reach).
 struct sPathLayerRecord {
     int32_t cost = 0;        // cost so far
     int32_t estimate = 0;    // truncated cell distance to the goal
     int32_t parent = -1;     // record index of the parent cell, -1 none
     int32_t obstacleId = -1; // object whose obstacle covers the cell, -1 none
-    uint32_t stamp = 0;      // search that last wrote cost, estimate, parent, openSlot, closed
     int32_t openSlot = -1;   // heap slot while in the open list
     uint8_t closed = 0;
     uint8_t walkClass = 0;

@@ -5,11 +5,14 @@
 
 #include "pathTestKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+// collect, when given, receives the obstacle ids met at the border of the searched area.
 inline std::vector<sCell> pathReferenceSearch(const cPathFinder& grid, const sCell& start,
-                                              const sCell& goal, int mode)
+                                              const sCell& goal, int mode,
+                                              std::vector<int>* collect = nullptr)
 {
     if (start == goal)
         return {start, start};
@@ -75,8 +78,14 @@ inline std::vector<sCell> pathReferenceSearch(const cPathFinder& grid, const sCe
                     if (n.column < 1 || n.column + 1 >= columns || n.row < 1 ||
                         n.row + 1 >= rows || n.layer < 0 || n.layer > 2 || at(n).closed)
                         continue;
-                    if (mode & grid.Record(n.column, n.row, n.layer).walkClass & 0x7f)
+                    const sPathLayerRecord record = grid.Record(n.column, n.row, n.layer);
+                    if (mode & record.walkClass & 0x7f) {
+                        if (collect && (record.walkClass & 2) &&
+                            std::find(collect->begin(), collect->end(), record.obstacleId) ==
+                                collect->end())
+                            collect->push_back(record.obstacleId);
                         continue;
+                    }
                     const int step = (dx != 0 && dy != 0) ? 14 : (dx != 0 || dy != 0) ? 10 : 0;
                     const int cost = at(cell).cost + step;
                     size_t k = 0;

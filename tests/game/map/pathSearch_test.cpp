@@ -81,11 +81,18 @@ TEST_F(PathSearch, PathsEqualThePlainAlgorithmsOnRandomGrids)
         const int columns = 8 + static_cast<int>(random() % 20);
         const int rows = 6 + static_cast<int>(random() % 12);
         std::vector<int32_t> classes;
-        for (int i = 0; i < columns * rows * 3; ++i) {
-            const unsigned roll = random() % 100;
-            classes.push_back(roll < 22 ? 1 : roll < 32 ? 2 : roll < 35 ? 3 : 0);
-        }
+        for (int i = 0; i < columns * rows * 3; ++i)
+            classes.push_back(random() % 100 < 22 ? 1 : 0);
         LoadClasses(columns, rows, classes);
+        // Obstacles: a few rectangles of one to four cells a side on random layers.
+        for (int id = 1; id <= 6; ++id) {
+            const int column = static_cast<int>(random() % columns);
+            const int row = static_cast<int>(random() % rows);
+            const int size = 1 + static_cast<int>(random() % 4);
+            finder.MarkArea(gPoint{column * 10 - 171, row * 10},
+                            gPoint{(column + size) * 10 - 171, (row + size) * 10}, id * 10, true,
+                            static_cast<int>(random() % 3));
+        }
         for (int query = 0; query < 40; ++query) {
             const sCell from{static_cast<int>(random() % columns), static_cast<int>(random() % rows), 0};
             const sCell to{static_cast<int>(random() % columns), static_cast<int>(random() % rows), 0};
@@ -93,6 +100,13 @@ TEST_F(PathSearch, PathsEqualThePlainAlgorithmsOnRandomGrids)
                 SCOPED_TRACE(testing::Message() << "grid " << grid << " from " << from << " to "
                                                 << to << " mode " << mode);
                 ASSERT_EQ(Cells(from, to, mode), pathReferenceSearch(finder, from, to, mode));
+                std::vector<int> expected;
+                pathReferenceSearch(finder, from, to, mode, &expected);
+                gArray<int> collected;
+                cPath centres;
+                finder.SearchPath(&centres, pathCellPoint(from.column, from.row),
+                                  pathCellPoint(to.column, to.row), mode, &collected);
+                ASSERT_EQ(std::vector<int>(collected.begin(), collected.end()), expected);
             }
         }
     }

@@ -1,0 +1,145 @@
+// cPathFinder's line of sight and smoothing: walls on a pixel row, arm doors and appearing
+// obstacles that keep their points, and smoothed paths that stay on walkable cells.
+#include "pathTestKit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using PathSmooth = PathTest;
+
+sPathPoint smoothCentre(int column, int row, int layer = 0)
+{
+    return cPathFinder::CellCentre(column, row, layer);
+}
+
+// Whether the segment keeps out of the cells that the mode blocks: no point of it, sampled
+// every third of a pixel, lies more than a pixel deep inside such a cell (a diagonal cell step
+// may pass a blocked cell's corner).
+bool smoothSegmentWalkable(const cPathFinder& finder, const sPathPoint& a, const sPathPoint& b,
+                           int mode)
+{
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const int steps = static_cast<int>(length * 3) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double x = a.x + 171 + (b.x - a.x) * t;
+        const double y = a.y + (b.y - a.y) * t;
+        const int layer = static_cast<int>(a.z + (b.z - a.z) * t) / 10;
+        const int column = static_cast<int>(std::floor(x / 10));
+        const int row = static_cast<int>(std::floor(y / 10));
+        if (!(mode & finder.Record(column, row, layer).walkClass))
+            continue;
+        const double inX = std::min(x - column * 10, (column + 1) * 10 - x);
+        const double inY = std::min(y - row * 10, (row + 1) * 10 - y);
+        if (std::min(inX, inY) > 1.0)
+            return false;
+    }
+    return true;
+}
+
+cPath smoothRow(int row, int firstColumn, int lastColumn)
+{
+    cPath points;
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        points.PushBack(smoothCentre(c, row));
+    return points;
+}
+
+TEST_F(PathSmooth, SightAlongAPixelRowIsTestedToo)
+{
+    LoadRows({"..........", "..........", "..........", ".....#....", "..........",
+              ".........."});
+    struct Case {
+        const char* what;
+        sPathPoint a, b;
+        bool visible;
+    } const table[] = {
+        {"row 3 across the wall", smoothCentre(2, 3), smoothCentre(8, 3), false},
+        {"row 3 the other way", smoothCentre(8, 3), smoothCentre(2, 3), false},
+        {"row 3 up to the wall", smoothCentre(2, 3), smoothCentre(4, 3), true},
+        {"row 2 passes above", smoothCentre(2, 2), smoothCentre(8, 2), true},
+        {"a row with a layer step", smoothCentre(2, 3, 1), smoothCentre(8, 3, 0), false},
+        {"a diagonal through the wall", smoothCentre(4, 2), smoothCentre(6, 4), false},
+        {"a diagonal beside it", smoothCentre(4, 1), smoothCentre(8, 3), true},
+        {"one point", smoothCentre(5, 3), smoothCentre(5, 3), false},
+        {"outside the grid", sPathPoint{-400, -50, 0}, sPathPoint{-300, -50, 0}, true},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(finder.LineOfSight(c.a, c.b, PATH_MODE_ALL), c.visible);
+    }
+    // Layers: the upper layers are blocked in this grid.
+    EXPECT_FALSE(finder.LineOfSight(smoothCentre(2, 2, 1), smoothCentre(4, 2, 1), PATH_MODE_ALL));
+    EXPECT_TRUE(finder.LineOfSight(smoothCentre(2, 2, 1), smoothCentre(4, 2, 1), 2));
+}
+
+TEST_F(PathSmooth, CornersAroundAWallOnTheRowStay)
+{
+    // Column 5 walled in rows 2..6; the way round leads through row 1.
+    LoadRows({"............", "............", ".....#......", ".....#......", ".....#......",
+              ".....#......", ".....#......", "............"});
+    cPath path;
+    ASSERT_TRUE(finder.FindPath(&path, pathCellPoint(2, 4), pathCellPoint(8, 4), PATH_MODE_ALL,
+                                nullptr));
+    ASSERT_GE(path.Count(), 3);
+    EXPECT_EQ(path.At(0), smoothCentre(2, 4));
+    EXPECT_EQ(path.At(path.Count() - 1), smoothCentre(8, 4));
+    for (int i = 1; i < path.Count(); ++i)
+        EXPECT_TRUE(smoothSegmentWalkable(finder, path.At(i - 1), path.At(i), PATH_MODE_ALL))
+            << path.At(i - 1) << " to " << path.At(i);
+    bool overTheTop = false;
+    for (const sPathPoint& p : path)
+        overTheTop = overTheTop || pathCellOf(p) == (sCell{5, 1, 0});
+    EXPECT_TRUE(overTheTop) << "the gap's cell is a corner";
+}
+
+TEST_F(PathSmooth, OpenSightLeavesTheEnds)
+{
+    LoadRows({"..........", "..........", "..........", "..........", ".........."});
+    gArray<sPathKeepBox> doors, appearing;
+    cPath out;
+    finder.Smooth(smoothRow(3, 1, 8), &out, PATH_MODE_ALL, doors, appearing);
+    EXPECT_EQ(pathPoints(out), (std::vector<sPathPoint>{smoothCentre(1, 3), smoothCentre(8, 3)}));
+    cPath two = smoothRow(3, 4, 4);
+    two.PushBack(smoothCentre(4, 3));
+    finder.Smooth(two, &out, PATH_MODE_ALL, doors, appearing);
+    EXPECT_EQ(out.Count(), 2) << "a one-cell path keeps both centres";
+}
+
+TEST_F(PathSmooth, AnArmDoorKeepsTheFirstPointInsideIt)
+{
+    LoadRows({"..........", "..........", "..........", "..........", ".........."});
+    // Centred on cell (4, 3), 12 pixels each way: the centres of columns 3, 4 and 5 lie inside.
+    const sPathPoint c = smoothCentre(4, 3);
+    gArray<sPathKeepBox> doors, appearing;
+    doors.PushBack(sPathKeepBox{static_cast<float>(c.x), static_cast<float>(c.y), 12, 12});
+    cPath out;
+    finder.Smooth(smoothRow(3, 1, 8), &out, PATH_MODE_ALL, doors, appearing);
+    EXPECT_EQ(pathPoints(out), (std::vector<sPathPoint>{smoothCentre(1, 3), smoothCentre(3, 3),
+                                                        smoothCentre(8, 3)}));
+    EXPECT_EQ(doors.Count(), 0) << "the door leaves the list";
+
+    // A box edge is outside: half size 10 holds only the centre of column 4.
+    doors.PushBack(sPathKeepBox{static_cast<float>(c.x), static_cast<float>(c.y), 10, 10});
+    finder.Smooth(smoothRow(3, 1, 8), &out, PATH_MODE_ALL, doors, appearing);
+    EXPECT_EQ(pathPoints(out), (std::vector<sPathPoint>{smoothCentre(1, 3), smoothCentre(4, 3),
+                                                        smoothCentre(8, 3)}));
+}
+
+TEST_F(PathSmooth, AnAppearingObstacleKeepsEveryPointInsideIt)
+{
+    LoadRows({"..........", "..........", "..........", "..........", ".........."});
+    const sPathPoint c = smoothCentre(4, 3);
+    gArray<sPathKeepBox> doors, appearing;
+    appearing.PushBack(sPathKeepBox{static_cast<float>(c.x), static_cast<float>(c.y), 12, 12});
+    cPath out;
+    finder.Smooth(smoothRow(3, 1, 8), &out, PATH_MODE_ALL, doors, appearing);
+    EXPECT_EQ(pathPoints(out),
+              (std::vector<sPathPoint>{smoothCentre(1, 3), smoothCentre(3, 3), smoothCentre(4, 3),
+                                       smoothCentre(5, 3), smoothCentre(8, 3)}));
+    EXPECT_EQ(appearing.Count(), 1);
+}
+
+} // namespace
