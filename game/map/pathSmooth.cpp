@@ -5,6 +5,26 @@
 
 #include <cstdlib>
 
+namespace {
+
+// A coordinate and its cell (coordinate / 10), moved one pixel at a time.
+struct sSightAxis {
+    int value;
+    int cell;
+    explicit sSightAxis(int v) : value(v), cell(v / 10) {}
+    // One pixel in direction step (+1 or -1): true when the cell changes.
+    bool Move(int step)
+    {
+        value += step;
+        const int next = value / 10;
+        const bool changed = next != cell;
+        cell = next;
+        return changed;
+    }
+};
+
+} // namespace
+
 bool cPathFinder::LineOfSight(const sPathPoint& a, const sPathPoint& b, int mode) const
 {
     const int ax = std::abs(b.x - a.x);
@@ -13,48 +33,38 @@ bool cPathFinder::LineOfSight(const sPathPoint& a, const sPathPoint& b, int mode
     const int sx = b.x < a.x ? -1 : 1;
     const int sy = b.y < a.y ? -1 : 1;
     const int sz = b.z < a.z ? -1 : 1;
-    int x = a.x;
-    int y = a.y;
-    int z = a.z;
-    int column = ColumnOf(x) + 1; // differs from the first point's cell: looked up at once
-    int row = 0;
-    int layer = 0;
-    bool blocked = false;
     const int count = ax + ay + az + 1;
     // Along one pixel row the walk steps x and z; otherwise x against y, then y against z.
     int e1 = ay == 0 ? ax - az : ax - ay;
     int e2 = ay - az;
+    // Cells tracked step by step: a cell is looked up only when the walk enters it.
+    sSightAxis x(a.x + kSideBand), y(a.y), z(a.z);
+    bool blocked = (mode & WalkClass(x.cell, y.cell, z.cell)) != 0;
     for (int i = 0; i < count; ++i) {
-        const int c = ColumnOf(x);
-        const int r = RowOf(y);
-        const int l = z / kCellSize;
-        if (c != column || r != row || l != layer) {
-            column = c;
-            row = r;
-            layer = l;
-            blocked = (mode & WalkClass(c, r, l)) != 0;
-        }
         if (blocked)
             return false;
+        bool moved;
         if (ay == 0) {
             if (e1 > 0) {
-                x += sx;
+                moved = x.Move(sx);
                 e1 -= 2 * az;
             } else {
-                z += sz;
+                moved = z.Move(sz);
                 e1 += 2 * ax;
             }
         } else if (e1 > 0) {
-            x += sx;
+            moved = x.Move(sx);
             e1 -= 2 * ay;
         } else if (e2 > 0) {
-            y += sy;
+            moved = y.Move(sy);
             e1 += 2 * ax;
             e2 -= 2 * az;
         } else {
-            z += sz;
+            moved = z.Move(sz);
             e2 += 2 * ay;
         }
+        if (moved && i + 1 < count)
+            blocked = (mode & WalkClass(x.cell, y.cell, z.cell)) != 0;
     }
     return true;
 }

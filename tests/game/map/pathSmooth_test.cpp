@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -73,6 +75,64 @@ TEST_F(PathSmooth, SightAlongAPixelRowIsTestedToo)
     // Layers: the upper layers are blocked in this grid.
     EXPECT_FALSE(finder.LineOfSight(smoothCentre(2, 2, 1), smoothCentre(4, 2, 1), PATH_MODE_ALL));
     EXPECT_TRUE(finder.LineOfSight(smoothCentre(2, 2, 1), smoothCentre(4, 2, 1), 2));
+}
+
+// The pixel walk as written: x against y, then y against z (x and z along one pixel row),
+// each point's cell looked up by division.
+bool smoothReferenceSight(const cPathFinder& finder, const sPathPoint& a, const sPathPoint& b,
+                          int mode)
+{
+    const int ax = std::abs(b.x - a.x), ay = std::abs(b.y - a.y), az = std::abs(b.z - a.z);
+    const int sx = b.x < a.x ? -1 : 1, sy = b.y < a.y ? -1 : 1, sz = b.z < a.z ? -1 : 1;
+    int x = a.x, y = a.y, z = a.z;
+    int e1 = ay == 0 ? ax - az : ax - ay, e2 = ay - az;
+    for (int i = 0; i < ax + ay + az + 1; ++i) {
+        if (mode & finder.Record((x + 171) / 10, y / 10, z / 10).walkClass)
+            return false;
+        if (ay == 0 && e1 > 0) {
+            x += sx;
+            e1 -= 2 * az;
+        } else if (ay == 0) {
+            z += sz;
+            e1 += 2 * ax;
+        } else if (e1 > 0) {
+            x += sx;
+            e1 -= 2 * ay;
+        } else if (e2 > 0) {
+            y += sy;
+            e1 += 2 * ax;
+            e2 -= 2 * az;
+        } else {
+            z += sz;
+            e2 += 2 * ay;
+        }
+    }
+    return true;
+}
+
+TEST_F(PathSmooth, SightEqualsThePlainPixelWalk)
+{
+    std::mt19937 random(138);
+    std::vector<int32_t> classes;
+    for (int i = 0; i < 20 * 12 * 3; ++i)
+        classes.push_back(random() % 100 < 15 ? 1 + static_cast<int>(random() % 2) : 0);
+    LoadClasses(20, 12, classes);
+    int blocked = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const auto point = [&] {
+            return sPathPoint{-200 + static_cast<int>(random() % 250),
+                              -20 + static_cast<int>(random() % 140), static_cast<int>(random() % 3) * 10 - (random() % 4 == 0 ? 5 : 0)};
+        };
+        sPathPoint a = point(), b = point();
+        if (i % 5 == 0)
+            b.y = a.y;
+        const int mode = i % 2 ? PATH_MODE_ALL : PATH_MODE_TERRAIN;
+        const bool visible = finder.LineOfSight(a, b, mode);
+        blocked += !visible;
+        ASSERT_EQ(visible, smoothReferenceSight(finder, a, b, mode)) << a << " to " << b;
+    }
+    EXPECT_GT(blocked, 300);
+    EXPECT_LT(blocked, 2700);
 }
 
 TEST_F(PathSmooth, CornersAroundAWallOnTheRowStay)
