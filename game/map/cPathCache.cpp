@@ -11,19 +11,17 @@ bool pathCacheKeyIs(const sPathCacheKey& key, const gPoint& from, const gPoint& 
 
 } // namespace
 
-cPathCache::cPathCache() : m_entries(new sPathCacheEntry[kSize]) {}
+cPathCache::cPathCache() : m_paths(new cPath[kSize]) {}
 
 cPathCache::~cPathCache() = default;
 
 bool cPathCache::Lookup(const gPoint& from, const gPoint& to, int mode, cPath* out) const
 {
-    for (int i = 0; i < kSize; ++i) {
-        const sPathCacheEntry& e = m_entries[i];
-        if (!e.key.free && pathCacheKeyIs(e.key, from, to, mode)) {
-            out->Assign(e.path);
+    for (int i = 0; i < kSize; ++i)
+        if (!m_keys[i].free && pathCacheKeyIs(m_keys[i], from, to, mode)) {
+            out->Assign(m_paths[i]);
             return true;
         }
-    }
     return false;
 }
 
@@ -31,66 +29,60 @@ int cPathCache::TakeSlot() const
 {
     int oldest = 0;
     for (int i = 0; i < kSize; ++i) {
-        if (m_entries[i].key.free)
+        if (m_keys[i].free)
             return i;
-        if (m_entries[i].key.stamp < m_entries[oldest].key.stamp)
+        if (m_keys[i].stamp < m_keys[oldest].stamp)
             oldest = i;
     }
     return oldest;
 }
 
-void cPathCache::Store(int slot, const gPoint& from, const gPoint& to, int mode, const cPath& path)
+void cPathCache::StoreKey(int slot, const gPoint& from, const gPoint& to, int mode)
 {
-    sPathCacheEntry& e = m_entries[slot];
-    e.key.fromX = from.x;
-    e.key.fromY = from.y;
-    e.key.toX = to.x;
-    e.key.toY = to.y;
-    e.key.stamp = ++m_inserts;
-    e.key.mode = static_cast<uint8_t>(mode);
-    e.key.free = 0;
-    e.path.Assign(path);
-}
-
-void cPathCache::Insert(const gPoint& from, const gPoint& to, int mode, const cPath& path)
-{
-    Store(TakeSlot(), from, to, mode, path);
-    for (int i = 0; i < kSize; ++i)
-        if (pathCacheKeyIs(m_entries[i].key, to, from, mode))
-            return;
-    const int slot = TakeSlot();
-    cPath& reversed = m_entries[slot].path;
-    reversed.Clear();
-    for (int i = path.Count() - 1; i >= 0; --i)
-        reversed.PushBack(path.At(static_cast<unsigned>(i)));
-    sPathCacheKey& key = m_entries[slot].key;
-    key.fromX = to.x;
-    key.fromY = to.y;
-    key.toX = from.x;
-    key.toY = from.y;
+    sPathCacheKey& key = m_keys[slot];
+    key.fromX = from.x;
+    key.fromY = from.y;
+    key.toX = to.x;
+    key.toY = to.y;
     key.stamp = ++m_inserts;
     key.mode = static_cast<uint8_t>(mode);
     key.free = 0;
 }
 
+void cPathCache::Insert(const gPoint& from, const gPoint& to, int mode, const cPath& path)
+{
+    const int slot = TakeSlot();
+    StoreKey(slot, from, to, mode);
+    m_paths[slot].Assign(path);
+    for (int i = 0; i < kSize; ++i)
+        if (pathCacheKeyIs(m_keys[i], to, from, mode))
+            return;
+    const int back = TakeSlot();
+    StoreKey(back, to, from, mode);
+    cPath& reversed = m_paths[back];
+    reversed.Clear();
+    for (int i = path.Count() - 1; i >= 0; --i)
+        reversed.PushBack(path.At(static_cast<unsigned>(i)));
+}
+
 void cPathCache::Clear()
 {
-    for (int i = 0; i < kSize; ++i)
-        m_entries[i].key.free = 1;
+    for (sPathCacheKey& key : m_keys)
+        key.free = 1;
 }
 
 int cPathCache::FreeCount() const
 {
     int n = 0;
-    for (int i = 0; i < kSize; ++i)
-        n += m_entries[i].key.free;
+    for (const sPathCacheKey& key : m_keys)
+        n += key.free;
     return n;
 }
 
 int cPathCache::MemoryBytes() const
 {
-    int bytes = static_cast<int>(sizeof(sPathCacheEntry)) * kSize;
+    int bytes = static_cast<int>(sizeof(sPathCacheKey) + sizeof(cPath)) * kSize;
     for (int i = 0; i < kSize; ++i)
-        bytes += m_entries[i].path.HeapCapacity() * static_cast<int>(sizeof(sPathPoint));
+        bytes += m_paths[i].HeapCapacity() * static_cast<int>(sizeof(sPathPoint));
     return bytes;
 }

@@ -2,6 +2,7 @@
 // path (an empty one for "no path"). An insert also stores the reversed path under the
 // reversed key unless some entry, used or free, already holds that key. Emptying frees every
 // entry but keeps its key. The stamp that picks the entry to replace is a counter of inserts.
+// The keys lie together, apart from the paths, so that a lookup reads only them.
 #pragma once
 
 #include "engine/base/gPoint.h"
@@ -18,11 +19,6 @@ struct sPathCacheKey {
     uint32_t stamp = 0; // orders the entries by insertion
     uint8_t mode = 0;
     uint8_t free = 1;
-};
-
-struct sPathCacheEntry {
-    sPathCacheKey key;
-    cPath path;
 };
 
 class cPathCache {
@@ -42,14 +38,15 @@ public:
     void Clear(); // every entry free
 
     int FreeCount() const;
-    // Bytes held: the entries and every path's heap store.
+    // Bytes held: the keys, the paths and every path's heap store.
     int MemoryBytes() const;
-    const sPathCacheEntry& Entry(int i) const { return m_entries[i]; } // 0..kSize-1
+    const sPathCacheKey& Key(int i) const { return m_keys[i]; } // 0..kSize-1
 
 private:
     int TakeSlot() const;
-    void Store(int slot, const gPoint& from, const gPoint& to, int mode, const cPath& path);
+    void StoreKey(int slot, const gPoint& from, const gPoint& to, int mode);
 
-    std::unique_ptr<sPathCacheEntry[]> m_entries;
+    sPathCacheKey m_keys[kSize];
+    std::unique_ptr<cPath[]> m_paths;
     uint32_t m_inserts = 0;
 };

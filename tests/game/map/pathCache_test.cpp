@@ -55,9 +55,9 @@ TEST(PathCacheEntries, AFullCacheReplacesTheOldestEntries)
         cache.Insert(gPoint{i, 0}, gPoint{i, 1}, 3, path);
     EXPECT_EQ(cache.FreeCount(), 0);
     cache.Insert(gPoint{900, 0}, gPoint{900, 1}, 3, path);
-    EXPECT_EQ(cache.Entry(0).key.fromX, 900) << "the first insert was the oldest";
-    EXPECT_EQ(cache.Entry(1).key.fromY, 1) << "then its reverse entry";
-    EXPECT_EQ(cache.Entry(1).key.toY, 0);
+    EXPECT_EQ(cache.Key(0).fromX, 900) << "the first insert was the oldest";
+    EXPECT_EQ(cache.Key(1).fromY, 1) << "then its reverse entry";
+    EXPECT_EQ(cache.Key(1).toY, 0);
     cPath out;
     EXPECT_FALSE(cache.Lookup(gPoint{0, 0}, gPoint{0, 1}, 3, &out));
     ASSERT_TRUE(cache.Lookup(gPoint{900, 1}, gPoint{900, 0}, 3, &out));
@@ -83,7 +83,7 @@ TEST_F(PathCache, TheStatisticsLineCountsFreeEntriesAndBytes)
     LoadRows(kCacheRows);
     char text[96];
     finder.FormatStats(text, sizeof text);
-    const int bytes = static_cast<int>(sizeof(sPathCacheEntry)) * cPathCache::kSize;
+    const int bytes = static_cast<int>(sizeof(sPathCacheKey) + sizeof(cPath)) * cPathCache::kSize;
     EXPECT_EQ(std::string(text), "512 free of 512 : memory: " + std::to_string(bytes) + " ");
     cPath path;
     finder.FindPath(&path, pathCellPoint(2, 3), pathCellPoint(7, 3), PATH_MODE_ALL, nullptr);
