@@ -5,6 +5,7 @@
 #include "core/util/debugSwitches.h"
 #include "game/fx/cFireWorks.h"
 #include "game/map/cObject.h"
+#include "game/map/cPathFinder.h"
 #include "game/rules/cEventRegistry.h"
 
 using Map::cObject;
@@ -24,6 +25,7 @@ void cMap::Create()
     if (gMap)
         Destroy();
     gMap = new cMap();
+    gPathFinder = new cPathFinder();
     gLevelArena = new cArenaAllocator();
 }
 
@@ -36,6 +38,8 @@ void cMap::Destroy()
         delete gMap;
         gMap = nullptr;
     }
+    delete gPathFinder;
+    gPathFinder = nullptr;
     delete gLevelArena;
     gLevelArena = nullptr;
 }
@@ -96,7 +100,16 @@ float cMap::GetWalkHeightAt(gPoint point) const
     return 0.0f;
 }
 
-void cMap::MarkObstacle(int32_t, bool)
+void cMap::MarkObstacle(int32_t id, bool set)
 {
-    // Without a path finder there is no grid to mark.
+    const cObject* object = FindById(id);
+    if (!object || !gPathFinder)
+        return;
+    // Every cell of the rectangle that lies in the grid, side bands included, whatever the
+    // screen's width.
+    const int x = static_cast<int>(object->x) + object->obstacleX;
+    const int y = static_cast<int>(object->y) + object->obstacleY;
+    gPathFinder->MarkArea(gPoint{x - object->obstacleXS, y - object->obstacleYS},
+                          gPoint{x + object->obstacleXS, y + object->obstacleYS}, id, set,
+                          object->obstacleLayer);
 }

@@ -29,11 +29,11 @@ public:
     cMap& operator=(const cMap&) = delete;
 
     // ---- The level's map ---------------------------------------------------------------------
-    // Creates gMap (both arrays empty, 300 reserved) and the level arena gLevelArena. An existing
-    // map is destroyed first.
+    // Creates gMap (both arrays empty, 300 reserved), the path finder gPathFinder (no grid yet)
+    // and the level arena gLevelArena. An existing map is destroyed first.
     static void Create();
     // Stops the fireworks show at once, deletes every object (in draw order: unsubscribed, then
-    // deleted by its ownership bits), frees the map and the level arena.
+    // deleted by its ownership bits), frees the map, the path finder and the level arena.
     static void Destroy();
     // Every object in draw order unsubscribed and deleted; both arrays empty.
     void DeleteAll();
@@ -49,8 +49,9 @@ public:
     Map::cObject* PickObject(gPoint point) const;
     // GetHeightOffsetAt of the first "brokenPath" object whose HitTest takes the point; 0 when none.
     float GetWalkHeightAt(gPoint point) const;
-    // Marks (set) or clears the object's obstacle rectangle in the path grid; nothing without a
-    // path finder.
+    // Marks (set) or clears the object's obstacle rectangle ((int)x + obstacleX ± obstacleXS,
+    // (int)y + obstacleY ± obstacleYS) on its obstacleLayer in the path grid, side bands
+    // included; nothing for an unknown id or without a path finder.
     void MarkObstacle(int32_t id, bool set);
     // Marks the object and, depth first, every object whose parent chain leads to it as removed
     // (an obstacle's rectangle cleared first); each object at most once per call. Nothing is
