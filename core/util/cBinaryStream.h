@@ -57,6 +57,11 @@ public:
     void AttachFile(cFileBase* file) { m_file = file; }
 
     int32_t Position() const { return m_position; }
+    // Moves the read position, kept to 0..size (a level's map.bin is read from size - 213948).
+    void SetPosition(int32_t position)
+    {
+        m_position = position < 0 ? 0 : position > m_size ? m_size : position;
+    }
     int32_t Size() const { return m_size; }
     bool HasBuffer() const { return m_buffer != nullptr; }
     bool HasFile() const { return m_file != nullptr; }

@@ -5,6 +5,8 @@
 #include "core/util/debugSwitches.h"
 #include "game/fx/cFireWorks.h"
 #include "game/map/cObject.h"
+#include "game/map/cObjectFactory.h"
+#include "game/map/mapLevel.h"
 #include "game/rules/cEventRegistry.h"
 
 using Map::cObject;
@@ -25,6 +27,10 @@ void cMap::Create()
         Destroy();
     gMap = new cMap();
     gLevelArena = new cArenaAllocator();
+    if (gObjectFactory) {
+        gObjectFactory->allocator = gLevelArena;
+        gObjectFactory->nextId = 1;
+    }
 }
 
 void cMap::Destroy()
@@ -38,6 +44,9 @@ void cMap::Destroy()
     }
     delete gLevelArena;
     gLevelArena = nullptr;
+    if (gObjectFactory)
+        gObjectFactory->allocator = nullptr;
+    gNightObject = nullptr;
 }
 
 void cMap::DeleteAll()
