@@ -5,7 +5,9 @@
 #include "core/util/debugSwitches.h"
 #include "game/fx/cFireWorks.h"
 #include "game/map/cObject.h"
+#include "game/map/cObjectFactory.h"
 #include "game/map/cPathFinder.h"
+#include "game/map/mapLevel.h"
 #include "game/rules/cEventRegistry.h"
 
 using Map::cObject;
@@ -27,6 +29,10 @@ void cMap::Create()
     gMap = new cMap();
     gPathFinder = new cPathFinder();
     gLevelArena = new cArenaAllocator();
+    if (gObjectFactory) {
+        gObjectFactory->allocator = gLevelArena;
+        gObjectFactory->nextId = 1;
+    }
 }
 
 void cMap::Destroy()
@@ -42,6 +48,9 @@ void cMap::Destroy()
     gPathFinder = nullptr;
     delete gLevelArena;
     gLevelArena = nullptr;
+    if (gObjectFactory)
+        gObjectFactory->allocator = nullptr;
+    gNightObject = nullptr;
 }
 
 void cMap::DeleteAll()

@@ -28,6 +28,14 @@ public:
     cMap(const cMap&) = delete;
     cMap& operator=(const cMap&) = delete;
 
+    // ---- Start-up and shut-down ---------------------------------------------------------------
+    // Stage 0: the object factory with the child tables of the four icons files (buildings,
+    // bonus, obstacles, person) and the workers' speed ("vel" of [Worker] in "data/balance.ini");
+    // stage 1: the fog object for 1366 x 768. Other stages do nothing.
+    static void Init(int stage);
+    // Deletes the factory (tooltip panel, child tables and their templates) and the fog.
+    static void ReleaseFactoryAndFog();
+
     // ---- The level's map ---------------------------------------------------------------------
     // Creates gMap (both arrays empty, 300 reserved), the path finder gPathFinder (no grid yet)
     // and the level arena gLevelArena. An existing map is destroyed first.
@@ -59,6 +67,20 @@ public:
     void DeleteWithChildren(int32_t id);
     // Takes every removed object out of both arrays, unsubscribes and deletes it.
     void PurgeRemoved();
+
+    // ---- Loading (cMap_load.cpp, cMap_link.cpp) ------------------------------------------------
+    // One of the map's n + 3 loading steps (n sections, mapBeginLevel): steps below n make the
+    // object of the next section; step n reads the path grid from the level stream's tail; step
+    // n + 2 finds the night object, loads the fog and adds it, links the objects, counts the fog
+    // areas and adds the hint marker. Nothing without the path finder, the map or the fog. False.
+    static bool LoadStep(const char* path, int step);
+    // The object of the section with its children, added in the order made; nothing without the
+    // factory or for a section without a type.
+    void LoadObjectFromIni(const char* path, const char* section);
+    // Sorts, tells every object OnLevelLoaded, hands the barn and the other buildings to the path
+    // finder's watch, asks for a path from the barn to every bonus and broken path (filling the
+    // cache) and lets the path finder revalidate.
+    void LinkObjects();
 
     // ---- Per step and frame --------------------------------------------------------------------
     // The shake, then every object's Update in draw order (objects added meanwhile included); an

@@ -1,6 +1,7 @@
 // The level map: draw order, drawing and the click lookup.
 #include "game/map/cMap.h"
 
+#include "game/map/cFog.h"
 #include "game/map/cObject.h"
 
 #include <algorithm>
@@ -45,6 +46,8 @@ void cMap::Draw()
     mapSortDrawOrder(drawOrder);
     Map::sDrawContext context;
     context.y = GetShakeOffset();
+    if (gFog)
+        gFog->SetDrawContext(&context); // the fog's mesh follows the draw offset
     for (int i = 0; i < drawOrder.Count(); ++i) {
         cObject* const object = drawOrder[i];
         if (!object->IsHidden() && !object->IsRemoved())

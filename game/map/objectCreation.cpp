@@ -1,0 +1,286 @@
+// The creation table of the object factory.
+#include "game/map/objectCreation.h"
+
+#include "core/util/cAllocator.h"
+#include "core/util/strHash.h"
+#include "game/fx/cEffect.h"
+#include "game/map/cBack.h"
+#include "game/map/cMultiply.h"
+#include "game/map/cObject.h"
+
+#include <new>
+
+namespace {
+
+// The class built in the allocator's memory (its heap-owned bit cleared: deleting it only
+// destroys it), or on the heap without an allocator. Every arena class stays below the arena's
+// block size, which refuses larger pieces.
+template <class T> Map::cObject* mapMake(cAllocator* allocator)
+{
+    static_assert(sizeof(T) < cArenaAllocator::kBlockSize, "too big for the level arena");
+    if (!allocator)
+        return new T();
+    void* memory = allocator->Alloc(static_cast<int32_t>(sizeof(T)));
+    if (!memory)
+        return nullptr;
+    T* object = new (memory) T();
+    object->SetFlag(Map::OBJECT_HEAP_OWNED, false);
+    return object;
+}
+
+constexpr bool kRowArena = true;
+constexpr bool kRowHeap = false;
+constexpr tObjectCreator kNotBuilt = nullptr;
+
+// In the order the rows are tried. A row that lists several names gives one row per name.
+const std::vector<sCreationRow> gCreationRows = {
+    {"person", "DaughtersSpell", "Map::cDaughtersSpell", kRowArena, kNotBuilt},
+    {"person", nullptr, "Map::cPerson", kRowArena, kNotBuilt},
+    {"simple", "back", "Map::cBack", kRowArena, mapMake<Map::cBack>},
+    {"simple", "tree", "Map::cTree", kRowArena, kNotBuilt},
+    {"simple", "bigbridgebackside", "Map::cBigBridgeBackSide", kRowArena, kNotBuilt},
+    {"simple", "reflection", "Map::cReflection", kRowArena, kNotBuilt},
+    {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
+    {"totem", nullptr, "Map::cTotem", kRowArena, kNotBuilt},
+    {"seid", nullptr, "Map::cSeid", kRowArena, kNotBuilt},
+    {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, kNotBuilt},
+    {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, kNotBuilt},
+    {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
+    {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
+    {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
+    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap, kNotBuilt},
+    {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, kNotBuilt},
+    {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, kNotBuilt},
+    {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, kNotBuilt},
+    {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, kNotBuilt},
+    {"brokenPath", "barrikada4", "Map::cBarrikade", kRowArena, kNotBuilt},
+    {"brokenPath", "fallingstalactite", "Map::cFallingStalactite", kRowArena, kNotBuilt},
+    {"brokenPath", "fallingobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
+    {"brokenPath", "squidwardobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
+    {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
+    {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, kNotBuilt},
+    {"brokenPath", "doors", "Map::cDoors", kRowHeap, kNotBuilt},
+    {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, kNotBuilt},
+    {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap, kNotBuilt},
+    {"brokenPath", nullptr, "Map::cBrokenPathPatch", kRowHeap, kNotBuilt},
+    {"bonusPlace", nullptr, "Map::cBonusPlace", kRowHeap, kNotBuilt},
+    {"triplebonus", nullptr, "Map::cTripleBonus", kRowHeap, kNotBuilt},
+    {"bonus", "creature", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "slug", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "evilfolks", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "pirate", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "angler", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "meduse", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "scat", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "wolf", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "evilflower", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "spider", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "skeleton", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "ghost", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "necro", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "yeti", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "lizardman", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "boar", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "grif", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "windelem", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "scorpion", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "stoneelemental", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "waterelem", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "fireelem", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "dragonmini", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
+    {"bonus", "catapult", "Map::cCatapult", kRowHeap, kNotBuilt},
+    {"bonus", nullptr, "Map::cBonus", kRowHeap, kNotBuilt},
+    {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
+    {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
+    {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
+    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
+    {"building", "barn", "Map::cBarn", kRowArena, kNotBuilt},
+    {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, kNotBuilt},
+    {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, kNotBuilt},
+    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena, kNotBuilt},
+    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena, kNotBuilt},
+    {"building", "WarriorHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
+    {"building", "ExorcistHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
+    {"building", "CracksmanHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
+    {"building", "RagnarHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
+    {"building", "AquamanHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
+    {"building", "DragonHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
+    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena, kNotBuilt},
+    {"building", "warehouse", "Map::cWarehouse", kRowArena, kNotBuilt},
+    {"building", "tavern", "Map::cTavern", kRowArena, kNotBuilt},
+    {"floatingicon", nullptr, "Map::cFloatingIcon", kRowArena, kNotBuilt},
+    {"icon", "bar", "Icon::cOperationBar", kRowHeap, kNotBuilt},
+    {"icon", "operation", "Icon::cOperationBar", kRowHeap, kNotBuilt},
+    {"icon", "UpgradeTrumpets", "Icon::cUpgradeTrumpets", kRowHeap, kNotBuilt},
+    {"icon", "objectHintMarker", "Icon::cObjectHintMarker", kRowArena, kNotBuilt},
+    {"icon", "upgradeLevel", "Icon::cUpgradeLevel", kRowArena, kNotBuilt},
+    {"icon", "hint", "Icon::cObjectInfo", kRowHeap, kNotBuilt},
+    {"icon", "focusMarker", "Icon::cFocusMarker", kRowHeap, kNotBuilt},
+    {"icon", "upgradeHint", "Icon::cUpgradeInfo", kRowArena, kNotBuilt},
+    {"icon", nullptr, "Map::cIcon", kRowHeap, kNotBuilt},
+    {"fx", "flyingMessage", "Fx::cFlyingMessage", kRowHeap, kNotBuilt},
+    {"fx", "flies", "Fx::cFlies", kRowArena, kNotBuilt},
+    {"fx", "darkness", "Fx::cDarkness", kRowArena, kNotBuilt},
+    {"fx", "rain", "Fx::cRain", kRowArena, kNotBuilt},
+    {"fx", "snow", "Fx::cSnow", kRowArena, kNotBuilt},
+    {"fx", "caustic", "Fx::cCaustic", kRowArena, kNotBuilt},
+    {"fx", "evilsmoke", "Map::cEvilSmoke", kRowArena, kNotBuilt},
+    {"fx", "mapeffect", "Map::cEffect", kRowArena, mapMake<Map::cEffect>},
+    {"fx", "drumfire", "Map::cDrumFire", kRowArena, kNotBuilt},
+    {"gatewall", nullptr, "Map::cGatewall", kRowHeap, kNotBuilt},
+    {"WhiteWolf", nullptr, "Map::cWhiteWolf", kRowHeap, kNotBuilt},
+    {"troll", nullptr, "Map::cTroll", kRowHeap, kNotBuilt},
+    {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, kNotBuilt},
+    {"drums", nullptr, "Map::cDrums", kRowHeap, kNotBuilt},
+    {"Snowball", nullptr, "Map::cSnowball", kRowHeap, kNotBuilt},
+    {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, kNotBuilt},
+    {"heart", "ChestHeart", "Map::cChestHeart", kRowHeap, kNotBuilt},
+    {"heart", "JumpingHeart", "Map::cJumpingHeart", kRowHeap, kNotBuilt},
+    {"heart", "CageHeart", "Map::cCageHeart", kRowHeap, kNotBuilt},
+    {"heart", "cave", "Map::cCaveWithKey", kRowHeap, kNotBuilt},
+    {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, kNotBuilt},
+    {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, kNotBuilt},
+    {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena, kNotBuilt},
+    {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
+    {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
+    {"tentacles", nullptr, "Map::cTentacles", kRowArena, kNotBuilt},
+    {"fountain", nullptr, "Map::cFountain", kRowArena, kNotBuilt},
+    {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
+    {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
+    {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
+    {"builder", nullptr, "Map::cBuilder", kRowArena, kNotBuilt},
+    {"mainbuilder", nullptr, "Map::cMainBuilder", kRowArena, kNotBuilt},
+    {"mainbuilder21", nullptr, "Map::cMainBuilder21", kRowArena, kNotBuilt},
+    {"megabridge", nullptr, "Map::cMegaBridge", kRowArena, kNotBuilt},
+    {"megabridgehandrail", nullptr, "Map::cMegaBridgeHandrail", kRowArena, kNotBuilt},
+    {"giant_10lvl", nullptr, "Map::cGiant_10lvl", kRowArena, kNotBuilt},
+    {"castle", nullptr, "Map::cCastle", kRowArena, kNotBuilt},
+    {"Witch_1lvl", nullptr, "Map::cWitch_1lvl", kRowArena, kNotBuilt},
+    {"Witch_8lvl", nullptr, "Map::cWitch_8lvl", kRowArena, kNotBuilt},
+    {"Witch_33lvl", nullptr, "Map::cWitch_33lvl", kRowArena, kNotBuilt},
+    {"Witch_37lvl", nullptr, "Map::cWitch_37lvl", kRowArena, kNotBuilt},
+    {"Witch_47lvl", nullptr, "Map::cWitch_47lvl", kRowArena, kNotBuilt},
+    {"gopher", nullptr, "Map::cGopher", kRowArena, kNotBuilt},
+    {"eagle", nullptr, "Map::cEagle", kRowArena, kNotBuilt},
+    {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, kNotBuilt},
+    {"windhole", nullptr, "Map::cWindHole", kRowArena, kNotBuilt},
+    {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, kNotBuilt},
+    {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
+    {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
+    {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
+    {"stoneman", nullptr, "Map::cStoneMan", kRowArena, kNotBuilt},
+    {"bigspider", nullptr, "Map::cBigSpider", kRowArena, kNotBuilt},
+    {"highlighter", nullptr, "Map::cHighlighter", kRowArena, kNotBuilt},
+    {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
+    {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
+    {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, kNotBuilt},
+    {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, kNotBuilt},
+    {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
+    {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
+    {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
+    {"well", nullptr, "Map::cWell", kRowArena, kNotBuilt},
+    {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
+    {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
+    {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
+    {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
+    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, kNotBuilt},
+    {"icestone", nullptr, "Map::cIceStone", kRowArena, kNotBuilt},
+    {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
+    {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
+    {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, kNotBuilt},
+    {"bigice", nullptr, "Map::cBigIce", kRowArena, kNotBuilt},
+    {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, kNotBuilt},
+    {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
+    {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
+    {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},
+    {"appletree", nullptr, "Map::cAppleTree", kRowArena, kNotBuilt},
+    {"multistep", nullptr, "Map::cMultiStep", kRowArena, kNotBuilt},
+    {"light", nullptr, "Map::cLight", kRowArena, kNotBuilt},
+    {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
+    {"ship", nullptr, "Map::cShip", kRowArena, kNotBuilt},
+    {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
+    {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, kNotBuilt},
+    {"bubbles", nullptr, "Map::cBubbles", kRowArena, kNotBuilt},
+    {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, kNotBuilt},
+    {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, kNotBuilt},
+    {"witch12", nullptr, "Map::cWitch12", kRowArena, kNotBuilt},
+    {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, kNotBuilt},
+    {"redhood13", nullptr, "Map::cRedhood13", kRowArena, kNotBuilt},
+    {"keypart", nullptr, "Map::cKeyPart", kRowArena, kNotBuilt},
+    {"keydoor", nullptr, "Map::cKeyDoor", kRowArena, kNotBuilt},
+    {"redhood16", nullptr, "Map::cRedhood16", kRowArena, kNotBuilt},
+    {"giant20", nullptr, "Map::cGiant20", kRowArena, kNotBuilt},
+    {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},
+    {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, kNotBuilt},
+    {"dragon23", nullptr, "Map::cDragon23", kRowArena, kNotBuilt},
+    {"dragon26", nullptr, "Map::cDragon26", kRowArena, kNotBuilt},
+    {"egg23", nullptr, "Map::cDragonEgg", kRowArena, kNotBuilt},
+    {"icewitch", nullptr, "Map::cIceWitch", kRowArena, kNotBuilt},
+    {"giant28", nullptr, "Map::cGiant28", kRowArena, kNotBuilt},
+    {"giantfood", nullptr, "Map::cGiantFood", kRowArena, kNotBuilt},
+    {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
+    {"giantcover", nullptr, "Map::cGiantCover", kRowArena, kNotBuilt},
+    {"catcher", nullptr, "Map::cSlowDown", kRowArena, kNotBuilt},
+    {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, kNotBuilt},
+    {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},
+    {"squidward", nullptr, "Map::cSquidward", kRowArena, kNotBuilt},
+    {"octopus", nullptr, "Map::cOctopus", kRowArena, kNotBuilt},
+    {"whale", nullptr, "Map::cWhale", kRowArena, kNotBuilt},
+    {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, kNotBuilt},
+    {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, kNotBuilt},
+    {"night", nullptr, "Map::cDarkFog", kRowHeap, kNotBuilt},
+    {"torch", nullptr, "Map::cTorch", kRowArena, kNotBuilt},
+    {"firebrother", nullptr, "Map::cFireBrother", kRowArena, kNotBuilt},
+    {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},
+    {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, kNotBuilt},
+    {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, kNotBuilt},
+    {"witch17", nullptr, "Map::cWitch17", kRowArena, kNotBuilt},
+    {"lighteffect", nullptr, "Map::cLightEffect", kRowArena, kNotBuilt},
+};
+
+struct sCreationIds {
+    uint32_t type;
+    uint32_t subType;
+};
+
+std::vector<sCreationIds> gCreationIds;
+
+} // namespace
+
+const std::vector<sCreationRow>& mapCreationRows()
+{
+    return gCreationRows;
+}
+
+void mapHashCreationRows()
+{
+    if (!gCreationIds.empty())
+        return;
+    gCreationIds.reserve(gCreationRows.size());
+    for (const sCreationRow& row : gCreationRows)
+        gCreationIds.push_back({strHashSafe(row.type), strHashSafe(row.subType)});
+}
+
+const sCreationRow* mapFindCreationRow(uint32_t typeId, uint32_t subTypeId)
+{
+    mapHashCreationRows();
+    if (typeId == 0)
+        return nullptr;
+    for (size_t i = 0; i < gCreationRows.size(); ++i) {
+        if (gCreationIds[i].type != typeId)
+            continue;
+        if (gCreationRows[i].subType && gCreationIds[i].subType != subTypeId)
+            continue;
+        return &gCreationRows[i];
+    }
+    return nullptr;
+}
+
+std::vector<const sCreationRow*> mapPendingCreationRows()
+{
+    std::vector<const sCreationRow*> pending;
+    for (const sCreationRow& row : gCreationRows)
+        if (!row.creator)
+            pending.push_back(&row);
+    return pending;
+}

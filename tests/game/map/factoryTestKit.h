@@ -1,0 +1,131 @@
+// Shared pieces of the factory and level-loading tests: a fresh game folder (optionally with the
+// demo data linked in), a level registry, the map and the object factory, switches through the
+// test file, and the game log read back.
+#pragma once
+
+#include "core/anim/cAnimationManager.h"
+#include "core/util/dbgLog.h"
+#include "core/util/debugSwitches.h"
+#include "core/util/gameScreen.h"
+#include "engine/base/cSingleton.h"
+#include "engine/config/iniApi.h"
+#include "game/map/cMap.h"
+#include "game/map/cObject.h"
+#include "game/map/cObjectFactory.h"
+#include "game/rules/cEventRegistry.h"
+#include "platform/os/osMessageBox.h"
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The tail of a map.bin: walk classes (blocked where walk(column, row) says so, layers 1 and 2
+// always blocked) and the fog opacities of fog(column, row, lower), after lead bytes that the
+// map does not read.
+inline std::string mapBinBytes(const std::function<bool(int, int)>& walk,
+                               const std::function<float(int, int, bool)>& fog, int lead = 0)
+{
+    std::string bytes(static_cast<size_t>(lead), '\0');
+    auto put = [&bytes](const void* p) { bytes.append(static_cast<const char*>(p), 4); };
+    for (int r = 0; r < 77; ++r)
+        for (int c = 0; c < 137; ++c)
+            for (int l = 0; l < 3; ++l) {
+                const int32_t walkClass = l > 0 || (walk && walk(c, r)) ? 1 : 0;
+                put(&walkClass);
+            }
+    for (int r = 0; r < 78; ++r)
+        for (int c = 0; c < 140; ++c)
+            for (bool lower : {false, true}) {
+                const float value = fog ? fog(c, r, lower) : 0.0f;
+                put(&value);
+            }
+    return bytes;
+}
+
+class FactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+        gEventRegistry = &registry;
+    }
+    void TearDown() override
+    {
+        for (Map::cObject* object : loose)
+            Map::mapDeleteObject(object);
+        loose.clear();
+        if (gMap)
+            cMap::Destroy();
+        cMap::ReleaseFactoryAndFog();
+        gEventRegistry = nullptr;
+        dbgLogClose();
+        Core::gAnimationManager.Reset();
+        gameSetScreenValues(1024, 768, 0);
+        SetSwitches("");
+        iniFreeAll();
+        appDestroySingletons();
+        osSetMessageBoxHook({});
+    }
+
+    // Writes [main] lines into "data/test.ini" and reads the switches from it.
+    void SetSwitches(const std::string& lines)
+    {
+        work.Write("data/test.ini", "[main]\n" + lines);
+        iniFreeAll();
+        gameReadDebugSwitches(nullptr);
+    }
+    // Opens the game log into "log.txt" and keeps its lines.
+    void OpenLog()
+    {
+        dbgLogOpen("log.txt");
+        dbgLogEnable();
+    }
+    std::string LogText()
+    {
+        dbgLogFlush();
+        return work.Read("log.txt");
+    }
+    // Links every entry of the demo data folder into the game folder's "data", but "test.ini"
+    // and the one named skip.
+    void LinkDemoData(const std::string& skip = "")
+    {
+        namespace fs = std::filesystem;
+        const fs::path demo = BRASK_DATA_DIR;
+        fs::create_directories(work.Path() / "data");
+        for (const fs::directory_entry& entry : fs::directory_iterator(demo))
+            if (entry.path().filename() != "test.ini" && entry.path().filename() != skip)
+                fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+    }
+    // Links one demo data file (a path below "data/") into the game folder.
+    void LinkDemoFile(const std::string& relative)
+    {
+        namespace fs = std::filesystem;
+        const fs::path target = work.Path() / "data" / relative;
+        fs::create_directories(target.parent_path());
+        fs::create_symlink(fs::path(BRASK_DATA_DIR) / relative, target);
+    }
+    // Whether the observer is in the registry's list of the type.
+    bool Subscribed(int type, const Game::cObserver* observer) const
+    {
+        const gArray<Game::cObserver*>* list = registry.List(type);
+        for (int i = 0; list && i < list->Count(); ++i)
+            if ((*list)[i] == observer)
+                return true;
+        return false;
+    }
+    // Keeps an object made outside the map for deletion at the end of the test.
+    Map::cObject* Keep(Map::cObject* object)
+    {
+        loose.push_back(object);
+        return object;
+    }
+
+    TempWorkFolder work;
+    Game::cEventRegistry registry;
+    std::vector<Map::cObject*> loose;
+};

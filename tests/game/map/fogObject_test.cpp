@@ -1,0 +1,220 @@
+// Map::cFog as a map object: identity and ownership, the start-up stages, loading the image and
+// the opacities of a level, a missing or short map.bin, drawing the strips.
+#include "factoryTestKit.h"
+
+#include "core/util/cBinaryStream.h"
+#include "core/util/strHash.h"
+#include "engine/graphics/grDevice.h"
+#include "game/map/cFog.h"
+#include "game/map/mapLevel.h"
+#include "game/rules/gameEvents.h"
+#include "support/rdDrawCapture.h"
+
+#include <cmath>
+
+namespace {
+
+class FogObject : public FactoryTest {
+protected:
+    // Level 1's map.bin in the game folder with fog from column 74 on, clear elsewhere.
+    void WriteLevel(int lead = 0)
+    {
+        work.Write("data/maps/1/map.bin",
+                   mapBinBytes(nullptr, [](int c, int, bool) { return c >= 74 ? 1.0f : 0.0f; },
+                               lead));
+        work.Write("data/maps/1/map.ini", "[A]\ntype=simple\n");
+    }
+    void LinkFogImages()
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(work.Path() / "data/maps/1");
+        for (const char* name : {"backgray.jpg", "_backgray.png"})
+            fs::create_symlink(fs::path(BRASK_DATA_DIR) / "maps/1" / name,
+                               work.Path() / "data/maps/1" / name);
+    }
+    void Begin()
+    {
+        mapBeginLevel("data/maps/1/map.ini", "data/maps/1/map.bin");
+    }
+};
+
+TEST_F(FogObject, IdentityLayerAndNoOwnership)
+{
+    Map::cFog* fog = new Map::cFog();
+    EXPECT_EQ(fog->id, 10000);
+    EXPECT_EQ(fog->layer, -50);
+    EXPECT_FALSE(fog->HasFlag(Map::OBJECT_CLICKABLE));
+    EXPECT_FALSE(fog->HasFlag(Map::OBJECT_HEAP_OWNED));
+    EXPECT_FALSE(fog->HasFlag(Map::OBJECT_ARENA_OWNED));
+    Map::mapDeleteObject(fog); // the map's deletion leaves it alone
+    EXPECT_EQ(fog->id, 10000);
+    delete fog;
+}
+
+TEST_F(FogObject, StartUpStagesMakeTheFactoryTablesSpeedAndFog)
+{
+    LinkDemoData();
+    cMap::Init(0);
+    ASSERT_NE(gObjectFactory, nullptr);
+    EXPECT_EQ(gFog, nullptr);
+    const cChildObjectTable& tables = gObjectFactory->childTables;
+    EXPECT_EQ(tables.Count(strHashSafe("data/buildings/icons.ini"), strHashSafe("barn")), 6);
+    EXPECT_EQ(tables.Count(strHashSafe("data/buildings/icons.ini"), strHashSafe("FoodGenerator")), 6);
+    EXPECT_EQ(tables.Count(strHashSafe("data/bonus/icons.ini"), strHashSafe("bush")), 2);
+    EXPECT_EQ(tables.Count(strHashSafe("data/obstacles/icons.ini"), strHashSafe("roadcrack")), 2);
+    EXPECT_FLOAT_EQ(gWorkerBaseSpeed, 0.12f);
+    EXPECT_FLOAT_EQ(gWorkerSpeed, 0.12f);
+    cMap::Init(1);
+    ASSERT_NE(gFog, nullptr);
+    EXPECT_EQ(gFog->Grid().Columns(), 140);
+    EXPECT_EQ(gFog->Grid().Rows(), 78);
+    cMap::Init(2); // nothing
+    cMap::Create();
+    EXPECT_EQ(gObjectFactory->allocator, gLevelArena);
+    EXPECT_EQ(gObjectFactory->nextId, 1);
+    cMap::Destroy();
+    EXPECT_EQ(gObjectFactory->allocator, nullptr);
+    cMap::ReleaseFactoryAndFog();
+    EXPECT_EQ(gObjectFactory, nullptr);
+    EXPECT_EQ(gFog, nullptr);
+}
+
+TEST_F(FogObject, LevelWithoutImageStillAnswersFromItsOpacities)
+{
+    gameSetScreenValues(1366, 768, 171);
+    WriteLevel(100);
+    Begin();
+    cMap::Init(1);
+    gFog->Load();
+    EXPECT_EQ(gFog->Image(), nullptr);
+    // Map x 569 is grid x 740: column 74.
+    EXPECT_TRUE(gFog->IsFogged(gPoint{569 + 171, 300}));
+    EXPECT_FALSE(gFog->IsFogged(gPoint{559 + 171, 300}));
+    gameSetScreenValues(1024, 768, 0);
+    EXPECT_TRUE(gFog->IsFogged(gPoint{569, 300}));
+}
+
+TEST_F(FogObject, MissingOrShortMapBinLeavesTheFogClearWithALogLine)
+{
+    OpenLog();
+    WriteLevel();
+    Begin();
+    cMap::Init(1);
+    gFog->Load();
+    EXPECT_TRUE(gFog->IsFogged(gPoint{700, 300}));
+    work.Write("data/maps/1/map.bin", std::string(kMapTailBytes - 1, '\x40'));
+    Begin();
+    gFog->Load();
+    EXPECT_FALSE(gFog->IsFogged(gPoint{700, 300}));
+    work.Remove("data/maps/1/map.bin");
+    WriteLevel();
+    Begin();
+    gFog->Load();
+    work.Remove("data/maps/1/map.bin");
+    Begin();
+    gFog->Load(); // the previous level's fog does not stay
+    EXPECT_FALSE(gFog->IsFogged(gPoint{700, 300}));
+    const std::string log = LogText();
+    EXPECT_NE(log.find("[cMap]map.bin too short (213947 bytes): the fog stays clear"), std::string::npos);
+    EXPECT_NE(log.find("[cMap]map.bin missing (0 bytes): the fog stays clear"), std::string::npos);
+}
+
+TEST_F(FogObject, LoadStartsTheLevelAfresh)
+{
+    WriteLevel();
+    Begin();
+    cMap::Init(1);
+    gFog->Load();
+    gFog->Grid().SetAreaCount(1);
+    Game::cEvent open(GameEvent::FogAreaOpens);
+    open.param0 = 50;
+    gFog->OnEvent(open);
+    gFog->UpdateAnimation(25);
+    EXPECT_TRUE(gFog->Grid().FadingOut());
+    gFog->Load();
+    EXPECT_FALSE(gFog->Grid().AllOpened());
+    EXPECT_FALSE(gFog->Grid().FadingOut());
+    EXPECT_EQ(gFog->Grid().OpenedCount(), 0);
+}
+
+class FogDrawing : public FogObject {
+protected:
+    void SetUp() override
+    {
+        FogObject::SetUp();
+        rdUseDrawCapture();
+        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
+        gameSetScreenValues(1366, 768, 171);
+    }
+    void TearDown() override
+    {
+        cMap::ReleaseFactoryAndFog();
+        grDone(false);
+        rdSetSystemFactory(nullptr);
+        FogObject::TearDown();
+    }
+    void Frame(const Map::sDrawContext* context)
+    {
+        rdCapturedDraws().clear();
+        ASSERT_TRUE(grBeginScene());
+        gFog->Draw(context);
+        grEndScene();
+    }
+    int windowToken = 0;
+};
+
+TEST_F(FogDrawing, OneStripPerRowOverTheFoggedCells)
+{
+    LinkFogImages();
+    WriteLevel();
+    Begin();
+    cMap::Init(1);
+    gFog->Load();
+    ASSERT_NE(gFog->Image(), nullptr);
+    Map::sDrawContext context;
+    context.y = 3;
+    Frame(&context);
+    const std::vector<sCapturedDraw>& draws = rdCapturedDraws();
+    ASSERT_EQ(draws.size(), 78u);
+    for (size_t row = 0; row < draws.size(); ++row) {
+        SCOPED_TRACE(row);
+        const sCapturedDraw& d = draws[row];
+        EXPECT_TRUE(d.textured);
+        EXPECT_EQ(d.type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP));
+        // Columns 73 (clear, the run's left edge) to 139.
+        ASSERT_EQ(d.vertices.size(), 2u * 67u);
+        const sCapturedVertex& first = d.vertices[0];
+        EXPECT_FLOAT_EQ(first.x, 10.0f * 73 - 171 + 171);
+        EXPECT_FLOAT_EQ(first.y, 10.0f * row + 3);
+        EXPECT_FLOAT_EQ(first.u, (10.0f * 73 + 341) / 2048);
+        EXPECT_FLOAT_EQ(first.v, 10.0f * row / 2048);
+        EXPECT_EQ(first.diffuse >> 24, 0u);
+        EXPECT_EQ(d.vertices[2].diffuse, 0xFFFFFFFFu);
+        EXPECT_FLOAT_EQ(d.vertices[1].y, 10.0f * row + 13);
+    }
+
+    // Cleared around column 100 on every row: two runs per row.
+    for (int r = 0; r < 78; ++r)
+        for (bool lower : {false, true})
+            for (int c = 95; c <= 105; ++c)
+                gFog->Grid().SetAlpha(c, r, lower, 0);
+    Frame(&context);
+    EXPECT_EQ(rdCapturedDraws().size(), 2u * 78u);
+
+    gameSetScreenValues(1024, 768, 0); // the mesh follows the side offset
+    Frame(nullptr);
+    EXPECT_FLOAT_EQ(rdCapturedDraws()[0].vertices[0].x, 10.0f * 73 - 171);
+    EXPECT_FLOAT_EQ(rdCapturedDraws()[0].vertices[0].y, 0.0f);
+}
+
+TEST_F(FogDrawing, NothingWithoutTheImage)
+{
+    WriteLevel();
+    Begin();
+    cMap::Init(1);
+    gFog->Load();
+    Frame(nullptr);
+    EXPECT_TRUE(rdCapturedDraws().empty());
+}
+
+} // namespace
