@@ -103,6 +103,8 @@ private:
     void LoadTipFlags();
     void SaveTipFlags();
     bool OpenSection(const char* section);   // false without a name
+    // `mode` into the player's section (already open), then the mode section.
+    void WriteModeProgress(int modeIndex);
 
     bool m_loaded = false;
 };

@@ -183,8 +183,12 @@ void cProfile::LoadModeProgress(int modeIndex)
 
 void cProfile::SaveModeProgress(int modeIndex)
 {
-    if (!OpenSection(name.c_str()))
-        return;
+    if (OpenSection(name.c_str()))
+        WriteModeProgress(modeIndex);
+}
+
+void cProfile::WriteModeProgress(int modeIndex)
+{
     profileSetPlayerInt(name.c_str(), "mode", mode, false);
     if (!validMode(modeIndex))
         return;
@@ -241,7 +245,7 @@ void cProfile::SaveProfile(int part)
             SaveSettings();
         SaveTipFlags();
         if (part == 0 || part == 2)
-            SaveModeProgress(mode);
+            WriteModeProgress(mode);
         profileSave();
     }
     Core::cProfiler::Get()->End();
