@@ -108,7 +108,10 @@ public:
     // names that do not fit in size are left out. Bytes written (0 when size < 1).
     int ListSections(char* buffer, int size) const;
     // Writes the file when dirty or forced; bytes written, 0 when nothing was written (not
-    // dirty, the file did not open, or its load stopped at an invalid header).
+    // dirty, its load stopped at an invalid header, or the write failed). The bytes go to
+    // "<file>.tmp", are synced to the disk and the temporary file is renamed over the file,
+    // so the file on disk is always whole, old or new; a failed step keeps the old file and
+    // the dirty flag.
     int Save(bool force);
 
     const char* GetFileName() const { return m_fileName.c_str(); }

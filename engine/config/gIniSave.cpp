@@ -48,11 +48,30 @@ int gINI::Save(bool force)
                            section->KeyAt(i)->GetName(), section->GetName(), m_fileName.c_str());
         section->Write(out);
     }
-    cFileBase* file = fileOpen(m_fileName.c_str(), 2);
-    if (!file)
+    // Written beside the file, put on the disk, then moved over it: a crash or a full disk
+    // leaves the old file whole. Any failure keeps the old file and the dirty flag.
+    const std::string temporary = std::string(m_fileName.c_str()) + ".tmp";
+    cFileBase* file = fileOpen(temporary.c_str(), 2);
+    if (!file) {
+        logMessage(0, "gINI::Save: %s not saved: %s does not open for writing\n",
+                   m_fileName.c_str(), temporary.c_str());
         return 0;
-    const int written = fileWrite(file, out.data(), static_cast<int>(out.size()));
+    }
+    const int size = static_cast<int>(out.size());
+    const int written = fileWrite(file, out.data(), size);
+    const bool synced = written == size && fileSync(file);
     fileClose(file);
+    const char* failure = written != size ? "a short write"
+                          : !synced       ? "a failed flush"
+                          : !fileReplace(temporary.c_str(), m_fileName.c_str())
+                              ? "a failed rename"
+                              : nullptr;
+    if (failure) {
+        logMessage(0, "gINI::Save: %s not saved: %s of %s\n", m_fileName.c_str(), failure,
+                   temporary.c_str());
+        fileDelete(temporary.c_str());
+        return 0;
+    }
     m_dirty = false;
     return written;
 }

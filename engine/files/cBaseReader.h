@@ -23,4 +23,5 @@ public:
     int  GetSize(const char* path) override;                  // opened, measured, closed
     cFileBase* Open(const char* path, int mode) override;    // mode 1 "rb", 2 "wb", else "r+b"
     bool Delete(const char* path) override;
+    bool Replace(const char* from, const char* to);           // osFileReplace
 };

@@ -14,6 +14,9 @@ public:
     virtual int  Tell() = 0;                               // current position
     virtual bool IsEof() = 0;
     virtual void Flush() = 0;
+    // Flushes and waits until the bytes are on the disk; false when any write or flush of
+    // this file failed, or when it is not a disk file.
+    virtual bool Sync() = 0;
     virtual void Release() = 0;                            // Close, then delete this
 };
 
@@ -21,6 +24,7 @@ public:
 class cFileBaseImpl : public cFileBase {
 public:
     bool Skip(int count) override { return Seek(Tell() + count); }
+    bool Sync() override { return false; }   // nothing of its own on a disk
     void Release() override
     {
         Close();

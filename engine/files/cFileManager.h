@@ -38,6 +38,9 @@ public:
     virtual bool Exists(const char* path) = 0;
     // Removes a disk file; refused for paths under the game folder while a pack is mounted.
     virtual bool Delete(const char* path) = 0;
+    // Moves the disk file from over the disk file to in one step (names as Open takes them
+    // for writing); false, with both as they were, when it cannot.
+    virtual bool Replace(const char* from, const char* to) = 0;
     // Mode 1 read (the name is resolved), 2 write, any other read and write (2 and others
     // use the name unchanged: relative names are then relative to the working folder).
     virtual cFileBase* Open(const char* name, int mode) = 0;

@@ -120,6 +120,11 @@ bool cFileManagerImpl::Delete(const char* path)
     return m_disk.Delete(path);
 }
 
+bool cFileManagerImpl::Replace(const char* from, const char* to)
+{
+    return m_disk.Replace(from, to);
+}
+
 void cFileManagerImpl::SetPackReader(cBaseReader* pack)
 {
     m_pack.reset(pack);

@@ -21,6 +21,7 @@ public:
     bool FindAndExists(const char* name) override;
     bool Exists(const char* path) override;
     bool Delete(const char* path) override;
+    bool Replace(const char* from, const char* to) override;
     cFileBase* Open(const char* name, int mode) override;
     void Close(cFileBase* file) override;
     int FindAndGetSize(const char* name) override;

@@ -23,6 +23,12 @@ cFileBase* cFileReader::Open(const char* path, int mode)
     return cFileUsual::Open(path, mode);
 }
 
+bool cFileReader::Replace(const char* from, const char* to)
+{
+    return from && from[0] && to && to[0] &&
+           osFileReplace(osPathFromEngine(from), osPathFromEngine(to));
+}
+
 bool cFileReader::Delete(const char* path)
 {
     return path && path[0] && osDeleteFile(osPathFromEngine(path));

@@ -65,3 +65,8 @@ void cFileUsual::Flush()
 {
     osFileFlush(m_stream);
 }
+
+bool cFileUsual::Sync()
+{
+    return osFileSync(m_stream);
+}

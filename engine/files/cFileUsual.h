@@ -19,6 +19,7 @@ public:
     int  Tell() override;                                  // 0 without a stream
     bool IsEof() override;
     void Flush() override;
+    bool Sync() override;                                  // osFileSync
 
 private:
     explicit cFileUsual(osFileStream* stream) : m_stream(stream) {}

@@ -38,3 +38,18 @@ int fileClose(cFileBase* file)
     cFileManager::Instance()->Close(file);
     return 1;
 }
+
+bool fileSync(cFileBase* file)
+{
+    return file && file->Sync();
+}
+
+bool fileReplace(const char* from, const char* to)
+{
+    return cFileManager::Instance()->Replace(from, to);
+}
+
+bool fileDelete(const char* path)
+{
+    return cFileManager::Instance()->Delete(path);
+}

@@ -12,3 +12,6 @@ int fileSize(cFileBase* file);                              // 0 for null
 // empty or unreadable (buffer untouched).
 int fileReadAll(const char* name, void** buffer);
 int fileClose(cFileBase* file);                             // closes and destroys; returns 1
+bool fileSync(cFileBase* file);                             // cFileBase::Sync; false for null
+bool fileReplace(const char* from, const char* to);         // cFileManager::Replace
+bool fileDelete(const char* path);                          // cFileManager::Delete

@@ -103,3 +103,11 @@ bool osFileFlush(osFileStream* file)
 {
     return file && std::fflush(file->stream) == 0;
 }
+
+bool osFileSync(osFileStream* file)
+{
+    if (!file)
+        return false;
+    const bool flushed = std::fflush(file->stream) == 0 && !std::ferror(file->stream);
+    return flushed && fsync(fileno(file->stream)) == 0;
+}

@@ -25,3 +25,6 @@ int64_t osFileTell(osFileStream* file);                       // position; 0 for
 int64_t osFileSize(osFileStream* file);                       // size; keeps the position; 0 for null
 bool    osFileIsEof(osFileStream* file);                      // end-of-file state of the last read
 bool    osFileFlush(osFileStream* file);                      // writes buffered bytes out
+// Writes buffered bytes out and waits until the system has them on the disk (fsync); false
+// when this or any earlier write or flush of the stream failed (a full disk, a size limit).
+bool    osFileSync(osFileStream* file);

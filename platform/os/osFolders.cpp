@@ -2,9 +2,12 @@
 #include "platform/os/osFolders.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -77,6 +80,19 @@ bool osDeleteFile(const std::string& path)
         return false;
     std::error_code ec;
     return fs::remove(path, ec);
+}
+
+bool osFileReplace(const std::string& from, const std::string& to)
+{
+    if (from.empty() || to.empty() || std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    const fs::path parent = fs::path(to).parent_path();
+    const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {   // the new entry on the disk too; the move itself has been made
+        fsync(folder);
+        close(folder);
+    }
+    return true;
 }
 
 std::vector<std::string> osListFiles(const std::string& folder)

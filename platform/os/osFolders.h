@@ -25,6 +25,10 @@ bool osFolderExists(const std::string& path);
 bool osFileExists(const std::string& path);
 // Deletes one file (not a folder); true when it was removed.
 bool osDeleteFile(const std::string& path);
+// Moves the file from over the file to in one step (rename): a reader sees either the old or
+// the new file, never a mix; the folder's entry is then synced to the disk. False, with both
+// files as they were, when the move fails (a read-only folder, another file system).
+bool osFileReplace(const std::string& from, const std::string& to);
 // Names (not paths) of the regular files directly inside the folder, sorted bytewise;
 // sub-folders are left out; empty for a missing or unreadable folder.
 std::vector<std::string> osListFiles(const std::string& folder);

@@ -31,3 +31,22 @@ TEST(OsFileStream, ReadAtLeavesTheStreamPositionAlone)
     EXPECT_EQ(osFileReadAt(nullptr, 0, bytes, 4), 0);
     osFileClose(file);
 }
+
+TEST(OsFileStream, SyncReportsWhetherEveryWriteReachedTheFile)
+{
+    TempDir dir;
+    const std::string path = dir / "synced.bin";
+    osFileStream* file = osFileOpen(path.c_str(), kOsFileWrite);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(osFileWrite(file, "abc", 3), 3);
+    EXPECT_TRUE(osFileSync(file));
+    EXPECT_EQ(osFileSize(file), 3);
+    osFileClose(file);
+
+    osFileStream* readOnly = osFileOpen(path.c_str(), kOsFileRead);
+    ASSERT_NE(readOnly, nullptr);
+    EXPECT_EQ(osFileWrite(readOnly, "x", 1), 0);
+    EXPECT_FALSE(osFileSync(readOnly)) << "the failed write is remembered";
+    osFileClose(readOnly);
+    EXPECT_FALSE(osFileSync(nullptr));
+}

@@ -129,3 +129,22 @@ TEST(OsFolders, ProgramFolderHoldsTheRunningProgram)
 }
 
 } // namespace
+
+TEST(OsFolders, ReplaceMovesAFileOverAnother)
+{
+    TempDir dir;
+    std::ofstream(dir / "new.tmp") << "new";
+    std::ofstream(dir / "file.ini") << "old";
+    EXPECT_TRUE(osFileReplace(dir / "new.tmp", dir / "file.ini"));
+    EXPECT_FALSE(osFileExists(dir / "new.tmp"));
+    std::ifstream in(dir / "file.ini");
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "new");
+
+    EXPECT_TRUE(osFileReplace(dir / "file.ini", dir / "fresh.ini")) << "no file to replace";
+    EXPECT_FALSE(osFileReplace(dir / "missing", dir / "fresh.ini"));
+    EXPECT_TRUE(osFileExists(dir / "fresh.ini")) << "a failed move leaves the target";
+    EXPECT_FALSE(osFileReplace("", dir / "fresh.ini"));
+    EXPECT_FALSE(osFileReplace(dir / "fresh.ini", ""));
+}
