@@ -2,6 +2,7 @@
 #include "game/model/demoWidgets.h"
 
 #include "core/ui/UIHint.h"
+#include "core/ui/UINewAnimWnd.h"
 #include "core/ui/UITypingText.h"
 #include "engine/base/strText.h"
 #include "engine/config/locText.h"
@@ -14,14 +15,18 @@
 
 namespace {
 
+constexpr const char* kDemoWidgetsPages[2] = {"Main", "Page2"};
+
 UIWnd* DemoWidgetsBack()
 {
     return demoLayoutCreate();
 }
 
+UIWnd* DemoWidgetsPage2();
+
 class cDemoWidgetsScreen : public cDemoScreen {
 public:
-    cDemoWidgetsScreen() : cDemoScreen(false) {}
+    explicit cDemoWidgetsScreen(int page) : cDemoScreen(false), m_page(page) {}
 
     // The intro animation plays from the start once the menu is built.
     void StartIntro()
@@ -36,7 +41,11 @@ public:
     {
         const char* name = sender ? sender->GetName() : "";
         if (strCompareNoCase(name, "Back") == 0) {
-            CloseTo(DemoWidgetsBack);
+            CloseTo(m_page == 0 ? DemoWidgetsBack : demoWidgetsCreate);
+            return 1;
+        }
+        if (strCompareNoCase(name, "Next") == 0) {
+            CloseTo(DemoWidgetsPage2);
             return 1;
         }
         if (strCompareNoCase(name, "Replay") == 0) {
@@ -65,6 +74,18 @@ public:
                     frame->GetState() == UI_STATE_IGNORE ? UI_STATE_ACTIVE : UI_STATE_IGNORE);
             return 1;
         }
+        if (strCompareNoCase(name, "Full") == 0 || strCompareNoCase(name, "Return") == 0) {
+            // Vanish (Full by its track, Lean fading out), or come back.
+            const int kind = strCompareNoCase(name, "Full") == 0 ? 2 : 1;
+            for (const char* button : {"Full", "Lean"})
+                if (UIWnd* window = demoLayoutFind(this, button))
+                    window->Trigger(kind, 0, 0);
+        }
+        if (auto* shown = dynamic_cast<Core::UINewAnimWnd*>(sender)) {
+            Report(sender, std::string(locGetTextUtf8("#DW_ACT_ENDED", "end of act")) + " " +
+                               std::to_string(shown->GetAct()));
+            return 1;
+        }
         return cDemoScreen::OnCommand(sender);
     }
 
@@ -89,6 +110,8 @@ public:
     }
 
 private:
+    int m_page; // 0 the first page, 1 the second
+
     // The icon's number grows by step; the icon then fits its window to it.
     void RaiseNumber(const char* icon, int step)
     {
@@ -106,11 +129,25 @@ private:
 
 UIWnd* demoWidgetsCreate()
 {
-    auto* screen = new cDemoWidgetsScreen();
-    if (!demoLayoutBuild(screen, kDemoWidgetsFile))
+    auto* screen = new cDemoWidgetsScreen(0);
+    if (!demoLayoutBuild(screen, kDemoWidgetsFile, kDemoWidgetsPages[0]))
         return nullptr;
     screen->StartIntro();
     if (UIWnd* typing = demoLayoutFind(screen, "Typing"))
         typing->Restart();
     return screen;
 }
+
+namespace {
+
+UIWnd* DemoWidgetsPage2()
+{
+    auto* screen = new cDemoWidgetsScreen(1);
+    if (!demoLayoutBuild(screen, kDemoWidgetsFile, kDemoWidgetsPages[1]))
+        return nullptr;
+    if (UIWnd* status = demoLayoutFind(screen, "Status"))
+        status->SetText(locGetText("#DW_STATUS2", u""));
+    return screen;
+}
+
+} // namespace
