@@ -1,11 +1,14 @@
 // The demo menu of the game widgets on the demo data, frame by frame on the gl device
 // (offscreen): the demo screen's button opens it, its frames are drawn, its animated widgets
-// move, the intro animation hides after its run and Replay shows it again, Back returns.
+// move, the intro animation hides after its run and Replay shows it again, Back returns; the
+// second page's node-animation buttons and showcase.
 #include "core/ui/UIAnimWnd.h"
 #include "core/ui/UIColorText.h"
 #include "core/ui/UIFrame.h"
 #include "core/ui/UIFrameExt.h"
 #include "core/ui/UIFrameV.h"
+#include "core/ui/UINewAnimSwitch.h"
+#include "core/ui/UINewAnimWnd.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
 #include "game/fx/cBezierPyro.h"
@@ -50,6 +53,31 @@ protected:
         return px;
     }
     UIWnd* Screen() { return gameRootWindow()->ChildAt(0); }
+    // The screen that replaces this one after the named button's report, faded in.
+    UIWnd* Press(UIWnd* screen, const char* button)
+    {
+        UIWnd* window = demoLayoutFind(screen, button);
+        EXPECT_NE(window, nullptr) << button;
+        if (window)
+            screen->OnCommand(window);
+        Run(1500); // out, switched, in
+        return Screen();
+    }
+    // The demo menu's first page, opened from the demo screen.
+    UIWnd* OpenMenu()
+    {
+        Start();
+        OpenApplicationLoading(); // past the logo: the start-up stages, then the demo screen
+        Run(600);
+        return Press(Screen(), "OpenWidgets");
+    }
+    static std::string Status(UIWnd* screen)
+    {
+        char text[256] = {};
+        if (UIWnd* status = demoLayoutFind(screen, "Status"))
+            status->GetTextUtf8(text, sizeof(text));
+        return text;
+    }
     // Pixels of the rectangle that differ between two frames.
     static int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x0,
                        int y0, int x1, int y1)
@@ -140,6 +168,53 @@ TEST_F(DemoWidgets, FireworksButtonStartsTheShowThatTheScreenRuns)
     EXPECT_EQ(FxManager::gFireWorks->GetState(), 0) << "the show is over";
     demo->OnCommand(button);
     EXPECT_TRUE(FxManager::gFireWorks->IsRunning()) << "and starts again";
+}
+
+// A suite of its own: one game start per process.
+class DemoWidgetsSecondPage : public DemoWidgets {};
+
+TEST_F(DemoWidgetsSecondPage, NodeAnimationButtonsAndShowcase)
+{
+    UIWnd* const first = OpenMenu();
+    ASSERT_NE(demoLayoutFind(first, "Intro"), nullptr);
+    UIWnd* const page = Press(first, "Next");
+    ASSERT_NE(page, first);
+    auto* switch3 = dynamic_cast<Core::UINewAnimSwitch*>(demoLayoutFind(page, "Switch3"));
+    auto* full = dynamic_cast<Core::UINewAnimSwitch*>(demoLayoutFind(page, "Full"));
+    auto* lean = dynamic_cast<Core::UINewAnimSwitch*>(demoLayoutFind(page, "Lean"));
+    auto* showcase = dynamic_cast<Core::UINewAnimWnd*>(demoLayoutFind(page, "Showcase"));
+    ASSERT_TRUE(switch3 && full && lean && showcase);
+    ASSERT_NE(showcase->GetAnimation(), nullptr) << "showcase.anm2 read";
+    UIWnd* const ret = demoLayoutFind(showcase, "Return");
+    ASSERT_NE(ret, nullptr) << "the NBtn inside the showcase";
+    EXPECT_EQ(switch3->GetLook(), Core::UI_LOOK_NORMAL) << "appeared";
+
+    // The idle act (2 s) ends and the screen says so.
+    for (int t = 0; t < 3000 && Status(page).rfind("Showcase: ", 0) != 0; t += 100)
+        Run(100);
+    EXPECT_EQ(Status(page).rfind("Showcase: end of act ", 0), 0u) << Status(page);
+    const std::vector<uint32_t> before = Read();
+    Run(300);
+    EXPECT_GT(Changed(before, Read(), 700, 90, 1000, 302), 100) << "the showcase moves";
+
+    // Vanish: Full by its track, Lean fading; both hidden once done.
+    page->OnCommand(full);
+    Run(1000);
+    EXPECT_TRUE(full->IsHidden());
+    EXPECT_TRUE(lean->IsHidden());
+    EXPECT_FALSE(switch3->IsHidden());
+    // Return reports to the showcase, which plays its reaction act and tells the screen: both
+    // come back.
+    showcase->OnCommand(ret);
+    EXPECT_EQ(showcase->GetAct(), 2);
+    EXPECT_FALSE(full->IsHidden());
+    EXPECT_FALSE(lean->IsHidden());
+    Run(1000);
+    EXPECT_EQ(full->GetLook(), Core::UI_LOOK_NORMAL);
+    EXPECT_EQ(lean->GetLook(), Core::UI_LOOK_NORMAL);
+
+    UIWnd* const back = Press(page, "Back");
+    EXPECT_NE(demoLayoutFind(back, "Intro"), nullptr) << "Back returns to the first page";
 }
 
 } // namespace
