@@ -3,6 +3,7 @@
 
 #include "core/ui/UIHint.h"
 #include "core/ui/UINewAnimWnd.h"
+#include "core/ui/UIScrollWnd.h"
 #include "core/ui/UITypingText.h"
 #include "engine/base/strText.h"
 #include "engine/config/locText.h"
@@ -81,12 +82,32 @@ public:
                 if (UIWnd* window = demoLayoutFind(this, button))
                     window->Trigger(kind, 0, 0);
         }
+        if (strCompareNoCase(name, "Rows") == 0) { // scrolled: the bar follows
+            if (UIWnd* bar = demoLayoutFind(this, "RowsBar"); bar && !m_barMoving)
+                bar->SetValue(sender->GetValue());
+            return 1;
+        }
+        if (dynamic_cast<Core::UIScrollWnd*>(sender))
+            return 1; // the strip has nothing to report
         if (auto* shown = dynamic_cast<Core::UINewAnimWnd*>(sender)) {
             Report(sender, std::string(locGetTextUtf8("#DW_ACT_ENDED", "end of act")) + " " +
                                std::to_string(shown->GetAct()));
             return 1;
         }
         return cDemoScreen::OnCommand(sender);
+    }
+
+    // The bar moves the rows (which tell the screen, but the bar is not set back meanwhile);
+    // its value goes to the status line as every value does.
+    int OnNotify(UIWnd* sender, int code) override
+    {
+        if (sender && strCompareNoCase(sender->GetName(), "RowsBar") == 0)
+            if (UIWnd* rows = demoLayoutFind(this, "Rows")) {
+                m_barMoving = true;
+                rows->SetValue(sender->GetValue());
+                m_barMoving = false;
+            }
+        return cDemoScreen::OnNotify(sender, code);
     }
 
     // The hint shows while its button is under the mouse and fades when the mouse leaves.
@@ -110,7 +131,8 @@ public:
     }
 
 private:
-    int m_page; // 0 the first page, 1 the second
+    int m_page;               // 0 the first page, 1 the second
+    bool m_barMoving = false; // the rows scroll because the bar moved
 
     // The icon's number grows by step; the icon then fits its window to it.
     void RaiseNumber(const char* icon, int step)

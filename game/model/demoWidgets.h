@@ -8,6 +8,8 @@
 // typing text "Typing" and restarts it; "More" raises the numbers of the icons "IconFood" and
 // "IconGold" (then their Trigger); "Full" makes the node-animation buttons "Full" and "Lean"
 // disappear and "Return" (inside the showcase, which plays its reaction act) brings them back.
+// The scroll window "Rows" and the bar "RowsBar" keep in step: each one's report sets the
+// other's value.
 // The typing text's report, the showcase's act ends and every other report go to the label
 // "Status" as on the demo screen. The hint shows while the mouse is over "HintButton".
 #pragma once

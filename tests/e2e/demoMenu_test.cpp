@@ -1,6 +1,7 @@
 // The demo menu of the game widgets driven as a person would, on an X server of the test's own:
 // the demo screen's button opens it, the typing text reports, the second page's three-state
-// switch is hovered and clicked through its states, and the program ends cleanly.
+// switch is hovered and clicked through its states, the wheel scrolls the rows and their bar
+// follows, and the program ends cleanly.
 #include "xProgramKit.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@ using PixelTest = bool (*)(const unsigned char* rgb);
 bool IsButtonBlue(const unsigned char* p)
 {
     return p[2] > 110 && p[2] > p[0] + 60 && p[1] < p[2];
+}
+bool IsGold(const unsigned char* p)
+{
+    return p[0] > 150 && p[1] > 100 && p[2] < 100;
 }
 bool IsDark(const unsigned char* p)
 {
@@ -115,6 +120,14 @@ TEST_F(DemoMenuOnX, OpenedTypedHoveredClickedAndClosed)
         Run("xdotool click 1");
         EXPECT_TRUE(WaitFor({{{440, 110}, state}, {{560, 112}, state}})) << "the next state";
     }
+
+    // One wheel notch down over the rows: the first row (a button) leaves the top, the third
+    // (a button) comes where the second (a text) was, and the bar's thumb moves down.
+    EXPECT_TRUE(WaitFor({{{60, 125}, IsButtonBlue}, {{60, 175}, IsDark}})) << "the rows at the top";
+    MoveTo(250, 300);
+    Run("xdotool click 5");
+    EXPECT_TRUE(WaitFor({{{60, 125}, IsDark}, {{60, 175}, IsButtonBlue}, {{350, 125}, IsGold}}))
+        << "scrolled by the wheel, the bar following";
 
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");

@@ -7,10 +7,14 @@
 #include "core/ui/UIFrame.h"
 #include "core/ui/UIFrameExt.h"
 #include "core/ui/UIFrameV.h"
+#include "core/ui/UINewAnimScroll.h"
 #include "core/ui/UINewAnimSwitch.h"
 #include "core/ui/UINewAnimWnd.h"
+#include "core/ui/UIScrollWnd.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
+#include "engine/ui/uiApi.h"
+#include "engine/ui/uiKeys.h"
 #include "game/fx/cBezierPyro.h"
 #include "game/fx/cFireWorks.h"
 #include "game/model/appFlow.h"
@@ -215,6 +219,55 @@ TEST_F(DemoWidgetsSecondPage, NodeAnimationButtonsAndShowcase)
 
     UIWnd* const back = Press(page, "Back");
     EXPECT_NE(demoLayoutFind(back, "Intro"), nullptr) << "Back returns to the first page";
+}
+
+// A suite of its own: one game start per process.
+class DemoWidgetsScrolling : public DemoWidgets {};
+
+TEST_F(DemoWidgetsScrolling, RowsAndBarKeepInStepAndTheStripIsPulledBack)
+{
+    UIWnd* const page = Press(OpenMenu(), "Next");
+    auto* rows = dynamic_cast<Core::UIScrollWnd*>(demoLayoutFind(page, "Rows"));
+    auto* bar = dynamic_cast<Core::UINewAnimScroll*>(demoLayoutFind(page, "RowsBar"));
+    auto* strip = dynamic_cast<Core::UIScrollWnd*>(demoLayoutFind(page, "Strip"));
+    ASSERT_TRUE(rows && bar && strip);
+    UIWnd* const row1 = demoLayoutFind(rows, "Row1");
+    UIWnd* const row20 = demoLayoutFind(rows, "Row20");
+    ASSERT_TRUE(row1 && row20);
+    EXPECT_EQ(row1->m_y, 95);
+    EXPECT_EQ(row20->m_y, 95 + 19 * 50) << "the twentieth row below the window, 1000 in all";
+    EXPECT_FLOAT_EQ(rows->GetValue(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 1.0f) << "the bar's value has animated in";
+
+    // One wheel notch down over the rows: 40 pixels, and the bar follows.
+    const int overRows = uiMakePoint(250, 300);
+    uiRouteMouseMove(0, overRows);
+    uiRouteWheel(-1.0f, -120 << 16, overRows);
+    EXPECT_EQ(row1->m_y, 95 - 40);
+    EXPECT_NEAR(bar->GetValue(), 1.0f - 40.0f / 600.0f, 1e-4f);
+    Run(500);
+    EXPECT_EQ(row1->m_y, 95 - 40) << "a wheel notch does not coast";
+
+    // A press on the bar's middle: the rows go to the middle of their range.
+    const int barMiddle = uiMakePoint(350, 290);
+    uiRouteMouseMove(0, barMiddle);
+    uiRoutePress(UI_MOUSE_LEFT, barMiddle);
+    uiRouteRelease(UI_MOUSE_LEFT, barMiddle);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 0.5f);
+    EXPECT_EQ(rows->m_offsetY, -300);
+    EXPECT_EQ(row1->m_y, 95 - 300);
+
+    // The strip dragged 100 pixels past its start and let go a while later: pulled back.
+    const int onStrip = uiMakePoint(300, 570);
+    uiRouteMouseMove(0, onStrip);
+    uiRoutePress(UI_MOUSE_LEFT, onStrip);
+    uiRouteMouseMove(UI_BUTTONS_LEFT, uiMakePoint(400, 570));
+    EXPECT_EQ(strip->m_offsetX, 100) << "no bound holds it while dragged";
+    Run(400);
+    uiRouteRelease(UI_MOUSE_LEFT, uiMakePoint(400, 570));
+    for (int t = 0; t < 3000 && strip->m_offsetX != 0; t += 100)
+        Run(100);
+    EXPECT_EQ(strip->m_offsetX, 0);
 }
 
 } // namespace
