@@ -47,11 +47,15 @@ class DemoMenuOnX : public XProgramTest {
 protected:
     DemoMenuOnX() : XProgramTest(1024, 768) {}
 
-    // True once every point of the window passes its test (the window is at 0, 0: there is no
-    // window manager to place it).
-    bool WaitFor(std::initializer_list<std::pair<std::pair<int, int>, PixelTest>> points)
+    // Once every point of the window passes its test: success; else a failure naming the last
+    // look of the points.
+    // The limit is generous: a loaded machine runs the program under the sanitizers and a
+    // software renderer at a few frames a second.
+    ::testing::AssertionResult
+    WaitFor(std::initializer_list<std::pair<std::pair<int, int>, PixelTest>> points,
+            std::chrono::milliseconds limit = 120s)
     {
-        return waitUntil(
+        const bool seen = waitUntil(
             [&] {
                 m_shot = Shot();
                 for (const auto& [at, test] : points)
@@ -59,7 +63,18 @@ protected:
                         return false;
                 return true;
             },
-            60s, 100ms);
+            limit, 100ms);
+        if (seen)
+            return ::testing::AssertionSuccess();
+        auto failure = ::testing::AssertionFailure();
+        failure << "window " << m_shot.w << "x" << m_shot.h << "+" << m_shot.x << "+" << m_shot.y;
+        for (const auto& [at, test] : points)
+            if (m_shot.Has(at.first, at.second)) {
+                const unsigned char* p = m_shot.At(at.first, at.second);
+                failure << "; (" << at.first << "," << at.second << ") = " << int(p[0]) << ","
+                        << int(p[1]) << "," << int(p[2]);
+            }
+        return failure;
     }
     // The status line shows only a short report (nothing lit from x 200 on), not its first
     // sentence.
@@ -106,7 +121,7 @@ TEST_F(DemoMenuOnX, OpenedTypedHoveredClickedAndClosed)
         WaitFor({{{40, 40}, IsButtonBlue}, {{960, 50}, IsButtonBlue}, {{330, 40}, IsDark}}));
     // The typing text types its sentence, waits and reports ("Typing: typed").
     EXPECT_TRUE(waitUntil([&] { return m_shot = Shot(), m_shot.Has(1023, 767) && StatusIsShort(); },
-                          60s, 100ms))
+                          120s, 100ms))
         << "the typing text's report in the status line";
 
     // The second page: the three-state switch appears in its first colour.
