@@ -18,6 +18,18 @@ namespace {
 
 constexpr const char* kDemoWidgetsPages[2] = {"Main", "Page2"};
 
+// The particle windows' buttons: the window and its Trigger (start; stop at once).
+struct sDemoParticleButton {
+    const char* button;
+    const char* window;
+    int start, now;
+};
+constexpr sDemoParticleButton kDemoParticleButtons[] = {
+    {"FireStart", "FireWork", 1, 0},   {"FireStop", "FireWork", 0, 0},
+    {"FireStopNow", "FireWork", 0, 1}, {"MapStart", "MapFire", 1, 0},
+    {"MapStop", "MapFire", 0, 0},      {"MapStopNow", "MapFire", 0, 1},
+};
+
 UIWnd* DemoWidgetsBack()
 {
     return demoLayoutCreate();
@@ -82,6 +94,11 @@ public:
                 if (UIWnd* window = demoLayoutFind(this, button))
                     window->Trigger(kind, 0, 0);
         }
+        // A particle window's button acts on it, then is reported as a click.
+        for (const sDemoParticleButton& pb : kDemoParticleButtons)
+            if (strCompareNoCase(name, pb.button) == 0)
+                if (UIWnd* window = demoLayoutFind(this, pb.window))
+                    window->Trigger(pb.start, pb.now, 0);
         if (strCompareNoCase(name, "Rows") == 0) { // scrolled: the bar follows
             if (UIWnd* bar = demoLayoutFind(this, "RowsBar"); bar && !m_barMoving)
                 bar->SetValue(sender->GetValue());
@@ -169,6 +186,9 @@ UIWnd* DemoWidgetsPage2()
         return nullptr;
     if (UIWnd* status = demoLayoutFind(screen, "Status"))
         status->SetText(locGetText("#DW_STATUS2", u""));
+    for (const char* effect : {"FireWork", "MapFire"})
+        if (UIWnd* window = demoLayoutFind(screen, effect))
+            window->Trigger(1, 0, 0);
     return screen;
 }
 

@@ -10,6 +10,9 @@
 // disappear and "Return" (inside the showcase, which plays its reaction act) brings them back.
 // The scroll window "Rows" and the bar "RowsBar" keep in step: each one's report sets the
 // other's value.
+// The particle windows "FireWork" and "MapFire" (inside "Rows") start with the second page;
+// "FireStart", "FireStop", "FireStopNow" and the "Map..." ones start them, stop them softly or
+// stop them at once.
 // The typing text's report, the showcase's act ends and every other report go to the label
 // "Status" as on the demo screen. The hint shows while the mouse is over "HintButton".
 #pragma once

@@ -1,7 +1,7 @@
 // The demo menu of the game widgets on the demo data, frame by frame on the gl device
 // (offscreen): the demo screen's button opens it, its frames are drawn, its animated widgets
 // move, the intro animation hides after its run and Replay shows it again, Back returns; the
-// second page's node-animation buttons and showcase.
+// second page's node-animation buttons and showcase, scroll windows and particle windows.
 #include "core/ui/UIAnimWnd.h"
 #include "core/ui/UIColorText.h"
 #include "core/ui/UIFrame.h"
@@ -10,7 +10,9 @@
 #include "core/ui/UINewAnimScroll.h"
 #include "core/ui/UINewAnimSwitch.h"
 #include "core/ui/UINewAnimWnd.h"
+#include "core/ui/UIParticleWnd.h"
 #include "core/ui/UIScrollWnd.h"
+#include "core/fx/cSimplePyro.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
@@ -268,6 +270,61 @@ TEST_F(DemoWidgetsScrolling, RowsAndBarKeepInStepAndTheStripIsPulledBack)
     for (int t = 0; t < 3000 && strip->m_offsetX != 0; t += 100)
         Run(100);
     EXPECT_EQ(strip->m_offsetX, 0);
+}
+
+// A suite of its own: one game start per process.
+class DemoWidgetsParticles : public DemoWidgets {};
+
+TEST_F(DemoWidgetsParticles, StartedWithThePageStoppedSoftlyOrAtOnceScrolledWithTheRows)
+{
+    UIWnd* const page = Press(OpenMenu(), "Next");
+    auto* fire = dynamic_cast<Core::UIParticleWnd*>(demoLayoutFind(page, "FireWork"));
+    auto* map = dynamic_cast<Core::UIParticleWnd*>(demoLayoutFind(page, "MapFire"));
+    UIWnd* const rows = demoLayoutFind(page, "Rows");
+    ASSERT_TRUE(fire && map && rows && fire->GetEffect() && map->GetEffect());
+    FxManager::cSimplePyro* const burst = fire->GetEffect();
+    FxManager::cSimplePyro* const flame = map->GetEffect();
+    ASSERT_GT(burst->GetInstanceCount(), 0) << "the module beside the program, the particle file";
+    EXPECT_EQ(map->GetParent(), rows) << "the map fire is inside the scroll window";
+    EXPECT_FALSE(flame->IsStopped(false)) << "started with the page and burning on";
+    EXPECT_FALSE(burst->IsStopped(false)) << "the burst started with the page";
+    for (int t = 0; t < 8000 && !burst->IsStopped(true); t += 100)
+        Run(100);
+    EXPECT_TRUE(burst->IsStopped(true)) << "played once, it ends by itself";
+
+    // Start: the trail and the stars show around the window's point; Stop now ends them.
+    auto press = [&](const char* name) {
+        UIWnd* button = demoLayoutFind(page, name);
+        ASSERT_NE(button, nullptr) << name;
+        page->OnCommand(button);
+    };
+    const std::vector<uint32_t> dark = Read();
+    press("FireStart");
+    EXPECT_FALSE(burst->IsStopped(false));
+    Run(1500); // the trail, then the burst at 1.2 s
+    const std::vector<uint32_t> bursting = Read();
+    EXPECT_GT(Changed(dark, bursting, 650, 320, 950, 620), 200) << "the firework draws";
+    press("FireStopNow");
+    EXPECT_TRUE(burst->IsStopped(true));
+    // Nothing is drawn there any more (the scene is not cleared: what stays stays still).
+    const std::vector<uint32_t> stopped = Read();
+    Run(100);
+    EXPECT_EQ(Changed(stopped, Read(), 650, 320, 950, 620), 0) << "cleared at once";
+
+    // Stop: no new flames, the live ones play out, then the effect stops.
+    press("MapStop");
+    EXPECT_TRUE(flame->IsStopped(false));
+    EXPECT_FALSE(flame->IsStopped(true)) << "stopping";
+    for (int t = 0; t < 5000 && !flame->IsStopped(true); t += 100)
+        Run(100);
+    EXPECT_TRUE(flame->IsStopped(true)) << "played out";
+    press("MapStart");
+    EXPECT_FALSE(flame->IsStopped(false));
+
+    // Scrolled with the rows.
+    const int y = map->m_y;
+    rows->SetValue(0.5f);
+    EXPECT_EQ(map->m_y, y - 300);
 }
 
 } // namespace
