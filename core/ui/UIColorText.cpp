@@ -18,69 +18,7 @@ float ColorTextPositiveOrOne(float value)
     return value <= 0.0f ? 1.0f : value;
 }
 
-bool ColorTextIsWhite(char16_t c)
-{
-    return c == u' ' || (c >= 9 && c <= 13);
-}
-
-bool ColorTextIsMark(const std::u16string& text, size_t i)
-{
-    return i + 1 < text.size() && text[i] == u'<' && text[i + 1] == u'>';
-}
-
-size_t ColorTextSkipWhite(const std::u16string& text, size_t i)
-{
-    while (i < text.size() && ColorTextIsWhite(text[i]))
-        ++i;
-    return i;
-}
-
 } // namespace
-
-std::vector<std::u16string> UIColorText::BreakColorLines(CGraphFont* font, const char16_t* source,
-                                                         int width, float xScale)
-{
-    std::vector<std::u16string> lines;
-    const std::u16string text(source ? source : u"");
-    const size_t n = text.size();
-    std::u16string line, fitting;
-    size_t start = 0, pos = 0, resume = 0;
-    bool fitted = false; // a fitting line that ends past the start of the line
-
-    auto tooWide = [&](const std::u16string& t) {
-        if (width <= 0 || !font)
-            return false;
-        return std::lround(font->GetTextWidth(t.c_str(), -1) * xScale) > width;
-    };
-    for (;;) {
-        while (pos < n && !ColorTextIsWhite(text[pos]) && !ColorTextIsMark(text, pos))
-            line += text[pos++];
-        const size_t boundary = pos;
-        const bool forced = ColorTextIsMark(text, pos);
-        if (forced)
-            pos += 2;
-        const bool wide = tooWide(line);
-        if (!forced && !wide) {
-            fitting = line;
-            resume = ColorTextSkipWhite(text, boundary);
-            fitted = resume > start;
-            if (boundary >= n)
-                break;
-            line += text[boundary];
-            pos = boundary + 1;
-            continue;
-        }
-        const size_t next = wide && fitted ? resume : ColorTextSkipWhite(text, pos);
-        lines.push_back(wide && fitted ? fitting : line);
-        line.clear();
-        fitting.clear();
-        fitted = false;
-        start = pos = next;
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
 
 void UIColorText::Load(const char* file, const char* section)
 {
@@ -145,7 +83,7 @@ int UIColorText::Draw()
         return 0;
     if (m_font) {
         const std::vector<std::u16string> lines =
-            BreakColorLines(m_font, GetDisplayText(), m_xs, m_textXScale);
+            BreakLines(m_font, GetDisplayText(), m_xs, m_textXScale, false);
         const int xs = std::abs(m_xs), ys = std::abs(m_ys);
         const int x = m_xalign > 0 ? m_x + xs : (m_xalign == 0 ? m_x + xs / 2 : m_x);
         const int step =

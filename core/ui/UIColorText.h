@@ -30,11 +30,6 @@ public:
     // The line in the window colour (its alpha scaled while fading in) at the text scales.
     void DrawTextLine(const char16_t* text, int x, int y) override;
 
-    // Lines as UITextStatic::BreakLines breaks them, but for the soft hyphen, which is an
-    // ordinary character here.
-    static std::vector<std::u16string> BreakColorLines(CGraphFont* font, const char16_t* text,
-                                                       int width, float xScale);
-
     float m_textSpacing = 1.0f;
     float m_textXScale = 1.0f, m_textYScale = 1.0f;
     int32_t m_beforeAppearPeriod = 0;

@@ -22,9 +22,11 @@ public:
 
     // The lines of text broken greedily: a line takes words while its width at xScale,
     // rounded, stays within width (width <= 0: lines end only at marks); a word wider than
-    // the width gets a line of its own. White space after a break is dropped.
+    // the width gets a line of its own. White space after a break is dropped. With
+    // softHyphenBreaks a soft hyphen (U+00AD) also ends a word and stays at the end of its
+    // part; without it the soft hyphen is an ordinary character.
     static std::vector<std::u16string> BreakLines(CGraphFont* font, const char16_t* text, int width,
-                                                  float xScale);
+                                                  float xScale, bool softHyphenBreaks = true);
 
     float m_xScale = 1.0f;  // xFont
     float m_yScale = 1.0f;  // yFont

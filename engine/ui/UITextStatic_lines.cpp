@@ -29,7 +29,8 @@ size_t SkipWhite(const std::u16string& text, size_t i)
 } // namespace
 
 std::vector<std::u16string> UITextStatic::BreakLines(CGraphFont* font, const char16_t* source,
-                                                     int width, float xScale)
+                                                     int width, float xScale,
+                                                     bool softHyphenBreaks)
 {
     std::vector<std::u16string> lines;
     const std::u16string text(source ? source : u"");
@@ -51,7 +52,8 @@ std::vector<std::u16string> UITextStatic::BreakLines(CGraphFont* font, const cha
     };
 
     for (;;) {
-        while (pos < n && !IsWhite(text[pos]) && text[pos] != kSoftHyphen && !IsMark(text, pos))
+        while (pos < n && !IsWhite(text[pos]) &&
+               !(softHyphenBreaks && text[pos] == kSoftHyphen) && !IsMark(text, pos))
             line += text[pos++];
         const size_t boundary = pos;
         const bool forced = IsMark(text, pos);

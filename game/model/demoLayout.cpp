@@ -327,14 +327,15 @@ void demoLayoutLoadChildren(UIWnd* parent, const char* file, const char* section
     LoadChildren(parent, file, section, 0);
 }
 
-UIWnd* demoLayoutBuild(cDemoScreen* screen, const char* file)
+UIWnd* demoLayoutBuild(cDemoScreen* screen, const char* file, const char* section)
 {
-    if (!HasSection(file, "Main")) {
+    const char* const top = section ? section : "Main";
+    if (!HasSection(file, top)) {
         delete screen;
         return nullptr;
     }
-    screen->Load(file, "Main");
-    LoadChildren(screen, file, "Main", 0);
+    screen->Load(file, top);
+    LoadChildren(screen, file, top, 0);
     screen->ShiftToScreen();
     if (Core::gWndManager)
         Core::gWndManager->AddWindow(screen, file, 1, 0);

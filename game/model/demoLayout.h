@@ -55,9 +55,9 @@ private:
 // Builds the tree of file (kDemoLayoutFile for null); the screen window, not yet attached, or
 // null when the file has no section "Main".
 UIWnd* demoLayoutCreate(const char* file = nullptr);
-// Loads section "Main" of file into screen with its children; the screen, or null (and the
-// screen deleted) when the file has no section "Main".
-UIWnd* demoLayoutBuild(cDemoScreen* screen, const char* file);
+// Loads the section (section "Main" for null) of file into screen with its children; the
+// screen, or null (and the screen deleted) when the file has no such section.
+UIWnd* demoLayoutBuild(cDemoScreen* screen, const char* file, const char* section = nullptr);
 // The children that section names, made for parent (as the tree's own are).
 void demoLayoutLoadChildren(UIWnd* parent, const char* file, const char* section);
 // The first window of that name below window, depth first; null when none.

@@ -1,7 +1,6 @@
-// The transitional demo screen of sprites and the node-animation showcase.
+// The transitional demo screen of sprites.
 #include "game/model/demoScreen.h"
 
-#include "game/model/demoShowcase.h"
 #include "game/model/demoAnims.h"
 #include "game/model/demoBarn.h"
 #include "game/model/demoText.h"
@@ -9,6 +8,8 @@
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grSprite.h"
 #include "platform/render/rdConstants.h"
+
+#include <cmath>
 
 namespace {
 
@@ -35,20 +36,36 @@ void Draw(CBaseSprite* s, const sRenderState& state, float x, float y, float w, 
                      time);
 }
 
+void DrawTurned(CBaseSprite* s, float cx, float cy, float angle)
+{
+    if (!s)
+        return;
+    const float hw = s->GetWidth() / 2.0f, hh = s->GetHeight() / 2.0f;
+    const float c = std::cos(angle), sn = std::sin(angle);
+    const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    gPointF dst[4], src[4];
+    for (int i = 0; i < 4; ++i) {
+        dst[i] = gPointF{cx + corners[i][0] * c - corners[i][1] * sn,
+                         cy + corners[i][0] * sn + corners[i][1] * c};
+        src[i] = gPointF{corners[i][0] + hw, corners[i][1] + hh};
+    }
+    const uint32_t white[4] = {kWhite, kWhite, kWhite, kWhite};
+    const uint32_t none[4] = {0, 0, 0, 0};
+    grDrawSpriteFrame(kPlain, dst, s, src, white, none, 0);
+}
+
 } // namespace
 
 void demoScreenLoad()
 {
     grLoadSprites(kSprites);
     demoTextLoad();
-    demoShowcaseLoad();
     demoAnimsLoad();
     demoBarnLoad();
 }
 
 void demoScreenUnload()
 {
-    demoShowcaseUnload();
     demoBarnUnload();
     demoAnimsUnload();
     demoTextUnload();
@@ -99,14 +116,14 @@ void demoScreenDraw(int time)
         x += 46;
     }
 
-    // Right: the wide picture over two atlas pieces, its seam 1:1 and the whole reduced; the
-    // node-animation showcase (its arrow turns through a quadrilateral); the worker walking to
-    // and fro, mirrored on the way back.
+    // Right: the wide picture over two atlas pieces, its seam 1:1 and the whole reduced; a
+    // turning arrow; the worker walking to and fro, mirrored on the way back.
     CBaseSprite* wide = Find("data/test/wide_600x100.png");
     if (wide)
         grDrawSprite(kPlain, 784, 20, 220, 100, wide, 380, 0, 220, 100, kWhite, 0);
     Draw(wide, kPlain, 784, 136, 220, 37, white, 0);
-    demoShowcaseDraw(time);
+    DrawTurned(Find("data/test/arrow_top.tga"), 894, 250,
+               static_cast<float>(time % 6283) / 1000.0f);
     const int lap = (time / 10) % 320; // 160 steps right, 160 back
     const float walked = static_cast<float>(lap < 160 ? lap : 320 - lap);
     Draw(worker, kPlain, 790 + walked, 330, lap < 160 ? 48.0f : -48.0f, 64, white, time);

@@ -1,7 +1,6 @@
 // The transitional demo screen: the sprites of "data/test/sprites.ini" drawn animated,
-// mirrored, coloured, cut over two atlas pages and turned, and the node-animation showcase,
-// until the game's own screens exist. The demo window tree's screen draws them under its
-// windows.
+// mirrored, coloured, cut over two atlas pages and turned, until the game's own screens exist.
+// The demo window tree's screen draws them under its windows.
 #pragma once
 
 void demoScreenLoad();         // loads the demo sprites (the start-up stages)

@@ -136,12 +136,12 @@ TEST_F(TextWidgets, ColorTextBreaksAtWhiteSpaceOnlyAndStepsBySpacing)
 {
     cTenPixelFont ten;
     const std::u16string soft = u"AAA\u00ADBBB CC";
-    EXPECT_EQ(Core::UIColorText::BreakColorLines(&ten, soft.c_str(), 45, 1.0f),
+    EXPECT_EQ(UITextStatic::BreakLines(&ten, soft.c_str(), 45, 1.0f, false),
               (std::vector<std::u16string>{u"AAA\u00ADBBB", u"CC"}))
         << "the soft hyphen is an ordinary character";
     EXPECT_EQ(UITextStatic::BreakLines(&ten, soft.c_str(), 45, 1.0f).size(), 3u)
         << "where the static text breaks at it";
-    EXPECT_EQ(Core::UIColorText::BreakColorLines(&ten, u"AA BB<>CC", 90, 2.0f),
+    EXPECT_EQ(UITextStatic::BreakLines(&ten, u"AA BB<>CC", 90, 2.0f, false),
               (std::vector<std::u16string>{u"AA", u"BB", u"CC"}))
         << "measured at the x scale";
 

@@ -80,8 +80,6 @@ TEST_F(GLFrameTest, FullScreenFlipPaintsTheSideBarsBlack)
     }
 }
 
-} // namespace
-
 // The window made 128 x 48 from outside (a window manager's choice): the next scene follows it,
 // the 64 x 48 game screen letterboxed between bars of 32 pixels.
 TEST_F(GLFrameTest, TheFrameFollowsTheWindowsRealSize)
@@ -103,3 +101,5 @@ TEST_F(GLFrameTest, TheFrameFollowsTheWindowsRealSize)
         EXPECT_EQ(row[96], 0xFF000000u) << y;
     }
 }
+
+} // namespace

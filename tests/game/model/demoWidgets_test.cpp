@@ -1,13 +1,22 @@
 // The demo menu of the game widgets on the demo data, frame by frame on the gl device
 // (offscreen): the demo screen's button opens it, its frames are drawn, its animated widgets
-// move, the intro animation hides after its run and Replay shows it again, Back returns.
+// move, the intro animation hides after its run and Replay shows it again, Back returns; the
+// second page's node-animation buttons and showcase, scroll windows and particle windows.
 #include "core/ui/UIAnimWnd.h"
 #include "core/ui/UIColorText.h"
 #include "core/ui/UIFrame.h"
 #include "core/ui/UIFrameExt.h"
 #include "core/ui/UIFrameV.h"
+#include "core/ui/UINewAnimScroll.h"
+#include "core/ui/UINewAnimSwitch.h"
+#include "core/ui/UINewAnimWnd.h"
+#include "core/ui/UIParticleWnd.h"
+#include "core/ui/UIScrollWnd.h"
+#include "core/fx/cSimplePyro.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
+#include "engine/ui/uiApi.h"
+#include "engine/ui/uiKeys.h"
 #include "game/fx/cBezierPyro.h"
 #include "game/fx/cFireWorks.h"
 #include "game/model/appFlow.h"
@@ -50,6 +59,31 @@ protected:
         return px;
     }
     UIWnd* Screen() { return gameRootWindow()->ChildAt(0); }
+    // The screen that replaces this one after the named button's report, faded in.
+    UIWnd* Press(UIWnd* screen, const char* button)
+    {
+        UIWnd* window = demoLayoutFind(screen, button);
+        EXPECT_NE(window, nullptr) << button;
+        if (window)
+            screen->OnCommand(window);
+        Run(1500); // out, switched, in
+        return Screen();
+    }
+    // The demo menu's first page, opened from the demo screen.
+    UIWnd* OpenMenu()
+    {
+        Start();
+        OpenApplicationLoading(); // past the logo: the start-up stages, then the demo screen
+        Run(600);
+        return Press(Screen(), "OpenWidgets");
+    }
+    static std::string Status(UIWnd* screen)
+    {
+        char text[256] = {};
+        if (UIWnd* status = demoLayoutFind(screen, "Status"))
+            status->GetTextUtf8(text, sizeof(text));
+        return text;
+    }
     // Pixels of the rectangle that differ between two frames.
     static int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x0,
                        int y0, int x1, int y1)
@@ -140,6 +174,157 @@ TEST_F(DemoWidgets, FireworksButtonStartsTheShowThatTheScreenRuns)
     EXPECT_EQ(FxManager::gFireWorks->GetState(), 0) << "the show is over";
     demo->OnCommand(button);
     EXPECT_TRUE(FxManager::gFireWorks->IsRunning()) << "and starts again";
+}
+
+// A suite of its own: one game start per process.
+class DemoWidgetsSecondPage : public DemoWidgets {};
+
+TEST_F(DemoWidgetsSecondPage, NodeAnimationButtonsAndShowcase)
+{
+    UIWnd* const first = OpenMenu();
+    ASSERT_NE(demoLayoutFind(first, "Intro"), nullptr);
+    UIWnd* const page = Press(first, "Next");
+    ASSERT_NE(page, first);
+    auto* switch3 = dynamic_cast<Core::UINewAnimSwitch*>(demoLayoutFind(page, "Switch3"));
+    auto* full = dynamic_cast<Core::UINewAnimSwitch*>(demoLayoutFind(page, "Full"));
+    auto* lean = dynamic_cast<Core::UINewAnimSwitch*>(demoLayoutFind(page, "Lean"));
+    auto* showcase = dynamic_cast<Core::UINewAnimWnd*>(demoLayoutFind(page, "Showcase"));
+    ASSERT_TRUE(switch3 && full && lean && showcase);
+    ASSERT_NE(showcase->GetAnimation(), nullptr) << "showcase.anm2 read";
+    UIWnd* const ret = demoLayoutFind(showcase, "Return");
+    ASSERT_NE(ret, nullptr) << "the NBtn inside the showcase";
+    EXPECT_EQ(switch3->GetLook(), Core::UI_LOOK_NORMAL) << "appeared";
+
+    // The idle act (2 s) ends and the screen says so.
+    for (int t = 0; t < 3000 && Status(page).rfind("Showcase: ", 0) != 0; t += 100)
+        Run(100);
+    EXPECT_EQ(Status(page).rfind("Showcase: end of act ", 0), 0u) << Status(page);
+    const std::vector<uint32_t> before = Read();
+    Run(300);
+    EXPECT_GT(Changed(before, Read(), 700, 90, 1000, 302), 100) << "the showcase moves";
+
+    // Vanish: Full by its track, Lean fading; both hidden once done.
+    page->OnCommand(full);
+    Run(1000);
+    EXPECT_TRUE(full->IsHidden());
+    EXPECT_TRUE(lean->IsHidden());
+    EXPECT_FALSE(switch3->IsHidden());
+    // Return reports to the showcase, which plays its reaction act and tells the screen: both
+    // come back.
+    showcase->OnCommand(ret);
+    EXPECT_EQ(showcase->GetAct(), 2);
+    EXPECT_FALSE(full->IsHidden());
+    EXPECT_FALSE(lean->IsHidden());
+    Run(1000);
+    EXPECT_EQ(full->GetLook(), Core::UI_LOOK_NORMAL);
+    EXPECT_EQ(lean->GetLook(), Core::UI_LOOK_NORMAL);
+
+    UIWnd* const back = Press(page, "Back");
+    EXPECT_NE(demoLayoutFind(back, "Intro"), nullptr) << "Back returns to the first page";
+}
+
+// A suite of its own: one game start per process.
+class DemoWidgetsScrolling : public DemoWidgets {};
+
+TEST_F(DemoWidgetsScrolling, RowsAndBarKeepInStepAndTheStripIsPulledBack)
+{
+    UIWnd* const page = Press(OpenMenu(), "Next");
+    auto* rows = dynamic_cast<Core::UIScrollWnd*>(demoLayoutFind(page, "Rows"));
+    auto* bar = dynamic_cast<Core::UINewAnimScroll*>(demoLayoutFind(page, "RowsBar"));
+    auto* strip = dynamic_cast<Core::UIScrollWnd*>(demoLayoutFind(page, "Strip"));
+    ASSERT_TRUE(rows && bar && strip);
+    UIWnd* const row1 = demoLayoutFind(rows, "Row1");
+    UIWnd* const row20 = demoLayoutFind(rows, "Row20");
+    ASSERT_TRUE(row1 && row20);
+    EXPECT_EQ(row1->m_y, 95);
+    EXPECT_EQ(row20->m_y, 95 + 19 * 50) << "the twentieth row below the window, 1000 in all";
+    EXPECT_FLOAT_EQ(rows->GetValue(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 1.0f) << "the bar's value has animated in";
+
+    // One wheel notch down over the rows: 40 pixels, and the bar follows.
+    const int overRows = uiMakePoint(250, 300);
+    uiRouteMouseMove(0, overRows);
+    uiRouteWheel(-1.0f, -120 << 16, overRows);
+    EXPECT_EQ(row1->m_y, 95 - 40);
+    EXPECT_NEAR(bar->GetValue(), 1.0f - 40.0f / 600.0f, 1e-4f);
+    Run(500);
+    EXPECT_EQ(row1->m_y, 95 - 40) << "a wheel notch does not coast";
+
+    // A press on the bar's middle: the rows go to the middle of their range.
+    const int barMiddle = uiMakePoint(350, 290);
+    uiRouteMouseMove(0, barMiddle);
+    uiRoutePress(UI_MOUSE_LEFT, barMiddle);
+    uiRouteRelease(UI_MOUSE_LEFT, barMiddle);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 0.5f);
+    EXPECT_EQ(rows->m_offsetY, -300);
+    EXPECT_EQ(row1->m_y, 95 - 300);
+
+    // The strip dragged 100 pixels past its start and let go a while later: pulled back.
+    const int onStrip = uiMakePoint(300, 570);
+    uiRouteMouseMove(0, onStrip);
+    uiRoutePress(UI_MOUSE_LEFT, onStrip);
+    uiRouteMouseMove(UI_BUTTONS_LEFT, uiMakePoint(400, 570));
+    EXPECT_EQ(strip->m_offsetX, 100) << "no bound holds it while dragged";
+    Run(400);
+    uiRouteRelease(UI_MOUSE_LEFT, uiMakePoint(400, 570));
+    for (int t = 0; t < 3000 && strip->m_offsetX != 0; t += 100)
+        Run(100);
+    EXPECT_EQ(strip->m_offsetX, 0);
+}
+
+// A suite of its own: one game start per process.
+class DemoWidgetsParticles : public DemoWidgets {};
+
+TEST_F(DemoWidgetsParticles, StartedWithThePageStoppedSoftlyOrAtOnceScrolledWithTheRows)
+{
+    UIWnd* const page = Press(OpenMenu(), "Next");
+    auto* fire = dynamic_cast<Core::UIParticleWnd*>(demoLayoutFind(page, "FireWork"));
+    auto* map = dynamic_cast<Core::UIParticleWnd*>(demoLayoutFind(page, "MapFire"));
+    UIWnd* const rows = demoLayoutFind(page, "Rows");
+    ASSERT_TRUE(fire && map && rows && fire->GetEffect() && map->GetEffect());
+    FxManager::cSimplePyro* const burst = fire->GetEffect();
+    FxManager::cSimplePyro* const flame = map->GetEffect();
+    ASSERT_GT(burst->GetInstanceCount(), 0) << "the module beside the program, the particle file";
+    EXPECT_EQ(map->GetParent(), rows) << "the map fire is inside the scroll window";
+    EXPECT_FALSE(flame->IsStopped(false)) << "started with the page and burning on";
+    EXPECT_FALSE(burst->IsStopped(false)) << "the burst started with the page";
+    for (int t = 0; t < 8000 && !burst->IsStopped(true); t += 100)
+        Run(100);
+    EXPECT_TRUE(burst->IsStopped(true)) << "played once, it ends by itself";
+
+    // Start: the trail and the stars show around the window's point; Stop now ends them.
+    auto press = [&](const char* name) {
+        UIWnd* button = demoLayoutFind(page, name);
+        ASSERT_NE(button, nullptr) << name;
+        page->OnCommand(button);
+    };
+    const std::vector<uint32_t> dark = Read();
+    press("FireStart");
+    EXPECT_FALSE(burst->IsStopped(false));
+    Run(1500); // the trail, then the burst at 1.2 s
+    const std::vector<uint32_t> bursting = Read();
+    EXPECT_GT(Changed(dark, bursting, 650, 320, 950, 620), 200) << "the firework draws";
+    press("FireStopNow");
+    EXPECT_TRUE(burst->IsStopped(true));
+    // Nothing is drawn there any more (the scene is not cleared: what stays stays still).
+    const std::vector<uint32_t> stopped = Read();
+    Run(100);
+    EXPECT_EQ(Changed(stopped, Read(), 650, 320, 950, 620), 0) << "cleared at once";
+
+    // Stop: no new flames, the live ones play out, then the effect stops.
+    press("MapStop");
+    EXPECT_TRUE(flame->IsStopped(false));
+    EXPECT_FALSE(flame->IsStopped(true)) << "stopping";
+    for (int t = 0; t < 5000 && !flame->IsStopped(true); t += 100)
+        Run(100);
+    EXPECT_TRUE(flame->IsStopped(true)) << "played out";
+    press("MapStart");
+    EXPECT_FALSE(flame->IsStopped(false));
+
+    // Scrolled with the rows.
+    const int y = map->m_y;
+    rows->SetValue(0.5f);
+    EXPECT_EQ(map->m_y, y - 300);
 }
 
 } // namespace
