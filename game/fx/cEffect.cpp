@@ -1,8 +1,11 @@
-// The effect object (stand-in, see cEffect.h).
+// The effect object and the helpers its family shares.
 #include "game/fx/cEffect.h"
 
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
+#include "engine/config/iniApi.h"
+#include "game/fx/fxFogQuery.h"
+#include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
 #include <cmath>
@@ -12,6 +15,50 @@
 namespace Map {
 
 int32_t cEffect::idCounter = 0;
+
+namespace {
+
+bool effectNamed(const char* name, const char* wanted) { return std::strcmp(name, wanted) == 0; }
+
+} // namespace
+
+FxManager::cSimplePyro* mapMakeObjectEffect(cObject& owner, const char* effectName)
+{
+    auto* effect = new FxManager::cSimplePyro(effectName);
+    effect->SetPosition(static_cast<float>(static_cast<int>(owner.x)),
+                        static_cast<float>(static_cast<int>(owner.y)));
+    if (owner.id == -1) {
+        char idName[24];
+        std::snprintf(idName, sizeof idName, "eff%d", cEffect::idCounter);
+        owner.id = mapNameId(idName);
+        ++cEffect::idCounter;
+    }
+    return effect;
+}
+
+void mapStepEffectLife(cObject& owner, FxManager::cSimplePyro* effect, const char* effectName,
+                       int32_t lifetime, int32_t& elapsed, bool deleteOutsideFog, int dt)
+{
+    if (lifetime > 0 && elapsed < lifetime) {
+        elapsed += dt;
+        if (elapsed >= lifetime)
+            effect->Stop(false);
+    }
+    if (deleteOutsideFog && !effect->IsStopped(false) && fxFogClearAt(owner)) {
+        effect->Stop(false);
+        if (!effectNamed(effectName, "Fire"))
+            owner.PlaySound("FireDying");
+    }
+}
+
+const char* mapReadEffectKeys(const char* file, const char* section, bool& waiting,
+                              bool& deleteOutsideFog)
+{
+    waiting = iniGetInt(file, section, "startOnEffect", 0) != 0;
+    deleteOutsideFog = iniGetInt(file, section, "DeleteOutsideFog", 0) != 0;
+    const char* name = iniGetString(file, section, "effectname", "");
+    return name ? name : "";
+}
 
 cEffect::~cEffect()
 {
@@ -24,15 +71,29 @@ void cEffect::SetEffect(const char* text)
     effectName.Set(text);
     if (effect)
         effect->Delete();
-    effect = new FxManager::cSimplePyro(effectName.c_str());
-    effect->SetPosition(static_cast<float>(static_cast<int>(x)),
-                        static_cast<float>(static_cast<int>(y)));
-    if (id == -1) {
-        char idName[24];
-        std::snprintf(idName, sizeof idName, "eff%d", idCounter);
-        id = mapNameId(idName);
-        ++idCounter;
+    effect = mapMakeObjectEffect(*this, effectName.c_str());
+}
+
+bool cEffect::LoadFromIni(const char* file, const char* section)
+{
+    const bool loaded = cObject::LoadFromIni(file, section);
+    if (!loaded)
+        return false;
+    gFixedString<32> text(mapReadEffectKeys(file, section, waiting, deleteOutsideFog));
+    if (text.Length() > 0)
+        SetEffect(text.c_str());
+    if (!waiting) {
+        lifetime = -1;
+        if (effect)
+            effect->Start();
     }
+    return true;
+}
+
+void cEffect::RegisterInLists(Game::cEventRegistry* registry)
+{
+    if (registry)
+        registry->Subscribe(GameEvent::WitchCasts, this);
 }
 
 void cEffect::OnEvent(const Game::cEvent& event)
@@ -40,11 +101,18 @@ void cEffect::OnEvent(const Game::cEvent& event)
     cObject::OnEvent(event);
     if (!effect)
         return;
-    if (event.type == GameEvent::FeatherPicked && std::strcmp(effectName.c_str(), "Quill") == 0)
+    const char* name = effectName.c_str();
+    if (event.type == GameEvent::FeatherPicked && effectNamed(name, "Quill"))
         effect->Stop(false);
-    if (event.type == GameEvent::BerriesPicked && std::strcmp(effectName.c_str(), "Berry") == 0 &&
+    if (event.type == GameEvent::BerriesPicked && effectNamed(name, "Berry") &&
         event.x == static_cast<int32_t>(x) && event.y == static_cast<int32_t>(y))
         effect->Stop(false);
+    if (event.type == GameEvent::WitchCasts && event.nameId == nameId && waiting) {
+        effect->Start();
+        waiting = false;
+        if (!effectNamed(name, "Fire"))
+            PlaySound("FireStart");
+    }
 }
 
 void cEffect::Remove()
@@ -74,11 +142,7 @@ bool cEffect::Update(int dt)
 {
     if (!effect || waiting)
         return false;
-    if (lifetime > 0 && elapsed < lifetime) {
-        elapsed += dt;
-        if (elapsed >= lifetime)
-            effect->Stop(false);
-    }
+    mapStepEffectLife(*this, effect, effectName.c_str(), lifetime, elapsed, deleteOutsideFog, dt);
     return effect->IsStopped(true);
 }
 

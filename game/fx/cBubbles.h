@@ -1,0 +1,20 @@
+// Map::cBubbles (type bubbles): on the underwater levels, bubbles rise now and then where things
+// happen (events 108, 83, 27, 70, 111 and 71).
+#pragma once
+
+#include "game/map/cObject.h"
+
+namespace Map {
+
+class cBubbles : public cObject {
+public:
+    cBubbles(); // not clickable
+
+    // The base's; on each of the six events one draw from the game stream: about one time in
+    // four a second draw picks "Bubbles" or "Bubbles2", spawned at the event's point two layers
+    // above this object with no lifetime, and the object plays the sound of that name.
+    void OnEvent(const Game::cEvent& event) override;
+    void RegisterInLists(Game::cEventRegistry* registry) override;
+};
+
+} // namespace Map

@@ -1,0 +1,21 @@
+// Map::cEvilSmoke (type fx, sub-type evilsmoke): an effect object that ends when all tasks are
+// done and then keeps sending the workers to the exit it names.
+#pragma once
+
+#include "game/fx/cEffect.h"
+
+namespace Map {
+
+class cEvilSmoke : public cEffect {
+public:
+    cEvilSmoke() = default;
+
+    // The effect object's, then event 6 stops the effect softly.
+    void OnEvent(const Game::cEvent& event) override;
+    // The effect object's step; once the effect has stopped and is not waiting, event 7 with the
+    // object's name id on every update. Always false: the map never deletes it by itself.
+    bool Update(int dt) override;
+    void RegisterInLists(Game::cEventRegistry* registry) override; // events 195 and 6
+};
+
+} // namespace Map

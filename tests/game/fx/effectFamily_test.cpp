@@ -1,0 +1,308 @@
+// The effect object family: the troll cloud's stages, the frost, the bubbles, the multiplying
+// overlay, the tentacles' fade, the reflection's phase, the evil smoke, the drum fire and the
+// magic tree.
+#include "effectObjectKit.h"
+#include "fxQuadCapture.h"
+
+#include "core/util/Random.h"
+#include "game/fx/cBubbles.h"
+#include "game/fx/cColdEffect.h"
+#include "game/fx/cDrumFire.h"
+#include "game/fx/cEvilSmoke.h"
+#include "game/fx/cMagicTree.h"
+#include "game/fx/cMultiply.h"
+#include "game/fx/cReflection.h"
+#include "game/fx/cTentacles.h"
+#include "game/fx/cTrollCloud.h"
+#include "game/rules/cBalance.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace gamefxtest;
+
+class EffectFamily : public EffectObjectTest {
+protected:
+    void SetUp() override
+    {
+        EffectObjectTest::SetUp();
+        capture.Start(folder, 1024);
+    }
+    void TearDown() override
+    {
+        cMap::Destroy();
+        gBalance = nullptr;
+        capture.Stop();
+        EffectObjectTest::TearDown();
+    }
+    // The alpha of the only quad the object draws.
+    int DrawnAlpha(Map::cObject& object)
+    {
+        const Map::sDrawContext context;
+        const std::vector<sDrawnQuad> quads = capture.Frame([&] { object.Draw(&context); });
+        if (quads.size() != 1) {
+            ADD_FAILURE() << quads.size() << " quads";
+            return -1;
+        }
+        return int(quads[0].colour >> 24);
+    }
+    // Loads the object from section "Obj" with the keys, registers it and adds it to the map.
+    template <class T> T* Level(const std::string& keys, int32_t id = -1)
+    {
+        LevelFile("Obj", "x=100\ny=50\n" + keys);
+        auto* object = new T();
+        object->SetName("Obj");
+        object->id = id;
+        EXPECT_TRUE(object->LoadFromIni("map.ini", "Obj"));
+        object->RegisterInLists(&registry);
+        gMap->AddObject(object);
+        return object;
+    }
+    int Count(int type) const
+    {
+        int n = 0;
+        for (const Game::cEvent& e : journal.events)
+            n += e.type == type ? 1 : 0;
+        return n;
+    }
+
+    QuadCapture capture;
+};
+
+TEST_F(EffectFamily, TrollCloudWaitsFadesInShowsAndFadesOutAfterTheSecondFeeding)
+{
+    Listen({GameEvent::TrollCloudStep});
+    auto* cloud = Level<Map::cTrollCloud>("", 5);
+    cloud->anims[0].sprite = capture.sprite;
+    cloud->OnLevelLoaded();
+    EXPECT_TRUE(cloud->HasFlag(Map::OBJECT_CLICKABLE));
+    ASSERT_NE(cloud->effect, nullptr);
+    EXPECT_STREQ(cloud->effect->GetName(), "TrollCloud");
+    EXPECT_EQ(cloud->effect->GetState(), 3);
+
+    EXPECT_EQ(StepMap([&] { return cloud->state != 0; }), 240) << "6000 ms";
+    EXPECT_EQ(DrawnAlpha(*cloud), 0);
+    StepMap([] { return false; }, 40);
+    EXPECT_NEAR(DrawnAlpha(*cloud), 128, 1) << "half of the 2000 ms";
+    EXPECT_EQ(StepMap([&] { return cloud->state != 1; }), 40);
+    EXPECT_EQ(cloud->state, 2);
+    EXPECT_EQ(Count(GameEvent::TrollCloudStep), 1);
+    EXPECT_EQ(DrawnAlpha(*cloud), 255);
+
+    Post(GameEvent::TrollFed);
+    EXPECT_EQ(cloud->state, 2) << "the first feeding changes nothing";
+    Post(GameEvent::TrollFed);
+    EXPECT_EQ(cloud->state, 3);
+    EXPECT_EQ(cloud->effect->GetState(), 2) << "the smoke stops softly";
+    EXPECT_EQ(DrawnAlpha(*cloud), 255);
+    StepMap([] { return false; }, 160);
+    EXPECT_NEAR(DrawnAlpha(*cloud), 128, 1) << "half of the 8000 ms";
+    EXPECT_EQ(StepMap([&] { return gMap->FindById(5) == nullptr; }), 160);
+    EXPECT_EQ(Count(GameEvent::TrollCloudStep), 1);
+}
+
+TEST_F(EffectFamily, FrostFollowsTheGoldTime)
+{
+    Game::cBalance balance;
+    balance.goldTime = 150000; // the demo levels' gold time
+    gBalance = &balance;
+    Map::cColdEffect frost;
+    EXPECT_FALSE(frost.HasFlag(Map::OBJECT_CLICKABLE));
+    frost.anims[0].sprite = capture.sprite;
+    frost.OnLevelLoaded();
+    for (int step = 0; step < 3000; ++step) // 75 s
+        frost.Update(25);
+    const Map::sDrawContext context;
+    std::vector<sDrawnQuad> quads = capture.Frame([&] { frost.Draw(&context); });
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_NEAR(int(quads[0].colour >> 24), 128, 1);
+    EXPECT_EQ(quads[0].left, 502) << "centred on the screen";
+    EXPECT_EQ(quads[0].top, 379);
+    for (int step = 0; step < 3000 && !frost.frozen; ++step)
+        frost.Update(25);
+    EXPECT_TRUE(frost.frozen);
+    EXPECT_EQ(DrawnAlpha(frost), 255);
+
+    gBalance = nullptr;
+    Map::cColdEffect bare;
+    bare.anims[0].sprite = capture.sprite;
+    bare.OnLevelLoaded();
+    EXPECT_EQ(DrawnAlpha(bare), 0) << "a period of 0";
+}
+
+TEST_F(EffectFamily, BubblesRiseOnlyOnTheirEventsWithOneOrTwoDrawsEach)
+{
+    Random::Init(4321);
+    auto* bubbles = Level<Map::cBubbles>("layer=4\n", 3);
+    EXPECT_FALSE(bubbles->HasFlag(Map::OBJECT_CLICKABLE));
+    const int heard[] = {108, 83, 27, 70, 111, 71};
+    for (size_t i = 0; i < 6; ++i) {
+        const gArray<Game::cObserver*>* list = registry.List(heard[i]);
+        ASSERT_TRUE(list && list->Count() == 1 && (*list)[0] == bubbles) << heard[i];
+    }
+
+    int spawned = 0;
+    int quiet = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int type = heard[round % 6];
+        uint32_t state = Random::gGameState;
+        const int r1 = Random::Step(state);
+        const bool spawn = std::lrint(2.0f * (float(r1) / 32767.0f)) == 0;
+        std::string name;
+        if (spawn)
+            name = std::lrint(float(Random::Step(state)) / 32767.0f) == 0 ? "Bubbles" : "Bubbles2";
+        const int before = gMap->Count();
+        const int32_t nextId =
+            Map::mapNameId(("eff" + std::to_string(Map::cEffect::idCounter)).c_str());
+        fxSoundCalls().clear();
+        Post(type, 0, gPoint{200 + round, 300});
+        ASSERT_EQ(Random::gGameState, state) << "one draw, and a second only for a spawn";
+        if (!spawn) {
+            EXPECT_EQ(gMap->Count(), before);
+            EXPECT_TRUE(Sounds().empty());
+            ++quiet;
+            continue;
+        }
+        ++spawned;
+        ASSERT_EQ(gMap->Count(), before + 1);
+        const auto* effect = static_cast<const Map::cEffect*>(gMap->FindById(nextId));
+        ASSERT_NE(effect, nullptr);
+        EXPECT_STREQ(effect->effectName.c_str(), name.c_str());
+        EXPECT_EQ(effect->layer, 6) << "two layers above";
+        EXPECT_EQ(effect->x, float(200 + round));
+        EXPECT_EQ(effect->lifetime, -1);
+        EXPECT_EQ(Sounds(), std::vector<std::string>{name});
+    }
+    EXPECT_GT(spawned, 0);
+    EXPECT_GT(quiet, 0);
+
+    const uint32_t state = Random::gGameState;
+    const int before = gMap->Count();
+    for (int type : {24, 86, 88, 6, 105})
+        Post(type, 0, gPoint{1, 1});
+    EXPECT_EQ(Random::gGameState, state);
+    EXPECT_EQ(gMap->Count(), before);
+}
+
+TEST_F(EffectFamily, MultiplyDrawsWithTheMultiplyingBlendAtScaleOne)
+{
+    Map::cMultiply overlay;
+    overlay.anims[0].sprite = capture.sprite;
+    overlay.x = 100.4f;
+    overlay.y = 50.6f;
+    overlay.objectScale = 2.0f;
+    Map::sDrawContext context;
+    context.x = 7;
+    context.y = -3;
+    const std::vector<sDrawnQuad> quads = capture.Frame([&] { overlay.Draw(&context); });
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].srcBlend, 9u) << "destination colour";
+    EXPECT_EQ(quads[0].destBlend, 3u) << "source colour";
+    EXPECT_EQ(quads[0].width, 20);
+    EXPECT_EQ(quads[0].left, 100 + 7 - 10);
+    EXPECT_EQ(quads[0].top, 51 - 3 - 5);
+}
+
+TEST_F(EffectFamily, TentaclesFadeByTheSinkingAnimationsProgress)
+{
+    Map::cTentacles tentacles;
+    tentacles.anims[0].sprite = capture.sprite;
+    tentacles.anims[1].sprite = capture.sprite;
+    EXPECT_EQ(DrawnAlpha(tentacles), 255);
+    tentacles.anims[1].timer.period = 1000;
+    tentacles.SetAnimation(1, false);
+    tentacles.UpdateAnimation(250);
+    EXPECT_EQ(DrawnAlpha(tentacles), 191);
+    tentacles.UpdateAnimation(500);
+    EXPECT_EQ(DrawnAlpha(tentacles), 63);
+}
+
+TEST_F(EffectFamily, ReflectionStartsAtAPhaseFromTheSilentStream)
+{
+    Random::Init(99);
+    for (const bool countdown : {false, true}) {
+        SCOPED_TRACE(countdown ? "countdown" : "counting up");
+        auto* reflection = Level<Map::cReflection>(countdown ? "Alpha=90\n" : "");
+        EXPECT_FALSE(reflection->HasFlag(Map::OBJECT_CLICKABLE));
+        reflection->anims[0].timer.period = 1000;
+        if (countdown)
+            reflection->anims[0].timer.flags |= Core::TIMER_COUNTDOWN;
+        const uint32_t game = Random::gGameState;
+        uint32_t silent = Random::gSilentState;
+        const int phase = 1000 * Random::Step(silent) / 32768;
+        reflection->OnLevelLoaded();
+        EXPECT_EQ(Random::gGameState, game);
+        EXPECT_EQ(Random::gSilentState, silent);
+        EXPECT_EQ(reflection->anims[0].timer.value, countdown ? 1000 - phase : phase);
+        reflection->anims[0].sprite = capture.sprite;
+        EXPECT_EQ(DrawnAlpha(*reflection), countdown ? 90 : 0) << "Alpha, 0 when missing";
+    }
+}
+
+TEST_F(EffectFamily, EvilSmokeSendsTheWorkersOutOnEveryUpdateOnceItsEffectStopped)
+{
+    Listen({GameEvent::WorkersLeaveByExit});
+    auto* smoke = Level<Map::cEvilSmoke>("effectname=Smoke\n");
+    EXPECT_TRUE(registry.List(GameEvent::WitchCasts)->Count() == 1);
+    EXPECT_TRUE(registry.List(GameEvent::AllTasksCompleted)->Count() == 1);
+    EXPECT_FALSE(smoke->Update(25));
+    Post(GameEvent::AllTasksCompleted);
+    EXPECT_EQ(smoke->effect->GetState(), 2);
+    EXPECT_FALSE(smoke->Update(25));
+    EXPECT_EQ(Count(GameEvent::WorkersLeaveByExit), 0) << "its particles still play";
+    SetAlive(smoke->effect, 0);
+    for (int step = 0; step < 200 && smoke->effect->GetState() != 0; ++step)
+        smoke->UpdateAnimation(25);
+    EXPECT_FALSE(smoke->Update(25));
+    EXPECT_FALSE(smoke->Update(25));
+    ASSERT_EQ(Count(GameEvent::WorkersLeaveByExit), 2);
+    EXPECT_EQ(journal.events[0].nameId, Map::mapNameId("Obj"));
+
+    auto* bare = Level<Map::cEvilSmoke>("");
+    EXPECT_FALSE(bare->Update(25));
+    EXPECT_EQ(Count(GameEvent::WorkersLeaveByExit), 2) << "nothing without an effect";
+}
+
+TEST_F(EffectFamily, DrumFireGoesOutOnTheBeatAndLeavesOnceItsParticlesAreGone)
+{
+    auto* fire = Level<Map::cDrumFire>("effectname=Fire\n", 9);
+    ASSERT_NE(fire->effect, nullptr);
+    EXPECT_EQ(fire->effect->GetState(), 3);
+    const FxManager::cSimplePyro* fx = fire->effect;
+    const size_t placed = Instance(fx)->Named("Place").size();
+    const Map::sDrawContext context;
+    fire->Draw(&context);
+    EXPECT_EQ(Instance(fx)->Named("Place").size(), placed) << "the instances stay";
+    EXPECT_EQ(Instance(fx)->Named("Render").size(), 1u);
+
+    StepMap([] { return false; }, 100);
+    ASSERT_EQ(gMap->FindById(9), fire);
+    Post(GameEvent::DrumsBeat);
+    EXPECT_EQ(fx->GetState(), 2);
+    StepMap([] { return false; }, 100);
+    ASSERT_EQ(gMap->FindById(9), fire) << "its particles still play";
+    SetAlive(fx, 0);
+    StepMap([&] { return gMap->FindById(9) == nullptr; });
+    EXPECT_EQ(gMap->FindById(9), nullptr);
+}
+
+TEST_F(EffectFamily, MagicTreePlaysItsEffectFromTheStart)
+{
+    auto* tree = Level<Map::cMagicTree>("");
+    EXPECT_FALSE(tree->HasFlag(Map::OBJECT_CLICKABLE));
+    EXPECT_STREQ(tree->effect->GetName(), "MagicTree");
+    EXPECT_EQ(tree->effect->GetState(), 3);
+    tree->anims[0].sprite = capture.sprite;
+    const Map::sDrawContext context;
+    const std::vector<sDrawnQuad> quads = capture.Frame([&] { tree->Draw(&context); });
+    EXPECT_EQ(quads.size(), 1u) << "the tree itself";
+    EXPECT_EQ(Instance(tree->effect)->Named("Render").size(), 1u);
+    for (int step = 0; step < 4; ++step)
+        tree->UpdateAnimation(25);
+    const std::vector<sFakeCall> simulated = Instance(tree->effect)->Named("Simulate");
+    ASSERT_FALSE(simulated.empty());
+    EXPECT_EQ(simulated.back().values[2], 100.0f) << "at the object's position";
+}
+
+} // namespace
