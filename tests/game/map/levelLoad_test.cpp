@@ -1,0 +1,255 @@
+// Demo level 1 loaded by the map's loading steps: ids, children, the fog and the hint marker,
+// the statistics line, the drawing order, the path finder's watch and the road crack's removal
+// opening the fog.
+#include "factoryTestKit.h"
+
+#include "core/util/cBinaryStream.h"
+#include "engine/graphics/grDevice.h"
+#include "game/map/cFog.h"
+#include "game/map/cPathFinder.h"
+#include "game/map/mapLevel.h"
+#include "game/rules/gameEvents.h"
+#include "support/rdDrawCapture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class LevelEventRecorder : public Game::cObserver {
+public:
+    void OnEvent(const Game::cEvent& event) override { events.push_back(event); }
+    std::vector<Game::cEvent> events;
+};
+
+class LevelOne : public FactoryTest {
+protected:
+    void SetUp() override
+    {
+        FactoryTest::SetUp();
+        rdUseDrawCapture();
+        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
+        gameSetScreenValues(1366, 768, 171);
+    }
+    void TearDown() override
+    {
+        if (gMap)
+            cMap::Destroy();
+        cMap::ReleaseFactoryAndFog();
+        grDone(false);
+        rdSetSystemFactory(nullptr);
+        FactoryTest::TearDown();
+    }
+    // The demo data; with obstacle, level 1's map.ini with isObstacle=1 in RoadCrack1.
+    void Prepare(bool obstacle, const char* level = "1")
+    {
+        const std::string folder = std::string("data/maps/") + level;
+        path = folder + "/map.ini";
+        if (!obstacle) {
+            LinkDemoData();
+        } else {
+            LinkDemoData("maps");
+            for (const char* file : {"maps/1/map.bin", "maps/1/backgray.jpg", "maps/1/_backgray.png"})
+                LinkDemoFile(file);
+            std::ifstream in(std::string(BRASK_DATA_DIR) + "/maps/1/map.ini", std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string ini = text.str();
+            const std::string section = "[RoadCrack1]\n";
+            const size_t at = ini.find(section);
+            ASSERT_NE(at, std::string::npos);
+            ini.insert(at + section.size(), "isObstacle=1\n");
+            work.Write("data/maps/1/map.ini", ini);
+        }
+        SetSwitches("Game_Dump_Map_Statistics=1\n");
+        Core::cBinaryStream animations;
+        ASSERT_TRUE(animations.Open("data/animations.bin"));
+        const int count = animations.ReadInt();
+        for (int i = 0; i < count; ++i)
+            Core::gAnimationManager.LoadBinaryRecord(animations);
+        Core::gAnimationManager.Sort();
+        cMap::Init(0);
+        cMap::Init(1);
+        OpenLog();
+        sections = mapBeginLevel(path.c_str(), (folder + "/map.bin").c_str());
+        cMap::Create();
+    }
+    // Runs the map's loading steps from..to-1.
+    void Steps(int from, int to)
+    {
+        for (int step = from; step < to; ++step)
+            EXPECT_FALSE(cMap::LoadStep(path.c_str(), step)) << step;
+    }
+    int Id(const char* name) const
+    {
+        const Map::cObject* object = gMap->FindByName(name);
+        return object ? object->id : -1;
+    }
+    std::vector<int> ChildIds(int parent) const
+    {
+        std::vector<int> ids;
+        for (const Map::cObject* object : gMap->drawOrder)
+            if (object->parentId == parent)
+                ids.push_back(object->id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    std::string path;
+    int sections = 0;
+    int windowToken = 0;
+};
+
+std::vector<int> idRange(int first, int last)
+{
+    std::vector<int> ids;
+    for (int i = first; i <= last; ++i)
+        ids.push_back(i);
+    return ids;
+}
+
+TEST_F(LevelOne, ElevenStepsGiveTheObjectsTheirIds)
+{
+    Prepare(false);
+    ASSERT_EQ(sections, 8);
+    Steps(0, 8);
+    EXPECT_EQ(gMap->Count(), 32);
+    EXPECT_EQ(gMap->FindById(Map::cFog::kFogId), nullptr);
+    Steps(8, 10); // the path grid, an empty step
+    EXPECT_EQ(gMap->Count(), 32);
+    Steps(10, 11);
+
+    struct sIds {
+        const char* name;
+        int id;
+        std::vector<int> children;
+    } expected[] = {{"Back", 1, {}},          {"Barn1", 2, idRange(3, 8)},
+                    {"Food1", 9, {10, 11}},   {"RoadCrack1", 12, {13, 14}},
+                    {"OreMine1", 15, idRange(16, 21)}, {"FoodGen1", 22, idRange(23, 28)},
+                    {"GoldBag1", 29, {30, 31}}, {"Exit1", 32, {}}};
+    for (const sIds& e : expected) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(Id(e.name), e.id);
+        EXPECT_EQ(ChildIds(e.id), e.children);
+    }
+    const Map::cObject* marker = gMap->FindByType("icon", "objectHintMarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->id, 33);
+    EXPECT_EQ(gMap->FindById(10000), gFog);
+    EXPECT_EQ(gMap->Count(), 34);
+    EXPECT_EQ(gFog->Grid().AreaCount(), 1);
+    EXPECT_EQ(gNightObject, nullptr);
+    EXPECT_NE(LogText().find("[cMap]objects amount -- 34\n"), std::string::npos);
+    // Steps past the end do nothing.
+    Steps(11, 13);
+    EXPECT_EQ(gMap->Count(), 34);
+}
+
+TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
+{
+    Prepare(false);
+    Steps(0, sections + 3);
+    ASSERT_NE(gFog->Image(), nullptr);
+    rdCapturedDraws().clear();
+    ASSERT_TRUE(grBeginScene());
+    gMap->Draw();
+    grEndScene();
+
+    EXPECT_STREQ(gMap->drawOrder[0]->name.c_str(), "Back");
+    EXPECT_EQ(gMap->drawOrder[1], gFog);
+    for (int i = 3; i < gMap->Count(); ++i)
+        if (!gMap->drawOrder[i]->IsHidden()) {
+            EXPECT_EQ(gMap->drawOrder[i]->layer, 0) << i;
+            EXPECT_GE(gMap->drawOrder[i]->y, gMap->drawOrder[i - 1]->y) << i;
+        }
+
+    // The background (its pieces, a quad each), then one strip per fog row (columns 73 to 139),
+    // then the objects' quads.
+    const std::vector<sCapturedDraw>& draws = rdCapturedDraws();
+    const size_t fogRow = 2 * 67;
+    size_t firstStrip = 0;
+    while (firstStrip < draws.size() && draws[firstStrip].vertices.size() != fogRow)
+        ++firstStrip;
+    ASSERT_GT(firstStrip, 0u);
+    ASSERT_GT(draws.size(), firstStrip + 78);
+    float left = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (size_t i = 0; i < firstStrip; ++i) {
+        EXPECT_TRUE(draws[i].textured);
+        EXPECT_EQ(draws[i].vertices.size(), 4u);
+        for (const sCapturedVertex& v : draws[i].vertices) {
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+            bottom = std::max(bottom, v.y);
+        }
+    }
+    EXPECT_FLOAT_EQ(left, 0.0f); // map x -171 on the wide screen
+    EXPECT_FLOAT_EQ(right, 1366.0f);
+    EXPECT_FLOAT_EQ(bottom, 768.0f);
+    for (size_t i = firstStrip; i < firstStrip + 78; ++i) {
+        EXPECT_EQ(draws[i].type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP)) << i;
+        EXPECT_EQ(draws[i].vertices.size(), fogRow) << i;
+    }
+    for (size_t i = firstStrip + 78; i < draws.size(); ++i) {
+        EXPECT_TRUE(draws[i].textured) << i;
+        EXPECT_EQ(draws[i].vertices.size() % 4, 0u) << i;
+    }
+}
+
+TEST_F(LevelOne, RoadCrackRemovalOpensTheFogAndFreesTheWay)
+{
+    Prepare(true);
+    LevelEventRecorder recorder;
+    registry.Subscribe(GameEvent::ObjectReachableAgain, &recorder);
+    Steps(0, sections + 3);
+    registry.Subscribe(GameEvent::TotemDarkens, gFog);
+    registry.Subscribe(GameEvent::FogAreaOpens, gFog);
+
+    Map::cObject* road = gMap->FindByName("RoadCrack1");
+    ASSERT_NE(road, nullptr);
+    EXPECT_TRUE(road->HasFlag(Map::OBJECT_OBSTACLE));
+    std::vector<int> watched(gPathFinder->WatchedBuildings().begin(),
+                             gPathFinder->WatchedBuildings().end());
+    std::sort(watched.begin(), watched.end());
+    EXPECT_EQ(watched, (std::vector<int>{Id("OreMine1"), Id("FoodGen1")}));
+    EXPECT_EQ(gPathFinder->BarnId(), Id("Barn1"));
+    EXPECT_TRUE(gFog->IsFogged(gPoint{700 + 171, 300}));
+    EXPECT_FALSE(gFog->IsFogged(gPoint{300 + 171, 560}));
+
+    road->Remove(); // event 35: radii 500 and 400 around (510, 390), at once
+    EXPECT_FALSE(gFog->IsFogged(gPoint{700 + 171, 300}));
+    EXPECT_TRUE(gFog->Grid().AllOpened());
+    EXPECT_TRUE(recorder.events.empty());
+    gMap->Update(25);
+    std::vector<int> told;
+    for (const Game::cEvent& e : recorder.events)
+        told.push_back(e.objectId);
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<int>{Id("OreMine1"), Id("FoodGen1")}));
+    EXPECT_EQ(gMap->FindByName("RoadCrack1"), nullptr);
+
+    // A vertex the reveal did not reach fades: 255, 242, 229.
+    EXPECT_EQ(gFog->Grid().Alpha(139, 0, false), 255);
+    gMap->UpdateAnimations(25);
+    EXPECT_EQ(gFog->Grid().Alpha(139, 0, false), 242);
+    gMap->UpdateAnimations(25);
+    EXPECT_EQ(gFog->Grid().Alpha(139, 0, false), 229);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelOne, NightObjectOfLevelFortyFiveLivesWithTheMap)
+{
+    Prepare(false, "45");
+    ASSERT_EQ(sections, 9);
+    Steps(0, sections + 3);
+    ASSERT_NE(gNightObject, nullptr);
+    EXPECT_EQ(gNightObject, gMap->FindByName("Night"));
+    EXPECT_EQ(gFog->Grid().AreaCount(), 0);
+    cMap::Destroy();
+    EXPECT_EQ(gNightObject, nullptr);
+}
+
+} // namespace
