@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core libfreetype-dev
-  xvfb xdotool imagemagick xauth
+  xvfb xdotool x11-utils imagemagick xauth
 )
 
 missing=()

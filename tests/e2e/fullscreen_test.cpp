@@ -34,19 +34,33 @@ class FullScreenWithoutWindowManager : public XProgramTest {
 protected:
     FullScreenWithoutWindowManager() : XProgramTest(kScreenW, kScreenH) {}
 
-    // Alt+Enter to the window. A switch unmaps the window for a moment (nothing can be focused
-    // then, and xdotool stops before the key): tries again until the key is sent.
+    // Alt+Enter to the window: focused first, then pressed and released through the server's
+    // test extension like a keyboard. (Named in the key command, xdotool uses that extension
+    // only while the window has the focus, else it sends synthetic events that leave the keys
+    // down in the server: the switch hides the window between press and release, and the held
+    // Alt+Enter came back once the window had the focus again, a second switch.) A switch unmaps
+    // the window for a moment (nothing can be focused then, and xdotool stops before the key):
+    // tries again until the key is sent.
     bool ToggleFullScreen() const
     {
         return waitUntil(
             [&] {
                 int status = -1;
-                Run("xdotool search --onlyvisible --name '^Demo$' windowfocus --sync "
-                    "key alt+Return 2>/dev/null",
+                Run("xdotool search --onlyvisible --name '^Demo$' windowfocus --sync 2>/dev/null "
+                    "&& xdotool key alt+Return 2>/dev/null",
                     &status);
                 return status == 0;
             },
             kTestWaitLimit, std::chrono::milliseconds(250));
+    }
+
+    // The window asks a window manager for a fixed size, as it does while windowed (known:
+    // there is such a window).
+    bool AsksForAFixedSize(bool* known) const
+    {
+        const std::string hints = Run("xprop -name Demo WM_NORMAL_HINTS 2>/dev/null");
+        *known = hints.find("WM_NORMAL_HINTS") != std::string::npos;
+        return hints.find("minimum size") != std::string::npos;
     }
 
     static constexpr int kScreenW = 1280, kScreenH = 1024;
@@ -56,8 +70,8 @@ protected:
 // 720 / 768 into the middle 960 columns, between bars of 160 columns that show the border image.
 TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
 {
-    if (!HasTools())
-        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
+    if (!HasTools() || Run("command -v xprop >/dev/null && echo yes") != "yes\n")
+        GTEST_SKIP() << "needs Xvfb, xdotool, xprop and ImageMagick's import";
     work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\nAlwaysActive=1\n");
     work.Write("data-home/DemoGame/profgame.ini",
                "[main]\r\nFullScreen=1\r\nx=0\r\ny=0\r\nxs=1280\r\nys=720\r\n");
@@ -85,8 +99,12 @@ TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
         << "window " << shot.w << "x" << shot.h << "+" << shot.x << "+" << shot.y;
 
     // Alt+Enter: full screen again, where the window stays as it is; made 1280 x 720 from
-    // outside, the frame follows it.
+    // outside once the switch is done (a windowed program would put it back), the frame
+    // follows it.
     EXPECT_TRUE(ToggleFullScreen());
+    bool known = false;
+    EXPECT_TRUE(waitUntil([&] { return !AsksForAFixedSize(&known) && known; }, 60s, 250ms))
+        << "still windowed";
     Run("xdotool search --name '^Demo$' windowsize 1280 720 windowmove 0 0");
     EXPECT_TRUE(waitUntil([&] { return ShowsMirroredBars(shot = Shot(), kBar); }, 60s, 250ms))
         << "window " << shot.w << "x" << shot.h;

@@ -8,7 +8,9 @@
 #include <poll.h>
 #include <sstream>
 
-// An X server of the test's own on a free display, without a window manager.
+// An X server of the test's own on a free display, without a window manager. Keys do not
+// repeat: on a loaded machine a test's key may stay down long enough to repeat (a repeated
+// Alt+Enter is one more full-screen switch).
 class cTestXServer {
 public:
     cTestXServer(int width, int height)
@@ -25,7 +27,7 @@ public:
             const std::string fd = std::to_string(fds[1]);
             const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+                   "-nolisten", "tcp", "-r", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -114,7 +116,7 @@ protected:
     std::string Run(const std::string& command, int* status = nullptr) const
     {
         std::string out;
-        FILE* pipe = popen(("DISPLAY=" + x.Display() + " " + command).c_str(), "r");
+        FILE* pipe = popen(("export DISPLAY=" + x.Display() + "; " + command).c_str(), "r");
         if (!pipe)
             return out;
         char buffer[256];
