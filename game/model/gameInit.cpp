@@ -4,6 +4,7 @@
 #include "core/ui/UILogo.h"
 #include "core/ui/uiScreenSwitch.h"
 #include "core/util/Random.h"
+#include "core/util/cBinaryStream.h"
 #include "core/util/dbgLog.h"
 #include "core/util/debugSwitches.h"
 #include "engine/app/appClock.h"
@@ -78,6 +79,7 @@ void GameDone()
     delete root;
     uiDeleteRetiredWindows();
     gameUnloadData();
+    appStartupStream().Close(); // still open when the game ends before the start-up stages
     demoScreenUnload();
     gameReleaseProfileFont();
     sndUnloadScript("data/snd/sounds.ini");

@@ -127,4 +127,20 @@ TEST_F(Program, DemoPlaysTheLogoJingleAndThenTheMenuMusic)
         << "the jingle and the music mixed";
 }
 
+// Closed while the logo shows (three seconds with its jingle, before the start-up stages): the
+// animation file the start-up opened is still open and shut-down closes it (left to the end of
+// the process, its closing reached for the file system after that was gone).
+TEST_F(Program, ClosedWhileTheLogoShowsEndsCleanly)
+{
+    work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\n");
+    fs::create_directory_symlink(BRASK_DATA_DIR, work.Path() / "data");
+    const pid_t pid = Start("run.err", "audio.raw");
+    ASSERT_TRUE(WaitCatchesTerm(pid)) << work.Read("run.err");
+    EXPECT_TRUE(waitUntil([&] { return AudibleSamples(work.Read("audio.raw")) > 0; },
+                          std::chrono::milliseconds(60000), std::chrono::milliseconds(10)));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
+    ExpectNoSanitizerReport("run.err");
+}
+
 } // namespace
