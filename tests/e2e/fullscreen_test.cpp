@@ -109,8 +109,9 @@ TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
     EXPECT_TRUE(waitUntil([&] { return ShowsMirroredBars(shot = Shot(), kBar); }, 60s, 250ms))
         << "window " << shot.w << "x" << shot.h;
 
+    // Shut-down with the leak check over the GL driver's heap: as slow as the start.
     kill(pid, SIGTERM);
-    EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
+    EXPECT_EQ(WaitExit(pid, 100s), 0) << work.Read("run.err");
     ExpectNoSanitizerReport("run.err");
     const std::string settings = work.Read("data-home/DemoGame/profgame.ini");
     EXPECT_NE(settings.find("FullScreen=1"), std::string::npos) << "switched twice" << settings;

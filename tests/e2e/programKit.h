@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -49,10 +50,10 @@ protected:
     }
 
     // The exit code, or -1 when it did not end within the limit (it is then killed).
-    static int WaitExit(pid_t pid)
+    static int WaitExit(pid_t pid, std::chrono::milliseconds limit = kTestWaitLimit)
     {
         int status = 0;
-        if (waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }))
+        if (waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit))
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
