@@ -4,6 +4,7 @@
 // far + truncated Euclidean cell distance to the goal.
 #include "game/map/cPathFinder.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -131,7 +132,12 @@ struct cPathFinder::sSearchRun {
         next.parent = record;
         dc = dc < 0 ? -dc : dc;
         dr = dr < 0 ? -dr : dr;
-        Push(distance[(layer * rows + dr) * columns + dc] + newCost, n);
+        // A collecting search may aim outside the grid, beyond the distance table.
+        const int estimate =
+            dc < columns && dr < rows
+                ? distance[(layer * rows + dr) * columns + dc]
+                : static_cast<int>(std::sqrt(static_cast<double>(dc * dc + dr * dr + layer * layer)));
+        Push(estimate + newCost, n);
     }
 
     template <int I>

@@ -109,8 +109,9 @@ TEST_F(PathDemoLevel, TheRoadCrackClosesTheRiverUntilItIsCleared)
                 continue;
             ASSERT_EQ(gPathFinder->Record(column, row, 0).walkClass, 0)
                 << "segment " << i << " in cell " << column << "," << row;
-            if (column >= 64 && column <= 72)
+            if (column >= 64 && column <= 72) {
                 ASSERT_TRUE(row >= 36 && row <= 41) << "segment " << i << " row " << row;
+            }
         }
     }
 

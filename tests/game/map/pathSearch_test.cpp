@@ -163,6 +163,21 @@ TEST_F(PathSearch, ACollectListNamesEachBlockingObstacleOnceAndLeavesTheCacheAlo
     EXPECT_EQ(collect.Count(), 0) << "obstacles do not block in mode 1";
 }
 
+TEST_F(PathSearch, ACollectingSearchToAGoalOutsideTheGridEndsWithoutAPath)
+{
+    LoadRows({"..........", "..........", "..........", "..........", "..........",
+              ".........."});
+    finder.MarkArea(gPoint{4 * 10 - 171, 0}, gPoint{5 * 10 - 171, 60}, 5, true, 0);
+    gArray<int> collect;
+    cPath path;
+    for (const gPoint goal : {gPoint{5000, 300}, gPoint{-900, -700}, gPoint{200, 9000}}) {
+        collect.Clear();
+        EXPECT_FALSE(finder.FindPath(&path, pathCellPoint(2, 2), goal, PATH_MODE_ALL, &collect));
+        ASSERT_EQ(collect.Count(), 1);
+        EXPECT_EQ(collect[0], 5);
+    }
+}
+
 TEST_F(PathSearch, ACollectingSearchDoesNotReadTheCache)
 {
     LoadRows({"..........", "..........", "..........", "..........", "..........",
