@@ -3,16 +3,9 @@
 
 #include "core/util/gameScreen.h"
 #include "engine/graphics/CBaseSprite.h"
-#include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
 namespace Icon {
-
-void cBar::RegisterInLists(Game::cEventRegistry* registry)
-{
-    if (registry)
-        registry->Subscribe(GameEvent::TimedWorkStarted, this);
-}
 
 void cBar::OnEvent(const Game::cEvent& event)
 {

@@ -1,5 +1,6 @@
 // Icon::cBar and Icon::cOperationBar: the progress bar over a map object while a timed work
-// phase of its owner runs (event 51 naming the owner: period param0).
+// phase of its owner runs (event 51 naming the owner: period param0). The object factory
+// subscribes the bars to event 51.
 //
 // Stand-in of the in-level interface's bars: shown for the phase, hidden when it ends; draws
 // slot 0 and slot 1 filled by the progress.
@@ -21,7 +22,6 @@ public:
     bool Update(int dt) override;
     // Slot 0, then slot 1 scaled across by the progress, left edges together.
     void Draw(const Map::sDrawContext* context) override;
-    void RegisterInLists(Game::cEventRegistry* registry) override; // event 51
 
     Core::cTimer timer;
 };

@@ -3,9 +3,23 @@
 
 #include "core/util/cAllocator.h"
 #include "core/util/strHash.h"
+#include "game/fx/cBubbles.h"
+#include "game/fx/cColdEffect.h"
+#include "game/fx/cDrumFire.h"
 #include "game/fx/cEffect.h"
+#include "game/fx/cEvilSmoke.h"
+#include "game/fx/cFloatingIcon.h"
+#include "game/fx/cHighlighter.h"
+#include "game/fx/cIcon.h"
+#include "game/fx/cMagicTree.h"
+#include "game/fx/cMultiply.h"
+#include "game/fx/cReflection.h"
+#include "game/fx/cTentacles.h"
+#include "game/fx/cTrollCloud.h"
+#include "game/interface/cBar.h"
+#include "game/interface/cObjectHintMarker.h"
+#include "game/interface/cUpgradeMarks.h"
 #include "game/map/cBack.h"
-#include "game/map/cMultiply.h"
 #include "game/map/cObject.h"
 
 #include <new>
@@ -39,7 +53,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"simple", "back", "Map::cBack", kRowArena, mapMake<Map::cBack>},
     {"simple", "tree", "Map::cTree", kRowArena, kNotBuilt},
     {"simple", "bigbridgebackside", "Map::cBigBridgeBackSide", kRowArena, kNotBuilt},
-    {"simple", "reflection", "Map::cReflection", kRowArena, kNotBuilt},
+    {"simple", "reflection", "Map::cReflection", kRowArena, mapMake<Map::cReflection>},
     {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
     {"totem", nullptr, "Map::cTotem", kRowArena, kNotBuilt},
     {"seid", nullptr, "Map::cSeid", kRowArena, kNotBuilt},
@@ -108,29 +122,29 @@ const std::vector<sCreationRow> gCreationRows = {
     {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena, kNotBuilt},
     {"building", "warehouse", "Map::cWarehouse", kRowArena, kNotBuilt},
     {"building", "tavern", "Map::cTavern", kRowArena, kNotBuilt},
-    {"floatingicon", nullptr, "Map::cFloatingIcon", kRowArena, kNotBuilt},
-    {"icon", "bar", "Icon::cOperationBar", kRowHeap, kNotBuilt},
-    {"icon", "operation", "Icon::cOperationBar", kRowHeap, kNotBuilt},
-    {"icon", "UpgradeTrumpets", "Icon::cUpgradeTrumpets", kRowHeap, kNotBuilt},
-    {"icon", "objectHintMarker", "Icon::cObjectHintMarker", kRowArena, kNotBuilt},
-    {"icon", "upgradeLevel", "Icon::cUpgradeLevel", kRowArena, kNotBuilt},
+    {"floatingicon", nullptr, "Map::cFloatingIcon", kRowArena, mapMake<Map::cFloatingIcon>},
+    {"icon", "bar", "Icon::cOperationBar", kRowHeap, mapMake<Icon::cOperationBar>},
+    {"icon", "operation", "Icon::cOperationBar", kRowHeap, mapMake<Icon::cOperationBar>},
+    {"icon", "UpgradeTrumpets", "Icon::cUpgradeTrumpets", kRowHeap, mapMake<Icon::cUpgradeTrumpets>},
+    {"icon", "objectHintMarker", "Icon::cObjectHintMarker", kRowArena, mapMake<Icon::cObjectHintMarker>},
+    {"icon", "upgradeLevel", "Icon::cUpgradeLevel", kRowArena, mapMake<Icon::cUpgradeLevel>},
     {"icon", "hint", "Icon::cObjectInfo", kRowHeap, kNotBuilt},
     {"icon", "focusMarker", "Icon::cFocusMarker", kRowHeap, kNotBuilt},
     {"icon", "upgradeHint", "Icon::cUpgradeInfo", kRowArena, kNotBuilt},
-    {"icon", nullptr, "Map::cIcon", kRowHeap, kNotBuilt},
+    {"icon", nullptr, "Map::cIcon", kRowHeap, mapMake<Map::cIcon>},
     {"fx", "flyingMessage", "Fx::cFlyingMessage", kRowHeap, kNotBuilt},
     {"fx", "flies", "Fx::cFlies", kRowArena, kNotBuilt},
     {"fx", "darkness", "Fx::cDarkness", kRowArena, kNotBuilt},
     {"fx", "rain", "Fx::cRain", kRowArena, kNotBuilt},
     {"fx", "snow", "Fx::cSnow", kRowArena, kNotBuilt},
     {"fx", "caustic", "Fx::cCaustic", kRowArena, kNotBuilt},
-    {"fx", "evilsmoke", "Map::cEvilSmoke", kRowArena, kNotBuilt},
+    {"fx", "evilsmoke", "Map::cEvilSmoke", kRowArena, mapMake<Map::cEvilSmoke>},
     {"fx", "mapeffect", "Map::cEffect", kRowArena, mapMake<Map::cEffect>},
-    {"fx", "drumfire", "Map::cDrumFire", kRowArena, kNotBuilt},
+    {"fx", "drumfire", "Map::cDrumFire", kRowArena, mapMake<Map::cDrumFire>},
     {"gatewall", nullptr, "Map::cGatewall", kRowHeap, kNotBuilt},
     {"WhiteWolf", nullptr, "Map::cWhiteWolf", kRowHeap, kNotBuilt},
     {"troll", nullptr, "Map::cTroll", kRowHeap, kNotBuilt},
-    {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, kNotBuilt},
+    {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
     {"drums", nullptr, "Map::cDrums", kRowHeap, kNotBuilt},
     {"Snowball", nullptr, "Map::cSnowball", kRowHeap, kNotBuilt},
     {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, kNotBuilt},
@@ -139,11 +153,11 @@ const std::vector<sCreationRow> gCreationRows = {
     {"heart", "CageHeart", "Map::cCageHeart", kRowHeap, kNotBuilt},
     {"heart", "cave", "Map::cCaveWithKey", kRowHeap, kNotBuilt},
     {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, kNotBuilt},
-    {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, kNotBuilt},
+    {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, mapMake<Map::cMagicTree>},
     {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena, kNotBuilt},
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
-    {"tentacles", nullptr, "Map::cTentacles", kRowArena, kNotBuilt},
+    {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
     {"fountain", nullptr, "Map::cFountain", kRowArena, kNotBuilt},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
     {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
@@ -170,7 +184,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, kNotBuilt},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, kNotBuilt},
-    {"highlighter", nullptr, "Map::cHighlighter", kRowArena, kNotBuilt},
+    {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
     {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
     {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
     {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, kNotBuilt},
@@ -187,7 +201,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"icestone", nullptr, "Map::cIceStone", kRowArena, kNotBuilt},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
-    {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, kNotBuilt},
+    {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},
     {"bigice", nullptr, "Map::cBigIce", kRowArena, kNotBuilt},
     {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, kNotBuilt},
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
@@ -200,7 +214,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"ship", nullptr, "Map::cShip", kRowArena, kNotBuilt},
     {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
     {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, kNotBuilt},
-    {"bubbles", nullptr, "Map::cBubbles", kRowArena, kNotBuilt},
+    {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
     {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, kNotBuilt},
     {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, kNotBuilt},
     {"witch12", nullptr, "Map::cWitch12", kRowArena, kNotBuilt},

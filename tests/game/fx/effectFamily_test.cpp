@@ -218,6 +218,21 @@ TEST_F(EffectFamily, TentaclesFadeByTheSinkingAnimationsProgress)
     EXPECT_EQ(DrawnAlpha(tentacles), 63);
 }
 
+TEST_F(EffectFamily, TentaclesSinkOnceTheFogClears)
+{
+    Map::cTentacles tentacles;
+    tentacles.x = 100;
+    tentacles.y = 50;
+    tentacles.Update(25);
+    EXPECT_EQ(tentacles.currentAnim, 0) << "no fog";
+    Fog(true);
+    tentacles.Update(25);
+    EXPECT_EQ(tentacles.currentAnim, 0);
+    Fog(false);
+    tentacles.Update(25);
+    EXPECT_EQ(tentacles.currentAnim, 1);
+}
+
 TEST_F(EffectFamily, ReflectionStartsAtAPhaseFromTheSilentStream)
 {
     Random::Init(99);

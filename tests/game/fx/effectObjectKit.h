@@ -6,6 +6,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "game/fx/cEffect.h"
+#include "game/map/cFog.h"
 #include "game/map/cMap.h"
 #include "game/rules/cEventRegistry.h"
 
@@ -44,6 +45,8 @@ protected:
     void TearDown() override
     {
         cMap::Destroy();
+        delete gFog;
+        gFog = nullptr;
         gEventRegistry = nullptr;
         GameFxTest::TearDown();
     }
@@ -80,6 +83,19 @@ protected:
             ++steps;
         }
         return steps;
+    }
+    // The run's fog made with every cell covered (or uncovered).
+    static void Fog(bool covered)
+    {
+        if (!gFog) {
+            gFog = new Map::cFog();
+            gFog->Init(1366, 768);
+        }
+        Map::cFogGrid& grid = gFog->Grid();
+        for (int row = 0; row < grid.Rows(); ++row)
+            for (int column = 0; column < grid.Columns(); ++column)
+                for (bool lower : {false, true})
+                    grid.SetAlpha(column, row, lower, covered ? 255 : 0);
     }
     // A level file with one section.
     void LevelFile(const std::string& section, const std::string& keys)

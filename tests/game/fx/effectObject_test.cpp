@@ -107,6 +107,34 @@ TEST_F(EffectObject, ALifetimeStopsSoftlyAfterItsStepsAndTheMapDeletesTheFinishe
     EXPECT_EQ(gMap->FindById(id), nullptr);
 }
 
+TEST_F(EffectObject, OutsideTheFogAnEffectStopsSoftlyOnce)
+{
+    struct Case {
+        const char* name;
+        const char* keys;
+        std::vector<std::string> sounds;
+        int state; // once the fog is gone
+    };
+    const Case cases[] = {{"Smoke", "DeleteOutsideFog=1\n", {"FireDying"}, 2},
+                          {"Fire", "DeleteOutsideFog=1\n", {}, 2},
+                          {"Smoke", "", {}, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.keys);
+        fxSoundCalls().clear();
+        Fog(true);
+        cEffect* effect = LevelEffect(c.name, c.keys);
+        EXPECT_FALSE(effect->Update(25));
+        EXPECT_EQ(effect->effect->GetState(), 3) << "still under the fog";
+        Fog(false);
+        EXPECT_FALSE(effect->Update(25));
+        EXPECT_EQ(effect->effect->GetState(), c.state);
+        effect->Update(25);
+        EXPECT_EQ(Sounds(), c.sounds) << "played once";
+        effect->Remove();
+        gMap->PurgeRemoved();
+    }
+}
+
 TEST_F(EffectObject, SpawnedEffectsAreNamedInOrder)
 {
     cEffect* first = gMap->SpawnEffect("Smoke", 0, -1, gPoint{1, 2});

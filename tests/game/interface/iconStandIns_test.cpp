@@ -28,7 +28,7 @@ TEST_F(IconStandIns, OperationBarShowsForItsOwnersTimedWork)
 {
     Icon::cOperationBar bar;
     bar.parentId = 4;
-    bar.RegisterInLists(&registry);
+    registry.Subscribe(GameEvent::TimedWorkStarted, &bar); // as the object factory does
     EXPECT_TRUE(bar.IsHidden());
 
     TimedWork(5, 3000);

@@ -4,6 +4,20 @@
 
 #include "core/util/cAllocator.h"
 #include "core/util/strHash.h"
+#include "game/fx/cBubbles.h"
+#include "game/fx/cColdEffect.h"
+#include "game/fx/cDrumFire.h"
+#include "game/fx/cEvilSmoke.h"
+#include "game/fx/cFloatingIcon.h"
+#include "game/fx/cHighlighter.h"
+#include "game/fx/cMagicTree.h"
+#include "game/fx/cMultiply.h"
+#include "game/fx/cReflection.h"
+#include "game/fx/cTentacles.h"
+#include "game/fx/cTrollCloud.h"
+#include "game/interface/cBar.h"
+#include "game/interface/cObjectHintMarker.h"
+#include "game/interface/cUpgradeMarks.h"
 #include "game/map/cBack.h"
 #include "game/map/objectCreation.h"
 #include "game/rules/gameEvents.h"
@@ -70,6 +84,43 @@ TEST_F(ObjectFactory, ObjectsOfRowsAndOfPlainNames)
     // A row whose class is not built yet gives a plain object.
     Map::cObject* barn = Keep(factory.Create("building", "barn"));
     EXPECT_EQ(typeid(*barn), typeid(Map::cObject));
+}
+
+TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
+{
+    struct sClassCase {
+        const char* type;
+        const char* subType;
+        const std::type_info& made;
+    } cases[] = {
+        {"fx", "mapeffect", typeid(Map::cEffect)},
+        {"fx", "evilsmoke", typeid(Map::cEvilSmoke)},
+        {"fx", "drumfire", typeid(Map::cDrumFire)},
+        {"trollCloud", "", typeid(Map::cTrollCloud)},
+        {"coldeffect", "", typeid(Map::cColdEffect)},
+        {"bubbles", "", typeid(Map::cBubbles)},
+        {"simple", "multiply", typeid(Map::cMultiply)},
+        {"tentacles", "", typeid(Map::cTentacles)},
+        {"simple", "reflection", typeid(Map::cReflection)},
+        {"MagicTree", "", typeid(Map::cMagicTree)},
+        {"icon", "brokenicon", typeid(Map::cIcon)},
+        {"floatingicon", "", typeid(Map::cFloatingIcon)},
+        {"highlighter", "", typeid(Map::cHighlighter)},
+        {"icon", "bar", typeid(Icon::cOperationBar)},
+        {"icon", "operation", typeid(Icon::cOperationBar)},
+        {"icon", "upgradeLevel", typeid(Icon::cUpgradeLevel)},
+        {"icon", "UpgradeTrumpets", typeid(Icon::cUpgradeTrumpets)},
+        {"icon", "objectHintMarker", typeid(Icon::cObjectHintMarker)},
+    };
+    cArenaAllocator arena;
+    factory.allocator = &arena;
+    for (const sClassCase& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + "/" + c.subType);
+        Map::cObject* object = factory.Create(c.type, c.subType);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(typeid(*object), c.made);
+        Map::mapDeleteObject(object);
+    }
 }
 
 TEST_F(ObjectFactory, RowsStillWithoutTheirClass)
