@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+
 #include <vector>
 
 struct sFxSoundCall {
@@ -13,3 +14,14 @@ struct sFxSoundCall {
 };
 
 std::vector<sFxSoundCall>& fxSoundCalls();
+
+// The held-sound calls (sndGetSound, sndStart, sndStop, sndRelease, sndSetVolume,
+// sndIsPlaying). While fxFakeSounds() is on, sndGetSound answers a fake sound of its own
+// (a fresh one each call) and the calls on fake sounds go no further; otherwise they pass on.
+struct sFxHeldCall {
+    std::string op;
+    const void* sound;
+    float value;
+};
+std::vector<sFxHeldCall>& fxHeldCalls();
+bool& fxFakeSounds();
