@@ -171,8 +171,9 @@ TEST_F(WeatherTest, TheWaitComesFromOneGameDrawAndIsFixedForEqualBounds)
         Load(rain, "period=1000\nstartPeriodMin=" + std::to_string(c.low) +
                        "\nstartPeriodMax=" + std::to_string(c.high) + "\n");
         const int32_t wait = NextWait(c.low, c.high);
-        if (c.low == c.high)
+        if (c.low == c.high) {
             EXPECT_EQ(wait, c.low);
+        }
         const uint32_t before = Random::gGameState;
         rain.OnLevelLoaded();
         EXPECT_NE(Random::gGameState, before) << "one draw even for equal bounds";
