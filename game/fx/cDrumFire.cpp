@@ -26,14 +26,8 @@ bool cDrumFire::LoadFromIni(const char* file, const char* section)
 {
     if (!cObject::LoadFromIni(file, section))
         return false;
-    gFixedString<20> text(mapReadEffectKeys(file, section, waiting, deleteOutsideFog));
-    if (text.Length() > 0)
-        SetEffect(text.c_str());
-    if (!waiting) {
-        lifetime = -1;
-        if (effect)
-            effect->Start();
-    }
+    const gFixedString<20> text(mapReadEffectKeys(file, section, waiting, deleteOutsideFog));
+    mapApplyEffectKeys(*this, text.c_str());
     return true;
 }
 

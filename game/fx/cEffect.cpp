@@ -79,14 +79,8 @@ bool cEffect::LoadFromIni(const char* file, const char* section)
     const bool loaded = cObject::LoadFromIni(file, section);
     if (!loaded)
         return false;
-    gFixedString<32> text(mapReadEffectKeys(file, section, waiting, deleteOutsideFog));
-    if (text.Length() > 0)
-        SetEffect(text.c_str());
-    if (!waiting) {
-        lifetime = -1;
-        if (effect)
-            effect->Start();
-    }
+    const gFixedString<32> text(mapReadEffectKeys(file, section, waiting, deleteOutsideFog));
+    mapApplyEffectKeys(*this, text.c_str());
     return true;
 }
 

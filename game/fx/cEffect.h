@@ -71,5 +71,18 @@ void mapStepEffectLife(cObject& owner, FxManager::cSimplePyro* effect, const cha
 // Reads startOnEffect and DeleteOutsideFog of the section; the effectname text ("" when missing).
 const char* mapReadEffectKeys(const char* file, const char* section, bool& waiting,
                               bool& deleteOutsideFog);
+// After the keys: the named effect made (when a name is given) and, unless the object waits
+// for its event, started with no lifetime.
+template <class EffectObject>
+void mapApplyEffectKeys(EffectObject& object, const char* effectName)
+{
+    if (effectName[0] != '\0')
+        object.SetEffect(effectName);
+    if (!object.waiting) {
+        object.lifetime = -1;
+        if (object.effect)
+            object.effect->Start();
+    }
+}
 
 } // namespace Map
