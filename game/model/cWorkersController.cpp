@@ -108,6 +108,22 @@ bool cWorkersController::CanReach(int32_t objectId, bool fromHome, int32_t kind,
     return false;
 }
 
+bool cWorkersController::KindCanReach(int32_t kind, int32_t objectId) const
+{
+    return CanReach(objectId, true, kind, false);
+}
+
+bool cWorkersController::CanReachHome(const Map::cPerson* person) const
+{
+    const Map::cObject* home = gMap ? gMap->FindById(person->homeId) : nullptr;
+    if (!home || !gPathFinder)
+        return false;
+    cPath path;
+    return gPathFinder->FindPath(&path, workersTruncated(person), home->GetSupportPoint(0),
+                                 PATH_MODE_ALL, nullptr) &&
+           path.Count() > 0;
+}
+
 int32_t cWorkersController::FindWorker(Map::cObject* subject, int32_t kind, int action,
                                        bool atHomeOnly, int workPoint)
 {

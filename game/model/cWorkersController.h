@@ -45,6 +45,10 @@ public:
     // of the kind (free with freeOnly) while the kind's first person has a home, and a path
     // from that home to the object.
     bool CanReach(int32_t objectId, bool fromHome, int32_t kind, bool freeOnly) const;
+    // Whether a path leads from the home of the kind's first person to the object.
+    bool KindCanReach(int32_t kind, int32_t objectId) const;
+    // Whether the person's home exists and a path leads from the person to its door.
+    bool CanReachHome(const Map::cPerson* person) const;
     // The person with the id; null without a map, for -1, an unknown id or another object.
     Map::cPerson* GetPerson(int32_t id) const;
     // The home object of the kind's first roster person, or null.
