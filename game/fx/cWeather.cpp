@@ -12,31 +12,6 @@
 
 namespace Fx {
 
-void sTween::Run(float start, float end, int32_t length)
-{
-    from = start;
-    to = end;
-    value = start;
-    if (length < 1) {
-        step = 0.0f;
-        value = end;
-        timer.Stop();
-        return;
-    }
-    step = (end - start) / static_cast<float>(length);
-    timer.SetPeriod(length);
-    timer.Restart();
-}
-
-void sTween::Update(int32_t dt)
-{
-    if (!IsRunning())
-        return;
-    value += static_cast<float>(dt) * step;
-    if (timer.Update(dt))
-        value = to;
-}
-
 cShower::cShower(const char* effectName, float defaultFade, uint32_t tintColor,
                  int32_t debugLength)
     : fadePeriod(defaultFade), m_defaultFade(defaultFade), m_tintColor(tintColor & 0xFFFFFFu),
@@ -74,6 +49,8 @@ bool cShower::LoadFromIni(const char* file, const char* section)
 
 void cShower::StartShower(int32_t length)
 {
+    ending = false;
+    waitEndedWhileFading = false;
     SetHidden(false);
     effect->Start();
     showerTimer.SetPeriod(length);
@@ -91,10 +68,12 @@ void cShower::StopShower()
     OnShowerStopping();
     tint.Run(tint.value, 0.0f, fadeLength);
     OnShowerStopped();
-    if (gameDebugSwitch(DebugSwitch::Game_Rain))
+    if (gameDebugSwitch(DebugSwitch::Game_Rain)) {
         StartShower(m_debugLength);
-    else
-        StartWait();
+        return;
+    }
+    ending = true;
+    StartWait();
 }
 
 void cShower::StartWait()
@@ -119,8 +98,14 @@ bool cShower::Update(int dt)
             StartShower(period);
         return false;
     }
-    if (showerTimer.Update(dt))
-        StopShower();
+    if (showerTimer.Update(dt)) {
+        // A wait shorter than the fade-out: turning the fade again would keep the tint from
+        // ever reaching 0 and the object from hiding.
+        if (ending)
+            waitEndedWhileFading = true;
+        else
+            StopShower();
+    }
     tint.Update(dt);
     return false;
 }
@@ -130,6 +115,11 @@ bool cShower::UpdateAnimation(int dt)
     effect->Update(static_cast<float>(dt));
     if (effect->IsStopped(true) && !tint.IsRunning()) {
         SetHidden(true);
+        ending = false;
+        if (waitEndedWhileFading) {
+            waitEndedWhileFading = false;
+            showerTimer.Restart();
+        }
         OnShowerGone();
     }
     return false;

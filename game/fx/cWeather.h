@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/util/cTimer.h"
+#include "game/fx/fxTween.h"
 #include "game/map/cObject.h"
 
 #include <cstdint>
@@ -20,22 +21,6 @@ namespace Fx {
 
 constexpr int kWeatherLayer = 80;
 
-// A value moved linearly from `from` to `to` while its timer runs.
-struct sTween {
-    Core::cTimer timer;
-    float value = 0.0f;
-    float from = 0.0f;
-    float to = 0.0f;
-    float step = 0.0f; // per ms
-
-    // Starts a run of length ms from the current value; a run shorter than 1 ms lands on `to`
-    // at once.
-    void Run(float start, float end, int32_t length);
-    // Advances by dt; the value lands on `to` when the run ends.
-    void Update(int32_t dt);
-    bool IsRunning() const { return (timer.flags & Core::TIMER_STOPPED) == 0; }
-};
-
 class cShower : public Map::cObject {
 public:
     ~cShower() override; // deletes the effect
@@ -46,9 +31,11 @@ public:
     // missing: 30), `period`, `startPeriodMin`, `startPeriodMax`; layer 80.
     bool LoadFromIni(const char* file, const char* section) override;
     // Hidden: the wait runs and its end starts a shower of `period` ms. Shown: the shower's end
-    // stops it, then the tint advances. Always false.
+    // stops it, then the tint advances; a wait that ends while the tint fades out is noted and
+    // begins again once the object hides. Always false.
     bool Update(int dt) override;
-    // The effect advances; once it has stopped and the tint rests, the object hides itself.
+    // The effect advances; once it has stopped and the tint rests, the object hides itself (and
+    // a wait that ended during the fade-out starts over).
     bool UpdateAnimation(int dt) override;
     // The effect and a fill of the whole game screen at alpha = the tint (0..255).
     void Draw(const Map::sDrawContext* context) override;
@@ -71,6 +58,8 @@ public:
     float fadePeriod = 0.0f;
     int32_t darkOpacity = 30;
     int32_t fadeLength = 0; // ms of the current shower's fade
+    bool ending = false;    // the shower has ended and its tint fades out
+    bool waitEndedWhileFading = false;
 
 protected:
     cShower(const char* effectName, float defaultFade, uint32_t tintColor, int32_t debugLength);

@@ -190,10 +190,43 @@ TEST_F(WeatherTest, NoShowerStartsWhileTheLastOneFades)
     Step(rain, 40);
     EXPECT_EQ(recorder.Types(), (std::vector<int>{52, 53}));
     SetAlive(rain.effect, 0);
-    Step(rain, 80); // waits of 100 ms end again and again while the tint fades over 500 ms
+    Step(rain, 18); // waits of 100 ms end again and again while the tint fades over 500 ms
     EXPECT_FALSE(rain.IsHidden());
+    EXPECT_GT(rain.tint.value, 0.0f);
     const std::vector<int> types = recorder.Types();
     EXPECT_EQ(std::count(types.begin(), types.end(), 52), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), 53), 1);
+}
+
+TEST_F(WeatherTest, AWaitShorterThanTheFadeOutBeginsOnceTheShowerHides)
+{
+    Fx::cRain rain;
+    Load(rain, "period=4000\nfadePeriod=0.5\ndarkOpacity=40\nstartPeriodMin=100\n"
+               "startPeriodMax=100\n");
+    rain.StartRain(4000);
+    Step(rain, 160);
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{52, 53}));
+    const uint32_t streamAtStop = Random::gGameState;
+    SetAlive(rain.effect, 0);
+    int steps = 0;
+    while (!rain.IsHidden() && steps < 400) {
+        Step(rain);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 79) << "the 2000 ms fade-out runs through once (its first step came with "
+                            "the end)";
+    EXPECT_TRUE(rain.IsHidden());
+    EXPECT_FLOAT_EQ(rain.tint.value, 0.0f);
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{52, 53})) << "the fade-out never turned again";
+    EXPECT_EQ(Random::gGameState, streamAtStop) << "no wait drawn during the fade-out";
+    EXPECT_EQ(Held("release").size(), 1u);
+
+    // The next wait of 100 ms begins once hidden.
+    Step(rain, 3);
+    EXPECT_TRUE(rain.IsHidden());
+    Step(rain);
+    EXPECT_FALSE(rain.IsHidden());
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{52, 53, 52}));
 }
 
 TEST_F(WeatherTest, DebugRainStartsAtLoadAndStaysUnseen)
