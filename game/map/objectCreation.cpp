@@ -4,10 +4,14 @@
 #include "core/util/cAllocator.h"
 #include "core/util/strHash.h"
 #include "game/fx/cBubbles.h"
+#include "game/fx/cCaustic.h"
+#include "game/fx/cDarkness.h"
 #include "game/fx/cColdEffect.h"
 #include "game/fx/cDrumFire.h"
 #include "game/fx/cEffect.h"
 #include "game/fx/cEvilSmoke.h"
+#include "game/fx/cFlies.h"
+#include "game/fx/cFlyingMessage.h"
 #include "game/fx/cFloatingIcon.h"
 #include "game/fx/cHighlighter.h"
 #include "game/fx/cIcon.h"
@@ -15,7 +19,9 @@
 #include "game/fx/cMultiply.h"
 #include "game/fx/cReflection.h"
 #include "game/fx/cTentacles.h"
+#include "game/fx/cTree.h"
 #include "game/fx/cTrollCloud.h"
+#include "game/fx/cWeather.h"
 #include "game/interface/cBar.h"
 #include "game/interface/cObjectHintMarker.h"
 #include "game/interface/cUpgradeMarks.h"
@@ -51,7 +57,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"person", "DaughtersSpell", "Map::cDaughtersSpell", kRowArena, kNotBuilt},
     {"person", nullptr, "Map::cPerson", kRowArena, kNotBuilt},
     {"simple", "back", "Map::cBack", kRowArena, mapMake<Map::cBack>},
-    {"simple", "tree", "Map::cTree", kRowArena, kNotBuilt},
+    {"simple", "tree", "Map::cTree", kRowArena, mapMake<Map::cTree>},
     {"simple", "bigbridgebackside", "Map::cBigBridgeBackSide", kRowArena, kNotBuilt},
     {"simple", "reflection", "Map::cReflection", kRowArena, mapMake<Map::cReflection>},
     {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
@@ -132,12 +138,12 @@ const std::vector<sCreationRow> gCreationRows = {
     {"icon", "focusMarker", "Icon::cFocusMarker", kRowHeap, kNotBuilt},
     {"icon", "upgradeHint", "Icon::cUpgradeInfo", kRowArena, kNotBuilt},
     {"icon", nullptr, "Map::cIcon", kRowHeap, mapMake<Map::cIcon>},
-    {"fx", "flyingMessage", "Fx::cFlyingMessage", kRowHeap, kNotBuilt},
-    {"fx", "flies", "Fx::cFlies", kRowArena, kNotBuilt},
-    {"fx", "darkness", "Fx::cDarkness", kRowArena, kNotBuilt},
-    {"fx", "rain", "Fx::cRain", kRowArena, kNotBuilt},
-    {"fx", "snow", "Fx::cSnow", kRowArena, kNotBuilt},
-    {"fx", "caustic", "Fx::cCaustic", kRowArena, kNotBuilt},
+    {"fx", "flyingMessage", "Fx::cFlyingMessage", kRowHeap, mapMake<Fx::cFlyingMessage>},
+    {"fx", "flies", "Fx::cFlies", kRowArena, mapMake<Fx::cFlies>},
+    {"fx", "darkness", "Fx::cDarkness", kRowArena, mapMake<Fx::cDarkness>},
+    {"fx", "rain", "Fx::cRain", kRowArena, mapMake<Fx::cRain>},
+    {"fx", "snow", "Fx::cSnow", kRowArena, mapMake<Fx::cSnow>},
+    {"fx", "caustic", "Fx::cCaustic", kRowArena, mapMake<Fx::cCaustic>},
     {"fx", "evilsmoke", "Map::cEvilSmoke", kRowArena, mapMake<Map::cEvilSmoke>},
     {"fx", "mapeffect", "Map::cEffect", kRowArena, mapMake<Map::cEffect>},
     {"fx", "drumfire", "Map::cDrumFire", kRowArena, mapMake<Map::cDrumFire>},

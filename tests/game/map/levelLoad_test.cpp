@@ -5,6 +5,11 @@
 
 #include "core/util/cBinaryStream.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/sound/sndApi.h"
+#include "engine/sound/sndDevice.h"
+#include "core/fx/cSimplePyro.h"
+#include "core/fx/fxTestKit.h"
+#include "game/fx/cWeather.h"
 #include "game/map/cFog.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
@@ -250,6 +255,86 @@ TEST_F(LevelOne, NightObjectOfLevelFortyFiveLivesWithTheMap)
     EXPECT_EQ(gFog->Grid().AreaCount(), 0);
     cMap::Destroy();
     EXPECT_EQ(gNightObject, nullptr);
+}
+
+TEST_F(LevelOne, LevelFortyFiveRainsFifteenSecondsAfterWaitsOfFourToEightDarkeningToSixty)
+{
+    // The recording particle library stands in for the module: its drops live until told.
+    fxtest::cFakeLibrary particles;
+    PyroParticles::ILibrary* const before = gPyroLibrary;
+    gPyroLibrary = &particles;
+    sndSetDriver(SND_DRIVER_PULL, false);
+    sndInit();
+    Prepare(false, "45");
+    FxManager::ResetPyroEffects();
+    sndLoadScript("data/snd/gamesounds.ini");
+    LevelEventRecorder recorder;
+    registry.Subscribe(GameEvent::RainStarts, &recorder);
+    registry.Subscribe(GameEvent::RainStops, &recorder);
+    Steps(0, sections + 3);
+    auto* rain = dynamic_cast<Fx::cRain*>(gMap->FindByName("Rain"));
+    ASSERT_NE(rain, nullptr);
+    EXPECT_EQ(rain->layer, 80);
+    EXPECT_EQ(rain->period, 15000);
+    EXPECT_EQ(rain->darkOpacity, 60);
+
+    auto step = [] {
+        gMap->UpdateAnimations(25);
+        gMap->Update(25);
+    };
+    auto stepUntil = [&](const std::function<bool()>& done) {
+        int ms = 0;
+        while (!done() && ms < 60000) {
+            step();
+            ms += 25;
+        }
+        return ms;
+    };
+    for (int shower = 0; shower < 2; ++shower) {
+        SCOPED_TRACE(shower);
+        ASSERT_TRUE(rain->IsHidden());
+        const int wait = rain->showerTimer.period;
+        EXPECT_GE(wait, 4000);
+        EXPECT_LE(wait, 8000);
+        const int left = wait - rain->showerTimer.value; // the second wait began at the end
+        const int waited = stepUntil([&] { return !rain->IsHidden(); });
+        EXPECT_EQ(waited, (left + 24) / 25 * 25);
+        ASSERT_EQ(recorder.events.size(), size_t(2 * shower + 1));
+        ASSERT_GT(rain->effect->GetInstanceCount(), 0);
+        ASSERT_NE(rain->sound, nullptr);
+        EXPECT_TRUE(sndIsPlaying(rain->sound));
+
+        // Full strength after 3000 ms: the whole game screen at alpha 60, the sound at volume 1.
+        for (int ms = 0; ms < 3000; ms += 25)
+            step();
+        EXPECT_FLOAT_EQ(rain->tint.value, 60.0f);
+        step(); // the volume follows the tint of the step before
+        EXPECT_FLOAT_EQ(sndGetVolume(rain->sound), 1.0f);
+        rdCapturedDraws().clear();
+        ASSERT_TRUE(grBeginScene());
+        gMap->Draw();
+        grEndScene();
+        const std::vector<sCapturedFill> fills = rdCapturedFills();
+        EXPECT_EQ(std::count(fills.begin(), fills.end(), sCapturedFill{0, 0, 1366, 768, 0x3C000000u}),
+                  1);
+
+        const int rest = stepUntil([&] { return recorder.events.size() == size_t(2 * shower + 2); });
+        EXPECT_EQ(3025 + rest, 15000) << "the shower lasts 15 s";
+        for (fxtest::cFakeInstance* drop : particles.instances)
+            drop->alive = 0; // the falling drops play out
+        const int fading = stepUntil([&] { return rain->IsHidden(); });
+        EXPECT_EQ(fading, 3000) << "hidden at the animation step after the fade-out's end";
+        EXPECT_FLOAT_EQ(rain->tint.value, 0.0f);
+        EXPECT_EQ(rain->sound, nullptr) << "stopped and released";
+        for (fxtest::cFakeInstance* drop : particles.instances)
+            drop->alive = 1;
+    }
+    cMap::Destroy();
+    FxManager::ResetPyroEffects();
+    gPyroLibrary = before;
+    sndUnloadScript("data/snd/gamesounds.ini");
+    sndDone();
+    sndSetDriver(SND_DRIVER_SDL, true);
 }
 
 } // namespace

@@ -5,16 +5,22 @@
 #include "core/util/cAllocator.h"
 #include "core/util/strHash.h"
 #include "game/fx/cBubbles.h"
+#include "game/fx/cCaustic.h"
+#include "game/fx/cDarkness.h"
 #include "game/fx/cColdEffect.h"
 #include "game/fx/cDrumFire.h"
 #include "game/fx/cEvilSmoke.h"
+#include "game/fx/cFlies.h"
+#include "game/fx/cFlyingMessage.h"
 #include "game/fx/cFloatingIcon.h"
 #include "game/fx/cHighlighter.h"
 #include "game/fx/cMagicTree.h"
 #include "game/fx/cMultiply.h"
 #include "game/fx/cReflection.h"
 #include "game/fx/cTentacles.h"
+#include "game/fx/cTree.h"
 #include "game/fx/cTrollCloud.h"
+#include "game/fx/cWeather.h"
 #include "game/interface/cBar.h"
 #include "game/interface/cObjectHintMarker.h"
 #include "game/interface/cUpgradeMarks.h"
@@ -111,6 +117,13 @@ TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
         {"icon", "upgradeLevel", typeid(Icon::cUpgradeLevel)},
         {"icon", "UpgradeTrumpets", typeid(Icon::cUpgradeTrumpets)},
         {"icon", "objectHintMarker", typeid(Icon::cObjectHintMarker)},
+        {"fx", "rain", typeid(Fx::cRain)},
+        {"fx", "snow", typeid(Fx::cSnow)},
+        {"fx", "darkness", typeid(Fx::cDarkness)},
+        {"fx", "caustic", typeid(Fx::cCaustic)},
+        {"fx", "flies", typeid(Fx::cFlies)},
+        {"fx", "flyingMessage", typeid(Fx::cFlyingMessage)},
+        {"simple", "tree", typeid(Map::cTree)},
     };
     cArenaAllocator arena;
     factory.allocator = &arena;
