@@ -40,6 +40,8 @@ public:
     // text from the default section of "data/translation.ini"), deleteOnGamePlayFinished and
     // cursor; then the refusal sound.
     bool LoadFromIni(const char* file, const char* section) override;
+    // 4 busy; 3 no path or cannot pay; 0 a free worker and idle; else 1 (waiting for workers).
+    int GetOperationStatus() override;
     const char16_t* GetDisplayName() override;
     const char* GetNameKey() override;
     int GetCursor() override; // 0 when closed
@@ -47,11 +49,22 @@ public:
     bool UpdateAnimation(int dt) override;
     // The object's update, the sounds, the record; state 6 runs OnOperationComplete; the signs.
     bool Update(int dt) override;
+    // Through the disappear fade's alpha; the sign at the bound box's top-left corner; the
+    // effects.
+    void Draw(const sDrawContext* context) override;
     void OnLevelLoaded() override; // the worker kind id from workerType
+    // The player's order: refused with events 116, 112 or 113 and the refusal feedback, or
+    // handed to TryStartOperation. Whether an operation started.
+    bool OnClick(bool byPlayer) override;
     void RequestWorkers() override;
     void CancelOperation() override;
     // Events 14, 63, 73, 66, 26, 152 and 153, in this order.
     void RegisterInLists(Game::cEventRegistry* registry) override;
+    // False when closed or waiting for workers (states 2 and 3); else the hint child (unless
+    // working) and, when operable, the focus marker are shown and the clicked flag cleared.
+    bool OnMouseOver(gPoint point) override;
+    // Hides the hint child (through its own fade after a refusal) and the focus marker.
+    void OnMouseOut(gPoint point) override;
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual bool WantsWorkerFromHome(); // false
@@ -96,6 +109,15 @@ public:
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     void ShowSign(bool yes); // restarts that sign; sign shown = yes
+    // The sign to draw now and whether as its last frame (see ChooseSign).
+    struct sSignChoice {
+        Core::cAnimationPlayer* sign = nullptr; // null: nothing
+        bool lastFrame = false;
+    };
+    // The unreachable sign's last frame; a running yes sign; the yes sign's last frame while
+    // shown; a running no sign; the no sign's last frame while held; nothing.
+    sSignChoice ChooseSign();
+    void DrawSign(gPoint point);
     // The store holds at least the kind's cost in each resource.
     bool CanAfford(int kind) const;
     // Into out: the kind's cost when costUnlessClicked is set and the subject is not clicked,

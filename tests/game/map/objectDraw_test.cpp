@@ -2,6 +2,8 @@
 // mirroring), the overlay pass while hovered, and its debug marks.
 #include "mapTestKit.h"
 
+#include "game/map/cSubjectObject.h"
+
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
 #include "support/pngWriter.h"
@@ -173,6 +175,39 @@ TEST_F(ObjectDraw, TheMapDrawsHiddenObjectsOnlyAsDebugMarks)
     ASSERT_EQ(fills.size(), 1u);
     for (const DrawnQuad& q : quads)
         EXPECT_LT(q.width, 40) << "only the id's digits, not the frame";
+}
+
+TEST_F(ObjectDraw, ASubjectDrawsThroughItsDisappearFadeWithItsSignAtTheBoundBoxCorner)
+{
+    Map::cSubjectObject subject;
+    Place(subject);
+    subject.boundX = 4;
+    subject.boundY = -6;
+    subject.boundXS = 10;
+    subject.boundYS = 8;
+    const imgtest::Bytes png = imgtest::writePng(imgtest::solidRgba(6, 6, 255));
+    work.Write("sign.png", std::string(png.begin(), png.end()));
+    CBaseSprite* signSprite = grLoadSprite("sign.png");
+    ASSERT_NE(signSprite, nullptr);
+    subject.yesSign.sprite = signSprite;
+    subject.ShowSign(true);
+
+    Frame([&] { subject.Draw(&context); });
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].width, 40) << "the subject first";
+    EXPECT_EQ(quads[0].colour >> 24, 255u);
+    // The corner (round(100.4) + 171 + 4 - 10, round(50.6) - 6 - 8), the sign centred on it.
+    EXPECT_EQ(quads[1].left, 262);
+    EXPECT_EQ(quads[1].top, 34);
+    EXPECT_EQ(quads[1].width, 6);
+
+    subject.disappearTimer.SetPeriod(500);
+    subject.disappearTimer.Start(0);
+    subject.UpdateAnimation(250);
+    Frame([&] { subject.Draw(&context); });
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].colour >> 24, 128u) << "(1 - 250 / 500) x 255 rounded";
+    EXPECT_EQ(quads[1].colour >> 24, 255u) << "the sign keeps its own alpha";
 }
 
 } // namespace
