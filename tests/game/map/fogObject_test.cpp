@@ -2,6 +2,7 @@
 // the opacities of a level, a missing or short map.bin, drawing the strips.
 #include "factoryTestKit.h"
 
+#include "core/util/cAllocator.h"
 #include "core/util/cBinaryStream.h"
 #include "core/util/strHash.h"
 #include "engine/graphics/grDevice.h"

@@ -2,7 +2,7 @@
 // mirroring), the overlay pass while hovered, and its debug marks.
 #include "mapTestKit.h"
 
-#include "game/map/cSubjectObject.h"
+#include "game/map/cIndirectSubjectObject.h"
 
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
@@ -208,6 +208,26 @@ TEST_F(ObjectDraw, ASubjectDrawsThroughItsDisappearFadeWithItsSignAtTheBoundBoxC
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[0].colour >> 24, 128u) << "(1 - 250 / 500) x 255 rounded";
     EXPECT_EQ(quads[1].colour >> 24, 255u) << "the sign keeps its own alpha";
+}
+
+TEST_F(ObjectDraw, AFadingIndirectSubjectDrawsItsAnimationThroughItsOwnFade)
+{
+    Map::cIndirectSubjectObject subject;
+    Place(subject);
+    subject.ShowSign(true);
+    Frame([&] { subject.Draw(&context); });
+    EXPECT_EQ(quads.size(), 1u) << "not fading: the subject's drawing (no sign sprite here)";
+
+    subject.fadingOut = true;
+    subject.fadeOutTimer.SetPeriod(1000);
+    subject.fadeOutTimer.Start(0);
+    subject.fadeOutTimer.Update(250);
+    Frame([&] { subject.Draw(&context); });
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].colour >> 24, 191u) << "255 - 0.25 x 255, truncated";
+    // At the object's point, without the slot's offset: centred on (271, 51) at twice the size.
+    EXPECT_EQ(quads[0].left, 251);
+    EXPECT_EQ(quads[0].top, 41);
 }
 
 } // namespace

@@ -1,0 +1,180 @@
+// The indirect subject: the click that asks the actor, the queued repair and its completion.
+#include "game/map/cIndirectSubjectObject.h"
+
+#include "core/fx/cSimplePyro.h"
+#include "game/map/cMap.h"
+#include "game/model/cOperationsQueue.h"
+#include "game/rules/cEventRegistry.h"
+#include "game/rules/cResourceStore.h"
+
+namespace Map {
+
+namespace {
+
+constexpr const char* kIndirectSoundsFile = "data/obstacles/sounds.ini";
+constexpr int kIndirectWalkAction = 23;
+constexpr int kIndirectWorkAction = 25;
+constexpr int kIndirectReleaseMode = 2;
+
+// Posts the event with the object's id, name, type and sub-type ids and its point.
+void indirectPostEvent(int type, const cObject& object)
+{
+    gamePostEvent(type, [&](Game::cEvent& e) {
+        e.objectId = object.id;
+        e.nameId = object.nameId;
+        e.typeId = object.typeId;
+        e.subTypeId = object.subTypeId;
+        e.x = static_cast<int32_t>(object.x);
+        e.y = static_cast<int32_t>(object.y);
+    });
+}
+
+} // namespace
+
+bool cIndirectSubjectObject::LoadFromIni(const char* file, const char* section)
+{
+    if (!cSubjectObject::LoadFromIni(file, section))
+        return false;
+    soundSet.Load(kIndirectSoundsFile, subType.c_str());
+    return true;
+}
+
+bool cIndirectSubjectObject::Update(int dt)
+{
+    soundSet.Update(dt);
+    if (operation.state == 6) {
+        SetAnimation(1, false);
+        SetFlag(OBJECT_OBSTACLE, false);
+        if (gMap)
+            gMap->MarkObstacle(id, false);
+        if (!closed)
+            HideChildren();
+        closed = true;
+        indirectPostEvent(GameEvent::ObjectCompleted, *this);
+        indirectPostEvent(GameEvent::IndirectCompleted, *this);
+        OnIndirectOperationDone();
+    }
+    if (fadeOutTimer.Update(dt))
+        return true;
+    return cSubjectObject::Update(dt);
+}
+
+bool cIndirectSubjectObject::UpdateAnimation(int dt)
+{
+    return cSubjectObject::UpdateAnimation(dt);
+}
+
+void cIndirectSubjectObject::Draw(const sDrawContext* context)
+{
+    if (!fadingOut) {
+        cSubjectObject::Draw(context);
+        return;
+    }
+    if (!mapContextUsable(context))
+        return;
+    sDrawContext faded = *context;
+    faded.alpha = static_cast<int32_t>(255.0f - fadeOutTimer.GetProgress() * 255.0f);
+    DrawFrame(&faded, &CurrentPlayer(), 0, 0);
+    if (effects[0])
+        effects[0]->Render();
+}
+
+void cIndirectSubjectObject::OnLevelLoaded()
+{
+    cSubjectObject::OnLevelLoaded();
+    SetAnimation(0, false);
+    if (effects[0])
+        effects[0]->Delete();
+    effects[0] = new FxManager::cSimplePyro(GetEffectName());
+    StartEffect(0);
+    if (isFlipX)
+        effects[0]->Mirror();
+}
+
+bool cIndirectSubjectObject::IsOperable()
+{
+    return CanActNow();
+}
+
+bool cIndirectSubjectObject::GetOperationCost(Game::cResources*, Game::cResources* cost,
+                                              Game::cResources*)
+{
+    return GetMissingResources(OperationKind::Repair, cost, true);
+}
+
+void cIndirectSubjectObject::GetHintKeys(const char** title, const char** spend,
+                                         const char** get)
+{
+    if (title)
+        *title = "#OBJECT_HINT_GET";
+    if (spend)
+        *spend = "#OBJECT_HINT_SPEND";
+    if (get)
+        *get = nullptr;
+}
+
+const char* cIndirectSubjectObject::GetHint()
+{
+    return CanActNow() ? nullptr : "#REPAIR_THE_WELL";
+}
+
+bool cIndirectSubjectObject::OnWorkerArrived(int32_t personId)
+{
+    cSubjectObject::OnWorkerArrived(personId);
+    StopEffect(0);
+    return true;
+}
+
+int cIndirectSubjectObject::TryStartOperation(bool byPlayer)
+{
+    const int answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != 2)
+        return answer;
+    if (!gResourceStore || !CanAfford(OperationKind::Repair))
+        return answer;
+    if (!CanActNow())
+        return 2;
+    if (!closed)
+        HideChildren();
+    closed = true;
+    ActOnTarget();
+    ShowSign(true);
+    indirectPostEvent(GameEvent::IndirectStarted, *this);
+    return 2;
+}
+
+void cIndirectSubjectObject::OnIndirectOperationDone() {}
+
+bool cIndirectSubjectObject::QueueIndirectOperation(int32_t personId)
+{
+    operation.workersStay = false;
+    SetWorkActions();
+    const bool started = operation.Start(personId, OperationKind::Repair,
+                                         operationTable.ScaledTime(OperationKind::Repair),
+                                         Game::cResources{});
+    if (id == -1 || !gOperationsQueue)
+        return started;
+    if (gOperationsQueue->IsQueued(id))
+        return true;
+    gOperationsQueue->Add(id, true, false);
+    return started;
+}
+
+const char* cIndirectSubjectObject::GetEffectName()
+{
+    return "MapFire";
+}
+bool cIndirectSubjectObject::CanActNow()
+{
+    return false;
+}
+void cIndirectSubjectObject::ActOnTarget() {}
+
+void cIndirectSubjectObject::SetWorkActions()
+{
+    operation.walkAction = kIndirectWalkAction;
+    operation.workAction = kIndirectWorkAction;
+    operation.releaseMode = kIndirectReleaseMode;
+}
+
+} // namespace Map
