@@ -225,8 +225,10 @@ TEST_F(IndirectSubject, CompletionFreesThePathAndPostsTwentySevenThenTwoHundredT
     EXPECT_EQ(subject->effects[0]->GetState(), 3) << "playing since the level loaded";
 
     ASSERT_TRUE(subject->QueueIndirectOperation(person->id));
-    subject->RequestWorkers(); // the queue's part: the given person walks to the subject
+    queue.Update(); // the given person is sent to the subject
     ASSERT_EQ(subject->operation.state, 3);
+    EXPECT_EQ(subject->operation.workers.At(0), person->id);
+    EXPECT_EQ(queue.Count(), 0);
     person->ResetAction(); // arrived
     EXPECT_NE(subject->effects[0]->GetState(), 3) << "the effect stops when the worker arrives";
     ASSERT_EQ(subject->operation.state, 4);
