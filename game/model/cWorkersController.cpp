@@ -2,10 +2,17 @@
 #include "game/model/cWorkersController.h"
 
 #include "core/util/strHash.h"
+#include "game/map/IPersonPassage.h"
 #include "game/map/cMap.h"
+#include "game/map/cObjectQuery.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/cPerson.h"
+#include "game/model/cProfile.h"
+#include "game/model/workersPersonStandIns.h"
 #include "game/rules/cEventRegistry.h"
+#include "game/rules/gameModes.h"
+
+#include <cmath>
 
 Game::cWorkersController* gWorkersController = nullptr;
 
@@ -16,9 +23,48 @@ gPoint workersTruncated(const Map::cObject* object)
     return gPoint{static_cast<int32_t>(object->x), static_cast<int32_t>(object->y)};
 }
 
+// Whether a point of the path lies strictly inside the object's obstacle rectangle (centred on
+// its position plus the obstacle offset, rounded; the obstacle sizes are half sizes).
+bool workersPathCrosses(const cPath& path, const Map::cObject* object)
+{
+    const int32_t cx = static_cast<int32_t>(std::lround(object->x + object->obstacleX));
+    const int32_t cy = static_cast<int32_t>(std::lround(object->y + object->obstacleY));
+    for (const sPathPoint& p : path)
+        if (p.x > cx - object->obstacleXS && p.x < cx + object->obstacleXS &&
+            p.y > cy - object->obstacleYS && p.y < cy + object->obstacleYS)
+            return true;
+    return false;
+}
+
+void workersTellPassage(Map::cObject* object, Map::cPerson* person, bool wayHome)
+{
+    auto* passage = dynamic_cast<Game::IPersonPassage*>(object);
+    if (!passage)
+        return;
+    if (wayHome)
+        passage->AddPersonOnWayHome(person);
+    else
+        passage->AddPersonOnWayOut(person);
+}
+
 } // namespace
 
 namespace Game {
+
+void gameNotifyPassages(const cPath& path, Map::cPerson* person, bool wayHome)
+{
+    cObjectQuery doors("brokenPath", "armdoor");
+    while (Map::cObject* door = doors.Next())
+        if (workersPathCrosses(path, door))
+            workersTellPassage(door, person, wayHome);
+    cObjectQuery appearing("appear_obstacle", "simple");
+    while (Map::cObject* obstacle = appearing.Next()) {
+        if (workersPathCrosses(path, obstacle)) {
+            workersTellPassage(obstacle, person, wayHome);
+            break;
+        }
+    }
+}
 
 int32_t gameWorkerKind(int32_t kind)
 {
@@ -37,8 +83,11 @@ bool cWorkersController::IsFree(const Map::cPerson* person) const
 {
     if (levelOver)
         return false;
-    return person->state == Map::PersonState::Free || person->state == Map::PersonState::Released ||
-           (person->state == Map::PersonState::WalkingHome && person->mayBeRedirected);
+    const bool byState =
+        person->state == Map::PersonState::Free || person->state == Map::PersonState::Released ||
+        (person->state == Map::PersonState::WalkingHome && person->mayBeRedirected);
+    // A rope holds its person in Multiclick and NoTime only.
+    return byState && (!person->onRope || cProfile::Instance()->mode == GameMode::Normal);
 }
 
 int cWorkersController::CountWorkers(int32_t kind) const
@@ -158,6 +207,7 @@ int32_t cWorkersController::FindWorker(Map::cObject* subject, int32_t kind, int 
         best = first;
     if (!best || !gameSendPersonToObject(best->id, subject->id, action, workPoint, 0.0f))
         return -1;
+    workersPlayOrderVoice(best);
     return best->id;
 }
 
@@ -180,8 +230,10 @@ bool cWorkersController::SendWorker(int32_t personId, int action, bool mayBeRedi
         person->SetPositionInt(target);
         person->ResetAction();
         person->atHome = true;
+        workersComeOut(person, false);
         return false;
     }
+    gameNotifyPassages(path, person, true);
     person->SetAction(action);
     person->mayBeRedirected = mayBeRedirected;
     person->WalkTo(path, home->id, true, 0.0f);
@@ -209,9 +261,11 @@ bool gameSendPersonToObject(int32_t personId, int32_t subjectId, int action, int
     cPath path;
     if (!gPathFinder->FindPathToSubject(&path, walker, subject, PATH_MODE_ALL, workPoint))
         return false;
+    // Nothing else walks: an answer of true would leave the operation waiting for ever.
     auto* person = dynamic_cast<Map::cPerson*>(walker);
     if (!person)
-        return true;
+        return false;
+    Game::gameNotifyPassages(path, person, false);
     const bool wasHome = person->atHome;
     person->atHome = false;
     person->SetHidden(false);
@@ -223,7 +277,7 @@ bool gameSendPersonToObject(int32_t personId, int32_t subjectId, int action, int
             gamePostEvent(GameEvent::PersonLeavesHome, [barn, person](Game::cEvent& e) {
                 e.x = static_cast<int32_t>(barn->x);
                 e.y = static_cast<int32_t>(barn->y);
-                e.param0 = person->appearanceTimer.IsStopped() ? 1 : 0;
+                e.param0 = person->comeOutTimer.IsStopped() ? 1 : 0;
             });
         }
     }

@@ -3,13 +3,14 @@
 // sends persons to their work and back home. Reached through gWorkersController (null outside
 // a level). Persons are held by id; the map owns them.
 //
-// This class has the roster, the choices and the sends that operations use; creating persons,
-// its events, its update duties, hiring and dismissing, the end-of-level release and the exit
-// walk are not here yet. Game-loop thread only.
+// Files: cWorkersController.cpp (the roster, choices and sends), cWorkersController_level.cpp
+// (events, update duties, dismissing, the end-of-level release and the exit walk). Game-loop
+// thread only.
 #pragma once
 
 #include "engine/base/gPoint.h"
 #include "engine/base/gSmallArray.h"
+#include "game/map/pathTypes.h"
 #include "game/rules/cObserver.h"
 
 #include <cstdint>
@@ -23,7 +24,8 @@ namespace Game {
 
 class cWorkersController : public cObserver {
 public:
-    cWorkersController() = default;
+    // Both lists empty, not over, auto-return on; the level's worker speed back to the base.
+    cWorkersController();
     ~cWorkersController() = default;
     cWorkersController(const cWorkersController&) = delete;
     cWorkersController& operator=(const cWorkersController&) = delete;
@@ -33,8 +35,25 @@ public:
     int32_t FindWorker(Map::cObject* subject, int32_t kind, int action, bool atHomeOnly,
                        int workPoint);
     // Walks the person home along a path (event 64); without a path it is put at home at once
-    // (its arrival runs). Whether it started walking.
+    // (its arrival runs, then it comes out with event 71). After the release a Worker waits
+    // where it stands. Whether it started walking.
     bool SendWorker(int32_t personId, int action, bool mayBeRedirected);
+
+    // Events 56 (walkers ask their paths again; one without is sent home and named by 73), 63
+    // (a Worker sent out of the barn at the end waits) and 69 (the person goes home).
+    void OnEvent(const cEvent& event) override;
+    // Idle persons outside their home go home once their after-work timer ran out (while
+    // auto-return is on); after the release, idle Workers with an action wait.
+    void Update();
+    // The first person-type Worker idle at home leaves the level: Worker - 1 in the store
+    // (events 78 and 80) unless Game_Many_Resources; off the roster.
+    void RemoveIdleWorker();
+    // The end of the level: Workers idle at home walk out of the barn, the others not at work
+    // wait; then the level is over.
+    void ReleaseWorkers();
+    // Every roster person but the Daughters' spell, Aquaman and Dragon with a path walks to the
+    // object (event 66); the walk-out list is emptied.
+    void SendWorkersTo(int32_t objectId);
 
     int CountWorkers(int32_t kind) const;
     // The n-th roster person (from 0) of the kind, or null.
@@ -53,23 +72,32 @@ public:
     Map::cPerson* GetPerson(int32_t id) const;
     // The home object of the kind's first roster person, or null.
     Map::cObject* GetHomeOfKind(int32_t kind) const;
-    // State 0 or 6, or 3 with may-be-redirected set; never while the level is over.
+    // State 0 or 6, or 3 with may-be-redirected set, and in Multiclick and NoTime not on a
+    // rope; never while the level is over.
     bool IsFree(const Map::cPerson* person) const;
 
     // ---- Data, in order -----------------------------------------------------------------------
     bool levelOver = false;
     bool autoReturn = true;
     gSmallArray<int32_t, 10> roster; // person ids in order of creation
-    gSmallArray<int32_t, 5> walkOut;
+    gSmallArray<int32_t, 5> walkOut; // Workers sent out of the barn at the end of the level
+
+private:
+    // To a spot near the barn (a Worker idle at home), else waiting.
+    void WalkOutOfBarn(Map::cPerson* person);
 };
 
 // Kind 0 stands for "Worker".
 int32_t gameWorkerKind(int32_t kind);
+// Tells the passages (every arm door, then the first appearing obstacle) whose obstacle
+// rectangle holds a point of the path that the person crosses them on its way out or home.
+void gameNotifyPassages(const cPath& path, Map::cPerson* person, bool wayHome);
 
 } // namespace Game
 
-// Walks the person to the subject's work point (-1: the nearest) with the action. False when
-// either is missing or there is no path; true otherwise (also for an object that is no person).
+// Walks the person to the subject's work point (-1: the nearest) with the action; leaving its
+// home it posts event 70 at the barn. False when either is missing, the first is no person or
+// there is no path.
 bool gameSendPersonToObject(int32_t personId, int32_t subjectId, int action, int workPoint,
                             float speed);
 // The map object of type "building" and sub-type "barn", or null.

@@ -133,7 +133,7 @@ TEST_F(WorkersController, SendingNeedsBothObjectsAndAPath)
     NotingSubject* subject = AddSubject(20, 600, 370, 100);
     EXPECT_FALSE(gameSendPersonToObject(person->id, 999, 2, -1, 0.0f));
     EXPECT_FALSE(gameSendPersonToObject(999, subject->id, 2, -1, 0.0f));
-    EXPECT_TRUE(gameSendPersonToObject(barn->id, subject->id, 2, -1, 0.0f)) << "not a person";
+    EXPECT_FALSE(gameSendPersonToObject(barn->id, subject->id, 2, -1, 0.0f)) << "not a person";
     recorder.events.clear();
     EXPECT_TRUE(gameSendPersonToObject(person->id, subject->id, 7, -1, 0.5f));
     EXPECT_EQ(person->speed, 0.5f);
