@@ -132,6 +132,26 @@ TEST_F(WorkersLevel, WhoIsFreeByStateFlagsAndMode)
     EXPECT_EQ(controller.FindWorker(subject, 0, 2, false, -1), person->id);
 }
 
+TEST_F(WorkersLevel, ACandidateWithoutAMeasuredLengthNeverWins)
+{
+    // The second stands walled in: its walk starts from its support point outside the walls,
+    // but the length measured from its position is -1, which is not shorter than any.
+    Map::cPerson* far = Person(10, 400, 700);
+    Map::cPerson* boxed = Person(11, 400, 300);
+    boxed->supports[0] = gPoint{0, 60};
+    for (int layer = 0; layer < cPathFinder::kLayers; ++layer) {
+        gPathFinder->MarkArea(gPoint{360, 260}, gPoint{445, 275}, 77, true, layer);
+        gPathFinder->MarkArea(gPoint{360, 325}, gPoint{445, 340}, 77, true, layer);
+        gPathFinder->MarkArea(gPoint{360, 260}, gPoint{375, 340}, 77, true, layer);
+        gPathFinder->MarkArea(gPoint{430, 260}, gPoint{445, 340}, 77, true, layer);
+    }
+    NotingSubject* subject = AddSubject(20, 400, 370, 100);
+    cPath path;
+    ASSERT_TRUE(gPathFinder->FindPathToSubject(&path, boxed, subject, PATH_MODE_ALL, -1));
+    ASSERT_EQ(gPathFinder->PathLength(gPoint{400, 300}, gPoint{400, 400}, PATH_MODE_ALL), -1);
+    EXPECT_EQ(controller.FindWorker(subject, 0, 2, false, -1), far->id);
+}
+
 TEST_F(WorkersLevel, LeavingTheBarnPostsSeventyWithWhetherTheComeOutTimeRanOut)
 {
     for (const bool ranOut : {true, false}) {
