@@ -128,6 +128,8 @@ TEST_F(DarknessTest, ACreatureNearTheEventsPointFleesAtTheDoubledSpeedAndTurnsNo
             e.param0 = c.target.x;
             e.param1 = c.target.y;
         });
+        darkness.anims[c.slot].timer.period = 400;
+        darkness.anims[c.slot].Stop(); // run out: taking the slot restarts it
         EXPECT_EQ(darkness.target.x, c.target.x);
         EXPECT_EQ(darkness.target.y, c.target.y);
         darkness.UpdateAnimation(25);
@@ -141,6 +143,7 @@ TEST_F(DarknessTest, ACreatureNearTheEventsPointFleesAtTheDoubledSpeedAndTurnsNo
             << "straight away from the point";
         EXPECT_EQ(fled.slot, c.slot);
         EXPECT_EQ(darkness.currentAnim, c.slot);
+        EXPECT_FALSE(darkness.anims[c.slot].timer.IsStopped());
         EXPECT_NEAR(fled.scale, c.facesLeft ? -1.05f : 1.05f, 1e-5f);
 
         // Beyond the outer circle it flies on: no more turning.
