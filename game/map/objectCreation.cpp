@@ -7,6 +7,7 @@
 #include "game/fx/cCaustic.h"
 #include "game/fx/cDarkness.h"
 #include "game/fx/cColdEffect.h"
+#include "game/fx/cDarkFog.h"
 #include "game/fx/cDrumFire.h"
 #include "game/fx/cEffect.h"
 #include "game/fx/cEvilSmoke.h"
@@ -15,6 +16,7 @@
 #include "game/fx/cFloatingIcon.h"
 #include "game/fx/cHighlighter.h"
 #include "game/fx/cIcon.h"
+#include "game/fx/cLight.h"
 #include "game/fx/cMagicTree.h"
 #include "game/fx/cMultiply.h"
 #include "game/fx/cReflection.h"
@@ -215,7 +217,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},
     {"appletree", nullptr, "Map::cAppleTree", kRowArena, kNotBuilt},
     {"multistep", nullptr, "Map::cMultiStep", kRowArena, kNotBuilt},
-    {"light", nullptr, "Map::cLight", kRowArena, kNotBuilt},
+    {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
     {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
     {"ship", nullptr, "Map::cShip", kRowArena, kNotBuilt},
     {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
@@ -248,7 +250,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"whale", nullptr, "Map::cWhale", kRowArena, kNotBuilt},
     {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, kNotBuilt},
     {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, kNotBuilt},
-    {"night", nullptr, "Map::cDarkFog", kRowHeap, kNotBuilt},
+    {"night", nullptr, "Map::cDarkFog", kRowHeap, mapMake<Map::cDarkFog>},
     {"torch", nullptr, "Map::cTorch", kRowArena, kNotBuilt},
     {"firebrother", nullptr, "Map::cFireBrother", kRowArena, kNotBuilt},
     {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},

@@ -10,6 +10,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/fx/fxTestKit.h"
 #include "game/fx/cWeather.h"
+#include "game/fx/cDarkFog.h"
 #include "game/map/cFog.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
@@ -252,6 +253,9 @@ TEST_F(LevelOne, NightObjectOfLevelFortyFiveLivesWithTheMap)
     Steps(0, sections + 3);
     ASSERT_NE(gNightObject, nullptr);
     EXPECT_EQ(gNightObject, gMap->FindByName("Night"));
+    ASSERT_EQ(Map::mapNightLayer(), gNightObject) << "the night layer's class";
+    EXPECT_EQ(gNightObject->layer, 91) << "its layer at load";
+    EXPECT_NE(Map::mapNightLayer()->renderTarget, nullptr);
     EXPECT_EQ(gFog->Grid().AreaCount(), 0);
     cMap::Destroy();
     EXPECT_EQ(gNightObject, nullptr);

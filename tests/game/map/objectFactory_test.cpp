@@ -8,12 +8,14 @@
 #include "game/fx/cCaustic.h"
 #include "game/fx/cDarkness.h"
 #include "game/fx/cColdEffect.h"
+#include "game/fx/cDarkFog.h"
 #include "game/fx/cDrumFire.h"
 #include "game/fx/cEvilSmoke.h"
 #include "game/fx/cFlies.h"
 #include "game/fx/cFlyingMessage.h"
 #include "game/fx/cFloatingIcon.h"
 #include "game/fx/cHighlighter.h"
+#include "game/fx/cLight.h"
 #include "game/fx/cMagicTree.h"
 #include "game/fx/cMultiply.h"
 #include "game/fx/cReflection.h"
@@ -124,6 +126,8 @@ TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
         {"fx", "flies", typeid(Fx::cFlies)},
         {"fx", "flyingMessage", typeid(Fx::cFlyingMessage)},
         {"simple", "tree", typeid(Map::cTree)},
+        {"night", "night", typeid(Map::cDarkFog)},
+        {"light", "", typeid(Map::cLight)},
     };
     cArenaAllocator arena;
     factory.allocator = &arena;
