@@ -13,6 +13,18 @@
 
 namespace Map {
 
+namespace {
+
+// The night layers that exist: the level's reference is given out only while it names one, so
+// no one looks through a reference to an object already deleted.
+std::vector<cDarkFog*>& nightLayersAlive()
+{
+    static std::vector<cDarkFog*> alive;
+    return alive;
+}
+
+} // namespace
+
 cDarkFog::cDarkFog()
     : vertexPositions(static_cast<size_t>(kNightRows) * kNightStripVertices * 2, 0.0f),
       vertexColours(static_cast<size_t>(kNightRows) * kNightStripVertices, 0u),
@@ -20,6 +32,7 @@ cDarkFog::cDarkFog()
 {
     layer = kNightLayer;
     SetFlag(OBJECT_CLICKABLE, false);
+    nightLayersAlive().push_back(this);
 }
 
 cDarkFog::~cDarkFog()
@@ -32,6 +45,8 @@ cDarkFog::~cDarkFog()
     renderTarget = nullptr;
     if (gNightObject == this)
         gNightObject = nullptr;
+    std::vector<cDarkFog*>& alive = nightLayersAlive();
+    alive.erase(std::find(alive.begin(), alive.end(), this));
 }
 
 bool cDarkFog::Update(int dt)
@@ -190,7 +205,10 @@ void cDarkFog::Recompute()
 
 cDarkFog* mapNightLayer()
 {
-    return dynamic_cast<cDarkFog*>(gNightObject);
+    for (cDarkFog* night : nightLayersAlive())
+        if (night == gNightObject)
+            return night;
+    return nullptr;
 }
 
 } // namespace Map

@@ -135,7 +135,8 @@ template <class RunFn> void cDarkFog::ForEachRun(int row, RunFn draw) const
         draw(first, kNightStripVertices - first);
 }
 
-// The level's night layer: gNightObject when it is a night layer, else null.
+// The level's night layer: gNightObject when it names a night layer that exists, else null
+// (also when it names an object of another class, even one already deleted).
 cDarkFog* mapNightLayer();
 
 } // namespace Map

@@ -252,6 +252,10 @@ TEST_F(NightLayerTest, TheLevelsReferenceIsClearedWhenTheNightLayerGoes)
     Map::cObject other; // an object of another class named "Night"
     gNightObject = &other;
     EXPECT_EQ(Map::mapNightLayer(), nullptr);
+    auto gone = std::make_unique<Map::cObject>(); // and one deleted since
+    gNightObject = gone.get();
+    gone.reset();
+    EXPECT_EQ(Map::mapNightLayer(), nullptr);
     gNightObject = nullptr;
 }
 
