@@ -17,10 +17,12 @@
 #include "game/fx/cHighlighter.h"
 #include "game/fx/cIcon.h"
 #include "game/fx/cLight.h"
+#include "game/fx/cLightEffect.h"
 #include "game/fx/cMagicTree.h"
 #include "game/fx/cMultiply.h"
 #include "game/fx/cReflection.h"
 #include "game/fx/cTentacles.h"
+#include "game/fx/cTorch.h"
 #include "game/fx/cTree.h"
 #include "game/fx/cTrollCloud.h"
 #include "game/fx/cWeather.h"
@@ -29,6 +31,7 @@
 #include "game/interface/cUpgradeMarks.h"
 #include "game/map/cBack.h"
 #include "game/map/cObject.h"
+#include "game/objects/creatures/cFireBrother.h"
 
 #include <new>
 
@@ -251,13 +254,13 @@ const std::vector<sCreationRow> gCreationRows = {
     {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, kNotBuilt},
     {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, kNotBuilt},
     {"night", nullptr, "Map::cDarkFog", kRowHeap, mapMake<Map::cDarkFog>},
-    {"torch", nullptr, "Map::cTorch", kRowArena, kNotBuilt},
-    {"firebrother", nullptr, "Map::cFireBrother", kRowArena, kNotBuilt},
+    {"torch", nullptr, "Map::cTorch", kRowArena, mapMake<Map::cTorch>},
+    {"firebrother", nullptr, "Map::cFireBrother", kRowArena, mapMake<Map::cFireBrother>},
     {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},
     {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, kNotBuilt},
     {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, kNotBuilt},
     {"witch17", nullptr, "Map::cWitch17", kRowArena, kNotBuilt},
-    {"lighteffect", nullptr, "Map::cLightEffect", kRowArena, kNotBuilt},
+    {"lighteffect", nullptr, "Map::cLightEffect", kRowArena, mapMake<Map::cLightEffect>},
 };
 
 struct sCreationIds {

@@ -11,6 +11,7 @@
 #include "core/fx/fxTestKit.h"
 #include "game/fx/cWeather.h"
 #include "game/fx/cDarkFog.h"
+#include "game/fx/cLightEffect.h"
 #include "game/map/cFog.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
@@ -256,6 +257,16 @@ TEST_F(LevelOne, NightObjectOfLevelFortyFiveLivesWithTheMap)
     ASSERT_EQ(Map::mapNightLayer(), gNightObject) << "the night layer's class";
     EXPECT_EQ(gNightObject->layer, 91) << "its layer at load";
     EXPECT_NE(Map::mapNightLayer()->renderTarget, nullptr);
+    // The two lamps burn from the start: their pools are lit, the rest of the level is dark.
+    Map::cDarkFog* night = Map::mapNightLayer();
+    EXPECT_EQ(night->lights.Count(), 2);
+    for (const char* name : {"Light1", "Light2"}) {
+        Map::cObject* lamp = gMap->FindByName(name);
+        ASSERT_NE(dynamic_cast<Map::cLightEffect*>(lamp), nullptr) << name;
+        EXPECT_FALSE(night->IsDark({int(lamp->x), int(lamp->y)})) << name;
+    }
+    EXPECT_TRUE(night->IsDark({1100, 700}));
+    EXPECT_TRUE(night->IsDark({-100, 50}));
     EXPECT_EQ(gFog->Grid().AreaCount(), 0);
     cMap::Destroy();
     EXPECT_EQ(gNightObject, nullptr);

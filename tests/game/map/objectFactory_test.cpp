@@ -16,6 +16,9 @@
 #include "game/fx/cFloatingIcon.h"
 #include "game/fx/cHighlighter.h"
 #include "game/fx/cLight.h"
+#include "game/fx/cLightEffect.h"
+#include "game/fx/cTorch.h"
+#include "game/objects/creatures/cFireBrother.h"
 #include "game/fx/cMagicTree.h"
 #include "game/fx/cMultiply.h"
 #include "game/fx/cReflection.h"
@@ -128,6 +131,9 @@ TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
         {"simple", "tree", typeid(Map::cTree)},
         {"night", "night", typeid(Map::cDarkFog)},
         {"light", "", typeid(Map::cLight)},
+        {"lighteffect", "lamp", typeid(Map::cLightEffect)},
+        {"torch", "torch", typeid(Map::cTorch)},
+        {"firebrother", "firebrother", typeid(Map::cFireBrother)},
     };
     cArenaAllocator arena;
     factory.allocator = &arena;
