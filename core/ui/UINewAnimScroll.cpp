@@ -108,9 +108,17 @@ int UINewAnimScroll::Draw()
 {
     if (m_phase == NEWSCROLL_WAITING)
         return 0;
+    // The thumb stands where SetValue put it and draws itself: the bar's pieces leave it out
+    // (they would place its picture past the fill a second time).
+    UIWnd* const thumb = Thumb();
+    const bool thumbHidden = thumb && thumb->IsHidden();
+    if (thumb)
+        thumb->SetHidden(true);
     UIProgress2::Draw();
-    if (UIWnd* thumb = Thumb())
+    if (thumb) {
+        thumb->SetHidden(thumbHidden);
         thumb->Draw();
+    }
     return 0;
 }
 

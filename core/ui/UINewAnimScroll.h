@@ -29,8 +29,9 @@ public:
     int OnRelease(int code, int point) override; // the same
     void OnFocusChanged() override;              // the prompt's, then the thumb's
     int Update(int ms) override;                 // hidden: 0; the value animation, thumb, bar
-    int Draw() override;                         // waiting: nothing; the bar, then the thumb; 0
-    void Restart() override;                     // animates the value in again, shown
+    // Waiting: nothing; otherwise the bar without its thumb item, then the thumb; 0.
+    int Draw() override;
+    void Restart() override; // animates the value in again, shown
     // Clamped to 0..1; the thumb is placed for it.
     void SetValue(float value) override;
     void SetState(int state) override; // and the thumb's

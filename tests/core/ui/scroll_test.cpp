@@ -302,6 +302,40 @@ TEST_F(ScrollWindow, BarThumbAndValueAnimation)
     EXPECT_EQ(thumb->GetState(), UI_STATE_ACTIVE) << "the state passes on to the thumb";
 }
 
+// The thumb is a widget of its own, placed by the bar's value: its picture is drawn once, by
+// the thumb where it stands, never again by the bar's pieces.
+TEST_F(ScrollWindow, BarThumbPictureIsDrawnOnceWhereTheThumbStands)
+{
+    Png("track.png", 20, 200);
+    Png("knob.png", 16, 12);
+    for (const char* vertical : {"1", "0"}) {
+        SCOPED_TRACE(std::string("vertical=") + vertical);
+        Layout(std::string("[Bar]\ntype=newAnimScroll\nx=100\ny=50\nxs=200\nys=200\nstage=1\n") +
+               "vertical=" + vertical + "\n0=Track\n1=Fill\n2=Thumb\n" +
+               "[Track]\nnormal=track.png\n[Fill]\nnormal=track.png\n" +
+               "[Thumb]\ntype=sprite\nnormal=knob.png\nx=0\ny=-6\nxs=16\nys=12\nstage=1\n");
+        auto* bar = dynamic_cast<Core::UINewAnimScroll*>(
+            uiCreateChildFromIni(&parent, kLayoutFile, "Bar", true));
+        ASSERT_NE(bar, nullptr);
+        UIWnd* thumb = bar->Thumb();
+        ASSERT_NE(thumb, nullptr);
+        for (int t = 0; t < 400; t += 25) // the value animates in
+            bar->Update(25);
+        ASSERT_EQ(bar->m_phase, Core::NEWSCROLL_SHOWN);
+        for (float value : {0.0f, 0.3f, 1.0f}) {
+            bar->SetValue(value);
+            Frame([&] { bar->Draw(); });
+            std::vector<std::vector<int>> knobs;
+            for (const sDrawnQuad& q : quads)
+                if (q.Width() == 16.0f && q.Height() == 12.0f)
+                    knobs.push_back(q.Rect());
+            EXPECT_EQ(knobs, (std::vector<std::vector<int>>{{thumb->m_x, thumb->m_y, 16, 12}}))
+                << "value " << value;
+        }
+        parent.RemoveChild(bar);
+    }
+}
+
 TEST_F(ScrollWindow, FactoryRows)
 {
     for (const char* name : {"scrollWnd", "newAnimScroll"}) {

@@ -7,6 +7,7 @@
 #include "core/ui/UIFrame.h"
 #include "core/ui/UIFrameExt.h"
 #include "core/ui/UIFrameV.h"
+#include "core/ui/UIIconWithNumber.h"
 #include "core/ui/UINewAnimScroll.h"
 #include "core/ui/UINewAnimSwitch.h"
 #include "core/ui/UINewAnimWnd.h"
@@ -154,6 +155,43 @@ TEST_F(DemoWidgets, OpenedFromTheDemoScreenEverythingMoves)
     menu->OnCommand(demoLayoutFind(menu, "Back"));
     Run(800);
     EXPECT_NE(demoLayoutFind(Screen(), "OpenWidgets"), nullptr) << "back on the demo screen";
+}
+
+// The numbers stand in their columns right of the icons (a new number leaves the icon's
+// pixels alone), and the floating button, which draws no text, has its caption under it.
+class DemoWidgetsCaptions : public DemoWidgets {}; // a suite of its own: one game start
+
+TEST_F(DemoWidgetsCaptions, IconNumbersBesideTheirIconsAndTheFloatingButtonCaptioned)
+{
+    UIWnd* menu = OpenMenu();
+    const std::vector<uint32_t> before = Read();
+    menu->OnCommand(demoLayoutFind(menu, "More"));
+    const std::vector<uint32_t> after = Read();
+    for (const char* name : {"IconFood", "IconGold"}) {
+        SCOPED_TRACE(name);
+        auto* icon = dynamic_cast<Core::UIIconWithNumber*>(demoLayoutFind(menu, name));
+        ASSERT_NE(icon, nullptr);
+        const int x = icon->m_x, y = icon->m_y, right = x + icon->m_xs;
+        EXPECT_EQ(Changed(before, after, x, y, right, y + icon->m_ys), 0) << "the icon";
+        EXPECT_GT(Changed(before, after, right, y, right + icon->m_numberX, y + icon->m_ys), 20)
+            << "the number column";
+    }
+
+    UIWnd* button = demoLayoutFind(menu, "Float");
+    UIWnd* caption = demoLayoutFind(menu, "FloatCaption");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(caption, nullptr);
+    char text[64] = {}, buttonText[64] = {};
+    caption->GetTextUtf8(text, sizeof(text));
+    button->GetTextUtf8(buttonText, sizeof(buttonText));
+    EXPECT_STREQ(text, "Floating");
+    EXPECT_STREQ(buttonText, text) << "what its click reports";
+    EXPECT_GT(caption->m_y, button->m_y + button->m_ys + 5) << "clear of the bobbing picture";
+    int lit = 0;
+    for (int py = caption->m_y; py < caption->m_y + caption->m_ys; ++py)
+        for (int px = caption->m_x; px < caption->m_x + caption->m_xs; ++px)
+            lit += (after[size_t(py) * 1024 + px] & 0xFFu) > 128;
+    EXPECT_GT(lit, 40) << "the caption's letters";
 }
 
 TEST_F(DemoWidgets, FireworksButtonStartsTheShowThatTheScreenRuns)
