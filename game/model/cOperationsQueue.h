@@ -21,6 +21,7 @@ struct sQueueItem {
     int32_t objectId = -1;
     bool calledHome = false; // a worker was called home for this subject
 };
+static_assert(sizeof(sQueueItem) == 8, "an item is 8 bytes");
 
 class cOperationsQueue : public cObserver {
 public:

@@ -87,6 +87,21 @@ protected:
     }
 };
 
+TEST_F(WorkersLevel, ANewControllerSetsTheLevelsWorkerSpeedBackToTheBase)
+{
+    const float base = gWorkerBaseSpeed;
+    gWorkerBaseSpeed = 0.12f;
+    gWorkerSpeed = 0.18f; // raised by the previous level's speed bonus
+    Game::cWorkersController fresh;
+    EXPECT_EQ(gWorkerSpeed, 0.12f);
+    EXPECT_FALSE(fresh.levelOver);
+    EXPECT_TRUE(fresh.autoReturn);
+    EXPECT_EQ(fresh.roster.Count(), 0);
+    EXPECT_EQ(fresh.walkOut.Count(), 0);
+    gWorkerBaseSpeed = base;
+    gWorkerSpeed = base;
+}
+
 TEST_F(WorkersLevel, WhoIsFreeByStateFlagsAndMode)
 {
     Map::cPerson* person = Person(10, 400, 390);
