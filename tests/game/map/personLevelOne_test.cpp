@@ -237,4 +237,32 @@ TEST_F(PersonLevelOne, TwoWorkersRepairATestSubjectFromTheRoadCracksSection)
     EXPECT_EQ(subject->operation.state, 0);
 }
 
+TEST_F(PersonLevelOne, TheSwitchShowsTheWalkedPath)
+{
+    Map::cPerson* person = NewWorker();
+    const Map::cObject* mine = gMap->FindByName("OreMine1");
+    ASSERT_TRUE(gameSendPersonToObject(person->id, mine->id, 2, -1, 0.0f));
+    const int points = person->follower.points.Count();
+    ASSERT_GE(points, 2);
+    // Lines of the path's segments and the outline of a rectangle at each point.
+    auto drawnVertices = [&](uint32_t type) {
+        rdCapturedDraws().clear();
+        EXPECT_TRUE(grBeginScene());
+        Map::sDrawContext context;
+        person->Draw(&context);
+        grEndScene();
+        size_t count = 0;
+        for (const sCapturedDraw& draw : rdCapturedDraws())
+            if (draw.type == type && !draw.textured)
+                count += draw.vertices.size();
+        return count;
+    };
+    const size_t without = drawnVertices(RD_PT_LINELIST);
+    SetSwitches("Game_Map_Show_Path=1\n");
+    const size_t with = drawnVertices(RD_PT_LINELIST) + drawnVertices(RD_PT_LINESTRIP);
+    EXPECT_GE(with, without + 2 * static_cast<size_t>(points - 1)) << "a line per segment";
+    person->state = Map::PersonState::Free;
+    EXPECT_EQ(drawnVertices(RD_PT_LINELIST), without) << "only while walking";
+}
+
 } // namespace

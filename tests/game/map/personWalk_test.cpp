@@ -281,4 +281,38 @@ TEST_F(PersonWalk, FacingTheTargetAndTheWalkDirection)
     EXPECT_FLOAT_EQ(person->GetWalkDirection().y, 0.0f);
 }
 
+TEST_F(PersonWalk, TheBagEffectAdvancesOnlyStandingOrWalkingWithTheBag)
+{
+    // Effects without particles stop at their first step: a stopped effect has been advanced.
+    struct Case {
+        int action;
+        bool bagAdvanced;
+    } cases[] = {{0, true}, {3, true}, {2, false}, {1, false}, {6, false}};
+    for (const Case& c : cases) {
+        Map::cPerson* person = AddWorker(10, 100, 100);
+        for (FxManager::cSimplePyro*& effect : person->effects) {
+            effect = new FxManager::cSimplePyro("NoParticles");
+            effect->Start();
+        }
+        person->SetAction(c.action);
+        person->UpdateAnimation(25);
+        EXPECT_EQ(person->effects[0]->GetState(), 0) << c.action;
+        EXPECT_EQ(person->effects[1]->GetState(), c.bagAdvanced ? 0 : 3) << c.action;
+        gMap->DeleteWithChildren(10);
+        gMap->PurgeRemoved();
+    }
+}
+
+TEST_F(PersonWalk, PersonsGoOnAfterTheLevelEnded)
+{
+    Map::cPerson* person = AddWorker(10, 100, 100);
+    GiveWalkAnimation(person);
+    person->SetAction(2);
+    person->WalkTo(Path({{100, 100, 0}, {300, 100, 0}}), -1, false, 0.0f);
+    for (int i = 0; i < 4; ++i)
+        person->UpdateAfterLevelEnd(25);
+    EXPECT_FLOAT_EQ(person->x, 110.0f);
+    EXPECT_EQ(person->Player(2, 2).timer.value, 100);
+}
+
 } // namespace
