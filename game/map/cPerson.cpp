@@ -1,7 +1,9 @@
 // The person: what the operation record and the workers controller ask of it.
 #include "game/map/cPerson.h"
 
+#include "core/fx/cSimplePyro.h"
 #include "core/util/Random.h"
+#include "game/map/mapLevel.h"
 #include "game/rules/cEventRegistry.h"
 
 namespace Map {
@@ -10,30 +12,24 @@ cPerson::cPerson()
 {
     closed = true;
     SetHidden(true);
+    speed = gWorkerSpeed;
 }
 
-cPerson::~cPerson() = default;
+cPerson::~cPerson()
+{
+    if (smallTrail)
+        smallTrail->Delete();
+    smallTrail = nullptr;
+}
 
 bool cPerson::Update(int dt)
 {
+    UpdateLinkTimers(dt);
+    if (state == PersonState::Walking || state == PersonState::WalkingHome)
+        UpdateWalk(dt);
     if (releaseTimer.Update(dt) && state == PersonState::Released)
         state = PersonState::Free;
     return cSubjectObject::Update(dt);
-}
-
-void cPerson::SetKind(int32_t kindId)
-{
-    kind = kindId;
-}
-
-void cPerson::WalkTo(const cPath& points, int32_t targetId, bool goingHome, float walkSpeed)
-{
-    target = targetId;
-    walkSpeedFactor = 1.0f;
-    if (walkSpeed != 0.0f)
-        speed = walkSpeed;
-    state = goingHome ? PersonState::WalkingHome : PersonState::Walking;
-    path.Assign(points);
 }
 
 void cPerson::StartWork(int, int32_t, int workDirection)

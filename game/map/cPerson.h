@@ -1,15 +1,24 @@
-// Map::cPerson: a worker or hero on the map, a closed subject that starts hidden. This class
-// holds the person's fields and what the operation record and the workers controller ask of a
-// person, as state changes only: a walk stores its path, target and state and does not move;
-// arrival (ResetAction) posts event 63. Walking, animations, sounds, effects, cargo delivery
-// and the bonus reactions are not here yet.
+// Map::cPerson: a worker or hero on the map, a closed subject that starts hidden. It walks paths
+// at a speed set by its kind, action and the links it crosses (ladders, ropes, teleporters,
+// eagle portals, wind holes, catchers), with an eight-direction animation per action.
+//
+// Files: cPerson.cpp (states asked by the operation record and the workers controller),
+// cPerson_walk.cpp (walking), cPerson_links.cpp (the path links), cPerson_anim.cpp (kind,
+// keys, animations), cPerson_draw.cpp (drawing and the running trail).
+//
+// The states beside walking are kept as the operation record and the workers controller see
+// them: arrival (ResetAction) sets state 0 and posts event 63; cargo delivery, bags, the idle
+// variation, sounds and the bonus reactions are not here yet.
 // Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
 #include "core/util/cTimer.h"
+#include "game/map/cDirectionalAnimation.h"
+#include "game/map/cPathFollower.h"
 #include "game/map/cSubjectObject.h"
 #include "game/map/pathTypes.h"
+#include "game/map/personTables.h"
 #include "game/rules/cResources.h"
 
 #include <cstdint>
@@ -35,17 +44,37 @@ enum : int {
 
 class cPerson : public cSubjectObject {
 public:
-    cPerson(); // closed and hidden
+    cPerson(); // closed and hidden, at the level's current worker speed
     ~cPerson() override;
 
-    // Slots of the map object and the subject kept as they are; the time of the release runs out
-    // in Update.
+    // The link timers, the walk (states 2 and 3), the time of the release, then the subject's.
     bool Update(int dt) override;
 
+    // ---- Walking overrides (cPerson_anim.cpp, cPerson_draw.cpp) -------------------------------
+    // The gather sound set from the section of "data/person/sounds.ini" named by GatherSoundKey,
+    // then the subject's keys.
+    bool LoadFromIni(const char* file, const char* section) override;
+    // "<action>_anim<d>" for actions 1 to 40 and directions 0 to 7 (empty and "null" skipped;
+    // unknown names change nothing), then the current action's animation at phase 0.
+    bool LoadAnimationsFromIni(const char* file, const char* section) override;
+    // The drawn player advances (walking actions paced by speed / base speed × speed scale);
+    // effect 0, effect 1 for actions 0 and 3, the small trail, the disappear fade.
+    bool UpdateAnimation(int dt) override;
+    bool UpdateAfterLevelEnd(int dt) override; // UpdateAnimation, then Update
+    void Draw(const sDrawContext* context) override;
+    // The subject's, the speed from the level's current speed, the running trail made and
+    // started.
+    void OnLevelLoaded() override;
+
     // ---- Virtual operations added, in slot order ----------------------------------------------
+    // The kind id; the voice set from the section of "data/person/sounds.ini" for the kinds
+    // Exorcist, Warrior, Cracksman, Aquaman, Ragnar and Dragon, "Worker" for the others (whose
+    // order-voice counter starts at 1).
     virtual void SetKind(int32_t kindId);
-    // Stores the path and the target; walk speed factor 1.0; a non-zero speed becomes the
-    // person's; state 3 going home, else 2.
+    // Starts a walk along the points to the target (cPerson_walk.cpp): walk speed factor 1.0, a
+    // non-zero speed becomes the person's, state 3 going home else 2, the follower started at
+    // the effective speed, the first segment entered, event 62 (objectId, typeId kind, param0
+    // going home).
     virtual void WalkTo(const cPath& points, int32_t targetId, bool goingHome, float walkSpeed);
     // State 4; a direction other than 8 is taken; walk speed factor 2.0 under the
     // fast-operations bonus, else 1.0.
@@ -67,6 +96,30 @@ public:
     Game::cResourcePair GetCargo() const { return cargo; }
     void SetBagEffect(int32_t bag) { bagKind = bag; }
 
+    // ---- Walking (cPerson_walk.cpp, cPerson_links.cpp, cPerson_anim.cpp) ----------------------
+    // The player of the action and direction (the shared empty player out of range).
+    Core::cAnimationPlayer& Player(int forAction, int forDirection);
+    // The player's timer set to the phase (a frame number; the last moment of the period when
+    // the player sticks on its end and the phase is its frame count; 0 without frames), counted
+    // down as period minus that for a countdown timer, and its stopped flag cleared.
+    void SetActionAnimation(int forAction, int forDirection, int phase);
+    // With an existing target: the direction towards its bound-box centre.
+    void FaceTarget();
+    // The unit vector of the current segment while walking (states 2 and 3), else (0, 0).
+    gPointF GetWalkDirection() const;
+    // Speed scale × speed × the action factor (0.4 for action 30, 0.6 for 32, else 0.7 for an
+    // Aquaman or a Dragon, else 1).
+    float EffectiveSpeed() const;
+    // One walking step (states 2 and 3): the links, the rescaled follower, event 74, the
+    // advance and the waypoint reached (arrival or the next segment).
+    void UpdateWalk(int dt);
+    // The rope and teleport timers: their ends put the person on the rope's far end point or at
+    // the teleporter's target.
+    void UpdateLinkTimers(int dt);
+    // A segment begins (first: from WalkTo or a restarted path): the direction and its
+    // animation (the walk cycle's frame kept through a turn), the walked distance.
+    void EnterSegment(bool first);
+
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t state = PersonState::Free;
     int32_t homeId = -1;
@@ -84,8 +137,9 @@ public:
     Core::cTimer spareTimer;
     Core::cTimer tavernTimer;
     Core::cTimer sleepTimer;
+    cDirectionalAnimation animations[PersonAction::Count];
     int32_t direction = 4;
-    cPath path;
+    cPathFollower follower;
     int32_t walkedDistance = 0;
     float speed = 0.0f; // pixels per ms
     int32_t target = -1;
@@ -115,6 +169,22 @@ public:
     bool fastOperations = false;
     float walkSpeedFactor = 1.0f;
     bool carried = false;
+    FxManager::cSimplePyro* smallTrail = nullptr; // owned; underwater levels only
+
+private:
+    // Each check finds the first link object of its kind containing the person: entering, inside
+    // and leaving as the link asks; the link's flag keeps the person from entering twice.
+    void CheckLadders();
+    void CheckRopes();
+    void CheckPortals();
+    void CheckTeleporters();
+    void CheckWindHoles();
+    void CheckCatchers(); // with the exact (unrounded) position
+    // Whether a rope, teleporter or eagle portal holds the person where it put it.
+    bool HeldByLink() const { return onRope || onTeleporter || onPortal; }
+    // A new path from the person to the last point of the current one (all layers), walked at
+    // the current speed; without one the walk ends where the person stands.
+    void RestartToPathEnd();
 };
 
 } // namespace Map

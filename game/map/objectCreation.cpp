@@ -31,7 +31,11 @@
 #include "game/interface/cUpgradeMarks.h"
 #include "game/map/cBack.h"
 #include "game/map/cObject.h"
+#include "game/map/cPerson.h"
+#include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/economy/cSlowDown.h"
+#include "game/objects/economy/cWindHole.h"
 
 #include <new>
 
@@ -60,7 +64,7 @@ constexpr tObjectCreator kNotBuilt = nullptr;
 // In the order the rows are tried. A row that lists several names gives one row per name.
 const std::vector<sCreationRow> gCreationRows = {
     {"person", "DaughtersSpell", "Map::cDaughtersSpell", kRowArena, kNotBuilt},
-    {"person", nullptr, "Map::cPerson", kRowArena, kNotBuilt},
+    {"person", nullptr, "Map::cPerson", kRowArena, mapMake<Map::cPerson>},
     {"simple", "back", "Map::cBack", kRowArena, mapMake<Map::cBack>},
     {"simple", "tree", "Map::cTree", kRowArena, mapMake<Map::cTree>},
     {"simple", "bigbridgebackside", "Map::cBigBridgeBackSide", kRowArena, kNotBuilt},
@@ -187,8 +191,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"Witch_47lvl", nullptr, "Map::cWitch_47lvl", kRowArena, kNotBuilt},
     {"gopher", nullptr, "Map::cGopher", kRowArena, kNotBuilt},
     {"eagle", nullptr, "Map::cEagle", kRowArena, kNotBuilt},
-    {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, kNotBuilt},
-    {"windhole", nullptr, "Map::cWindHole", kRowArena, kNotBuilt},
+    {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, mapMake<Map::cEaglePortal>},
+    {"windhole", nullptr, "Map::cWindHole", kRowArena, mapMake<Map::cWindHole>},
     {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, kNotBuilt},
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
@@ -245,7 +249,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"giantfood", nullptr, "Map::cGiantFood", kRowArena, kNotBuilt},
     {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
     {"giantcover", nullptr, "Map::cGiantCover", kRowArena, kNotBuilt},
-    {"catcher", nullptr, "Map::cSlowDown", kRowArena, kNotBuilt},
+    {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
     {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, kNotBuilt},
     {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},
     {"squidward", nullptr, "Map::cSquidward", kRowArena, kNotBuilt},

@@ -3,9 +3,9 @@
 // sends persons to their work and back home. Reached through gWorkersController (null outside
 // a level). Persons are held by id; the map owns them.
 //
-// Files: cWorkersController.cpp (the roster, choices and sends), cWorkersController_level.cpp
-// (events, update duties, dismissing, the end-of-level release and the exit walk). Game-loop
-// thread only.
+// Files: cWorkersController.cpp (the roster, choices and sends), cWorkersController_create.cpp
+// (creating persons), cWorkersController_level.cpp (events, update duties, dismissing, the
+// end-of-level release and the exit walk). Game-loop thread only.
 #pragma once
 
 #include "engine/base/gPoint.h"
@@ -30,6 +30,13 @@ public:
     cWorkersController(const cWorkersController&) = delete;
     cWorkersController& operator=(const cWorkersController&) = delete;
 
+    // The person of section kind name + "1" of "data/person/persons.ini" made by the object
+    // factory at the point, hidden, added to the map with its children (each told the level is
+    // loaded), inside its home, its appearance timer restarted, its kind set, on the roster.
+    // Home -1: the barn, with start the one-second start timer, Worker + 1 in the store (events
+    // 78, 79) and event 72. Null without map or factory, for a section without a type or when
+    // the section makes no person (cWorkersController_create.cpp).
+    Map::cPerson* CreatePerson(gPoint point, const char* kindName, int32_t homeId, bool start);
     // A free person of the kind with a path to the subject (the nearest by path length when
     // several, the earliest created on equal lengths) sent there; its id, or -1.
     int32_t FindWorker(Map::cObject* subject, int32_t kind, int action, bool atHomeOnly,

@@ -357,7 +357,7 @@ TEST_F(OperationLevelOne, AWorkerFromTheBarnRepairsTheRoadCrack)
     crack->RequestWorkers();
     ASSERT_EQ(crack->operation.state, 3);
     ASSERT_EQ(worker->state, Map::PersonState::Walking);
-    const sPathPoint end = worker->path.At(static_cast<unsigned>(worker->path.Count() - 1));
+    const sPathPoint end = worker->follower.LastPoint();
     EXPECT_LT(end.x, 510 - 45) << "the work point lies on the barn's side of the crack";
 
     worker->SetPositionInt(gPoint{end.x, end.y});

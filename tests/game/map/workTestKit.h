@@ -9,6 +9,7 @@
 #include "game/map/cPathFinder.h"
 #include "game/map/cPerson.h"
 #include "game/map/cSubjectObject.h"
+#include "game/map/mapLevel.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cResourceStore.h"
 
@@ -44,6 +45,11 @@ protected:
     void SetUp() override
     {
         MapTest::SetUp();
+        // Persons take the level's current speed when made: 0 keeps them where they are put.
+        savedSpeeds[0] = gWorkerBaseSpeed;
+        savedSpeeds[1] = gWorkerSpeed;
+        gWorkerBaseSpeed = 0.0f;
+        gWorkerSpeed = 0.0f;
         gResourceStore = &store;
         gWorkersController = &controller;
         // An open grid: every cell walkable.
@@ -64,6 +70,8 @@ protected:
         cMap::Destroy(); // the objects go before the level globals
         gWorkersController = nullptr;
         gResourceStore = nullptr;
+        gWorkerBaseSpeed = savedSpeeds[0];
+        gWorkerSpeed = savedSpeeds[1];
         MapTest::TearDown();
     }
 
@@ -119,4 +127,5 @@ protected:
     Game::cResourceStore store;
     Game::cWorkersController controller;
     Map::cObject* barn = nullptr;
+    float savedSpeeds[2] = {0.0f, 0.0f};
 };

@@ -27,7 +27,7 @@ TEST_F(WorkersController, AShorterPathWins)
     EXPECT_EQ(near->state, Map::PersonState::Walking);
     EXPECT_EQ(near->action, 2);
     EXPECT_EQ(near->target, subject->id);
-    EXPECT_GT(near->path.Count(), 0);
+    EXPECT_GT(near->follower.points.Count(), 0);
 }
 
 TEST_F(WorkersController, TheAtHomeOnlyFlagIgnoresWorkersOutside)

@@ -423,8 +423,8 @@ TEST_F(WorkersLevel, TheReleaseSendsIdleWorkersOutOfTheBarnAndStopsTheRest)
     EXPECT_EQ(home->target, -1);
     EXPECT_EQ(home->action, 2);
     EXPECT_FALSE(home->IsHidden());
-    ASSERT_GT(home->path.Count(), 0);
-    const sPathPoint end = home->path.At(static_cast<unsigned>(home->path.Count() - 1));
+    ASSERT_GT(home->follower.points.Count(), 0);
+    const sPathPoint end = home->follower.points.At(static_cast<unsigned>(home->follower.points.Count() - 1));
     const sPathPoint spot = cPathFinder::CellCentre(cPathFinder::ColumnOf(x), cPathFinder::RowOf(y), 0);
     EXPECT_EQ(end.x, spot.x);
     EXPECT_EQ(end.y, spot.y);
@@ -449,7 +449,7 @@ TEST_F(WorkersLevel, WithoutAReachableSpotTheWorkerWalksToTheBarnDoorAfterTenAtt
     controller.ReleaseWorkers();
     EXPECT_EQ(DrawsSince(before), 20);
     if (home->state == Map::PersonState::Walking) {
-        const sPathPoint end = home->path.At(static_cast<unsigned>(home->path.Count() - 1));
+        const sPathPoint end = home->follower.points.At(static_cast<unsigned>(home->follower.points.Count() - 1));
         EXPECT_EQ(end, cPathFinder::CellCentre(cPathFinder::ColumnOf(100), cPathFinder::RowOf(740), 0));
     } else {
         EXPECT_EQ(home->state, Map::PersonState::Idle);
@@ -481,8 +481,8 @@ TEST_F(WorkersLevel, SendWorkersToWalksEveryoneButThreeKindsToTheObject)
         EXPECT_FALSE(person->IsHidden());
     }
     // The first point moved right, then down.
-    EXPECT_EQ(first->path.At(0).x, plain.At(0).x + 20 * draws[0] / 32768);
-    EXPECT_EQ(first->path.At(0).y, plain.At(0).y + 20 * draws[1] / 32768);
+    EXPECT_EQ(first->follower.points.At(0).x, plain.At(0).x + 20 * draws[0] / 32768);
+    EXPECT_EQ(first->follower.points.At(0).y, plain.At(0).y + 20 * draws[1] / 32768);
     for (int32_t id : {11, 13, 14})
         EXPECT_EQ(controller.GetPerson(id)->state, Map::PersonState::Free) << id;
 }
