@@ -1,14 +1,13 @@
 // Map::cPerson: a worker or hero on the map, a closed subject that starts hidden. It walks paths
 // at a speed set by its kind, action and the links it crosses (ladders, ropes, teleporters,
-// eagle portals, wind holes, catchers), with an eight-direction animation per action.
+// eagle portals, wind holes, catchers), with an eight-direction animation per action; beside
+// walking it works, idles, rests, waits, sleeps (the Dragon), delivers its cargo and bags at the
+// end of a walk and reacts to the speed, more-resources and fast-operations bonuses.
 //
-// Files: cPerson.cpp (states asked by the operation record and the workers controller),
-// cPerson_walk.cpp (walking), cPerson_links.cpp (the path links), cPerson_anim.cpp (kind,
-// keys, animations), cPerson_draw.cpp (drawing and the running trail).
-//
-// The states beside walking are kept as the operation record and the workers controller see
-// them: arrival (ResetAction) sets state 0 and posts event 63; cargo delivery, bags, the idle
-// variation, sounds and the bonus reactions are not here yet.
+// Files: cPerson.cpp (life and update), cPerson_walk.cpp (walking), cPerson_links.cpp (the path
+// links), cPerson_anim.cpp (kind, keys, animations), cPerson_draw.cpp (drawing and the running
+// trail), cPerson_state.cpp (states and their timers), cPerson_work.cpp (work, arrival, cargo,
+// bags, order voice, bonus events).
 // Game-loop thread only.
 #pragma once
 
@@ -47,7 +46,7 @@ public:
     cPerson(); // closed and hidden, at the level's current worker speed
     ~cPerson() override;
 
-    // The link timers, the walk (states 2 and 3), the time of the release, then the subject's.
+    // The link timers, the walk (states 2 and 3), then the states' update (UpdateStates).
     bool Update(int dt) override;
 
     // ---- Walking overrides (cPerson_anim.cpp, cPerson_draw.cpp) -------------------------------
@@ -76,25 +75,55 @@ public:
     // the effective speed, the first segment entered, event 62 (objectId, typeId kind, param0
     // going home).
     virtual void WalkTo(const cPath& points, int32_t targetId, bool goingHome, float walkSpeed);
-    // State 4; a direction other than 8 is taken; walk speed factor 2.0 under the
-    // fast-operations bonus, else 1.0.
+    // State 4; direction 8 faces the target, another is taken; walk speed factor 2.0 under the
+    // fast-operations bonus, else 1.0; the action's animation from its start; the gather sound
+    // for the duration when gathering (actions 8 and 28).
     virtual void StartWork(int operationKind, int32_t durationMs, int direction);
 
-    // ---- Non-virtual operations ---------------------------------------------------------------
-    // State 0; event 63 (objectId, objectId2 target, typeId kind, resourceKind and amount of the
-    // cargo).
+    // ---- States, work and cargo (cPerson_state.cpp, cPerson_work.cpp) ------------------------
+    // The subject's handling, then the bonuses: 142/143 speed, 150/151 more resources, 152/153
+    // fast operations.
+    void OnEvent(const Game::cEvent& event) override;
+    // The subject's seven events, then 142, 143, 150 and 151.
+    void RegisterInLists(Game::cEventRegistry* registry) override;
+
+    // The end of a walk: state 0 (at home and hidden after a walk home to the home object); a
+    // Dragon goes to sleep (action 35), others take action 0 with the 100 ms after-work timer.
+    // With a registry: the cargo (plus the more-resources flag) into the store with event 65,
+    // the bag's event, cargo and bag emptied, event 63 (objectId, objectId2 target, typeId kind,
+    // resourceKind and amount of the cargo before delivery). Effect 0 stops.
     void ResetAction();
+    // Action 1 runs a random 0..7000 ms spell of "stay" on the action timer; the walking actions
+    // start effect 0 under the speed bonus (never for a Ragnar), stop it otherwise, and leave a
+    // climbing person's action alone.
     void SetAction(int newAction);
-    // State 1, action 4 (mode 1), 5 (other modes) or drawn (mode 0); shown; the cargo emptied.
+    // Nothing on level 44 of the current mode. State 1, action 4 (mode 1), 5 (other modes) or
+    // drawn (mode 0), a random phase, shown; the idle timer for ms above 0; the cargo emptied.
     void GoIdle(int32_t ms, int mode);
-    // State 6 and action 1, facing down, until the release timer of ms ends (state 0).
+    // State 6, action 1, facing down, until the release timer of ms ends (state 0).
     void Release(int32_t ms);
-    // State 8, walk speed factor 1.0, action 0 when standing, else 1.
+    // State 8, walk speed factor 1.0, action 0 when standing, else 1, facing the target.
     void WaitForCoWorkers(bool stand);
-    // State 9, action 34, shown, the cargo emptied.
+    // State 9 for 1000 ms: the sound "TavernUndrink", the effect "TavernTransform" one layer
+    // up, action 34 at a random phase, shown, the cargo emptied.
     void TavernTransform();
+    // State 7, action 11, shown; event 69 (objectId) when the 2000 ms barn timer ends.
+    void EnterFromBarn();
+    // The come-out timer restarts (2000 ms); unless silent, event 71 with the kind id.
+    void ComeOut(bool silent);
+    // A catcher holds the person: state 10, action 0, the action remembered.
+    void Hold();
+    // State 2 with the remembered action.
+    void ResumeWalk();
+    // The bag kind; a carried item's kind replaces effect 1 by its bag effect.
+    void SetBagEffect(int32_t bag);
     Game::cResourcePair GetCargo() const { return cargo; }
-    void SetBagEffect(int32_t bag) { bagKind = bag; }
+    // With the profile's voices on: every order counts the counter down; at 0 the voice's sound
+    // 0 plays and the counter restarts at 3 to 5.
+    void PlayOrderVoice();
+    // The update outside walking: the sleep, action, first-appearance and arrival timers, the
+    // state's timer, the come-out timer, both sound sets, then the subject's update. Its answer.
+    bool UpdateStates(int dt);
 
     // ---- Walking (cPerson_walk.cpp, cPerson_links.cpp, cPerson_anim.cpp) ----------------------
     // The player of the action and direction (the shared empty player out of range).

@@ -30,7 +30,9 @@
 #include "game/interface/cObjectHintMarker.h"
 #include "game/interface/cUpgradeMarks.h"
 #include "game/map/cBack.h"
+#include "game/map/cDaughtersSpell.h"
 #include "game/map/cObject.h"
+#include "game/map/cPathHelper.h"
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
@@ -63,7 +65,8 @@ constexpr tObjectCreator kNotBuilt = nullptr;
 
 // In the order the rows are tried. A row that lists several names gives one row per name.
 const std::vector<sCreationRow> gCreationRows = {
-    {"person", "DaughtersSpell", "Map::cDaughtersSpell", kRowArena, kNotBuilt},
+    {"person", "DaughtersSpell", "Map::cDaughtersSpell", kRowArena,
+     mapMake<Map::cDaughtersSpell>},
     {"person", nullptr, "Map::cPerson", kRowArena, mapMake<Map::cPerson>},
     {"simple", "back", "Map::cBack", kRowArena, mapMake<Map::cBack>},
     {"simple", "tree", "Map::cTree", kRowArena, mapMake<Map::cTree>},
@@ -203,7 +206,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
     {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
     {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, kNotBuilt},
-    {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, kNotBuilt},
+    {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},

@@ -8,7 +8,6 @@
 #include "game/map/cPathFinder.h"
 #include "game/map/cPerson.h"
 #include "game/model/cProfile.h"
-#include "game/model/workersPersonStandIns.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameModes.h"
 
@@ -207,7 +206,7 @@ int32_t cWorkersController::FindWorker(Map::cObject* subject, int32_t kind, int 
         best = first;
     if (!best || !gameSendPersonToObject(best->id, subject->id, action, workPoint, 0.0f))
         return -1;
-    workersPlayOrderVoice(best);
+    best->PlayOrderVoice();
     return best->id;
 }
 
@@ -230,7 +229,7 @@ bool cWorkersController::SendWorker(int32_t personId, int action, bool mayBeRedi
         person->SetPositionInt(target);
         person->ResetAction();
         person->atHome = true;
-        workersComeOut(person, false);
+        person->ComeOut(false);
         return false;
     }
     gameNotifyPassages(path, person, true);

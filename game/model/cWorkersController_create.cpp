@@ -7,7 +7,6 @@
 #include "game/map/cObjectFactory.h"
 #include "game/map/cPerson.h"
 #include "game/rules/cEventRegistry.h"
-#include "game/model/workersPersonStandIns.h"
 #include "game/rules/cResourceStore.h"
 
 #include <cstdio>
@@ -61,7 +60,7 @@ Map::cPerson* cWorkersController::CreatePerson(gPoint point, const char* kindNam
         person->homeId = homeId;
     }
     person->atHome = true;
-    workersComeOut(person, true);
+    person->ComeOut(true);
     person->SetKind(Map::mapNameId(kindText));
     if (person->kind == mapPersonKindId(PersonKind::Dragon)) {
         person->SetHidden(false);

@@ -6,6 +6,7 @@
 #include "game/objects/creatures/cEaglePortal.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -49,11 +50,11 @@ TEST_F(PersonLinks, ALadderIsClimbedInTwoPhasesAndLeftWithTheWalkRestored)
         int anchorX;
         int direction; // while climbing
     } cases[] = {
-        {2, true, false, Seen{{2, 1.0f}, {19, 0.35f}, {17, 0.25f}, {2, 1.0f}}, 308, 6},
-        {3, true, false, Seen{{3, 1.0f}, {20, 0.35f}, {18, 0.25f}, {3, 1.0f}}, 308, 6},
-        {32, true, true, Seen{{32, 1.0f}, {40, 0.35f}, {39, 0.25f}, {32, 1.0f}}, 292, 2},
-        {2, false, false, Seen{{2, 1.0f}, {17, 0.25f}, {19, 0.35f}, {2, 1.0f}}, 308, 6},
-        {3, false, true, Seen{{3, 1.0f}, {18, 0.25f}, {20, 0.35f}, {3, 1.0f}}, 292, 2},
+        {2, true, false, Seen{{2, 1.0f}, {19, 0.35f}, {17, 0.25f}, {2, 1.0f}, {0, 1.0f}}, 308, 6},
+        {3, true, false, Seen{{3, 1.0f}, {20, 0.35f}, {18, 0.25f}, {3, 1.0f}, {0, 1.0f}}, 308, 6},
+        {32, true, true, Seen{{32, 1.0f}, {40, 0.35f}, {39, 0.25f}, {32, 1.0f}, {0, 1.0f}}, 292, 2},
+        {2, false, false, Seen{{2, 1.0f}, {17, 0.25f}, {19, 0.35f}, {2, 1.0f}, {0, 1.0f}}, 308, 6},
+        {3, false, true, Seen{{3, 1.0f}, {18, 0.25f}, {20, 0.35f}, {3, 1.0f}, {0, 1.0f}}, 292, 2},
     };
     int id = 10;
     for (const Case& c : cases) {
@@ -203,9 +204,14 @@ TEST_F(PersonLinks, AnEaglePortalCarriesThePersonButNotAnAquaman)
     Map::cPerson* aquaman = AddWorker(11, 200, 300, false, "Aquaman");
     aquaman->SetAction(2);
     aquaman->WalkTo(Path({{200, 300, 0}, {700, 300, 0}}), -1, false, 0.0f);
-    Step(aquaman, [&] { return aquaman->state == Map::PersonState::Free; });
+    std::set<int> walked; // the actions while walking (the arrival takes action 0)
+    Step(aquaman, [&] {
+        if (aquaman->state == Map::PersonState::Walking)
+            walked.insert(aquaman->action);
+        return aquaman->state == Map::PersonState::Free;
+    });
     EXPECT_FLOAT_EQ(aquaman->y, 300.0f);
-    EXPECT_EQ(aquaman->action, 2);
+    EXPECT_EQ(walked, std::set<int>{2});
 }
 
 TEST_F(PersonLinks, AnAquamanPostsItsPointAndCrossesNoLadderOrRope)
@@ -223,10 +229,15 @@ TEST_F(PersonLinks, AnAquamanPostsItsPointAndCrossesNoLadderOrRope)
     EXPECT_EQ(moved[0].param0, 300);
     EXPECT_EQ(moved[0].param1, 450);
     EXPECT_EQ(moved[1].param1, 448) << "448.25 (0.7 of the speed), truncated";
-    Step(person, [&] { return person->state == Map::PersonState::Free; });
+    std::set<int> walked; // the actions while walking (the arrival takes action 0)
+    Step(person, [&] {
+        if (person->state == Map::PersonState::Walking)
+            walked.insert(person->action);
+        return person->state == Map::PersonState::Free;
+    });
     EXPECT_FALSE(person->climbing);
     EXPECT_FALSE(person->onRope);
-    EXPECT_EQ(person->action, 2);
+    EXPECT_EQ(walked, std::set<int>{2});
     EXPECT_FLOAT_EQ(person->y, 100.0f);
 }
 

@@ -123,8 +123,10 @@ TEST_F(WorkersController, NoPathHomePutsThePersonAtHomeAtOnce)
     EXPECT_EQ(person->y, 340.0f);
     EXPECT_TRUE(person->atHome);
     EXPECT_EQ(person->state, Map::PersonState::Free);
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{63}));
-    EXPECT_EQ(recorder.events[0].resourceKind, ResourceKind::Ore);
+    // The cargo reaches the store (78, 79) before the arrival (63) names it.
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{78, 79, 63}));
+    EXPECT_EQ(store.amounts[ResourceKind::Ore], 2);
+    EXPECT_EQ(recorder.events[2].resourceKind, ResourceKind::Ore);
 }
 
 TEST_F(WorkersController, SendingNeedsBothObjectsAndAPath)

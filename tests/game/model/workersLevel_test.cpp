@@ -434,7 +434,7 @@ TEST_F(WorkersLevel, TheReleaseSendsIdleWorkersOutOfTheBarnAndStopsTheRest)
     EXPECT_EQ(working->state, Map::PersonState::Working);
     EXPECT_EQ(walking->state, Map::PersonState::Idle);
     EXPECT_EQ(warrior->state, Map::PersonState::Free) << "Workers only";
-    EXPECT_EQ(DrawsSince(before), 3) << "two for the spot, one for the waiting action";
+    EXPECT_EQ(DrawsSince(before), 4) << "two for the spot, two for the waiting pose (action, phase)";
 
     // At the end of its walk the Worker waits.
     home->ResetAction();

@@ -1,0 +1,51 @@
+// Moving a subject with its children; spawning bonuses.
+#include "game/map/mapSubjectHelpers.h"
+
+#include "engine/base/gArray.h"
+#include "game/map/cMap.h"
+#include "game/map/cObject.h"
+#include "game/map/cObjectFactory.h"
+#include "game/map/cObjectQuery.h"
+
+namespace {
+constexpr const char* kBonusTableFile = "data/bonus/bonuses.ini";
+}
+
+void mapMoveSubjectGroup(Map::cObject* subject, gPointF point)
+{
+    if (!subject)
+        return;
+    const float dx = point.x - subject->x;
+    const float dy = point.y - subject->y;
+    if (subject->id != -1) {
+        mapChildQuery children(subject->id);
+        while (Map::cObject* child = children.Next())
+            if (child != subject)
+                child->SetPosition(gPointF{child->x + dx, child->y + dy});
+    }
+    subject->SetPosition(point);
+}
+
+int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subject)
+{
+    if (!name || !*name)
+        return -1;
+    if (!gMap || !gObjectFactory)
+        return 0;
+    gArray<Map::cObject*> made;
+    gObjectFactory->CreateFromSection(kBonusTableFile, name, &made, point);
+    if (made.Count() == 0)
+        return 0;
+    Map::cObject* bonus = made[0];
+    bonus->SetPositionInt(point);
+    if (subject) {
+        for (int i = 0; i < Map::kObjectSupports; ++i)
+            bonus->SetSupportOffset(i, subject->GetSupportOffset(i));
+        Map::mapCopyFogArea(subject, bonus);
+    }
+    for (int i = 0; i < made.Count(); ++i)
+        gMap->AddObject(made[i]);
+    for (int i = 0; i < made.Count(); ++i)
+        made[i]->OnLevelLoaded();
+    return bonus->id;
+}
