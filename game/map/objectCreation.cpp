@@ -27,6 +27,7 @@
 #include "game/interface/cUpgradeMarks.h"
 #include "game/map/cBack.h"
 #include "game/map/cObject.h"
+#include "game/map/cPerson.h"
 
 #include <new>
 
@@ -55,7 +56,7 @@ constexpr tObjectCreator kNotBuilt = nullptr;
 // In the order the rows are tried. A row that lists several names gives one row per name.
 const std::vector<sCreationRow> gCreationRows = {
     {"person", "DaughtersSpell", "Map::cDaughtersSpell", kRowArena, kNotBuilt},
-    {"person", nullptr, "Map::cPerson", kRowArena, kNotBuilt},
+    {"person", nullptr, "Map::cPerson", kRowArena, mapMake<Map::cPerson>},
     {"simple", "back", "Map::cBack", kRowArena, mapMake<Map::cBack>},
     {"simple", "tree", "Map::cTree", kRowArena, mapMake<Map::cTree>},
     {"simple", "bigbridgebackside", "Map::cBigBridgeBackSide", kRowArena, kNotBuilt},

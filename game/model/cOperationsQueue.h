@@ -22,7 +22,7 @@ struct sQueueItem {
     bool calledHome = false; // a worker was called home for this subject
 };
 
-class cOperationsQueue : public cObserver {
+class cOperationsQueue final : public cObserver {
 public:
     cOperationsQueue() = default;
     cOperationsQueue(const cOperationsQueue&) = delete;
