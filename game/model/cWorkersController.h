@@ -81,10 +81,9 @@ public:
     // added with its children; home -1 takes the barn (the store's Worker amount + 1, events 78,
     // 79 and 72); inside its home, in the roster. Null without map, factory or section.
     Map::cPerson* CreatePerson(gPoint point, const char* kindName, int32_t homeId, bool start);
-    // A new Worker at the barn's work point; with enter, it enters from the barn (state 7 for
-    // 2000 ms). Null without a barn.
+    // A new Worker at the barn's work point; with enter, it enters from the barn. Null without a
+    // barn.
     Map::cPerson* AddWorker(bool enter);
-    void Update(); // per model update: nothing here yet
 
     // ---- Data, in order -----------------------------------------------------------------------
     bool levelOver = false;

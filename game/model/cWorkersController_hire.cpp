@@ -1,7 +1,7 @@
 // The workers controller's hiring: persons made from "data/person/persons.ini".
 //
-// Stand-in of the controller's person creation: no start timer, no entrance walk (a Worker that
-// enters from the barn only takes state 7 for 2000 ms), no per-update duties.
+// Stand-in of the controller's person creation: no start timer, no move to the barn's worker
+// point.
 #include "game/model/cWorkersController.h"
 
 #include "engine/base/gArray.h"
@@ -10,13 +10,13 @@
 #include "game/map/cMap.h"
 #include "game/map/cObjectFactory.h"
 #include "game/map/cPerson.h"
+#include "game/model/workersPersonStandIns.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 
 namespace {
 
 constexpr const char* kPersonsFile = "data/person/persons.ini";
-constexpr int32_t kBarnEntranceMs = 2000;
 
 } // namespace
 
@@ -56,6 +56,7 @@ Map::cPerson* cWorkersController::CreatePerson(gPoint point, const char* kindNam
         person->homeId = homeId;
     }
     person->atHome = true;
+    workersComeOut(person, true);
     person->SetKind(Map::mapNameId(kindName));
     roster.PushBack(person->id);
     return person;
@@ -67,14 +68,9 @@ Map::cPerson* cWorkersController::AddWorker(bool enter)
     if (!barn)
         return nullptr;
     Map::cPerson* person = CreatePerson(barn->GetSupportPoint(0), "Worker", -1, enter);
-    if (person && enter) {
-        person->state = Map::PersonState::EnteringBarn;
-        person->barnTimer.SetPeriod(kBarnEntranceMs);
-        person->barnTimer.Restart();
-    }
+    if (person && enter)
+        workersEnterFromBarn(person);
     return person;
 }
-
-void cWorkersController::Update() {}
 
 } // namespace Game
