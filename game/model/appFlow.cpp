@@ -12,11 +12,9 @@
 #include "core/util/memHeapReport.h"
 #include "engine/base/strText.h"
 #include "engine/sound/sndApi.h"
-#include "game/fx/cFireWorks.h"
-#include "game/fx/cTaskEffect.h"
-#include "game/fx/fxManager.h"
 #include "game/model/demoLayout.h"
 #include "game/model/demoStartup.h"
+#include "game/model/gameLevel.h"
 
 namespace {
 
@@ -25,7 +23,6 @@ constexpr const char* kProfileAppInit = "APPINIT";
 
 Core::cBinaryStream g_startupStream; // "data/animations.bin" during the start-up stages
 int g_animationRecords = 0;
-bool g_gameDataLoaded = false;
 
 bool HeapReports()
 {
@@ -61,8 +58,10 @@ void RunStartupStages()
         if (last)
             break;
     }
-    gameLoadData();
-    StageDone(stage);
+    for (int part = 0; part < 3; ++part) {
+        gameLoadData(part);
+        StageDone(stage);
+    }
     if (gameDebugSwitch(DebugSwitch::Game_Dump_Animations))
         Core::gAnimationManager.Dump();
     demoStartupStage(kDemoStageScreen);
@@ -116,25 +115,4 @@ bool OnAppInitStage(int stage)
     }
     return Core::animLoadFileStage(g_startupStream, g_animationRecords, stage,
                                    Core::gAnimationManager);
-}
-
-void gameLoadData()
-{
-    if (g_gameDataLoaded)
-        return;
-    g_gameDataLoaded = true;
-    Core::gAnimationManager.LoadGroup("always");
-    FxManager::Init();
-}
-
-void gameUnloadData()
-{
-    if (!g_gameDataLoaded)
-        return;
-    g_gameDataLoaded = false;
-    Core::gAnimationManager.UnloadGroup("always");
-    delete FxManager::gFireWorks;
-    FxManager::gFireWorks = nullptr;
-    delete FxManager::gTaskEffect;
-    FxManager::gTaskEffect = nullptr;
 }

@@ -1,6 +1,5 @@
 // The application flow: from the start to the logo screens, from the logo to the start-up
-// stages and the first screen after them; the animation file read in start-up stages and the
-// game data's animation group.
+// stages and the first screen after them; the animation file read in start-up stages.
 #pragma once
 
 namespace Core {
@@ -28,8 +27,3 @@ bool OnAppInitStage(int stage);
 int appAnimationStageCount();
 int appAnimationRecordCount(); // the count AppStart read
 Core::cBinaryStream& appStartupStream();
-
-// The game data, once: the animation group "always" and the effects layer (FxManager::Init);
-// gameUnloadData gives the group back and deletes the fireworks and the task flares (GameDone).
-void gameLoadData();
-void gameUnloadData();

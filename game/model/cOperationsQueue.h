@@ -23,7 +23,7 @@ struct sQueueItem {
 };
 static_assert(sizeof(sQueueItem) == 8, "an item is 8 bytes");
 
-class cOperationsQueue : public cObserver {
+class cOperationsQueue final : public cObserver {
 public:
     cOperationsQueue() = default;
     cOperationsQueue(const cOperationsQueue&) = delete;

@@ -23,6 +23,7 @@
 #include "game/model/appFlow.h"
 #include "game/model/demoScreen.h"
 #include "game/model/gameIcon.h"
+#include "game/model/gameLevel.h"
 
 namespace {
 

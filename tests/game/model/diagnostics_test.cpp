@@ -94,12 +94,13 @@ TEST_F(Diagnostics, TheStartUpReportsTheHeapInTheGameLog)
         ASSERT_NE(end, std::string::npos) << line;
         labels.push_back(line.substr(8, end - 8));
     }
-    // The stages: the sound settings, one of animations (no file here), the game data, the
-    // demo's sprites and its music.
-    EXPECT_EQ(labels, (std::vector<std::string>{"[OnAppInit:Start]", "OnAppInit:Start",
-                                                "[OnAppInit:Stage0", "[OnAppInit:Stage1",
-                                                "[OnAppInit:Stage2", "[OnAppInit:Stage3",
-                                                "[OnAppInit:Stage4", "[OnAppInit:Fin]"}));
+    // The stages: the sound settings, one of animations (no file here), the game data in three
+    // parts, the demo's sprites and its music.
+    EXPECT_EQ(labels, (std::vector<std::string>{
+                          "[OnAppInit:Start]", "OnAppInit:Start", "[OnAppInit:Stage0",
+                          "[OnAppInit:Stage1", "[OnAppInit:Stage2", "[OnAppInit:Stage3",
+                          "[OnAppInit:Stage4", "[OnAppInit:Stage5", "[OnAppInit:Stage6",
+                          "[OnAppInit:Fin]"}));
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+// The in-level interface window (flags and kept arguments only).
+#include "game/interface/UIInterface.h"
+
+Interface::UIInterface* gInterface = nullptr;
+
+namespace Interface {
+
+bool UIInterface::HitTest(int, int)
+{
+    return false;
+}
+
+void UIInterface::OpenGameMenu()
+{
+    paused = true;
+    gameMenuOpen = true;
+}
+
+void UIInterface::ShowStatistics(int level, int modeValue, const char* name,
+                                 const Game::cLevelResult* result, Game::cProfile* profile)
+{
+    statisticsLevel = level;
+    statisticsMode = modeValue;
+    playerName = name ? name : "";
+    statisticsResult = result;
+    statisticsProfile = profile;
+    resultShown = true;
+}
+
+void UIInterface::ShowLoseScreen(const char* name)
+{
+    playerName = name ? name : "";
+    resultShown = true;
+}
+
+void UIInterface::ShowLevelUp()
+{
+    ++levelUpShown;
+}
+
+bool UIInterface::IsDialogOpen() const
+{
+    return paused || gameMenuOpen || collectionMenuOpen || resultShown;
+}
+
+} // namespace Interface
+
+void CreateInterface()
+{
+    if (!gInterface)
+        gInterface = new Interface::UIInterface();
+}
+
+void DestroyInterface()
+{
+    delete gInterface;
+    gInterface = nullptr;
+}
+
+void RefreshInterface()
+{
+    if (gInterface)
+        ++gInterface->refreshes;
+}
