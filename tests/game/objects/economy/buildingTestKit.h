@@ -30,14 +30,16 @@ protected:
     }
 
     // A building of class T loaded from section [Hut] (type building, sub-type given) at
-    // (400, 400) with the extra lines, given the id, joined to the level with its children and
-    // told that the level is loaded.
+    // (x, y) with the extra lines, given the id, joined to the level with its children and told
+    // that the level is loaded.
     template <class T = Map::cBuilding>
-    T* Load(const std::string& lines, const char* subType = "Hut", int id = 20)
+    T* Load(const std::string& lines, const char* subType = "Hut", int id = 20, int x = 400,
+            int y = 400)
     {
         work.Write("data/maps/9/map.ini", std::string("[Hut]\ntype=building\nsubType=") +
-                                              subType + "\nx=400\ny=400\nname=#NAME_HUT\n" +
-                                              lines);
+                                              subType + "\nx=" + std::to_string(x) +
+                                              "\ny=" + std::to_string(y) +
+                                              "\nname=#NAME_HUT\n" + lines);
         iniFreeAll();
         auto* building = new T();
         building->id = id;
