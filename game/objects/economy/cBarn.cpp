@@ -4,9 +4,9 @@
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
 #include "game/map/cMap.h"
+#include "game/model/cOperationsQueue.h"
 #include "game/model/cWorkersController.h"
 #include "game/model/workersCreatePerson.h"
-#include "game/objects/economy/operationsQueue.h"
 
 #include <cmath>
 
@@ -77,7 +77,7 @@ void cBarn::OnUpgraded(bool silent)
 bool cBarn::OnWorkerArrived(int32_t personId)
 {
     const bool counted = cBuilding::OnWorkerArrived(personId);
-    if (!counted && gameOperationsQueueEmpty())
+    if (!counted && (!gOperationsQueue || gOperationsQueue->Count() == 0))
         buildingSounds.Play(2, static_cast<int32_t>(x), 0, 1.0f);
     return counted;
 }

@@ -4,8 +4,8 @@
 #include "game/fx/cEffect.h"
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
+#include "game/model/cOperationsQueue.h"
 #include "game/objects/creatures/cSuperBonus.h"
-#include "game/objects/economy/operationsQueue.h"
 
 namespace Map {
 
@@ -76,7 +76,8 @@ void cTavern::StartNextDrink()
     operationTable.times[OperationKind::GetResource] = kTavernDrinkMs;
     operation.Start(-1, OperationKind::GetResource, kTavernDrinkMs,
                     requester->operationTable.Cost(OperationKind::GetResource));
-    gameOperationsQueueAdd(id);
+    if (gOperationsQueue)
+        gOperationsQueue->Add(id, false, true); // at the back, also when queued
     served.PushBack(requesterId);
     busy = true;
 }

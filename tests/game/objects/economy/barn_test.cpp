@@ -2,6 +2,7 @@
 // the warehouse (its level as the store's extra capacity and event 95).
 #include "buildingTestKit.h"
 
+#include "game/model/cOperationsQueue.h"
 #include "game/objects/economy/cBarn.h"
 #include "game/objects/economy/cWarehouse.h"
 
@@ -131,10 +132,12 @@ TEST_F(Barn, IconsMoveByTheIconsOffsetAndTheBarnNeverBreaks)
     EXPECT_TRUE(demo->isBreak) << "the key still counts";
 }
 
-TEST_F(Barn, AWorkerComingHomePlaysTheDoorSound)
+TEST_F(Barn, AWorkerComingHomePlaysTheDoorSoundWhileNothingIsQueued)
 {
     work.Write("data/buildings/sounds.ini", "[barn]\nsound2=DoorClose\n");
     iniFreeAll();
+    Game::cOperationsQueue queue;
+    gOperationsQueue = &queue;
     cBarn* demo = LoadDemoBarn("");
     Map::cPerson* home = controller.GetPerson(50);
     home->target = demo->id;
@@ -144,6 +147,12 @@ TEST_F(Barn, AWorkerComingHomePlaysTheDoorSound)
     EXPECT_FALSE(home->atHome) << "marked out on the map";
     ASSERT_EQ(Events(71).size(), 1u);
     EXPECT_EQ(Events(71)[0].objectId, Map::mapNameId("Worker")) << "the kind, not the id";
+
+    demo->buildingSounds.Entry(2).actionTimer.Stop();
+    queue.Add(demo->id, false, false);
+    EXPECT_FALSE(demo->OnWorkerArrived(50));
+    EXPECT_TRUE(demo->buildingSounds.Entry(2).actionTimer.IsStopped()) << "a subject waits";
+    gOperationsQueue = nullptr;
 }
 
 class Warehouse : public BuildingTest {};

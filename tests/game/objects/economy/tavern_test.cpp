@@ -2,6 +2,7 @@
 // first drinker, requesters that leave the map, and the tavern smoke after a repair.
 #include "buildingTestKit.h"
 
+#include "game/model/cOperationsQueue.h"
 #include "game/objects/creatures/cSuperBonus.h"
 #include "game/objects/economy/cTavern.h"
 
@@ -13,6 +14,17 @@ namespace BS = Map::BuildingState;
 
 class Tavern : public BuildingTest {
 protected:
+    void SetUp() override
+    {
+        BuildingTest::SetUp();
+        gOperationsQueue = &queue;
+    }
+    void TearDown() override
+    {
+        cMap::Destroy();
+        gOperationsQueue = nullptr;
+        BuildingTest::TearDown();
+    }
     // A tavern at (400, 400), standing built unless the keys say otherwise, at the map's end so
     // that FindByType finds it.
     cTavern* LoadTavern(const std::string& keys = "")
@@ -50,6 +62,8 @@ protected:
         gMap->DeleteWithChildren(object->id);
         gMap->PurgeRemoved();
     }
+
+    Game::cOperationsQueue queue;
 };
 
 TEST_F(Tavern, RequestersAreServedOneAfterTheOther)
@@ -79,6 +93,8 @@ TEST_F(Tavern, RequestersAreServedOneAfterTheOther)
     EXPECT_EQ(drink.workAction, 31);
     EXPECT_EQ(drink.releaseMode, 32);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 17) << "the first requester's drink";
+    ASSERT_EQ(queue.Count(), 1);
+    EXPECT_EQ(queue.At(0).objectId, tavern->id);
 
     tavern->Update(25);
     EXPECT_EQ(tavern->served.Count(), 1) << "the second waits while the first is served";
@@ -96,6 +112,7 @@ TEST_F(Tavern, RequestersAreServedOneAfterTheOther)
     ASSERT_EQ(tavern->served.Count(), 1);
     EXPECT_EQ(tavern->served.At(0), 61);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 13);
+    EXPECT_EQ(queue.Count(), 2) << "queued again while queued";
 
     const int32_t secondDrinker = Drink(tavern);
     tavern->Update(25);
