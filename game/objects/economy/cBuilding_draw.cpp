@@ -108,8 +108,12 @@ void cBuilding::DrawRisingReveal(const sDrawContext& context)
     }
 }
 
-void cBuilding::DrawSignsAndEffects(const sDrawContext&)
+void cBuilding::DrawSignsAndEffects(const sDrawContext& context)
 {
+    if (!IsHidden()) {
+        const gPoint point = ScreenPoint(context);
+        DrawSign(gPoint{point.x + boundX - boundXS, point.y + boundY - boundYS});
+    }
     for (FxManager::cSimplePyro* effect : effects)
         if (effect)
             effect->Render();

@@ -126,4 +126,16 @@ TEST_F(BuildingDraw, BuiltAndUnbuiltDrawTheirSlot)
     }
 }
 
+TEST_F(BuildingDraw, SignIsDrawnAtTheBoundBoxCorner)
+{
+    cBuilding* building = Show("boundXS=60\nboundYS=50\n");
+    building->yesSign.sprite = frame;
+    building->ShowSign(true);
+    const std::vector<gamefxtest::sDrawnQuad> quads = Draw(building);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].top, 360) << "the building";
+    EXPECT_EQ(quads[1].left, 220) << "the sign centred on (240, 350)";
+    EXPECT_EQ(quads[1].top, 310);
+}
+
 } // namespace
