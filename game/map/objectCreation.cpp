@@ -36,7 +36,11 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/economy/cBarn.h"
+#include "game/objects/economy/cDaughtersTent.h"
 #include "game/objects/economy/cSlowDown.h"
+#include "game/objects/economy/cTavern.h"
+#include "game/objects/economy/cWarehouse.h"
 #include "game/objects/economy/cWindHole.h"
 
 #include <new>
@@ -126,20 +130,20 @@ const std::vector<sCreationRow> gCreationRows = {
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
     {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
-    {"building", "barn", "Map::cBarn", kRowArena, kNotBuilt},
-    {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, kNotBuilt},
+    {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
+    {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
     {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, kNotBuilt},
     {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena, kNotBuilt},
     {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena, kNotBuilt},
-    {"building", "WarriorHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
-    {"building", "ExorcistHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
-    {"building", "CracksmanHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
-    {"building", "RagnarHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
-    {"building", "AquamanHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
-    {"building", "DragonHut", "Map::cHunterBuilding", kRowArena, kNotBuilt},
+    {"building", "WarriorHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
+    {"building", "ExorcistHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
+    {"building", "CracksmanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
+    {"building", "RagnarHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
+    {"building", "AquamanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
+    {"building", "DragonHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena, kNotBuilt},
-    {"building", "warehouse", "Map::cWarehouse", kRowArena, kNotBuilt},
-    {"building", "tavern", "Map::cTavern", kRowArena, kNotBuilt},
+    {"building", "warehouse", "Map::cWarehouse", kRowArena, mapMake<Map::cWarehouse>},
+    {"building", "tavern", "Map::cTavern", kRowArena, mapMake<Map::cTavern>},
     {"floatingicon", nullptr, "Map::cFloatingIcon", kRowArena, mapMake<Map::cFloatingIcon>},
     {"icon", "bar", "Icon::cOperationBar", kRowHeap, mapMake<Icon::cOperationBar>},
     {"icon", "operation", "Icon::cOperationBar", kRowHeap, mapMake<Icon::cOperationBar>},
