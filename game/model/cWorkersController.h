@@ -84,10 +84,6 @@ public:
     bool IsFree(const Map::cPerson* person) const;
 
     // ---- Hiring (cWorkersController_hire.cpp) -------------------------------------------------
-    // The person of section "<kind>1" of "data/person/persons.ini" made at the point, hidden and
-    // added with its children; home -1 takes the barn (the store's Worker amount + 1, events 78,
-    // 79 and 72); inside its home, in the roster. Null without map, factory or section.
-    Map::cPerson* CreatePerson(gPoint point, const char* kindName, int32_t homeId, bool start);
     // A new Worker at the barn's work point; with enter, it enters from the barn. Null without a
     // barn.
     Map::cPerson* AddWorker(bool enter);

@@ -6,7 +6,6 @@
 #include "game/map/cMap.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cWorkersController.h"
-#include "game/model/workersCreatePerson.h"
 
 #include <cmath>
 
@@ -70,7 +69,7 @@ void cBarn::OnUpgraded(bool silent)
     // The replay of stored levels at load makes no workers: the level's start adds them.
     if (!silent && gWorkersController && gMap)
         if (cObject* barn = gMap->FindByType("building", "barn"))
-            gameCreatePerson(barn->GetSupportPoint(0), "Worker", -1, false);
+            gWorkersController->CreatePerson(barn->GetSupportPoint(0), "Worker", -1, false);
     cBuilding::OnUpgraded(silent);
 }
 

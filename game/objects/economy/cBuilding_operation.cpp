@@ -6,7 +6,6 @@
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
 #include "game/model/cWorkersController.h"
-#include "game/model/workersPersonStandIns.h"
 #include "game/objects/economy/economyLevel.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
@@ -113,7 +112,7 @@ bool cBuilding::OnWorkerArrived(int32_t personId)
             cPerson* person = gWorkersController->GetPerson(personId);
             if (person && person->target == id) {
                 person->atHome = false;
-                workersComeOut(person, false);
+                person->ComeOut(false);
             }
         }
         return false;

@@ -4,7 +4,6 @@
 #include "engine/config/iniApi.h"
 #include "game/map/cPerson.h"
 #include "game/model/cWorkersController.h"
-#include "game/model/workersCreatePerson.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
@@ -57,7 +56,7 @@ void cHunterBuilding::CreateHero()
     if (!gWorkersController)
         return;
     const gPoint at{static_cast<int32_t>(x), static_cast<int32_t>(y)};
-    if (cPerson* hero = gameCreatePerson(at, hunter.c_str(), id, false))
+    if (cPerson* hero = gWorkersController->CreatePerson(at, hunter.c_str(), id, false))
         heroId = hero->id;
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/fx/cEffect.h"
 #include "game/fx/cIcon.h"
+#include "game/map/cObjectFactory.h"
 #include "game/objects/economy/cBuilding.h"
 
 #include <algorithm>
@@ -26,7 +27,19 @@ protected:
         work.Write("data/buildings/buildings.ini", "[Hut]\nanimScript=data/buildings/hut.ini\n");
         work.Write("data/buildings/hut.ini", "[Idle]\n[WorkerOperation]\n[WorkerOperation2]\n"
                                              "[WorkerOperation3]\n[WorkerJoy]\nperiod=2000\n");
+        // The persons the workers controller makes through the factory.
+        std::string persons;
+        for (const char* kind : {"Worker", "Warrior", "Cracksman", "Dragon", "DaughtersSpell"})
+            persons += std::string("[") + kind + "1]\ntype=person\nsubType=" + kind + "\n";
+        work.Write("data/person/persons.ini", persons);
         iniFreeAll();
+        gObjectFactory = &factory;
+        factory.nextId = 1000;
+    }
+    void TearDown() override
+    {
+        WorkTest::TearDown();
+        gObjectFactory = nullptr;
     }
 
     // A building of class T loaded from section [Hut] (type building, sub-type given) at
@@ -128,4 +141,6 @@ protected:
                     found.push_back(effect);
         return found;
     }
+
+    cObjectFactory factory;
 };
