@@ -46,6 +46,10 @@ public:
     // where it stands. Whether it started walking.
     bool SendWorker(int32_t personId, int action, bool mayBeRedirected);
 
+    // A new Worker at the barn's door (home the barn, hired: Worker + 1, events 78, 79, 72).
+    // With enter it steps out of the barn at the barn's worker point (unless that is (0, 0)),
+    // starting hidden for a second. Null without a barn.
+    Map::cPerson* AddWorker(bool enter);
     // Events 56 (walkers ask their paths again; one without is sent home and named by 73), 63
     // (a Worker sent out of the barn at the end waits) and 69 (the person goes home).
     void OnEvent(const cEvent& event) override;

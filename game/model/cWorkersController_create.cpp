@@ -1,6 +1,7 @@
 // The workers controller: creating persons from "data/person/persons.ini".
 #include "game/model/cWorkersController.h"
 
+#include "core/util/dbgLog.h"
 #include "engine/base/gArray.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
@@ -35,6 +36,9 @@ Map::cPerson* cWorkersController::CreatePerson(gPoint point, const char* kindNam
     gObjectFactory->CreateFromSection(kCreatePersonsFile, section, &made, point);
     auto* person = made.Count() > 0 ? dynamic_cast<Map::cPerson*>(made[0]) : nullptr;
     if (!person) {
+        // A section whose type makes another class must not enter the roster.
+        if (made.Count() > 0)
+            dbgLogPrintf(0, "[CreatePerson] %s makes no person", section);
         for (int i = 0; i < made.Count(); ++i)
             Map::mapDeleteObject(made[i]);
         return nullptr;

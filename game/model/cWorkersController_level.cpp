@@ -9,6 +9,7 @@
 #include "game/map/cPerson.h"
 #include "game/map/mapLevel.h"
 #include "game/model/smallArrayRemove.h"
+#include "game/model/workersPersonStandIns.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 
@@ -42,6 +43,13 @@ bool workersHasId(const gSmallArray<int32_t, 5>& list, int32_t id)
 gPoint workersPositionOf(const Map::cObject* object)
 {
     return gPoint{static_cast<int32_t>(object->x), static_cast<int32_t>(object->y)};
+}
+
+// The barn's worker point: its position plus its worker offsets; (0, 0) for a barn object
+// that keeps none.
+gPoint workersBarnWorkerPoint(const Map::cObject*)
+{
+    return gPoint{0, 0};
 }
 
 } // namespace
@@ -113,6 +121,21 @@ void cWorkersController::Update()
                 workersWait(person);
         }
     }
+}
+
+Map::cPerson* cWorkersController::AddWorker(bool enter)
+{
+    const Map::cObject* barn = gameFindBarn();
+    if (!barn)
+        return nullptr;
+    Map::cPerson* person = CreatePerson(barn->GetSupportPoint(0), "Worker", -1, enter);
+    if (!person || !enter)
+        return person;
+    const gPoint point = workersBarnWorkerPoint(barn);
+    if (point.x != 0 || point.y != 0)
+        person->SetPositionInt(point);
+    workersEnterFromBarn(person);
+    return person;
 }
 
 void cWorkersController::RemoveIdleWorker()

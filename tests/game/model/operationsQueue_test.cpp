@@ -304,4 +304,34 @@ TEST_F(OperationsQueue, AnItemRemovedWhileItsSubjectIsServedLeavesTheOthersInPla
     EXPECT_EQ(Ids(), (IdList{21}));
 }
 
+TEST_F(OperationsQueue, OneOrderServedFromTheQueueToTheArrivalAtTheSubject)
+{
+    registry.Subscribe(GameEvent::PersonWalkedStep, &recorder);
+    Map::cPerson* person = AddWorker(10, 100, 340, true);
+    person->speed = 0.1f;
+    NotingSubject* subject = Ordered(20, 400, 370); // work point (400, 400)
+    queue.Add(subject->id, false, false);
+    recorder.events.clear();
+    queue.Update();
+    EXPECT_TRUE(Ids().empty());
+    ASSERT_EQ(person->state, Map::PersonState::Walking);
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{70}));
+    int steps = 0;
+    RunUntil([&] {
+        ++steps;
+        return Count(63) > 0;
+    });
+    ASSERT_EQ(Count(63), 1);
+    // Every update of the walk posted 74; the arrival names the subject.
+    const std::vector<int> types = recorder.Types();
+    EXPECT_EQ(types.front(), 70);
+    EXPECT_EQ(types.back(), 63);
+    EXPECT_EQ(Count(74), steps - 1);
+    const Game::cEvent& arrival = recorder.events.back();
+    EXPECT_EQ(arrival.objectId, person->id);
+    EXPECT_EQ(arrival.objectId2, subject->id);
+    EXPECT_EQ(person->state, Map::PersonState::Working);
+    EXPECT_EQ(subject->operation.arrivedWorkers, 1);
+}
+
 } // namespace
