@@ -9,7 +9,6 @@
 #include "game/map/cPerson.h"
 #include "game/map/mapLevel.h"
 #include "game/model/smallArrayRemove.h"
-#include "game/model/workersPersonStandIns.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 
@@ -134,7 +133,7 @@ Map::cPerson* cWorkersController::AddWorker(bool enter)
     const gPoint point = workersBarnWorkerPoint(barn);
     if (point.x != 0 || point.y != 0)
         person->SetPositionInt(point);
-    workersEnterFromBarn(person);
+    person->EnterFromBarn();
     return person;
 }
 

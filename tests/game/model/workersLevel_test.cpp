@@ -167,6 +167,21 @@ TEST_F(WorkersLevel, ACandidateWithoutAMeasuredLengthNeverWins)
     EXPECT_EQ(controller.FindWorker(subject, 0, 2, false, -1), far->id);
 }
 
+TEST_F(WorkersLevel, ThePickedWorkerAcknowledgesItsOrder)
+{
+    Map::cPerson* picked = Person(10, 400, 390);
+    Map::cPerson* other = Person(11, 900, 390);
+    picked->orderVoiceCounter = 3;
+    other->orderVoiceCounter = 3;
+    NotingSubject* subject = AddSubject(20, 400, 470, 100);
+    ASSERT_EQ(controller.FindWorker(subject, 0, 2, false, -1), picked->id);
+    EXPECT_EQ(picked->orderVoiceCounter, 2);
+    EXPECT_EQ(other->orderVoiceCounter, 3);
+    subject->x = 5000; // no path: nobody is picked
+    EXPECT_EQ(controller.FindWorker(subject, 0, 2, false, -1), -1);
+    EXPECT_EQ(other->orderVoiceCounter, 3);
+}
+
 TEST_F(WorkersLevel, LeavingTheBarnPostsSeventyWithWhetherTheComeOutTimeRanOut)
 {
     for (const bool ranOut : {true, false}) {
