@@ -87,11 +87,6 @@ public:
     // rope; never while the level is over.
     bool IsFree(const Map::cPerson* person) const;
 
-    // ---- Hiring (cWorkersController_hire.cpp) -------------------------------------------------
-    // A new Worker at the barn's work point; with enter, it enters from the barn. Null without a
-    // barn.
-    Map::cPerson* AddWorker(bool enter);
-
     // ---- Data, in order -----------------------------------------------------------------------
     bool levelOver = false;
     bool autoReturn = true;
