@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/anim/cAnimationManager.h"
+#include "core/util/cBinaryStream.h"
 #include "core/util/dbgLog.h"
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
@@ -12,6 +13,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/map/cObjectFactory.h"
+#include "game/map/mapLevel.h"
 #include "game/rules/cEventRegistry.h"
 #include "platform/os/osMessageBox.h"
 #include "support/tempWorkFolder.h"
@@ -100,6 +102,29 @@ protected:
         for (const fs::directory_entry& entry : fs::directory_iterator(demo))
             if (entry.path().filename() != "test.ini" && entry.path().filename() != skip)
                 fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+    }
+    // The records of "data/animations.bin" loaded into the animation registry, sorted.
+    void LoadAnimationRecords()
+    {
+        Core::cBinaryStream animations;
+        ASSERT_TRUE(animations.Open("data/animations.bin"));
+        const int count = animations.ReadInt();
+        for (int i = 0; i < count; ++i)
+            Core::gAnimationManager.LoadBinaryRecord(animations);
+        Core::gAnimationManager.Sort();
+    }
+    // Demo level 1 loaded by the map's start-up stages and every loading step, the demo data
+    // linked in and the animation records loaded.
+    void LoadDemoLevelOne()
+    {
+        LinkDemoData();
+        LoadAnimationRecords();
+        cMap::Init(0);
+        cMap::Init(1);
+        const int sections = mapBeginLevel("data/maps/1/map.ini", "data/maps/1/map.bin");
+        cMap::Create();
+        for (int step = 0; step < sections + 3; ++step)
+            cMap::LoadStep("data/maps/1/map.ini", step);
     }
     // Links one demo data file (a path below "data/") into the game folder.
     void LinkDemoFile(const std::string& relative)

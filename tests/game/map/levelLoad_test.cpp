@@ -70,12 +70,7 @@ protected:
             work.Write("data/maps/1/map.ini", ini);
         }
         SetSwitches("Game_Dump_Map_Statistics=1\n");
-        Core::cBinaryStream animations;
-        ASSERT_TRUE(animations.Open("data/animations.bin"));
-        const int count = animations.ReadInt();
-        for (int i = 0; i < count; ++i)
-            Core::gAnimationManager.LoadBinaryRecord(animations);
-        Core::gAnimationManager.Sort();
+        LoadAnimationRecords();
         cMap::Init(0);
         cMap::Init(1);
         OpenLog();

@@ -23,19 +23,7 @@ protected:
         rdUseDrawCapture();
         ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
         gameSetScreenValues(1366, 768, 171);
-        LinkDemoData();
-        Core::cBinaryStream animations;
-        ASSERT_TRUE(animations.Open("data/animations.bin"));
-        const int count = animations.ReadInt();
-        for (int i = 0; i < count; ++i)
-            Core::gAnimationManager.LoadBinaryRecord(animations);
-        Core::gAnimationManager.Sort();
-        cMap::Init(0);
-        cMap::Init(1);
-        const int sections = mapBeginLevel("data/maps/1/map.ini", "data/maps/1/map.bin");
-        cMap::Create();
-        for (int step = 0; step < sections + 3; ++step)
-            cMap::LoadStep("data/maps/1/map.ini", step);
+        LoadDemoLevelOne();
         gResourceStore = &store;
         gWorkersController = &controller;
         for (int type : {62, 63, 70, 72, 78, 79, 80})
