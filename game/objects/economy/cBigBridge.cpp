@@ -5,6 +5,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cObjectFactory.h"
 #include "game/objects/economy/economyShared.h"
+#include "game/rules/gameEvents.h"
 
 #include <cmath>
 

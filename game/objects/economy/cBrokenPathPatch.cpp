@@ -6,6 +6,7 @@
 #include "game/model/cWorkersController.h"
 #include "game/map/cPerson.h"
 #include "game/objects/economy/economyShared.h"
+#include "game/rules/gameEvents.h"
 #include "game/rules/cResourceStore.h"
 
 #include <cmath>
