@@ -100,8 +100,8 @@ void cBrokenPathPatch::DrawTurned(const sDrawContext* context)
 void cBrokenPathPatch::DrawFlat(const sDrawContext* context)
 {
     sDrawContext faded = *context;
-    if (isBroken && isDrawAfterRepair) {
-        if (alpha < 255) {
+    if (isBroken) {
+        if (isDrawAfterRepair && alpha < 255) {
             // The whole look under the fading broken one (the players keep their time).
             currentAnim = 0;
             faded.alpha = 255 - alpha;
@@ -110,7 +110,7 @@ void cBrokenPathPatch::DrawFlat(const sDrawContext* context)
         }
         faded.alpha = alpha;
         cSubjectObject::Draw(&faded);
-    } else if (!isBroken && isDrawAfterRepair) {
+    } else if (isDrawAfterRepair) {
         cSubjectObject::Draw(&faded);
     }
 }
