@@ -37,9 +37,14 @@
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/economy/cBarn.h"
+#include "game/objects/economy/cBigBridge.h"
+#include "game/objects/economy/cBonus.h"
+#include "game/objects/economy/cBrokenPathPatch.h"
+#include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cTavern.h"
+#include "game/objects/economy/cTripleBonus.h"
 #include "game/objects/economy/cWarehouse.h"
 #include "game/objects/economy/cWindHole.h"
 
@@ -74,7 +79,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"person", nullptr, "Map::cPerson", kRowArena, mapMake<Map::cPerson>},
     {"simple", "back", "Map::cBack", kRowArena, mapMake<Map::cBack>},
     {"simple", "tree", "Map::cTree", kRowArena, mapMake<Map::cTree>},
-    {"simple", "bigbridgebackside", "Map::cBigBridgeBackSide", kRowArena, kNotBuilt},
+    {"simple", "bigbridgebackside", "Map::cBigBridgeBackSide", kRowArena,
+     mapMake<Map::cBigBridgeBackSide>},
     {"simple", "reflection", "Map::cReflection", kRowArena, mapMake<Map::cReflection>},
     {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
     {"totem", nullptr, "Map::cTotem", kRowArena, kNotBuilt},
@@ -94,13 +100,14 @@ const std::vector<sCreationRow> gCreationRows = {
     {"brokenPath", "fallingobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "squidwardobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
-    {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, kNotBuilt},
+    {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, mapMake<Map::cBigBridge>},
     {"brokenPath", "doors", "Map::cDoors", kRowHeap, kNotBuilt},
     {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, kNotBuilt},
-    {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap, kNotBuilt},
-    {"brokenPath", nullptr, "Map::cBrokenPathPatch", kRowHeap, kNotBuilt},
+    {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap,
+     mapMake<Map::cDarkRoadcrack>},
+    {"brokenPath", nullptr, "Map::cBrokenPathPatch", kRowHeap, mapMake<Map::cBrokenPathPatch>},
     {"bonusPlace", nullptr, "Map::cBonusPlace", kRowHeap, kNotBuilt},
-    {"triplebonus", nullptr, "Map::cTripleBonus", kRowHeap, kNotBuilt},
+    {"triplebonus", nullptr, "Map::cTripleBonus", kRowHeap, mapMake<Map::cTripleBonus>},
     {"bonus", "creature", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
     {"bonus", "slug", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
     {"bonus", "evilfolks", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
@@ -125,7 +132,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonus", "fireelem", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
     {"bonus", "dragonmini", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
     {"bonus", "catapult", "Map::cCatapult", kRowHeap, kNotBuilt},
-    {"bonus", nullptr, "Map::cBonus", kRowHeap, kNotBuilt},
+    {"bonus", nullptr, "Map::cBonus", kRowHeap, mapMake<Map::cBonus>},
     {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},

@@ -1,0 +1,82 @@
+// Helpers shared by the economy objects.
+#include "game/objects/economy/economyShared.h"
+
+#include "game/map/cObject.h"
+#include "game/model/cProfile.h"
+#include "game/rules/cEventRegistry.h"
+#include "game/rules/gameEvents.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kEconomyDustLayer = 91;
+
+bool economyDustLevel(int level)
+{
+    return (level >= 5 && level <= 9) || level == 30 || level == 31 || level == 33 ||
+           level == 35 || level == 36;
+}
+
+} // namespace
+
+int32_t economyEffectLayer(const Map::cObject& object)
+{
+    return economyDustLevel(cProfile::Instance()->GetCurrentLevel()) ? kEconomyDustLayer
+                                                                      : object.layer + 1;
+}
+
+const char* economyDragonEffect(int direction)
+{
+    static const char* const names[8] = {"Dragon_u", "Dragon_ur", "Dragon_r", "Dragon_dr",
+                                         "Dragon_d", "Dragon_dl", "Dragon_l", "Dragon_ul"};
+    return direction >= 0 && direction < 8 ? names[direction] : "Dragon_l";
+}
+
+int economyDirection(float dx, float dy)
+{
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length > 0.0f) {
+        dx /= length;
+        dy /= length;
+    }
+    float angle = std::atan2(dy, dx);
+    if (angle < 0.0f)
+        angle += 6.28f;
+    const float degrees = angle * 57.32484f;
+    static const float bounds[8] = {22.5f, 67.5f, 112.5f, 157.5f, 202.5f, 247.5f, 292.5f, 337.5f};
+    static const int sectors[8] = {2, 3, 4, 5, 6, 7, 0, 1};
+    for (int i = 0; i < 8; ++i)
+        if (degrees < bounds[i])
+            return sectors[i];
+    return 2;
+}
+
+void economyPostObjectEvent(int type, const Map::cObject& object)
+{
+    gamePostEvent(type, [&](Game::cEvent& e) {
+        e.objectId = object.id;
+        e.nameId = object.nameId;
+        e.typeId = object.typeId;
+        e.subTypeId = object.subTypeId;
+        e.x = static_cast<int32_t>(object.x);
+        e.y = static_cast<int32_t>(object.y);
+    });
+}
+
+void economyPostWorkStarted(const Map::cObject& object, int32_t durationMs)
+{
+    gamePostEvent(GameEvent::TimedWorkStarted, [&](Game::cEvent& e) {
+        e.objectId = object.id;
+        e.objectId2 = object.id;
+        e.param0 = durationMs;
+    });
+}
+
+void economyPostPointEvent(int type, const Map::cObject& object)
+{
+    gamePostEvent(type, [&](Game::cEvent& e) {
+        e.x = static_cast<int32_t>(object.x);
+        e.y = static_cast<int32_t>(object.y);
+    });
+}

@@ -1,0 +1,23 @@
+// Helpers shared by the economy objects (patches and bonuses): the layer of a work effect by
+// level, the dragon's breath names, the direction of a vector and the object events.
+#pragma once
+
+#include <cstdint>
+
+namespace Map {
+class cObject;
+}
+
+// Layer 91 on levels 5 to 9, 30, 31, 33, 35 and 36 (the profile's current level of its current
+// mode); else the object's layer + 1.
+int32_t economyEffectLayer(const Map::cObject& object);
+// "Dragon_u" .. "Dragon_ul" for directions 0..7; "Dragon_l" for any other.
+const char* economyDragonEffect(int direction);
+// The eight screen directions of a vector (0 up, 2 right, 4 down, 6 left; y grows downwards).
+int economyDirection(float dx, float dy);
+// Posts the event with the object's id, name, type and sub-type ids and its point (truncated).
+void economyPostObjectEvent(int type, const Map::cObject& object);
+// Posts event 51 for the object (objectId and objectId2 its id) with the duration in param0.
+void economyPostWorkStarted(const Map::cObject& object, int32_t durationMs);
+// Posts the event with the object's point (truncated) only.
+void economyPostPointEvent(int type, const Map::cObject& object);
