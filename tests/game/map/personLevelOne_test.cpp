@@ -24,6 +24,10 @@ protected:
         ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
         gameSetScreenValues(1366, 768, 171);
         LoadDemoLevelOne();
+        // RoadCrack1 lies broken across the river's gap: its cells are freed so walks cross it.
+        const Map::cObject* crack = gMap->FindByName("RoadCrack1");
+        ASSERT_NE(crack, nullptr);
+        gMap->MarkObstacle(crack->id, false);
         gResourceStore = &store;
         gWorkersController = &controller;
         for (int type : {62, 63, 70, 72, 78, 79, 80})
