@@ -9,6 +9,7 @@
 #include "game/map/cPerson.h"
 #include "game/map/mapLevel.h"
 #include "game/model/smallArrayRemove.h"
+#include "game/objects/economy/cBarn.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 
@@ -46,9 +47,13 @@ gPoint workersPositionOf(const Map::cObject* object)
 
 // The barn's worker point: its position plus its worker offsets; (0, 0) for a barn object
 // that keeps none.
-gPoint workersBarnWorkerPoint(const Map::cObject*)
+gPoint workersBarnWorkerPoint(const Map::cObject* object)
 {
-    return gPoint{0, 0};
+    const auto* barn = dynamic_cast<const Map::cBarn*>(object);
+    if (!barn)
+        return gPoint{0, 0};
+    const gPoint offset = barn->WorkerPoint();
+    return gPoint{static_cast<int32_t>(barn->x) + offset.x, static_cast<int32_t>(barn->y) + offset.y};
 }
 
 } // namespace

@@ -69,6 +69,18 @@ TEST_F(Barn, UpgradeCreatesOneWorkerAtTheBarnsSupportPoint)
     EXPECT_EQ(store.amounts[ResourceKind::Worker], 1);
 }
 
+TEST_F(Barn, AHiredWorkerStepsOutAtTheBarnsWorkerPoint)
+{
+    cBarn* demo = LoadDemoBarn("");
+    demo->workerX = -30;
+    demo->workerY = 25;
+    Map::cPerson* hired = controller.AddWorker(true);
+    ASSERT_NE(hired, nullptr);
+    EXPECT_EQ(hired->x, 150.0f) << "the barn's x plus workerX, not its support point";
+    EXPECT_EQ(hired->y, 355.0f);
+    EXPECT_EQ(hired->homeId, demo->id);
+}
+
 TEST_F(Barn, StoredLevelsMakeNoWorkersButTheNextUpgradeDoes)
 {
     store.amounts[ResourceKind::Food] = 10;
