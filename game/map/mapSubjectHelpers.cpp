@@ -6,6 +6,7 @@
 #include "game/map/cObject.h"
 #include "game/map/cObjectFactory.h"
 #include "game/map/cObjectQuery.h"
+#include "game/objects/economy/cBonus.h"
 
 namespace {
 constexpr const char* kBonusTableFile = "data/bonus/bonuses.ini";
@@ -38,6 +39,9 @@ int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subjec
         return 0;
     Map::cObject* bonus = made[0];
     bonus->SetPositionInt(point);
+    auto* taken = dynamic_cast<Map::cBonus*>(bonus);
+    if (taken)
+        taken->core.ClearLifetime(); // a spawned bonus stays whatever its lifeTime key says
     if (subject) {
         for (int i = 0; i < Map::kObjectSupports; ++i)
             bonus->SetSupportOffset(i, subject->GetSupportOffset(i));
@@ -47,5 +51,7 @@ int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subjec
         gMap->AddObject(made[i]);
     for (int i = 0; i < made.Count(); ++i)
         made[i]->OnLevelLoaded();
+    if (taken)
+        taken->StartEffect(0);
     return bonus->id;
 }

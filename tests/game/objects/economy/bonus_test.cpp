@@ -3,6 +3,8 @@
 #include "economyTestKit.h"
 
 #include "game/objects/economy/cBonus.h"
+#include "game/map/cObjectFactory.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/economy/cTripleBonus.h"
 
 namespace {
@@ -366,6 +368,42 @@ TEST_F(BonusTest, AHeroTripleBonusWorksQuicklyOnLateLevels)
         EXPECT_EQ(triple->workAction, c.action);
         EXPECT_EQ(triple->operationTable.Time(OperationKind::GetResource), c.takeMs);
     }
+}
+
+} // namespace
+
+namespace {
+
+class SpawnedBonus : public EconomyTest {
+protected:
+    void SetUp() override
+    {
+        EconomyTest::SetUp();
+        gObjectFactory = new cObjectFactory();
+        gObjectFactory->nextId = 100;
+    }
+    void TearDown() override
+    {
+        cMap::Destroy();
+        delete gObjectFactory;
+        gObjectFactory = nullptr;
+        EconomyTest::TearDown();
+    }
+};
+
+TEST_F(SpawnedBonus, ASpawnedBonusNeverExpiresByTime)
+{
+    work.Write("data/bonus/bonuses.ini",
+               "[Gold5]\ntype=bonus\nsubType=goldbag\nresource=Gold\nresourceValue=5\n"
+               "lifeTime=5000\n");
+    iniFreeAll();
+    const int32_t id = mapSpawnBonus("Gold5", gPoint{300, 200}, nullptr);
+    auto* bonus = dynamic_cast<Map::cBonus*>(gMap->FindById(id));
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->core.resourceValue, 5);
+    EXPECT_EQ(bonus->core.lifeTimer.period, 0);
+    RunUntil([] { return false; }, 6000);
+    EXPECT_EQ(gMap->FindById(id), bonus);
 }
 
 } // namespace
