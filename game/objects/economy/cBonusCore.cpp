@@ -3,6 +3,7 @@
 
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
+#include "game/map/mapDirection.h"
 #include "game/map/cPerson.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/cWorkersController.h"
@@ -100,7 +101,8 @@ void cBonusCore::OnWorkerArrived(cSubjectObject& subject, int32_t personId, bool
         // The direction the dragon came from: towards the bonus.
         cPerson* dragon = gWorkersController ? gWorkersController->GetPerson(personId) : nullptr;
         const gPointF from = dragon ? gPointF{dragon->x, dragon->y} : gPointF{subject.x, subject.y};
-        breathName.Set(economyDragonEffect(economyDirection(subject.x - from.x, subject.y - from.y)));
+        breathName.Set(
+            economyDragonEffect(mapDirectionFromVector(subject.x - from.x, subject.y - from.y)));
         breathLifetime = kBonusBreathMs;
         breathPoint = from;
         breathTimer.SetPeriod(kBonusBreathDelayMs);

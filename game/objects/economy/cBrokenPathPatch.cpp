@@ -3,6 +3,7 @@
 
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
+#include "game/map/mapDirection.h"
 #include "game/model/cWorkersController.h"
 #include "game/map/cPerson.h"
 #include "game/objects/economy/economyShared.h"
@@ -189,7 +190,7 @@ bool cBrokenPathPatch::OnWorkerArrived(int32_t personId)
     if (dragon) {
         cPerson* person = gWorkersController ? gWorkersController->GetPerson(personId) : nullptr;
         if (person && gMap) {
-            const int direction = economyDirection(
+            const int direction = mapDirectionFromVector(
                 static_cast<float>(static_cast<int32_t>(x) - static_cast<int32_t>(person->x)),
                 static_cast<float>(static_cast<int32_t>(y) - static_cast<int32_t>(person->y)));
             gMap->SpawnEffect(economyDragonEffect(direction), layerOfEffect, kPatchBreathMs,

@@ -6,7 +6,6 @@
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
-#include <cmath>
 
 namespace {
 
@@ -31,25 +30,6 @@ const char* economyDragonEffect(int direction)
     static const char* const names[8] = {"Dragon_u", "Dragon_ur", "Dragon_r", "Dragon_dr",
                                          "Dragon_d", "Dragon_dl", "Dragon_l", "Dragon_ul"};
     return direction >= 0 && direction < 8 ? names[direction] : "Dragon_l";
-}
-
-int economyDirection(float dx, float dy)
-{
-    const float length = std::sqrt(dx * dx + dy * dy);
-    if (length > 0.0f) {
-        dx /= length;
-        dy /= length;
-    }
-    float angle = std::atan2(dy, dx);
-    if (angle < 0.0f)
-        angle += 6.28f;
-    const float degrees = angle * 57.32484f;
-    static const float bounds[8] = {22.5f, 67.5f, 112.5f, 157.5f, 202.5f, 247.5f, 292.5f, 337.5f};
-    static const int sectors[8] = {2, 3, 4, 5, 6, 7, 0, 1};
-    for (int i = 0; i < 8; ++i)
-        if (degrees < bounds[i])
-            return sectors[i];
-    return 2;
 }
 
 void economyPostObjectEvent(int type, const Map::cObject& object)
