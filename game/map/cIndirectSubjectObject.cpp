@@ -3,6 +3,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
@@ -15,19 +16,6 @@ constexpr const char* kIndirectSoundsFile = "data/obstacles/sounds.ini";
 constexpr int kIndirectWalkAction = 23;
 constexpr int kIndirectWorkAction = 25;
 constexpr int kIndirectReleaseMode = 2;
-
-// Posts the event with the object's id, name, type and sub-type ids and its point.
-void indirectPostEvent(int type, const cObject& object)
-{
-    gamePostEvent(type, [&](Game::cEvent& e) {
-        e.objectId = object.id;
-        e.nameId = object.nameId;
-        e.typeId = object.typeId;
-        e.subTypeId = object.subTypeId;
-        e.x = static_cast<int32_t>(object.x);
-        e.y = static_cast<int32_t>(object.y);
-    });
-}
 
 } // namespace
 
@@ -50,8 +38,8 @@ bool cIndirectSubjectObject::Update(int dt)
         if (!closed)
             HideChildren();
         closed = true;
-        indirectPostEvent(GameEvent::ObjectCompleted, *this);
-        indirectPostEvent(GameEvent::IndirectCompleted, *this);
+        mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
+        mapPostObjectEvent(GameEvent::IndirectCompleted, *this);
         OnIndirectOperationDone();
     }
     if (fadeOutTimer.Update(dt))
@@ -139,7 +127,7 @@ int cIndirectSubjectObject::TryStartOperation(bool byPlayer)
     closed = true;
     ActOnTarget();
     ShowSign(true);
-    indirectPostEvent(GameEvent::IndirectStarted, *this);
+    mapPostObjectEvent(GameEvent::IndirectStarted, *this);
     return 2;
 }
 

@@ -7,6 +7,7 @@
 #include "game/map/cObjectFactory.h"
 #include "game/map/cObjectQuery.h"
 #include "game/objects/economy/cBonus.h"
+#include "game/rules/cEventRegistry.h"
 
 namespace {
 constexpr const char* kBonusTableFile = "data/bonus/bonuses.ini";
@@ -54,4 +55,16 @@ int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subjec
     if (taken)
         taken->StartEffect(0);
     return bonus->id;
+}
+
+void mapPostObjectEvent(int type, const Map::cObject& object)
+{
+    gamePostEvent(type, [&](Game::cEvent& e) {
+        e.objectId = object.id;
+        e.nameId = object.nameId;
+        e.typeId = object.typeId;
+        e.subTypeId = object.subTypeId;
+        e.x = static_cast<int32_t>(object.x);
+        e.y = static_cast<int32_t>(object.y);
+    });
 }

@@ -19,3 +19,6 @@ void mapMoveSubjectGroup(Map::cObject* subject, gPointF point);
 // the bonus and then the others join the map and are told OnLevelLoaded. The bonus's id; -1 for
 // an empty name; 0 without a map or factory, or when nothing was made.
 int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subject);
+
+// Posts the event with the object's id, name, type and sub-type ids and its point (integers).
+void mapPostObjectEvent(int type, const Map::cObject& object);

@@ -4,6 +4,7 @@
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/mapDirection.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/model/cWorkersController.h"
 #include "game/map/cPerson.h"
 #include "game/objects/economy/economyShared.h"
@@ -117,7 +118,7 @@ void cBrokenPathPatch::SetBroken(bool broken, bool byWork)
                                      static_cast<int>(std::lround(y))});
         if (HasFlag(OBJECT_OBSTACLE))
             SetObstacle(false);
-        economyPostObjectEvent(GameEvent::ObjectCompleted, *this);
+        mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
         OpenFogArea(0, 0);
         patchFadeTimer.Stop();
         alpha = 255;

@@ -32,18 +32,6 @@ const char* economyDragonEffect(int direction)
     return direction >= 0 && direction < 8 ? names[direction] : "Dragon_l";
 }
 
-void economyPostObjectEvent(int type, const Map::cObject& object)
-{
-    gamePostEvent(type, [&](Game::cEvent& e) {
-        e.objectId = object.id;
-        e.nameId = object.nameId;
-        e.typeId = object.typeId;
-        e.subTypeId = object.subTypeId;
-        e.x = static_cast<int32_t>(object.x);
-        e.y = static_cast<int32_t>(object.y);
-    });
-}
-
 void economyPostWorkStarted(const Map::cObject& object, int32_t durationMs)
 {
     gamePostEvent(GameEvent::TimedWorkStarted, [&](Game::cEvent& e) {
