@@ -40,8 +40,13 @@
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
+#include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cFoodBush.h"
+#include "game/objects/economy/cFoodGenerator.h"
+#include "game/objects/economy/cGoldGenerator.h"
+#include "game/objects/economy/cOreGenerator.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cTavern.h"
 #include "game/objects/economy/cTripleBonus.h"
@@ -85,7 +90,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
     {"totem", nullptr, "Map::cTotem", kRowArena, kNotBuilt},
     {"seid", nullptr, "Map::cSeid", kRowArena, kNotBuilt},
-    {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, kNotBuilt},
+    {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
     {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, kNotBuilt},
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
@@ -139,16 +144,19 @@ const std::vector<sCreationRow> gCreationRows = {
     {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
-    {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, kNotBuilt},
-    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena, kNotBuilt},
-    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena, kNotBuilt},
+    {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, mapMake<Map::cOreGenerator>},
+    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena,
+     mapMake<Map::cFoodGenerator>},
+    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena,
+     mapMake<Map::cGoldGenerator>},
     {"building", "WarriorHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "ExorcistHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "CracksmanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "RagnarHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "AquamanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "DragonHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
-    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena, kNotBuilt},
+    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena,
+     mapMake<Map::cBuildingMine>},
     {"building", "warehouse", "Map::cWarehouse", kRowArena, mapMake<Map::cWarehouse>},
     {"building", "tavern", "Map::cTavern", kRowArena, mapMake<Map::cTavern>},
     {"floatingicon", nullptr, "Map::cFloatingIcon", kRowArena, mapMake<Map::cFloatingIcon>},
