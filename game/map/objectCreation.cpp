@@ -46,6 +46,7 @@
 #include "game/objects/economy/cTavern.h"
 #include "game/objects/economy/cTripleBonus.h"
 #include "game/objects/economy/cWarehouse.h"
+#include "game/objects/economy/cWell.h"
 #include "game/objects/economy/cWindHole.h"
 
 #include <new>
@@ -221,7 +222,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
-    {"well", nullptr, "Map::cWell", kRowArena, kNotBuilt},
+    {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
