@@ -42,6 +42,9 @@
 #include "game/objects/economy/cBrokenPathPatch.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cFountain.h"
+#include "game/objects/economy/cIceHouse.h"
+#include "game/objects/economy/cMoneyChanger.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cTavern.h"
 #include "game/objects/economy/cTripleBonus.h"
@@ -137,7 +140,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
-    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
+    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
     {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, kNotBuilt},
@@ -188,7 +191,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
-    {"fountain", nullptr, "Map::cFountain", kRowArena, kNotBuilt},
+    {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
     {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
@@ -227,7 +230,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
-    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, kNotBuilt},
+    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
     {"icestone", nullptr, "Map::cIceStone", kRowArena, kNotBuilt},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
