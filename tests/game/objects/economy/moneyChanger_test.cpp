@@ -3,6 +3,7 @@
 #include "economyTestKit.h"
 
 #include "core/util/Random.h"
+#include "core/util/dbgLog.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/objects/economy/cMoneyChanger.h"
 
@@ -161,6 +162,8 @@ TEST_F(MoneyChangerTest, IdlePlayTakesItsFirstMultiplierFromTheGameStreamThenSil
         const uint32_t game = StateForMultiplier(multiplier);
         Random::gGameState = game;
         const uint32_t silent = Random::gSilentState;
+        dbgLogOpen("log.txt");
+        dbgLogEnable();
         Map::cMoneyChanger* changer = LoadChanger();
         uint32_t expectedGame = game;
         Random::Step(expectedGame);
@@ -196,6 +199,11 @@ TEST_F(MoneyChangerTest, IdlePlayTakesItsFirstMultiplierFromTheGameStreamThenSil
         EXPECT_EQ(changer->idleTimer.period, 400 * silentMultiplier);
         EXPECT_EQ(Random::gSilentState, silentNext);
         EXPECT_EQ(Random::gGameState, expectedGame) << "the game stream untouched";
+        dbgLogClose();
+        const std::string log = work.Read("log.txt");
+        const size_t first = log.find("[Random - get ]");
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find("[Random", first + 1), std::string::npos) << "one logged draw";
     }
 }
 
