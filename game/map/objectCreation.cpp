@@ -45,12 +45,16 @@
 #include "game/objects/economy/cDaughtersTent.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
+#include "game/objects/economy/cFountain.h"
 #include "game/objects/economy/cGoldGenerator.h"
+#include "game/objects/economy/cIceHouse.h"
+#include "game/objects/economy/cMoneyChanger.h"
 #include "game/objects/economy/cOreGenerator.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cTavern.h"
 #include "game/objects/economy/cTripleBonus.h"
 #include "game/objects/economy/cWarehouse.h"
+#include "game/objects/economy/cWell.h"
 #include "game/objects/economy/cWindHole.h"
 
 #include <new>
@@ -141,7 +145,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
-    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
+    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
     {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, mapMake<Map::cOreGenerator>},
@@ -195,7 +199,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
-    {"fountain", nullptr, "Map::cFountain", kRowArena, kNotBuilt},
+    {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
     {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
@@ -229,12 +233,12 @@ const std::vector<sCreationRow> gCreationRows = {
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
-    {"well", nullptr, "Map::cWell", kRowArena, kNotBuilt},
+    {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
-    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, kNotBuilt},
+    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
     {"icestone", nullptr, "Map::cIceStone", kRowArena, kNotBuilt},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
