@@ -31,3 +31,19 @@ gPoint obstacleRoundedPoint(const Map::cObject& object)
     return gPoint{static_cast<int32_t>(std::lround(object.x)),
                   static_cast<int32_t>(std::lround(object.y))};
 }
+
+void obstacleSpendHintKeys(const char** title, const char** spend, const char** get)
+{
+    if (title)
+        *title = nullptr;
+    if (spend)
+        *spend = "#OBJECT_HINT_SPEND";
+    if (get)
+        *get = nullptr;
+}
+
+void obstacleRunTimer(Core::cTimer& timer, int32_t period)
+{
+    timer.SetPeriod(period);
+    timer.Start(0);
+}

@@ -2,6 +2,7 @@
 // closing a subject and the events that name an object without its id.
 #pragma once
 
+#include "core/util/cTimer.h"
 #include "engine/base/gPoint.h"
 
 #include <cstdint>
@@ -18,3 +19,7 @@ void obstacleClose(Map::cSubjectObject& subject);
 void obstaclePostNamedEvent(int type, const Map::cObject& object);
 // The object's position rounded to the nearest integers.
 gPoint obstacleRoundedPoint(const Map::cObject& object);
+// The hint keys of the obstacles that show only what an order spends.
+void obstacleSpendHintKeys(const char** title, const char** spend, const char** get);
+// Starts the timer with the period.
+void obstacleRunTimer(Core::cTimer& timer, int32_t period);
