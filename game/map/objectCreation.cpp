@@ -42,6 +42,7 @@
 #include "game/objects/economy/cBrokenPathPatch.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cIceStone.h"
 #include "game/objects/economy/cSeid.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cStoneAndSpring.h"
@@ -232,7 +233,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
     {"icehouse", nullptr, "Map::cIceHouse", kRowArena, kNotBuilt},
-    {"icestone", nullptr, "Map::cIceStone", kRowArena, kNotBuilt},
+    {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},

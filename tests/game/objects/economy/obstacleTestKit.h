@@ -7,6 +7,7 @@
 
 #include "core/util/Random.h"
 #include "game/map/pathTypes.h"
+#include "game/model/cOperationsQueue.h"
 
 #include <initializer_list>
 
@@ -19,6 +20,33 @@ protected:
             registry.Subscribe(type, &recorder);
         work.Write("data/obstacles/sounds.ini", "[CantDoOperation]\nsound0=Refuse\n");
         iniFreeAll();
+        gOperationsQueue = &queue;
+        registry.Subscribe(25, &queue);
+    }
+    void TearDown() override
+    {
+        gOperationsQueue = nullptr;
+        EconomyTest::TearDown();
+    }
+
+    // Persons made from now on walk at the speed (pixels per ms).
+    static void WalkersAt(float speed)
+    {
+        gWorkerBaseSpeed = speed;
+        gWorkerSpeed = speed;
+    }
+    // Steps of 25 ms as the model runs them: the queue hands out workers, the map updates and
+    // animates; until the condition holds (at most limit ms). The ms run.
+    template <class Condition> int Run(Condition done, int limit = 20000)
+    {
+        int ms = 0;
+        while (!done() && ms < limit) {
+            queue.Update();
+            gMap->Update(25);
+            gMap->UpdateAnimations(25);
+            ms += 25;
+        }
+        return ms;
     }
 
     // The game stream set so that its next draw is r (0..32767): the state before the step
@@ -62,4 +90,6 @@ protected:
                 found.push_back(e);
         return found;
     }
+
+    Game::cOperationsQueue queue;
 };
