@@ -48,10 +48,15 @@
 #include "game/objects/economy/cFountain.h"
 #include "game/objects/economy/cGoldGenerator.h"
 #include "game/objects/economy/cIceHouse.h"
+#include "game/objects/economy/cIceStone.h"
 #include "game/objects/economy/cMoneyChanger.h"
 #include "game/objects/economy/cOreGenerator.h"
+#include "game/objects/economy/cSeid.h"
 #include "game/objects/economy/cSlowDown.h"
+#include "game/objects/economy/cStoneAndSpring.h"
+#include "game/objects/economy/cStoneMan.h"
 #include "game/objects/economy/cTavern.h"
+#include "game/objects/economy/cTotem.h"
 #include "game/objects/economy/cTripleBonus.h"
 #include "game/objects/economy/cWarehouse.h"
 #include "game/objects/economy/cWell.h"
@@ -92,14 +97,15 @@ const std::vector<sCreationRow> gCreationRows = {
      mapMake<Map::cBigBridgeBackSide>},
     {"simple", "reflection", "Map::cReflection", kRowArena, mapMake<Map::cReflection>},
     {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
-    {"totem", nullptr, "Map::cTotem", kRowArena, kNotBuilt},
-    {"seid", nullptr, "Map::cSeid", kRowArena, kNotBuilt},
+    {"totem", nullptr, "Map::cTotem", kRowArena, mapMake<Map::cTotem>},
+    {"seid", nullptr, "Map::cSeid", kRowArena, mapMake<Map::cSeid>},
     {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
     {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, kNotBuilt},
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
-    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap, kNotBuilt},
+    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
+     mapMake<Map::cStoneAndSpring>},
     {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, kNotBuilt},
     {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, kNotBuilt},
     {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, kNotBuilt},
@@ -223,7 +229,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
     {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
-    {"stoneman", nullptr, "Map::cStoneMan", kRowArena, kNotBuilt},
+    {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, kNotBuilt},
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
     {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
@@ -239,7 +245,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
     {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
-    {"icestone", nullptr, "Map::cIceStone", kRowArena, kNotBuilt},
+    {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},
