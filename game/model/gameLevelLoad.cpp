@@ -12,8 +12,10 @@
 #include "game/map/cFog.h"
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
+#include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/model/cProfile.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/cEventRegistry.h"
@@ -221,6 +223,10 @@ void gameLevelFinalStep(int level, int mode)
     levelPlaceWorkers();
     RefreshInterface();
     gameStartLevelModel(level, mode);
+    if (gameLevelView()) {
+        cProfile::Instance();
+        PlayLevelMusic();
+    }
     if (gameDebugSwitch(DebugSwitch::Game_Dump_Animations))
         Core::gAnimationManager.Dump();
 }

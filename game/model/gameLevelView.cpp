@@ -1,0 +1,8 @@
+// The running level's game view, for the flow that shows it and takes it off the root window.
+#include "game/model/gameLevel.h"
+
+// No game view is made yet.
+UIWnd* gameLevelView()
+{
+    return nullptr;
+}
