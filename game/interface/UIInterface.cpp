@@ -17,7 +17,7 @@ void UIInterface::OpenGameMenu()
 }
 
 void UIInterface::ShowStatistics(int level, int modeValue, const char* name,
-                                 const Game::cLevelResult* result, Game::cProfile* profile)
+                                 const Game::cLevelResult* result, ::cProfile* profile)
 {
     statisticsLevel = level;
     statisticsMode = modeValue;
@@ -36,6 +36,26 @@ void UIInterface::ShowLoseScreen(const char* name)
 void UIInterface::ShowLevelUp()
 {
     ++levelUpShown;
+}
+
+void UIInterface::OpenCollectionMenu(int item)
+{
+    if (gameMenuOpen || paused || resultShown)
+        return;
+    collectionItem = item;
+    collectionMenuOpen = true;
+    paused = true;
+}
+
+void UIInterface::SetMessageVisible(bool wanted)
+{
+    messageWanted = wanted;
+}
+
+void UIInterface::ShowAchievementPanel()
+{
+    if (UIWnd* panel = FindChild("AchievementInterface"))
+        panel->SetHidden(false);
 }
 
 bool UIInterface::IsDialogOpen() const

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Game {
 class cProfile;
+namespace Game {
 struct cLevelResult;
 } // namespace Game
 
@@ -27,9 +27,14 @@ public:
     void OpenGameMenu(); // paused, game menu open
     // The result dialog: its arguments kept, result shown.
     void ShowStatistics(int level, int modeValue, const char* playerName,
-                        const Game::cLevelResult* result, Game::cProfile* profile);
+                        const Game::cLevelResult* result, ::cProfile* profile);
     void ShowLoseScreen(const char* playerName); // its argument kept, result shown
     void ShowLevelUp();                          // the level-complete message started
+    // Unless the game menu, the pause or the result is up: the item kept, the collection menu
+    // open and paused.
+    void OpenCollectionMenu(int item);
+    void SetMessageVisible(bool wanted); // the start message wanted (kept)
+    void ShowAchievementPanel();         // un-hides "AchievementInterface"
     // Whether a dialog, menu or panel that stops play is open.
     bool IsDialogOpen() const;
 
@@ -37,13 +42,15 @@ public:
     bool gameMenuOpen = false;
     bool collectionMenuOpen = false;
     bool resultShown = false;
+    bool messageWanted = false;
+    int32_t collectionItem = -1; // the item of the last OpenCollectionMenu
     int32_t levelUpShown = 0; // ShowLevelUp calls
     int32_t refreshes = 0;    // RefreshInterface calls
     int32_t statisticsLevel = 0;
     int32_t statisticsMode = 0;
     std::string playerName;
     const Game::cLevelResult* statisticsResult = nullptr;
-    Game::cProfile* statisticsProfile = nullptr;
+    ::cProfile* statisticsProfile = nullptr;
 };
 
 } // namespace Interface

@@ -12,6 +12,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
 #include "game/model/cGameModel.h"
+#include "game/model/cGameView.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cBalance.h"
@@ -79,7 +80,7 @@ const sLevelSubscription kLevelSubscriptions[] = {
 // clang-format on
 
 // The level-wide observer a row names; null while it does not exist (the all-tasks-completed,
-// sounds and bonus controllers and the view are not made here yet).
+// sounds and bonus controllers are not made here yet).
 Game::cObserver* levelSubscriber(LevelObserver observer)
 {
     switch (observer) {
@@ -93,6 +94,8 @@ Game::cObserver* levelSubscriber(LevelObserver observer)
         return gWorkersController;
     case LevelObserver::Queue:
         return gOperationsQueue;
+    case LevelObserver::View:
+        return gGameView;
     case LevelObserver::Interface:
         return gInterface;
     default:
@@ -196,6 +199,8 @@ void gameLoadLevelStep(int level, int stage, int mode)
     case 1:
         levelStartAmounts();
         gGameModel = new Game::cGameModel();
+        gGameView = new Game::cGameView();
+        gGameView->Attach(gGameModel, gInterface);
         gWorkersController = new Game::cWorkersController();
         gOperationsQueue = new Game::cOperationsQueue();
         break;
@@ -218,6 +223,7 @@ void gameLevelFinalStep(int level, int mode)
 {
     levelPlaceWorkers();
     RefreshInterface();
+    gameSetLevelTip(level);
     gameStartLevelModel(level, mode);
     if (gameDebugSwitch(DebugSwitch::Game_Dump_Animations))
         Core::gAnimationManager.Dump();
