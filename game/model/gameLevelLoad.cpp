@@ -11,8 +11,11 @@
 #include "game/map/cFog.h"
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
+#include "game/model/cAllTaskCompletedController.h"
+#include "game/model/cBonusController.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/model/cSoundsController.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/cEventRegistry.h"
@@ -78,13 +81,19 @@ const sLevelSubscription kLevelSubscriptions[] = {
 };
 // clang-format on
 
-// The level-wide observer a row names; null while it does not exist (the all-tasks-completed,
-// sounds and bonus controllers and the view are not made here yet).
+// The level-wide observer a row names; null while it does not exist (the view is not made here
+// yet).
 Game::cObserver* levelSubscriber(LevelObserver observer)
 {
     switch (observer) {
     case LevelObserver::Model:
         return gGameModel;
+    case LevelObserver::AllTasks:
+        return gAllTaskCompletedController;
+    case LevelObserver::Sounds:
+        return gSoundsController;
+    case LevelObserver::Bonus:
+        return gBonusController;
     case LevelObserver::Fog:
         return gFog;
     case LevelObserver::Tasks:
@@ -155,10 +164,11 @@ void levelStartAmounts()
 // The Workers of the level's start: those entering from the barn, then the one at "WorkerStart"
 // sent home at once. When that one cannot be made or has no home, one more enters from the barn
 // instead (a send home without a path already puts the person inside its home).
-void levelPlaceWorkers()
+void levelPlaceWorkers(int level)
 {
     if (!gBalance || !gWorkersController)
         return;
+    gWorkersController->level = level;
     for (int i = 0; i < gBalance->startAmounts[ResourceKind::Worker]; ++i)
         gWorkersController->AddWorker(true);
     const Map::cObject* start = gMap ? gMap->FindByName(kLevelWorkerStart) : nullptr;
@@ -185,7 +195,6 @@ void gameLoadLevelTasks(int level)
 
 void gameLoadLevelStep(int level, int stage, int mode)
 {
-    (void)level;
     (void)mode;
     switch (stage) {
     case 0:
@@ -197,13 +206,18 @@ void gameLoadLevelStep(int level, int stage, int mode)
         levelStartAmounts();
         gGameModel = new Game::cGameModel();
         gWorkersController = new Game::cWorkersController();
+        gWorkersController->skin = (gBalance ? gBalance->workersSkin : 0) + 1;
         gOperationsQueue = new Game::cOperationsQueue();
+        gBonusController = new Game::cBonusController();
         break;
     case 2:
         if (gLevelTasks)
             gLevelTasks->RegisterTasks(gEventRegistry);
+        gAllTaskCompletedController = new Game::cAllTaskCompletedController();
         break;
     case 3:
+        gSoundsController = new Game::cSoundsController();
+        gSoundsController->LoadAmbient(gameLevelSoundsPath(level));
         sndLoadScript(kLevelGameSounds);
         break;
     case 5:
@@ -216,7 +230,9 @@ void gameLoadLevelStep(int level, int stage, int mode)
 
 void gameLevelFinalStep(int level, int mode)
 {
-    levelPlaceWorkers();
+    levelPlaceWorkers(level);
+    if (gAllTaskCompletedController)
+        gAllTaskCompletedController->level = level;
     RefreshInterface();
     gameStartLevelModel(level, mode);
     if (gameDebugSwitch(DebugSwitch::Game_Dump_Animations))

@@ -3,8 +3,11 @@
 
 #include "engine/sound/sndApi.h"
 #include "game/interface/cLevelTaskContainer.h"
+#include "game/model/cAllTaskCompletedController.h"
+#include "game/model/cBonusController.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/model/cSoundsController.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
@@ -31,12 +34,15 @@ void gameOnLevelExit()
 
 void gameUnloadLevel()
 {
-    // Order: sounds and all-tasks-completed controllers (not made here yet), tasks, store, model,
-    // view (not made here yet), workers and bonus controllers, queue, registry.
+    // Order: sounds and all-tasks-completed controllers, tasks, store, model, view (not made here
+    // yet), workers and bonus controllers, queue, registry.
+    levelDelete(gSoundsController);
+    levelDelete(gAllTaskCompletedController);
     levelDelete(gLevelTasks);
     levelDelete(gResourceStore);
     levelDelete(gGameModel);
     levelDelete(gWorkersController);
+    levelDelete(gBonusController);
     levelDelete(gOperationsQueue);
     levelDelete(gEventRegistry);
     sndStopAllOfKind(0);
