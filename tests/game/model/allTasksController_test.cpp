@@ -173,6 +173,19 @@ TEST_F(AllTasksController, NameIdZeroNamesNoObject)
     CheckRestOfTheWalk();
 }
 
+TEST_F(AllTasksController, ItsSubscriptionsInOrder)
+{
+    Game::cEventRegistry fresh;
+    gEventRegistry = &fresh;
+    gameSubscribeAllTasksController();
+    std::vector<int> types;
+    for (int type = 0; type < GameEvent::Count; ++type)
+        if (fresh.List(type)->Count() == 1 && (*fresh.List(type))[0] == &allTasks)
+            types.push_back(type);
+    gEventRegistry = &registry;
+    EXPECT_EQ(types, (std::vector<int>{2, 6, 7, 13, 68}));
+}
+
 TEST_F(AllTasksController, TheWonLevelGoesThroughStatesThreeAndFour)
 {
     struct Case {
