@@ -3,6 +3,7 @@
 
 #include "core/util/Random.h"
 #include "game/map/cMap.h"
+#include "game/map/cObject.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
