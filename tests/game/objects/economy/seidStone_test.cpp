@@ -165,8 +165,9 @@ TEST_F(SeidStoneTest, AStoneFadesOverItsRemovalAndFreesTheSpring)
         EXPECT_STREQ(stone->effects[0]->GetName(), "Spring");
         const bool evil = std::strcmp(c.subType, "evilstone") == 0;
         ASSERT_EQ(stone->effects[1] != nullptr, evil);
-        if (evil)
+        if (evil) {
             EXPECT_EQ(stone->effects[1]->GetState(), 3);
+        }
 
         OrderAndArrive(stone, worker);
         EXPECT_EQ(stone->operation.workAction, 9) << "the subject's work action";
@@ -176,8 +177,9 @@ TEST_F(SeidStoneTest, AStoneFadesOverItsRemovalAndFreesTheSpring)
         EXPECT_EQ(started->objectId2, stone->id);
         EXPECT_EQ(started->typeId, stone->subTypeId);
         EXPECT_EQ(started->param0, 2100);
-        if (evil)
+        if (evil) {
             EXPECT_TRUE(stone->effects[1]->IsStopped(false));
+        }
         const std::vector<Map::cEffect*> dust = Effects("RepairDust_small");
         ASSERT_EQ(dust.size(), 1u);
         EXPECT_EQ(dust[0]->layer, c.dustLayer);

@@ -74,8 +74,9 @@ TEST_F(TotemTest, TheIdleActionAlternatesWithTheIdlePose)
         EXPECT_EQ(totem->currentAnim, 2);
         EXPECT_EQ(totem->idleTimer.period, 1200) << "the idle action's length";
         EXPECT_EQ(Effects("Bubbles").size(), std::strcmp(subType, "polip") == 0 ? 1u : 0u);
-        if (!Effects("Bubbles").empty())
+        if (!Effects("Bubbles").empty()) {
             EXPECT_EQ(Effects("Bubbles")[0]->layer, 12);
+        }
         const int ms = Play([&] { return totem->currentAnim == 0; });
         EXPECT_EQ(ms, 1200);
         EXPECT_EQ(totem->idleTimer.period, 20000);
