@@ -40,9 +40,17 @@
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
+#include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cFoodBush.h"
+#include "game/objects/economy/cFoodGenerator.h"
+#include "game/objects/economy/cFountain.h"
+#include "game/objects/economy/cGoldGenerator.h"
+#include "game/objects/economy/cIceHouse.h"
 #include "game/objects/economy/cIceStone.h"
+#include "game/objects/economy/cMoneyChanger.h"
+#include "game/objects/economy/cOreGenerator.h"
 #include "game/objects/economy/cSeid.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cStoneAndSpring.h"
@@ -51,6 +59,7 @@
 #include "game/objects/economy/cTotem.h"
 #include "game/objects/economy/cTripleBonus.h"
 #include "game/objects/economy/cWarehouse.h"
+#include "game/objects/economy/cWell.h"
 #include "game/objects/economy/cWindHole.h"
 
 #include <new>
@@ -90,7 +99,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
     {"totem", nullptr, "Map::cTotem", kRowArena, mapMake<Map::cTotem>},
     {"seid", nullptr, "Map::cSeid", kRowArena, mapMake<Map::cSeid>},
-    {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, kNotBuilt},
+    {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
     {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, kNotBuilt},
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
@@ -142,19 +151,22 @@ const std::vector<sCreationRow> gCreationRows = {
     {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
-    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
+    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
-    {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, kNotBuilt},
-    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena, kNotBuilt},
-    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena, kNotBuilt},
+    {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, mapMake<Map::cOreGenerator>},
+    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena,
+     mapMake<Map::cFoodGenerator>},
+    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena,
+     mapMake<Map::cGoldGenerator>},
     {"building", "WarriorHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "ExorcistHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "CracksmanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "RagnarHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "AquamanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "DragonHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
-    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena, kNotBuilt},
+    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena,
+     mapMake<Map::cBuildingMine>},
     {"building", "warehouse", "Map::cWarehouse", kRowArena, mapMake<Map::cWarehouse>},
     {"building", "tavern", "Map::cTavern", kRowArena, mapMake<Map::cTavern>},
     {"floatingicon", nullptr, "Map::cFloatingIcon", kRowArena, mapMake<Map::cFloatingIcon>},
@@ -193,7 +205,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
-    {"fountain", nullptr, "Map::cFountain", kRowArena, kNotBuilt},
+    {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
     {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
@@ -227,12 +239,12 @@ const std::vector<sCreationRow> gCreationRows = {
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
-    {"well", nullptr, "Map::cWell", kRowArena, kNotBuilt},
+    {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
-    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, kNotBuilt},
+    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
     {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
