@@ -123,9 +123,9 @@ bool cFire::QueueIndirectOperation(int32_t personId)
     operation.walkAction = kFireWalkAction;
     operation.workAction = kFireWorkAction;
     operation.releaseMode = kFireReleaseMode;
-    const bool started = operation.Start(personId, OperationKind::Repair,
-                                         operationTable.ScaledTime(OperationKind::Repair),
-                                         Game::cResources{});
+    const bool started =
+        operation.Start(personId, OperationKind::Repair,
+                        operationTable.ScaledTime(OperationKind::Repair), Game::cResources{});
     if (id != -1 && gOperationsQueue && !gOperationsQueue->IsQueued(id))
         gOperationsQueue->Add(id, false, false);
     return started;
@@ -200,14 +200,16 @@ void cFire::Draw(const sDrawContext* context)
     } else {
         if (mapContextUsable(context)) {
             sDrawContext faded = *context;
-            faded.alpha = 255 - static_cast<int32_t>(std::floor(255.0f * burnOutTimer.GetProgress()));
+            faded.alpha =
+                255 - static_cast<int32_t>(std::floor(255.0f * burnOutTimer.GetProgress()));
             DrawFrame(&faded, &CurrentPlayer(), 0, 0);
         }
         if (effects[0])
             effects[0]->Render();
     }
     if (effects[0])
-        effects[0]->MoveToPixel(static_cast<int32_t>(x) + gameSideOffset(), static_cast<int32_t>(y));
+        effects[0]->MoveToPixel(static_cast<int32_t>(x) + gameSideOffset(),
+                                static_cast<int32_t>(y));
 }
 
 // ---- The rose bush ----------------------------------------------------------------------------

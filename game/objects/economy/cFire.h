@@ -83,8 +83,8 @@ public:
     // The put-out ends with the worker kept; the roses timer; the gathering started; then the
     // subject's update.
     bool Update(int dt) override;
-    void Draw(const sDrawContext* context) override; // the fire's, then the signs
-    void OnPutOut() override;                       // the roses grow
+    void Draw(const sDrawContext* context) override;        // the fire's, then the signs
+    void OnPutOut() override;                               // the roses grow
     bool QueueIndirectOperation(int32_t personId) override; // the worker kept
     const char* GetEffectName() override;                   // "FireRoses"
 

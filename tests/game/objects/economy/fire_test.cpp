@@ -132,7 +132,7 @@ TEST_F(FireTest, WaterFromTheWellPutsTheFireOut)
     EXPECT_TRUE(fire->effects[0]->IsStopped(false));
 
     const int32_t fireId = fire->id; // the fire is deleted below
-    int ms = 25; // the update that took the arrival
+    int ms = 25;                     // the update that took the arrival
     int completedAt = -1;
     Run([&] {
         if (completedAt < 0 && !About(27, fireId).empty())

@@ -76,8 +76,8 @@ TEST_F(ObstaclesLevel, TheRoseBushGivesRosesAndTheTorchStaysBurntOut)
     EXPECT_EQ(TypesAbout("Roses1", {GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}),
               (std::vector<int>{GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}));
     EXPECT_EQ(Get<Map::cFireRoses>("Roses1")->currentAnim, 2);
-    ASSERT_TRUE(RunUntil([this] { return Heard("Torch1", GameEvent::FireTorchOut); }, 30000,
-                         "Torch1 out"));
+    ASSERT_TRUE(
+        RunUntil([this] { return Heard("Torch1", GameEvent::FireTorchOut); }, 30000, "Torch1 out"));
     Run(4000);
     EXPECT_FALSE(Gone("Torch1"));
     EXPECT_FALSE(Gone("Roses1"));
@@ -118,8 +118,8 @@ TEST_F(ObstaclesLevel, TheTrapCatchesAWorkerAndThreeClicksFreeIt)
     for (int i = 0; i < 3; ++i)
         Click("Trap1");
     EXPECT_TRUE(Heard("Trap1", GameEvent::TrapReleased));
-    ASSERT_TRUE(RunUntil([this] { return Heard("StoneMan1", GameEvent::ObjectCompleted); },
-                         20000, "StoneMan1 woken"));
+    ASSERT_TRUE(RunUntil([this] { return Heard("StoneMan1", GameEvent::ObjectCompleted); }, 20000,
+                         "StoneMan1 woken"));
     EXPECT_TRUE(Get<Map::cStoneMan>("StoneMan1")->awake);
 }
 
