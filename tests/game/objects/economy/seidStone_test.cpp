@@ -100,6 +100,19 @@ TEST_F(SeidStoneTest, ASeidShowsTheNodeAnimationOfItsState)
         EXPECT_LT(seid->playTime, seid->nodeAnims[c.state]->CalcDuration() + 0.001f);
     }
 
+    // The "Hover" part shows only while the seid is highlighted.
+    cSeid* lit = Seid("", 41);
+    N_Animation* hover = lit->CurrentNodeAnimation()->FindNode("Hover");
+    Map::sDrawContext context;
+    lit->Draw(&context);
+    EXPECT_EQ(hover->m_visible, 0);
+    lit->SetHighlight(true);
+    lit->Draw(&context);
+    EXPECT_EQ(hover->m_visible, 1);
+    lit->SetHighlight(false);
+    lit->Draw(&context);
+    EXPECT_EQ(hover->m_visible, 0);
+
     cSeid* bare = Load<cSeid>("Bare", "seid", "seid", "x=1\ny=1\nnewAnim1=seid1.anm2\n", 40);
     EXPECT_EQ(bare->nodeAnims[0], nullptr) << "an empty key leaves that animation out";
     EXPECT_NE(bare->nodeAnims[1], nullptr);
