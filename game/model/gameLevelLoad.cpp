@@ -7,6 +7,7 @@
 #include "engine/base/strText.h"
 #include "engine/sound/sndApi.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
 #include "game/map/cMap.h"
@@ -188,7 +189,7 @@ void gameLoadLevelTasks(int level)
 {
     delete gLevelTasks;
     gLevelTasks = new Task::cLevelTaskContainer();
-    Task::LoadLevelTasks(gLevelTasks, gameLevelTaskPath(level));
+    Task::LoadLevelTasks(gameLevelTaskPath(level));
     if (gBalance)
         gameLoadBalance(gameLevelBalancePath(level));
 }
@@ -211,8 +212,9 @@ void gameLoadLevelStep(int level, int stage, int mode)
         gBonusController = new Game::cBonusController();
         break;
     case 2:
-        if (gLevelTasks)
-            gLevelTasks->RegisterTasks(gEventRegistry);
+        if (gLevelTasks && gBalance)
+            for (Task::cLevelTask* task : gLevelTasks->tasks)
+                Task::RegisterTaskGoal(task);
         gAllTaskCompletedController = new Game::cAllTaskCompletedController();
         break;
     case 3:
