@@ -107,6 +107,7 @@ TEST_F(FlowLevel, TheIntroComicsLeadToTheLevelLoadingWhichMarksTheLevel)
     EXPECT_EQ(loading->levelLabel, 1);
     EXPECT_GE(loading->hintNumber, 1);
     EXPECT_LE(loading->hintNumber, 2) << "1 + a draw below hintsMax 2";
+    EXPECT_EQ(iniGetInt("data/menu/LoadingHints/hints.ini", "Main", "hintsMax", 0), 2);
     const unsigned mode = GameMode::Multiclick;
     EXPECT_EQ(Profile()->lft.At(mode).At(0), 1) << "marked as started";
     EXPECT_EQ(Profile()->playedLevel.At(mode), 1);
