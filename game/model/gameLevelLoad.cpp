@@ -7,6 +7,7 @@
 #include "engine/base/strText.h"
 #include "engine/sound/sndApi.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
 #include "game/map/cMap.h"
@@ -180,7 +181,7 @@ void gameLoadLevelTasks(int level)
 {
     delete gLevelTasks;
     gLevelTasks = new Task::cLevelTaskContainer();
-    Task::LoadLevelTasks(gLevelTasks, gameLevelTaskPath(level));
+    Task::LoadLevelTasks(gameLevelTaskPath(level));
     if (gBalance)
         gameLoadBalance(gameLevelBalancePath(level));
 }
@@ -202,8 +203,9 @@ void gameLoadLevelStep(int level, int stage, int mode)
         gOperationsQueue = new Game::cOperationsQueue();
         break;
     case 2:
-        if (gLevelTasks)
-            gLevelTasks->RegisterTasks(gEventRegistry);
+        if (gLevelTasks && gBalance)
+            for (Task::cLevelTask* task : gLevelTasks->tasks)
+                Task::RegisterTaskGoal(task);
         break;
     case 3:
         sndLoadScript(kLevelGameSounds);
