@@ -14,6 +14,7 @@
 #include "game/map/cPerson.h"
 #include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
+#include "game/model/cGameView.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cProfile.h"
 #include "game/model/cWorkersController.h"
@@ -82,7 +83,7 @@ const sLevelSubscription kLevelSubscriptions[] = {
 // clang-format on
 
 // The level-wide observer a row names; null while it does not exist (the all-tasks-completed,
-// sounds and bonus controllers and the view are not made here yet).
+// sounds and bonus controllers are not made here yet).
 Game::cObserver* levelSubscriber(LevelObserver observer)
 {
     switch (observer) {
@@ -96,6 +97,8 @@ Game::cObserver* levelSubscriber(LevelObserver observer)
         return gWorkersController;
     case LevelObserver::Queue:
         return gOperationsQueue;
+    case LevelObserver::View:
+        return gGameView;
     case LevelObserver::Interface:
         return gInterface;
     default:
@@ -199,6 +202,8 @@ void gameLoadLevelStep(int level, int stage, int mode)
     case 1:
         levelStartAmounts();
         gGameModel = new Game::cGameModel();
+        gGameView = new Game::cGameView();
+        gGameView->Attach(gGameModel, gInterface);
         gWorkersController = new Game::cWorkersController();
         gOperationsQueue = new Game::cOperationsQueue();
         break;
@@ -222,6 +227,7 @@ void gameLevelFinalStep(int level, int mode)
 {
     levelPlaceWorkers();
     RefreshInterface();
+    gameSetLevelTip(level);
     gameStartLevelModel(level, mode);
     if (gameLevelView()) {
         cProfile::Instance();

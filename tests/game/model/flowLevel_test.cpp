@@ -78,9 +78,11 @@ TEST_F(FlowLevel, TheDirectStartMakesThePlayerTestAndPlaysTheTestLevelInMulticli
     // Not level 1: no comic, the level loading at once (its files are missing: nothing loads).
     ASSERT_NE(ScreenAs<Menu::UILevelLoading>(), nullptr);
     EXPECT_EQ(ScreenAs<Menu::UILevelLoading>()->level, 3);
-    for (int step = 0; step < 15; ++step)
+    for (int step = 0; step < 12; ++step)
         Step();
     EXPECT_EQ(ScreenAs<Menu::UILevelLoading>()->stagesDone, 11) << "the 8 stages and 3 map steps";
+    Step();
+    EXPECT_EQ(Screen(), gameLevelView()) << "then the game view is the screen";
     LeaveLevel();
 }
 
@@ -147,8 +149,9 @@ TEST_F(FlowLevel, LevelOneLoadsOneStagePerStep)
         for (const sRow& row : rows)
             EXPECT_EQ(row.done(), stage >= row.stage) << row.what << " after stage " << stage;
     }
+    ASSERT_NE(gameLevelView(), nullptr);
     Step();
-    EXPECT_EQ(ScreenAs<Menu::UILevelLoading>(), loading) << "no game view to show yet";
+    EXPECT_EQ(Screen(), gameLevelView()) << "the game view becomes the screen";
 }
 
 TEST_F(FlowLevel, AStagePastTheFinalStepRunsNothingAndLogsOnce)

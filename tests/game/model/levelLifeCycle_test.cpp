@@ -7,6 +7,7 @@
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/sound/sndApi.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
@@ -14,6 +15,7 @@
 #include "game/map/cPerson.h"
 #include "game/map/mapLevel.h"
 #include "game/model/cGameModel.h"
+#include "game/model/cGameView.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cWorkersController.h"
 #include "game/model/gameLevel.h"
@@ -52,7 +54,10 @@ const sExpectedRow kExpectedRows[] = {
     {"tasks", {14}},
     {"workers", {63, 69, 56}},
     {"queue", {25}},
+    {"view", {20, 6, 2, 4, 13, 14, 197, 22, 103, 102, 58, 108, 100, 99, 106, 104, 93, 94, 156}},
     {"interface", {1, 13, 6, 14, 62, 76, 83, 31, 27, 30, 77, 95, 79, 78, 5, 81, 17, 22, 21}},
+    {"view", {1,   17,  23,  83,  27,  62, 112, 115, 113, 114, 84,  79,  111, 34,
+              41,  35,  120, 11,  86,  71, 76,  202, 203, 249, 240, 250, 251}},
 };
 
 class LevelLifeCycle : public ::testing::Test {
@@ -80,6 +85,7 @@ protected:
     void TearDown() override
     {
         Leave();
+        sndDone(); // the level's music and sounds
         DestroyInterface();
         gameUnloadData();
         gameResetWorkersSkin();
@@ -155,6 +161,8 @@ protected:
             return gWorkersController;
         if (name == "queue")
             return gOperationsQueue;
+        if (name == "view")
+            return gGameView;
         return gInterface;
     }
     std::vector<Map::cPerson*> Roster() const
@@ -283,8 +291,13 @@ TEST_F(LevelLifeCycle, TeardownClearsEveryGlobalAndASecondLevelRunsClean)
         SCOPED_TRACE(round);
         Load(1);
         ASSERT_NE(gEventRegistry, nullptr);
+        ASSERT_NE(gGameView, nullptr);
+        EXPECT_EQ(gInterface->GetParent(), gGameView) << "the view hosts the run's interface";
         gGameModel->Update(25);
+        gGameView->Update(25);
         Leave();
+        EXPECT_EQ(gGameView, nullptr);
+        EXPECT_EQ(gInterface->GetParent(), nullptr) << "the interface outlives the view";
         EXPECT_EQ(gEventRegistry, nullptr);
         EXPECT_EQ(gResourceStore, nullptr);
         EXPECT_EQ(gGameModel, nullptr);
