@@ -4,9 +4,9 @@
 // defers it), so the calling window is not deleted under its own handler.
 #pragma once
 
-void LeaveLevel();       // the running level torn down
-void StartLevel();       // the current level loaded in one go and shown
-void OpenLevelLoading(); // the level-loading screen of the current level
-void OpenLevelMenu();    // the level menu
+void LeaveLevel();          // the running level torn down
+void StartLevel();          // the current level loaded in one go and shown
+void OpenLevelLoading();    // the level-loading screen of the current level
+void OpenLevelMenu();       // the level menu
 void OnLevelWon(int level); // the level left, then the screen that follows the won level
-void PlayLevelMusic();   // the current level's music
+void PlayLevelMusic();      // the current level's music

@@ -72,7 +72,7 @@ TEST_F(TipsTest, TheArrowAngleIsBroughtIntoOneTurnAndMirroredOutside46To224)
         int degrees;
         float kept;
         bool mirrored;
-    } cases[] = {{-10, 350, true}, {45, 45, true},   {46, 46, false},  {90, 90, false},
+    } cases[] = {{-10, 350, true},  {45, 45, true},   {46, 46, false}, {90, 90, false},
                  {224, 224, false}, {225, 225, true}, {370, 10, true}, {0, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.degrees);

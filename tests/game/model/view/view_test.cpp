@@ -66,7 +66,8 @@ std::vector<sMapClick> MapClicks(const std::vector<std::string>& lines)
         sMapClick click{};
         int kind = 0, object = 0;
         if (std::sscanf(line.c_str(), "%d (%d, %d) object %d flag %d", &kind, &click.x, &click.y,
-                        &object, &click.flag) == 5 && kind == 4 && object == -1)
+                        &object, &click.flag) == 5 &&
+            kind == 4 && object == -1)
             clicks.push_back(click);
     }
     return clicks;
@@ -265,8 +266,7 @@ TEST_F(ViewTest, OneFrameDrawsMapTipsChildrenBarsAndTheQuestWindowLast)
             if (!name.empty() && (order.empty() || order.back() != name))
                 order.push_back(name);
         }
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"map", "tip", "sprite", "child", "bar", "quest"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"map", "tip", "sprite", "child", "bar", "quest"}));
     EXPECT_FALSE(view->questWnd->IsHidden()) << "shown again after the children's pass";
 }
 
