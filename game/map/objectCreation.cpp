@@ -40,12 +40,26 @@
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
+#include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cFoodBush.h"
+#include "game/objects/economy/cFoodGenerator.h"
+#include "game/objects/economy/cFountain.h"
+#include "game/objects/economy/cGoldGenerator.h"
+#include "game/objects/economy/cIceHouse.h"
+#include "game/objects/economy/cIceStone.h"
+#include "game/objects/economy/cMoneyChanger.h"
+#include "game/objects/economy/cOreGenerator.h"
+#include "game/objects/economy/cSeid.h"
 #include "game/objects/economy/cSlowDown.h"
+#include "game/objects/economy/cStoneAndSpring.h"
+#include "game/objects/economy/cStoneMan.h"
 #include "game/objects/economy/cTavern.h"
+#include "game/objects/economy/cTotem.h"
 #include "game/objects/economy/cTripleBonus.h"
 #include "game/objects/economy/cWarehouse.h"
+#include "game/objects/economy/cWell.h"
 #include "game/objects/economy/cWindHole.h"
 
 #include <new>
@@ -83,14 +97,15 @@ const std::vector<sCreationRow> gCreationRows = {
      mapMake<Map::cBigBridgeBackSide>},
     {"simple", "reflection", "Map::cReflection", kRowArena, mapMake<Map::cReflection>},
     {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
-    {"totem", nullptr, "Map::cTotem", kRowArena, kNotBuilt},
-    {"seid", nullptr, "Map::cSeid", kRowArena, kNotBuilt},
-    {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, kNotBuilt},
+    {"totem", nullptr, "Map::cTotem", kRowArena, mapMake<Map::cTotem>},
+    {"seid", nullptr, "Map::cSeid", kRowArena, mapMake<Map::cSeid>},
+    {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
     {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, kNotBuilt},
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
-    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap, kNotBuilt},
+    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
+     mapMake<Map::cStoneAndSpring>},
     {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, kNotBuilt},
     {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, kNotBuilt},
     {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, kNotBuilt},
@@ -136,19 +151,22 @@ const std::vector<sCreationRow> gCreationRows = {
     {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
-    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
+    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
-    {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, kNotBuilt},
-    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena, kNotBuilt},
-    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena, kNotBuilt},
+    {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, mapMake<Map::cOreGenerator>},
+    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena,
+     mapMake<Map::cFoodGenerator>},
+    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena,
+     mapMake<Map::cGoldGenerator>},
     {"building", "WarriorHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "ExorcistHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "CracksmanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "RagnarHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "AquamanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "DragonHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
-    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena, kNotBuilt},
+    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena,
+     mapMake<Map::cBuildingMine>},
     {"building", "warehouse", "Map::cWarehouse", kRowArena, mapMake<Map::cWarehouse>},
     {"building", "tavern", "Map::cTavern", kRowArena, mapMake<Map::cTavern>},
     {"floatingicon", nullptr, "Map::cFloatingIcon", kRowArena, mapMake<Map::cFloatingIcon>},
@@ -187,7 +205,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
-    {"fountain", nullptr, "Map::cFountain", kRowArena, kNotBuilt},
+    {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
     {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
@@ -211,7 +229,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
     {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
-    {"stoneman", nullptr, "Map::cStoneMan", kRowArena, kNotBuilt},
+    {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, kNotBuilt},
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
     {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
@@ -221,13 +239,13 @@ const std::vector<sCreationRow> gCreationRows = {
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
-    {"well", nullptr, "Map::cWell", kRowArena, kNotBuilt},
+    {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
-    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, kNotBuilt},
-    {"icestone", nullptr, "Map::cIceStone", kRowArena, kNotBuilt},
+    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
+    {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},

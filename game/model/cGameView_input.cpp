@@ -12,7 +12,7 @@
 #include "game/interface/UIQuestWnd.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
-#include "game/model/appLevelFlow.h"
+#include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cProfile.h"
 #include "game/model/gameLevel.h"

@@ -12,7 +12,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/map/cPathFinder.h"
-#include "game/model/appLevelFlow.h"
+#include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cEventRegistry.h"

@@ -7,6 +7,7 @@
 // final step), gameLevelUnload.cpp. Game-loop thread only.
 #pragma once
 
+class UIWnd;
 namespace Game {
 struct cBalance;
 }
@@ -54,6 +55,10 @@ void gameOnLevelExit();
 // Deletes the level-wide objects in teardown order, clearing each global; stops the sound
 // effects and unloads "data/snd/gameSounds.ini". The map is destroyed by the caller.
 void gameUnloadLevel();
+
+// The running level's game view as a window (the screen once the level is loaded); null while
+// there is none (gameLevelView.cpp).
+UIWnd* gameLevelView();
 
 // The skin number whose group "skin<n + 1>" is loaded; -1 before the first level.
 int gameLoadedWorkersSkin();

@@ -7,13 +7,16 @@
 #include "engine/base/strText.h"
 #include "engine/sound/sndApi.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
+#include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cGameView.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/model/cProfile.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/cEventRegistry.h"
@@ -181,7 +184,7 @@ void gameLoadLevelTasks(int level)
 {
     delete gLevelTasks;
     gLevelTasks = new Task::cLevelTaskContainer();
-    Task::LoadLevelTasks(gLevelTasks, gameLevelTaskPath(level));
+    Task::LoadLevelTasks(gameLevelTaskPath(level));
     if (gBalance)
         gameLoadBalance(gameLevelBalancePath(level));
 }
@@ -205,8 +208,9 @@ void gameLoadLevelStep(int level, int stage, int mode)
         gOperationsQueue = new Game::cOperationsQueue();
         break;
     case 2:
-        if (gLevelTasks)
-            gLevelTasks->RegisterTasks(gEventRegistry);
+        if (gLevelTasks && gBalance)
+            for (Task::cLevelTask* task : gLevelTasks->tasks)
+                Task::RegisterTaskGoal(task);
         break;
     case 3:
         sndLoadScript(kLevelGameSounds);
@@ -225,6 +229,10 @@ void gameLevelFinalStep(int level, int mode)
     RefreshInterface();
     gameSetLevelTip(level);
     gameStartLevelModel(level, mode);
+    if (gameLevelView()) {
+        cProfile::Instance();
+        PlayLevelMusic();
+    }
     if (gameDebugSwitch(DebugSwitch::Game_Dump_Animations))
         Core::gAnimationManager.Dump();
 }

@@ -15,7 +15,7 @@
 #include "game/map/cSubjectObject.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cWorkersController.h"
-#include "game/model/modelResourceSources.h"
+#include "game/objects/economy/economyResourceKind.h"
 #include "game/model/modelRules.h"
 #include "game/rules/cEventRegistry.h"
 
@@ -51,11 +51,6 @@ bool hintPointAtNearest(gPoint start, const gArray<Map::cObject*>& objects, int 
         [](const sHintCandidate& a, const sHintCandidate& b) { return a.length < b.length; });
     gameShowHintMarker(reachable.begin()->object->id, false);
     return true;
-}
-
-int modelLevel()
-{
-    return gGameModel ? gGameModel->level : 0;
 }
 
 } // namespace
@@ -103,7 +98,7 @@ void gameShowResourceSources(const Game::cResources& missing)
             for (int i = 0; i < gMap->idOrder.Count(); ++i) {
                 Map::cObject* object = gMap->idOrder[i];
                 if (object->typeId != (building ? buildingId : bonusId) ||
-                    modelSourceResourceKind(object, modelLevel()) != kind)
+                    economySourceResourceKind(object) != kind)
                     continue;
                 object->SetHighlight(true);
                 (building ? buildings : bonuses).PushBack(object);

@@ -7,6 +7,7 @@
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/sound/sndApi.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
@@ -84,6 +85,7 @@ protected:
     void TearDown() override
     {
         Leave();
+        sndDone(); // the level's music and sounds
         DestroyInterface();
         gameUnloadData();
         gameResetWorkersSkin();

@@ -332,17 +332,22 @@ TEST_F(ModelEvents, HoverMovesBetweenObjects)
 
 TEST_F(ModelEvents, AnUnpaidOrderShowsTheSourcesOfWhatIsMissing)
 {
-    work.Write("data/maps/1/map.ini", "[Bag1]\nresource=Food\n[Gen1]\nresource=Food\n"
-                                      "[Mine1]\nresource=Ore\n[Bag2]\nresource=Gold\n"
-                                      "[Bag3]\nresource=Ore\n");
+    work.Write("data/maps/1/map.ini",
+               "[Bag1]\ntype=bonus\nsubType=bag\nresource=Food\n"
+               "[Gen1]\ntype=building\nsubType=FoodGenerator\nresource=Food\n"
+               "[Mine1]\ntype=building\nsubType=cBuildingMine\nresource=Ore\n"
+               "[Bag2]\ntype=bonus\nsubType=bag\nresource=Gold\n"
+               "[Bag3]\ntype=bonus\nsubType=bag\nresource=Ore\n"
+               "[Gate1]\ntype=brokenPath\nsubType=roadcrack\nresource=Food\n");
     iniFreeAll();
     StartPlaying();
     Icon::cObjectHintMarker* marker = AddMarker();
-    Map::cObject* bag1 = AddNamed(30, "bonus", "Bag1", 200, 340);
-    Map::cObject* gen1 = AddNamed(31, "building", "Gen1", 900, 340);
-    Map::cObject* mine1 = AddNamed(32, "building", "Mine1", 700, 340);
-    Map::cObject* bag2 = AddNamed(33, "bonus", "Bag2", 250, 340);
-    Map::cObject* bag3 = AddNamed(34, "bonus", "Bag3", 300, 340);
+    Map::cObject* bag1 = AddSource(30, "Bag1", 200, 340);
+    Map::cObject* gen1 = AddSource(31, "Gen1", 900, 340);
+    Map::cObject* mine1 = AddSource(32, "Mine1", 700, 340);
+    Map::cObject* bag2 = AddSource(33, "Bag2", 250, 340);
+    Map::cObject* bag3 = AddSource(34, "Bag3", 300, 340);
+    Map::cObject* gate = AddSource(35, "Gate1", 150, 340); // its resource key is no product
     ClickSubject* subject = AddClickSubject(20, 400, 300);
     subject->cost = Game::cResources{{0, 5, 2, 0}};
     store.amounts = Game::cResources{{0, 2, 2, 0}}; // Food 3 short, Ore enough
@@ -354,7 +359,7 @@ TEST_F(ModelEvents, AnUnpaidOrderShowsTheSourcesOfWhatIsMissing)
     EXPECT_EQ(out.events.back().resourceKind, ResourceKind::Food);
     EXPECT_TRUE(bag1->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_TRUE(gen1->HasFlag(Map::OBJECT_HIGHLIGHTED));
-    for (const Map::cObject* o : {mine1, bag2, bag3})
+    for (const Map::cObject* o : {mine1, bag2, bag3, gate})
         EXPECT_FALSE(o->HasFlag(Map::OBJECT_HIGHLIGHTED)) << o->name.c_str();
     EXPECT_EQ(marker->targetId, gen1->id) << "a producing building before a nearer bonus";
 

@@ -7,6 +7,8 @@
 #include "game/map/workTestKit.h"
 
 #include "game/interface/cObjectHintMarker.h"
+#include "game/map/cObjectFactory.h"
+#include "engine/config/iniApi.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/gameLevel.h"
@@ -112,6 +114,23 @@ protected:
         object->y = y;
         object->typeId = Map::mapNameId(type);
         object->subTypeId = Map::mapNameId(subType);
+        object->SetName(name);
+        gMap->AddObject(object);
+        return object;
+    }
+    // The object of a section of "data/maps/1/map.ini", made as the factory makes its type and
+    // sub-type and loaded from it, at a point.
+    Map::cObject* AddSource(int id, const char* name, float x, float y)
+    {
+        const std::string file = "data/maps/1/map.ini";
+        const std::string type = iniGetString(file.c_str(), name, "type", "");
+        const std::string subType = iniGetString(file.c_str(), name, "subType", "");
+        cObjectFactory sourceFactory;
+        Map::cObject* object = sourceFactory.Create(type.c_str(), subType.c_str());
+        EXPECT_TRUE(object->LoadFromIni(file.c_str(), name));
+        object->id = id;
+        object->x = x;
+        object->y = y;
         object->SetName(name);
         gMap->AddObject(object);
         return object;

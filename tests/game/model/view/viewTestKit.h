@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -172,6 +174,11 @@ protected:
             cMap::LoadStep(mapIni.c_str(), step);
         gameLevelFinalStep(level, GameMode::Normal);
         view = gGameView;
+        // With its view made, the level asks for its music once; the cases count the rest.
+        std::vector<std::string>& calls = viewFlowCalls();
+        const auto music = std::remove(calls.begin(), calls.end(), "PlayLevelMusic");
+        EXPECT_EQ(calls.end() - music, 1);
+        calls.erase(music, calls.end());
     }
     void Leave()
     {

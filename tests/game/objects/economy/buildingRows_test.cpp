@@ -3,7 +3,11 @@
 
 #include "core/util/cAllocator.h"
 #include "game/objects/economy/cBarn.h"
+#include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cFoodGenerator.h"
+#include "game/objects/economy/cGoldGenerator.h"
+#include "game/objects/economy/cOreGenerator.h"
 #include "game/objects/economy/cTavern.h"
 #include "game/objects/economy/cWarehouse.h"
 
@@ -33,6 +37,10 @@ TEST_F(BuildingRows, BuildingSubTypesMakeTheirClasses)
         {"DragonHut", typeid(Map::cHunterBuilding)},
         {"warehouse", typeid(Map::cWarehouse)},
         {"tavern", typeid(Map::cTavern)},
+        {"FoodGenerator", typeid(Map::cFoodGenerator)},
+        {"GoldGenerator", typeid(Map::cGoldGenerator)},
+        {"OreGenerator", typeid(Map::cOreGenerator)},
+        {"cBuildingMine", typeid(Map::cBuildingMine)},
     };
     cArenaAllocator arena;
     factory.allocator = &arena;

@@ -5,6 +5,9 @@
 #include "game/map/cObjectFactory.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
+#include "game/objects/economy/cBuildingMine.h"
+#include "game/objects/economy/cFoodBush.h"
+#include "game/objects/economy/cFoodGenerator.h"
 
 #include <filesystem>
 
@@ -15,7 +18,8 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        for (const char* file : {"maps/1/map.ini", "obstacles/sounds.ini"}) {
+        for (const char* file : {"maps/1/map.ini", "obstacles/sounds.ini", "buildings/sounds.ini",
+                                 "buildings/buildings.ini"}) {
             const std::filesystem::path target = work.Path() / "data" / file;
             std::filesystem::create_directories(target.parent_path());
             std::filesystem::remove(target);
@@ -32,16 +36,15 @@ protected:
         gObjectFactory = nullptr;
         EconomyTest::TearDown();
     }
-    // The section's object from the factory, joined to the level and told the level loaded.
+    // The section's object from the factory (which subscribes it to its events), joined to the
+    // level and told the level loaded.
     Map::cObject* Make(const char* section)
     {
         gArray<Map::cObject*> made;
         Map::cObject* object =
             gObjectFactory->CreateFromSection("data/maps/1/map.ini", section, &made, gPoint{});
-        for (int i = 0; i < made.Count(); ++i) {
+        for (int i = 0; i < made.Count(); ++i)
             gMap->AddObject(made[i]);
-            made[i]->RegisterInLists(&registry);
-        }
         for (int i = 0; i < made.Count(); ++i)
             made[i]->OnLevelLoaded();
         return object;
@@ -88,6 +91,81 @@ TEST_F(LevelOneData, TheGoldBagIsABonus)
     ASSERT_NE(Last(83), nullptr);
     EXPECT_EQ(Last(83)->amount, 10);
     EXPECT_EQ(Last(83)->nameId, Map::mapNameId("GoldBag1"));
+}
+
+TEST_F(LevelOneData, TheBushIsGatheredAndRegrows)
+{
+    ClearLevelAndWorker("Worker", 300, 590);
+    auto* bush = dynamic_cast<Map::cFoodBush*>(Make("Food1"));
+    ASSERT_NE(bush, nullptr);
+    OrderAndArrive(bush, worker);
+    EXPECT_EQ(worker->GetCargo().kind, ResourceKind::Food);
+    EXPECT_EQ(worker->GetCargo().amount, 5);
+    RunUntil([&] { return bush->stage == Map::SourceStage::Regrowing; }, 3000);
+    ASSERT_NE(Last(83), nullptr);
+    EXPECT_EQ(Last(83)->resourceKind, ResourceKind::Food);
+    EXPECT_EQ(Last(83)->amount, 5);
+    const int regrowMs =
+        RunUntil([&] { return bush->stage == Map::SourceStage::Ripe; }, 10000);
+    EXPECT_EQ(regrowMs, 8000 + 200);
+}
+
+TEST_F(LevelOneData, TheOreMineGivesFourDigsOfFive)
+{
+    registry.Subscribe(33, &recorder);
+    ClearLevelAndWorker("Worker", 760, 330);
+    auto* mine = dynamic_cast<Map::cBuildingMine*>(Make("OreMine1"));
+    ASSERT_NE(mine, nullptr);
+    EXPECT_STREQ(mine->buildingSounds.Entry(2).name.c_str(), "Dig");
+    int32_t carried = 0;
+    for (int dig = 1; dig <= 4; ++dig) {
+        SCOPED_TRACE(dig);
+        OrderAndArrive(mine, worker);
+        EXPECT_EQ(worker->GetCargo().kind, ResourceKind::Ore);
+        carried += worker->GetCargo().amount;
+        RunUntil([&] { return mine->taken == 5 * dig; }, 3000);
+        gMap->Update(25);
+        EXPECT_EQ(Posted({33}).size(), dig == 4 ? 1u : 0u);
+        worker->cargo = Game::cResourcePair{};
+        ClearWorkers();
+    }
+    EXPECT_EQ(carried, 20);
+    EXPECT_EQ(mine->currentAnim, 1) << "Mine_Empty";
+    EXPECT_TRUE(mine->closed);
+    EXPECT_FALSE(mine->OnClick(true));
+}
+
+TEST_F(LevelOneData, TheFoodGeneratorIsBuiltThenProduces)
+{
+    for (int type : {42, 77})
+        registry.Subscribe(type, &recorder);
+    ClearLevelAndWorker("Worker", 730, 590);
+    auto* generator = dynamic_cast<Map::cFoodGenerator*>(Make("FoodGen1"));
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(generator->state, Map::BuildingState::NotBuilt);
+    gamePostEvent(GameEvent::GameMinute);
+    EXPECT_TRUE(Posted({42}).empty()) << "nothing before it stands";
+    const struct {
+        const char* what;
+        int32_t counter;
+        int32_t delivered;
+    } steps[] = {{"built", 2, 2}, {"upgraded", 4, 4}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        store.amounts = Game::cResources{{0, 0, 5, 5}};
+        ClearWorkers();
+        OrderAndArrive(generator, worker);
+        RunUntil([&] { return generator->state == Map::BuildingState::Built; }, 10000);
+        EXPECT_EQ(store.production[ResourceKind::Food], step.counter);
+        ASSERT_NE(Last(77), nullptr);
+        EXPECT_EQ(Last(77)->resourceKind, ResourceKind::Food);
+        gamePostEvent(GameEvent::GameMinute);
+        ASSERT_NE(Last(42), nullptr);
+        EXPECT_EQ(Last(42)->resourceKind, ResourceKind::Food);
+        EXPECT_EQ(Last(42)->amount, step.delivered);
+        EXPECT_EQ(store.amounts[ResourceKind::Food], step.delivered);
+    }
+    EXPECT_EQ(generator->upgradeLevel, 1);
 }
 
 } // namespace
