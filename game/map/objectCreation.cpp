@@ -36,17 +36,23 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/economy/cAppleTree.h"
 #include "game/objects/economy/cBarn.h"
+#include "game/objects/economy/cBerry.h"
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
 #include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cFishingPlace.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
 #include "game/objects/economy/cGoldGenerator.h"
+#include "game/objects/economy/cIceRoses.h"
+#include "game/objects/economy/cMushroom.h"
 #include "game/objects/economy/cOreGenerator.h"
+#include "game/objects/economy/cSimpleRoses.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cTavern.h"
 #include "game/objects/economy/cTripleBonus.h"
@@ -91,7 +97,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"totem", nullptr, "Map::cTotem", kRowArena, kNotBuilt},
     {"seid", nullptr, "Map::cSeid", kRowArena, kNotBuilt},
     {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
-    {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, kNotBuilt},
+    {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, mapMake<Map::cFishingPlace>},
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
@@ -138,8 +144,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonus", "dragonmini", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
     {"bonus", "catapult", "Map::cCatapult", kRowHeap, kNotBuilt},
     {"bonus", nullptr, "Map::cBonus", kRowHeap, mapMake<Map::cBonus>},
-    {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
-    {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
+    {"berry", "berry", "Map::cBerry", kRowHeap, mapMake<Map::cBerry>},
+    {"berry", "mushroom", "Map::cMushroom", kRowHeap, mapMake<Map::cMushroom>},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
     {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
@@ -215,7 +221,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"eagle", nullptr, "Map::cEagle", kRowArena, kNotBuilt},
     {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, mapMake<Map::cEaglePortal>},
     {"windhole", nullptr, "Map::cWindHole", kRowArena, mapMake<Map::cWindHole>},
-    {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, kNotBuilt},
+    {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, mapMake<Map::cIceRoses>},
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
     {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
@@ -226,7 +232,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
     {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, kNotBuilt},
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
-    {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
+    {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena,
+     mapMake<Map::cSimpleRoses>},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
     {"well", nullptr, "Map::cWell", kRowArena, kNotBuilt},
@@ -244,7 +251,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},
-    {"appletree", nullptr, "Map::cAppleTree", kRowArena, kNotBuilt},
+    {"appletree", nullptr, "Map::cAppleTree", kRowArena, mapMake<Map::cAppleTree>},
     {"multistep", nullptr, "Map::cMultiStep", kRowArena, kNotBuilt},
     {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
     {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
