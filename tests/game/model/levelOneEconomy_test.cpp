@@ -32,7 +32,7 @@
 
 namespace {
 
-class Recorder : public Game::cObserver {
+class LevelOneRecorder : public Game::cObserver {
 public:
     void OnEvent(const Game::cEvent& event) override { events.push_back(event); }
     std::vector<Game::cEvent> events;
@@ -147,7 +147,7 @@ protected:
 
     TempWorkFolder work;
     int windowToken = 0;
-    Recorder recorder;
+    LevelOneRecorder recorder;
 };
 
 TEST_F(LevelOneEconomy, BushRoadMineAndGenerator)
