@@ -8,11 +8,12 @@ jobs=$(nproc)
 # Ninja when installed, for a build folder made here (an existing one keeps its generator).
 generator() { [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null && echo "-GNinja"; true; }
 # Line tables only (-g1): sanitizer reports keep their files and lines, and the test programs
-# compile about a third faster than with full debug information; the test programs' own code
-# unoptimised (-O0) halves their compile time again.
+# compile about a third faster than with full debug information. The test programs' own code
+# is unoptimised (-O0) and uninstrumented (the libraries under test keep both sanitizers, the
+# programs still link their run-time): that halves their compile time twice over.
 cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DBRASK_SANITIZE=ON \
-      -DBRASK_TEST_OPTIONS=-O0
+      "-DBRASK_TEST_OPTIONS=-O0;-fno-sanitize=all"
 cmake --build build-test -j"$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}

@@ -1,64 +1,87 @@
-// The in-level interface window (flags and kept arguments only).
+// The in-level interface root: its life, its children and the global functions.
 #include "game/interface/UIInterface.h"
 
+#include "core/ui/UIFade.h"
+#include "core/ui/uiLoader.h"
+#include "core/util/gameScreen.h"
+#include "game/model/cProfile.h"
+#include "game/rules/gameModes.h"
+
 Interface::UIInterface* gInterface = nullptr;
+const uint8_t* gInterfaceMarker = nullptr;
+
+namespace {
+
+constexpr const char* kInterfaceFile = "data/interface/main.ini";
+constexpr const char* kInterfaceSection = "Interface";
+
+// A child made by the layout loader from a section of the root's own file.
+UIWnd* interfaceLayoutChild(UIWnd* root, const char* file, const char* section)
+{
+    return uiCreateChildFromIni(root, file, section, true);
+}
+
+} // namespace
 
 namespace Interface {
 
-bool UIInterface::HitTest(int, int)
+void UIInterface::Load(const char* file, const char* section)
 {
-    return false;
-}
+    UIWnd::Load(file, section);
+    // In order: "LoseScreen", "Statistics", "LevelUp" (font of [YouWin] Font), "GameMenu" and
+    // "CollectionMenu" (hidden), then "Fade"; each joins here when its class exists.
+    interfaceLayoutChild(this, file, "Fade");
+    // "ResourceInterface", "AchievementInterface", "TaskInterface" and "TimeInterface" (the first
+    // three registered as child observers, the achievement panel kept) join here.
+    interfaceLayoutChild(this, file, "Menu");
+    // "BonusInterface" and "Message" join here.
+    interfaceLayoutChild(this, file, "Level");
 
-void UIInterface::OpenGameMenu()
-{
-    paused = true;
-    gameMenuOpen = true;
-}
-
-void UIInterface::ShowStatistics(int level, int modeValue, const char* name,
-                                 const Game::cLevelResult* result, Game::cProfile* profile)
-{
-    statisticsLevel = level;
-    statisticsMode = modeValue;
-    playerName = name ? name : "";
-    statisticsResult = result;
-    statisticsProfile = profile;
-    resultShown = true;
-}
-
-void UIInterface::ShowLoseScreen(const char* name)
-{
-    playerName = name ? name : "";
-    resultShown = true;
-}
-
-void UIInterface::ShowLevelUp()
-{
-    ++levelUpShown;
-}
-
-bool UIInterface::IsDialogOpen() const
-{
-    return paused || gameMenuOpen || collectionMenuOpen || resultShown;
+    const int side = gameSideOffset();
+    if (UIWnd* message = FindChild("Message")) {
+        message->SetHidden(true);
+        message->MoveBy(side, 0);
+    }
+    if (UIWnd* level = FindChild("Level"))
+        level->MoveBy(2 * side, 0);
 }
 
 } // namespace Interface
 
 void CreateInterface()
 {
-    if (!gInterface)
-        gInterface = new Interface::UIInterface();
+    if (gInterface)
+        return;
+    gInterface = new Interface::UIInterface();
+    gInterface->Load(kInterfaceFile, kInterfaceSection);
+    gInterfaceMarker = new uint8_t(1);
 }
 
 void DestroyInterface()
 {
     delete gInterface;
     gInterface = nullptr;
+    delete gInterfaceMarker;
+    gInterfaceMarker = nullptr;
 }
 
 void RefreshInterface()
 {
-    if (gInterface)
-        ++gInterface->refreshes;
+    Interface::UIInterface* root = gInterface;
+    if (!root)
+        return;
+    ++root->refreshes;
+    // The task rows, the time bar and the bonus buttons are built here when their panels exist.
+    if (UIWnd* menu = root->FindChild("Menu"))
+        menu->Restart();
+    // The resource counters fade in here when they exist.
+    if (UIWnd* level = root->FindChild("Level")) {
+        cProfile* profile = cProfile::Instance();
+        const int label = profile ? profile->levelLabel.At(static_cast<unsigned>(profile->mode)) : 0;
+        level->SetText(gameLevelTitle(label));
+    }
+    if (UIWnd* levelUp = root->FindChild("LevelUp"))
+        levelUp->SetHidden(true);
+    if (UIWnd* fade = root->FindChild("Fade"))
+        fade->Trigger(0, 0, 0);
 }

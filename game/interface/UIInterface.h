@@ -1,10 +1,19 @@
-// Interface::UIInterface: the in-level interface window, one for the whole run (CreateInterface
-// at start-up, DestroyInterface at shut-down), reached through gInterface. The game view takes it
-// as its child; its observer part hears the level's events (subscribed by the level set-up).
+// Interface::UIInterface: the in-level interface root, one window for the whole run
+// (CreateInterface at start-up, DestroyInterface at shut-down), reached through gInterface. The
+// game view takes it as its child for each level; its observer part hears the events the level's
+// set-up subscribes it to and passes them to the panels registered as its child observers.
 //
-// Stand-in of the in-level interface: a window without children that keeps the flags the game
-// asks about (paused, game menu, collection menu, result shown) and the arguments of the result
-// screens; it never takes a hit.
+// It decides which input reaches the panels, dims the screen while play is paused (its "Fade"
+// child) and reports pause changes as event 197 (param0 1 paused, 0 resumed).
+//
+// Children, in the order Load adds them: "LoseScreen", "Statistics", "LevelUp", "GameMenu",
+// "CollectionMenu", "Fade", "ResourceInterface", "AchievementInterface", "TaskInterface",
+// "TimeInterface", "Menu", "BonusInterface", "Message", "Level". "Fade", "Menu" and "Level" are
+// made by the layout loader from the root's own file; each panel joins when its class exists.
+// Every step that names a missing child does nothing.
+//
+// Files: UIInterface.cpp (life, loading, the global functions), UIInterface_input.cpp (pause,
+// menus, result screens, commands, input, events). Game-loop thread only.
 #pragma once
 
 #include "engine/ui/UIWnd.h"
@@ -13,8 +22,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Game {
 class cProfile;
+namespace Game {
 struct cLevelResult;
 } // namespace Game
 
@@ -22,36 +31,84 @@ namespace Interface {
 
 class UIInterface : public UIWnd, public Game::cObserver {
 public:
-    bool HitTest(int px, int py) override; // false
+    using UIWnd::AddChild; // window children; observer children through Game::cObserver::AddChild
 
-    void OpenGameMenu(); // paused, game menu open
-    // The result dialog: its arguments kept, result shown.
-    void ShowStatistics(int level, int modeValue, const char* playerName,
-                        const Game::cLevelResult* result, Game::cProfile* profile);
-    void ShowLoseScreen(const char* playerName); // its argument kept, result shown
-    void ShowLevelUp();                          // the level-complete message started
-    // Whether a dialog, menu or panel that stops play is open.
+    // ---- Window operations ---------------------------------------------------------------------
+    // The root's window keys, then its children in order; "Message" hidden and moved right by
+    // the side offset, "Level" moved right by twice the side offset.
+    void Load(const char* file, const char* section) override;
+    // Focus follows the point among the children; consumed (1) while paused or a menu is open.
+    int OnMouseMove(int buttons, int point) override;
+    int OnCommand(UIWnd* sender) override;
+    int Draw() override; // only the "Book" child while it exists
+    // 1 while paused or the game menu is open; otherwise whether one of the panels
+    // "TimeInterface", "BonusInterface", "ResourceInterface", "TaskInterface", "Menu",
+    // "AchievementInterface" takes the point.
+    bool HitTest(int px, int py) override;
+    // The child observers first, then 17 (start message wanted), 76 (the level started), 21 and
+    // 22 (a tip opened, closed).
+    void OnEvent(const Game::cEvent& event) override;
+
+    // ---- Operations of the game view -----------------------------------------------------------
+    // Paused flag; with fade the "Fade" child dims (paused) or undims; the bonus hint closes;
+    // event 197 posted and handed to the resource counters.
+    void SetPaused(bool pause, bool fade);
+    // Only with no game menu, no pause and no result screen: the pause menu shown, paused.
+    void OpenGameMenu();
+    // Only with no game menu, no pause, no result screen and a "CollectionMenu" child.
+    void OpenCollectionMenu(int item);
+    // The statistics window laid out with the arguments, paused (197 with 1), result shown, then
+    // the paused flag 0 again. The arguments are kept for that window.
+    void ShowStatistics(int level, int highestLevel, const char* name,
+                        const Game::cLevelResult* result, cProfile* profile);
+    // The lose screen with the player's name; then as ShowStatistics.
+    void ShowLoseScreen(const char* name);
+    void ShowAchievementPanel(); // "AchievementInterface" shown
+    void ShowLevelUp();          // "LevelUp" restarted: the falling victory text
+    // Message wanted; "Message" shown exactly when wanted and no tip is shown.
+    void SetMessageVisible(bool wanted);
+    // "Book" removed, "BookButton" normal, unpaused and 197 with 0; the fade stays.
+    void CloseBook();
+
+    // Whether a menu, a pause or a result screen stops play.
     bool IsDialogOpen() const;
+    bool IsNormalState() const { return !IsDialogOpen(); }
 
+    // ---- Flags ---------------------------------------------------------------------------------
     bool paused = false;
     bool gameMenuOpen = false;
     bool collectionMenuOpen = false;
     bool resultShown = false;
-    int32_t levelUpShown = 0; // ShowLevelUp calls
-    int32_t refreshes = 0;    // RefreshInterface calls
+    bool messageWanted = false;
+    bool tipShown = false;
+    UIWnd* achievementPanel = nullptr; // the "AchievementInterface" child, not owned here
+
+    // The arguments of the last result screen, for the statistics and lose windows.
     int32_t statisticsLevel = 0;
-    int32_t statisticsMode = 0;
+    int32_t statisticsMode = 0; // the highest level index
     std::string playerName;
     const Game::cLevelResult* statisticsResult = nullptr;
-    Game::cProfile* statisticsProfile = nullptr;
+    cProfile* statisticsProfile = nullptr;
+    int32_t collectionItem = -1; // the item of the last OpenCollectionMenu
+    int32_t levelUpShown = 0;    // ShowLevelUp calls
+    int32_t refreshes = 0;    // RefreshInterface calls
+
+private:
+    void ApplyMessage();            // "Message" shown or hidden by the two flags
+    void PostPauseEvent(int value); // 197 posted and handed to the resource counters
 };
 
 } // namespace Interface
 
 extern Interface::UIInterface* gInterface; // null before CreateInterface and after DestroyInterface
+// Non-null exactly while the in-level interface exists (the task panel tests it).
+extern const uint8_t* gInterfaceMarker;
 
-// The in-level interface (one for the run; a second call keeps the first).
+// The root loaded from "data/interface/main.ini" section "Interface" and the marker (a second
+// call keeps the first). The game cursor, which hides the system cursor, joins when it exists.
 void CreateInterface();
+// The root with every child deleted, then the marker; both globals null.
 void DestroyInterface();
-// Re-reads the level's task rows, resources and bonuses (the level's final loading step).
+// A level's set-up is complete: the panels prepared, the "Menu" child restarted, the "Level"
+// child titled with the profile's current level label, "LevelUp" hidden, the screen undimmed.
 void RefreshInterface();

@@ -22,7 +22,7 @@ std::string childTableFileOf(const char* file, const char* section)
     if (ini && ini->FindSection(section))
         return file;
     for (int i = 0; i <= 8; ++i) {
-        char key[4];
+        char key[12];
         std::snprintf(key, sizeof key, "%d", i);
         const std::string included = iniGetString(file, "Include", key, "");
         if (included.empty())

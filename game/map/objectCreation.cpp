@@ -48,15 +48,24 @@
 #include "game/objects/economy/cFishingPlace.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
+#include "game/objects/economy/cFountain.h"
 #include "game/objects/economy/cGoldGenerator.h"
+#include "game/objects/economy/cIceHouse.h"
 #include "game/objects/economy/cIceRoses.h"
+#include "game/objects/economy/cIceStone.h"
+#include "game/objects/economy/cMoneyChanger.h"
 #include "game/objects/economy/cMushroom.h"
 #include "game/objects/economy/cOreGenerator.h"
+#include "game/objects/economy/cSeid.h"
 #include "game/objects/economy/cSimpleRoses.h"
 #include "game/objects/economy/cSlowDown.h"
+#include "game/objects/economy/cStoneAndSpring.h"
+#include "game/objects/economy/cStoneMan.h"
 #include "game/objects/economy/cTavern.h"
+#include "game/objects/economy/cTotem.h"
 #include "game/objects/economy/cTripleBonus.h"
 #include "game/objects/economy/cWarehouse.h"
+#include "game/objects/economy/cWell.h"
 #include "game/objects/economy/cWindHole.h"
 
 #include <new>
@@ -94,14 +103,15 @@ const std::vector<sCreationRow> gCreationRows = {
      mapMake<Map::cBigBridgeBackSide>},
     {"simple", "reflection", "Map::cReflection", kRowArena, mapMake<Map::cReflection>},
     {"simple", "multiply", "Map::cMultiply", kRowArena, mapMake<Map::cMultiply>},
-    {"totem", nullptr, "Map::cTotem", kRowArena, kNotBuilt},
-    {"seid", nullptr, "Map::cSeid", kRowArena, kNotBuilt},
+    {"totem", nullptr, "Map::cTotem", kRowArena, mapMake<Map::cTotem>},
+    {"seid", nullptr, "Map::cSeid", kRowArena, mapMake<Map::cSeid>},
     {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
     {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, mapMake<Map::cFishingPlace>},
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
-    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap, kNotBuilt},
+    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
+     mapMake<Map::cStoneAndSpring>},
     {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, kNotBuilt},
     {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, kNotBuilt},
     {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, kNotBuilt},
@@ -147,7 +157,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"berry", "berry", "Map::cBerry", kRowHeap, mapMake<Map::cBerry>},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, mapMake<Map::cMushroom>},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
-    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, kNotBuilt},
+    {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
     {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, mapMake<Map::cOreGenerator>},
@@ -201,7 +211,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
-    {"fountain", nullptr, "Map::cFountain", kRowArena, kNotBuilt},
+    {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
     {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
@@ -225,7 +235,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
     {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
-    {"stoneman", nullptr, "Map::cStoneMan", kRowArena, kNotBuilt},
+    {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, kNotBuilt},
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
     {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
@@ -236,13 +246,13 @@ const std::vector<sCreationRow> gCreationRows = {
      mapMake<Map::cSimpleRoses>},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
-    {"well", nullptr, "Map::cWell", kRowArena, kNotBuilt},
+    {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
-    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, kNotBuilt},
-    {"icestone", nullptr, "Map::cIceStone", kRowArena, kNotBuilt},
+    {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
+    {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},

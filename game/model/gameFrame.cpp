@@ -10,8 +10,10 @@
 #include "engine/app/appMain.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grDraw.h"
 #include "engine/ui/UIWnd.h"
-#include "game/model/demoScreen.h"
+#include "game/interface/cGameCursor.h"
+#include "game/model/appFlow.h"
 
 namespace {
 
@@ -36,9 +38,14 @@ int gameAdvance(float frameMs)
             g_clock += static_cast<int>(kStepMs);
             Random::gLogTime += static_cast<int>(kStepMs);
             Core::cProfiler::Get()->Begin(kProfileQuant);
-            root->Update(static_cast<int>(kStepMs));
+            {
+                cFlowHandlerScope handlers;
+                root->Update(static_cast<int>(kStepMs));
+            }
+            if (gGameCursor)
+                gGameCursor->Update(static_cast<int>(kStepMs));
+            appRunDeferredFlowSteps();
             profilerEnd();
-            demoScreenUpdate(static_cast<int>(kStepMs)); // transitional: the demo's timers
             uiDeleteRetiredWindows();
         }
         g_accumulator -= kStepMs;
@@ -90,5 +97,17 @@ void gameDrawScene()
     if (UIWnd* root = gameRootWindow())
         root->Draw();
     gameDrawProfile();
+    gameDrawCursor();
     uiDeleteRetiredWindows();
+}
+
+void gameDrawCursor()
+{
+    if (!gGameCursor)
+        return;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    grGetClipRect(&left, &top, &right, &bottom);
+    grSetClipRect(0, 0, gameScreenWidth(), gameScreenHeight());
+    gGameCursor->Render();
+    grSetClipRect(left, top, right, bottom);
 }

@@ -20,8 +20,10 @@
 #include "engine/ui/uiApi.h"
 #include "game/interface/interfaceWidgets.h"
 #include "game/menu/menuWidgets.h"
+#include "game/interface/UIInterface.h"
+#include "game/interface/cGameCursor.h"
+#include "game/map/cMap.h"
 #include "game/model/appFlow.h"
-#include "game/model/demoScreen.h"
 #include "game/model/gameIcon.h"
 #include "game/model/gameLevel.h"
 
@@ -63,25 +65,36 @@ void GameInit()
         uiShowBounds = true;
     Random::Init(static_cast<int32_t>(appGetTime()));
     gameResetClock();
-    // The system cursor stays shown until the game draws a cursor of its own.
+    appShowCursor(false); // the game draws its own
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
     Interface::RegisterWidgets();
     Menu::RegisterWidgets();
     UILogo::SetApplicationLoadingOpener(OpenApplicationLoading);
-    AppStart();
+    if (gameDebugSwitch(DebugSwitch::Game_No_Menu)) {
+        OnAppInit();
+        StartSelectedLevel();
+    } else {
+        AppStart();
+    }
 }
 
 void GameDone()
 {
-    sndStopMusic(8);
+    sndStopMusic(SND_MUSIC_FADE_OUT);
+    LeaveLevel();
+    gameUnloadData();
+    gameResetWorkersSkin();
+    DestroyInterface();
+    DestroyGameCursor();
+    cMap::ReleaseFactoryAndFog();
     UIWnd* const root = g_rootWindow;
     g_rootWindow = nullptr;
     uiRootWnd = nullptr;
     delete root;
     uiDeleteRetiredWindows();
-    gameUnloadData();
     appStartupStream().Close(); // still open when the game ends before the start-up stages
-    demoScreenUnload();
+    appReleaseTextFont();
+    appForgetLoadingHints();
     gameReleaseProfileFont();
     sndUnloadScript("data/snd/sounds.ini");
     sndUnloadScript("data/snd/music.ini");

@@ -7,6 +7,8 @@
 #include "engine/app/appMain.h"
 #include "engine/ui/uiApi.h"
 #include "engine/ui/uiKeys.h"
+#include "game/interface/cGameCursor.h"
+#include "game/model/appFlow.h"
 #include "platform/os/osMessageCodes.h"
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int kNotifyMaximised = 6;
+constexpr int kKeyNextTrack = 119; // F8
 constexpr float kWheelNotch = 120.0f;
 
 } // namespace
@@ -27,8 +30,11 @@ int GameOnEvent(int code, int a, int b)
 
 // Windows retired by a handler are deleted once the routed event has returned.
 
-void GameOnInput(int code, int a, int b)
+namespace {
+
+void inputRoute(int code, int a, int b)
 {
+    cFlowHandlerScope handlers;
     switch (code) {
     case kInputNotify:
         if (a == kNotifyMaximised && !appIsFullScreen())
@@ -48,6 +54,10 @@ void GameOnInput(int code, int a, int b)
         uiRouteChar(a, b);
         break;
     case kInputMove:
+        if (gGameCursor) {
+            gGameCursor->x = static_cast<int16_t>(static_cast<uint32_t>(b) & 0xFFFFu);
+            gGameCursor->y = b >> 16;
+        }
         uiRouteMouseMove(a, b);
         break;
     case kInputWheel:
@@ -56,5 +66,15 @@ void GameOnInput(int code, int a, int b)
     default:
         break;
     }
+}
+
+} // namespace
+
+void GameOnInput(int code, int a, int b)
+{
+    inputRoute(code, a, b);
+    if (code == kInputPress && a == kKeyNextTrack)
+        PlayNextMusic(false);
+    appRunDeferredFlowSteps();
     uiDeleteRetiredWindows();
 }

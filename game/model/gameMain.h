@@ -17,8 +17,9 @@ bool gameTakeFullScreenSwitch(); // the pending request, cleared (GameDraw)
 int GameIsFullScreen();
 
 // Frame: the frame time capped at 300 ms (tripled under Game_3Speed) joins the
-// accumulator; while it is not negative one 25 ms step runs (the random log time + 25, then
-// the root window's Update(25)) and 25 leaves it. Returns the steps run.
+// accumulator; while it is not negative one 25 ms step runs (the random log time + 25, the root
+// window's Update(25), the game cursor's, then the flow steps its windows asked for) and 25
+// leaves it. Returns the steps run.
 int gameAdvance(float frameMs);
 float gameGetAccumulator();
 void gameSetAccumulator(float ms);
@@ -32,9 +33,20 @@ void gameDrawScene();
 // the first draw); released by GameDone.
 void gameDrawProfile();
 void gameReleaseProfileFont();
+// The game cursor, when it exists, with the clip set to the whole game screen (restored after).
+void gameDrawCursor();
 // Input: notifications and engine input events (code, a, b); presses, releases,
-// characters, moves and wheel turns go to the window routers (Alt+Enter excepted).
+// characters, moves and wheel turns go to the window routers (Alt+Enter excepted); a move first
+// places the game cursor; F8 plays the next music track after routing; then the flow steps the
+// windows asked for run.
 void GameOnInput(int code, int a, int b);
+
+// Links: a text starting "http://" or "https://" (any letter case) with something after it and
+// no blank or control character is a web link. GameOpenUrl minimises the window and hands a web
+// link to the desktop's opener as one argument (false when it cannot start); an empty text does
+// nothing, any other text is refused and logged. Whether the opener started.
+bool gameIsWebLink(const char* text);
+bool GameOpenUrl(const char* text);
 
 class CBaseSprite;
 // The letterbox border image, loaded by GameInit, released by GameDone (null when missing).

@@ -1,4 +1,5 @@
-// The program's life: a second copy, a start without a window, the menu music.
+// The program's life: a second copy, a start without a window, the logo, the application
+// loading and the main menu with its music, and the direct start into level 1.
 #include "programKit.h"
 
 #include <chrono>
@@ -109,7 +110,7 @@ TEST_F(Program, DumpSwitchWritesTheGameLogBesideTheProgram)
 }
 
 // The logo's jingle (1.4 s) plays first; three seconds of sound can only come with the menu
-// music of the demo screen that follows the logo.
+// music of the main menu that the application loading opens after the logo.
 TEST_F(Program, DemoPlaysTheLogoJingleAndThenTheMenuMusic)
 {
     work.Write("game.ini", "[main]\nname=Demo\npath=DemoGame\nxs=1024\nys=768\n");

@@ -98,11 +98,12 @@ void cBonusCore::OnWorkerArrived(cSubjectObject& subject, int32_t personId, bool
         effect = "ExorcistSpell";
         economyPostPointEvent(GameEvent::ExorcistCastsOnBonus, subject);
     } else if (full && bonusKindIs(subject, "Dragon")) {
-        // The direction the dragon came from: towards the bonus.
+        // The way the dragon walked: the last segment of its walk, which its follower keeps.
         cPerson* dragon = gWorkersController ? gWorkersController->GetPerson(personId) : nullptr;
         const gPointF from = dragon ? gPointF{dragon->x, dragon->y} : gPointF{subject.x, subject.y};
-        breathName.Set(
-            economyDragonEffect(mapDirectionFromVector(subject.x - from.x, subject.y - from.y)));
+        const gPoint walked = dragon ? dragon->follower.GetDirection() : gPoint{};
+        breathName.Set(economyDragonEffect(
+            mapDirectionFromVector(static_cast<float>(walked.x), static_cast<float>(walked.y))));
         breathLifetime = kBonusBreathMs;
         breathPoint = from;
         breathTimer.SetPeriod(kBonusBreathDelayMs);

@@ -12,6 +12,7 @@
 #include "game/objects/economy/cWindHole.h"
 
 #include <initializer_list>
+#include <type_traits>
 
 // A trap that notes whom it was asked to catch and where that person stood.
 class NotingTrap : public Map::cSlowDown {
@@ -48,7 +49,8 @@ protected:
             path.PushBack(p);
         return path;
     }
-    // A plain or given object of the type and sub-type with a bound box, added to the map.
+    // A plain or given object of the type and sub-type with a bound box (a wind hole's wind area
+    // too), added to the map.
     template <class T = Map::cObject>
     T* AddLink(int id, const char* type, const char* subType, float x, float y, int halfX,
                int halfY)
@@ -61,6 +63,10 @@ protected:
         object->y = y;
         object->boundXS = halfX;
         object->boundYS = halfY;
+        if constexpr (std::is_base_of_v<Map::cWindHole, T>) {
+            object->aboundXS = halfX; // a wind hole's area is its own
+            object->aboundYS = halfY;
+        }
         gMap->AddObject(object);
         return object;
     }

@@ -1,13 +1,11 @@
 #include "core/util/Random.h"
 #include "core/util/dbgLog.h"
-#include "game/model/demoText.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -59,24 +57,6 @@ TEST_F(GameLogStart, StepsAdvanceTheRandomLogTimeBeforeTheWindowsUpdate)
     EXPECT_NE(text.find("\n[Random - get ]:100\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("[Random - get ]", text.find("]:100") + 1), std::string::npos)
         << "the silent draw writes nothing";
-}
-
-TEST_F(GameLogStart, DemoTitleBlinksWithAPause)
-{
-    ASSERT_TRUE(Launch(""));
-    gameSetAccumulator(-25.0f);
-    std::vector<int> alpha;
-    for (int step = 0; step < 60; ++step) {
-        gameAdvance(25.0f);
-        alpha.push_back(demoTextBlinkAlpha());
-    }
-    EXPECT_EQ(alpha[19], 255) << "the top at half a second";
-    EXPECT_GT(alpha[9], 0);
-    EXPECT_LT(alpha[9], 255);
-    EXPECT_EQ(alpha[45], 0) << "the pause";
-    gameAdvance(25.0f);
-    gameAdvance(25.0f);
-    EXPECT_GT(demoTextBlinkAlpha(), 0) << "the next run";
 }
 
 } // namespace

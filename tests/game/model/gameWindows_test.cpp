@@ -11,6 +11,7 @@
 #include "game/interface/UIResourceValue.h"
 #include "game/menu/UICaustic.h"
 #include "game/menu/UIGameLogo.h"
+#include "game/menu/UIMainMenu.h"
 #include "game/menu/UIMainMenuButton.h"
 #include "game/menu/UIWaterMenu.h"
 #include "gameStartKit.h"
@@ -125,55 +126,41 @@ TEST_F(GameWindows, InputReachesTheWindowsThroughTheRouters)
     EXPECT_EQ(recorder->notches, -2.0f);
 }
 
-TEST_F(GameWindows, TheDemoLayoutIsShownUnderTheRoot)
+// Past the start-up stages the main menu's layout is the screen under the root: its window,
+// the veil and every section with a type, made by its type name.
+TEST_F(GameWindows, TheMainMenuLayoutIsShownUnderTheRoot)
 {
-    work.Write("data/menu/demo.ini", readFileBytes(BRASK_FIXTURES "/../../data/menu/demo.ini"));
+    work.Write("data/menu/uimainmenu.ini", "[Main]\nx=0\ny=0\nxs=1024\nys=768\n"
+                                           "[Title]\ntype=label\nx=10\ny=20\nxs=200\nys=30\n"
+                                           "[Play]\ntype=sprite\nx=30\ny=190\nxs=200\nys=46\n"
+                                           "[Ok]\ntype=ieButton\n[Edit]\ntype=ieEdit\n"
+                                           "[Sound]\ntype=switch\n[Volume]\ntype=progress\n"
+                                           "[Notes]\nx=5\n[Odd]\ntype=nosuchwidget\n");
     Start();
     gameSetAccumulator(-25.0f);
     gameAdvance(25.0f); // no logo file: the first logo ends the chain at its first update
     UIWnd* root = gameRootWindow();
+    for (int step = 0; step < 20 && !dynamic_cast<Menu::UIMainMenu*>(root->ChildAt(0)); ++step)
+        gameAdvance(25.0f);
     ASSERT_EQ(root->GetChildCount(), 1);
     UIWnd* screen = root->ChildAt(0);
+    ASSERT_NE(dynamic_cast<Menu::UIMainMenu*>(screen), nullptr);
     EXPECT_STREQ(screen->GetName(), "Main");
-    EXPECT_NE(dynamic_cast<Core::UIMenuWithFade*>(screen), nullptr);
     EXPECT_STREQ(screen->ChildAt(0)->GetName(), "Fade");
-    EXPECT_NE(screen->FindChild("Title"), nullptr);
-    UIWnd* panel = screen->FindChild("Panel");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->GetChildCount(), 13);
-    // Every engine widget is made by its type name.
+    EXPECT_EQ(screen->GetChildCount(), 7) << "the veil and the six typed sections";
     const struct {
         const char* name;
         const char* type;
-    } widgets[] = {{"Button1", "sprite"},     {"Text", "text"},       {"Label", "label"},
-                   {"Ok", "ieButton"},        {"Edit", "ieEdit"},     {"Sound", "switch"},
-                   {"Level", "switchselect"}, {"Volume", "progress"}, {"Music", "switch"},
-                   {"Status", "label"}};
+    } widgets[] = {{"Title", "label"},   {"Play", "sprite"}, {"Ok", "ieButton"},
+                   {"Edit", "ieEdit"},   {"Sound", "switch"}, {"Volume", "progress"}};
     for (const auto& w : widgets) {
-        UIWnd* widget = panel->FindChild(w.name);
+        UIWnd* widget = screen->FindChild(w.name);
         ASSERT_NE(widget, nullptr) << w.name;
         EXPECT_STREQ(widget->GetTypeName(), w.type) << w.name;
     }
-    EXPECT_EQ(panel->FindChild("Sound")->GetChildCount(), 2) << "its two items";
-
-    // The box's row, centred on it, and the table's two columns of three pictures: windows of
-    // the screen listed in the layouts.
-    UIWnd* row = screen->FindChild("Row");
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->GetChildCount(), 3);
-    const struct {
-        const char* name;
-        int x, y;
-    } placed[] = {{"RowOne", 267, 137}, {"RowTwo", 437, 137}, {"RowThree", 607, 137},
-                  {"Pic1", 796, 420},   {"Pic2", 796, 490},   {"Pic3", 866, 420},
-                  {"Pic6", 936, 490}};
-    for (const auto& p : placed) {
-        UIWnd* window = screen->FindChild(p.name);
-        ASSERT_NE(window, nullptr) << p.name;
-        EXPECT_EQ(window->m_x, p.x) << p.name;
-        EXPECT_EQ(window->m_y, p.y) << p.name;
-    }
-    EXPECT_EQ(screen->FindChild("Pictures")->GetChildCount(), 6);
+    EXPECT_EQ(screen->FindChild("Notes"), nullptr) << "a section without a type";
+    EXPECT_EQ(screen->FindChild("Play")->m_x, 30 + gameSideOffset());
+    EXPECT_EQ(screen->FindChild("Play")->m_y, 190);
 }
 
 TEST_F(GameWindows, TheStartFillsTheGameRowsOfTheWidgetFactory)

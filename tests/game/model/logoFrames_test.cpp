@@ -1,9 +1,10 @@
 // The program's first seconds on the demo data, frame by frame on the gl device (offscreen):
 // the logo fades in from black, shows the emblem, fades out after its three seconds, and the
-// demo screen fades in.
+// application loading follows with the main menu after it.
 #include "core/ui/UILogo.h"
-#include "core/ui/UIMenuWithFade.h"
 #include "engine/ui/UIWnd.h"
+#include "game/menu/UIGameLoading.h"
+#include "game/menu/UIMainMenu.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
 #include "engine/graphics/grDevice.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kEmblemCentre = 0xE08E2Bu; // logo1.png at (512, 384): the orange peak
-constexpr uint32_t kDemoColumn = 0x1B2838u;   // the demo's left column, plain at (130, 590)
 
 class LogoFrames : public GameStartTest {
 protected:
@@ -62,7 +62,7 @@ protected:
     int time = 0;
 };
 
-TEST_F(LogoFrames, TheLogoFadesInAndOutAndTheDemoScreenFollows)
+TEST_F(LogoFrames, TheLogoFadesInAndOutAndTheLoadingAndTheMainMenuFollow)
 {
     Start();
     ASSERT_NE(dynamic_cast<UILogo*>(Screen()), nullptr);
@@ -86,18 +86,10 @@ TEST_F(LogoFrames, TheLogoFadesInAndOutAndTheDemoScreenFollows)
         << std::hex << At(512, 384);
     ASSERT_NE(dynamic_cast<UILogo*>(Screen()), nullptr);
 
-    RunTo(3600);
-    UIWnd* demo = Screen();
-    EXPECT_EQ(dynamic_cast<UILogo*>(demo), nullptr) << "the demo screen by now";
-    EXPECT_NE(dynamic_cast<Core::UIMenuWithFade*>(demo), nullptr);
-    RunTo(3850);
-    Read();
-    const uint32_t halfway = At(130, 590);
-    EXPECT_NE(halfway, 0u) << "fading in";
-    EXPECT_NE(halfway, kDemoColumn);
-    RunTo(4200);
-    Read();
-    EXPECT_EQ(At(130, 590), kDemoColumn) << std::hex << At(130, 590);
+    RunTo(3650); // the fade-out has ended
+    EXPECT_NE(dynamic_cast<Menu::UIGameLoading*>(Screen()), nullptr) << "the loading by now";
+    RunTo(4500); // one start-up stage per step, then the main menu
+    EXPECT_NE(dynamic_cast<Menu::UIMainMenu*>(Screen()), nullptr);
 }
 
 } // namespace

@@ -6,18 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 
+// The address sanitizer's run-time, linked into the program even when this file is compiled
+// without instrumentation.
+extern "C" void __asan_init() __attribute__((weak));
+
 namespace {
 
 bool UnderSanitizer()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
+    return __asan_init != nullptr;
 }
 
 TEST(OsHeapStatistics, TotalsAreCountsAndALargeBlockShows)

@@ -299,6 +299,30 @@ TEST_F(BonusTest, ADragonBreathesFiftyMillisecondsAfterItsArrival)
     EXPECT_EQ(static_cast<int>(breath[0]->x), 500);
 }
 
+TEST_F(BonusTest, TheDragonBreathesTheWayItWalked)
+{
+    // The bag lies at (600, 400) with its work point at (600, 425); the dragon's walk there
+    // starts at the point given and it stands on the work point when it arrives.
+    const struct {
+        float fromX, fromY;
+        const char* breath;
+    } approaches[] = {
+        {400, 425, "Dragon_r"}, {800, 425, "Dragon_l"}, {600, 700, "Dragon_u"}, {600, 200, "Dragon_d"}};
+    for (const auto& approach : approaches) {
+        SCOPED_TRACE(approach.breath);
+        ClearLevelAndWorker("Dragon", approach.fromX, approach.fromY);
+        Map::cBonus* bag = Bag("workerType=Dragon\n");
+        ASSERT_TRUE(bag->OnClick(true));
+        bag->RequestWorkers();
+        ASSERT_EQ(worker->target, bag->id);
+        worker->SetPosition(gPointF{600, 425});
+        worker->ResetAction(); // event 63 at the bag
+        gMap->Update(25);
+        gMap->Update(25);
+        EXPECT_EQ(Effects(approach.breath).size(), 1u);
+    }
+}
+
 TEST_F(BonusTest, ASmoothBonusFadesInOverTwoSeconds)
 {
     Map::cBonus* bag = Bag("isSmoothAppear=1\n");

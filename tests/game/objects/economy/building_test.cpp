@@ -458,8 +458,9 @@ TEST_F(Building, HintsFollowTheState)
         EXPECT_STREQ(get, "#OBJECT_HINT_WILLGET");
         EXPECT_STREQ(building.GetHint(), c.hint);
         const char* blocked = building.GetBlockedHint();
-        if (c.blocked)
+        if (c.blocked) {
             EXPECT_STREQ(blocked, c.blocked);
+        }
         EXPECT_EQ(building.IsOperable(),
                   c.state == BS::NotBuilt || c.state == BS::Broken || c.level < 1);
     }

@@ -1,0 +1,239 @@
+// The in-level interface root: pause, menus, result screens, commands, input and events.
+#include "engine/base/strText.h"
+#include "engine/ui/uiApi.h"
+#include "game/interface/UIInterface.h"
+#include "game/rules/cEventRegistry.h"
+
+namespace {
+
+// The panels HitTest asks, in order.
+constexpr const char* kInterfaceHitPanels[] = {"TimeInterface", "BonusInterface",
+                                               "ResourceInterface", "TaskInterface",
+                                               "Menu", "AchievementInterface"};
+
+bool interfaceIs(UIWnd* sender, const char* name)
+{
+    return sender && strCompareNoCase(sender->GetName(), name) == 0;
+}
+
+} // namespace
+
+namespace Interface {
+
+bool UIInterface::IsDialogOpen() const
+{
+    return paused || gameMenuOpen || collectionMenuOpen || resultShown;
+}
+
+// ---- Pause ---------------------------------------------------------------------------------------
+
+void UIInterface::PostPauseEvent(int value)
+{
+    if (!gEventRegistry)
+        return;
+    Game::cEvent event(GameEvent::InputLock);
+    event.param0 = value;
+    gEventRegistry->Notify(event);
+    if (UIWnd* counters = FindChild("ResourceInterface"))
+        if (auto* observer = dynamic_cast<Game::cObserver*>(counters))
+            observer->OnEvent(event);
+}
+
+void UIInterface::SetPaused(bool pause, bool fade)
+{
+    paused = pause;
+    if (fade)
+        if (UIWnd* veil = FindChild("Fade"))
+            veil->Trigger(pause ? 1 : 0, pause ? 1 : 0, 0);
+    // The game cursor's state is parked here when the game cursor exists.
+    if (UIWnd* bonuses = FindChild("BonusInterface"))
+        bonuses->OnMouseMove(0, 0);
+    PostPauseEvent(pause ? 1 : 0);
+}
+
+void UIInterface::OpenGameMenu()
+{
+    if (gameMenuOpen || paused || resultShown)
+        return;
+    if (UIWnd* menu = FindChild("GameMenu"))
+        menu->Restart();
+    gameMenuOpen = true;
+    SetPaused(true, true);
+}
+
+void UIInterface::OpenCollectionMenu(int item)
+{
+    if (gameMenuOpen || paused || resultShown)
+        return;
+    UIWnd* collection = FindChild("CollectionMenu");
+    if (!collection)
+        return;
+    // The collection screen takes the item here when its class exists.
+    collectionItem = item;
+    collection->Restart();
+    collectionMenuOpen = true;
+    SetPaused(true, true);
+}
+
+// ---- Result screens and panels --------------------------------------------------------------------
+
+void UIInterface::ShowStatistics(int level, int highestLevel, const char* name,
+                                 const Game::cLevelResult* result, cProfile* profile)
+{
+    statisticsLevel = level;
+    statisticsMode = highestLevel;
+    playerName = name ? name : "";
+    statisticsResult = result;
+    statisticsProfile = profile;
+    // The statistics window lays itself out with these here when its class exists.
+    SetPaused(true, true);
+    resultShown = true;
+    paused = false;
+}
+
+void UIInterface::ShowLoseScreen(const char* name)
+{
+    playerName = name ? name : "";
+    // The lose screen shows the name here when its class exists.
+    SetPaused(true, true);
+    resultShown = true;
+    paused = false;
+}
+
+void UIInterface::ShowAchievementPanel()
+{
+    if (UIWnd* panel = FindChild("AchievementInterface"))
+        panel->SetHidden(false);
+}
+
+void UIInterface::ShowLevelUp()
+{
+    ++levelUpShown;
+    if (UIWnd* levelUp = FindChild("LevelUp"))
+        levelUp->Restart();
+}
+
+void UIInterface::ApplyMessage()
+{
+    UIWnd* message = FindChild("Message");
+    if (message && message->GetFocus() == 0)
+        message->SetHidden(!(messageWanted && !tipShown));
+}
+
+void UIInterface::SetMessageVisible(bool wanted)
+{
+    messageWanted = wanted;
+    ApplyMessage();
+}
+
+void UIInterface::CloseBook()
+{
+    if (UIWnd* book = FindChild("Book"))
+        RemoveChild(book);
+    if (UIWnd* button = FindChild("BookButton"))
+        button->SetState(UI_STATE_NORMAL);
+    paused = false;
+    // The game cursor's parked state comes back here when the game cursor exists.
+    if (UIWnd* bonuses = FindChild("BonusInterface"))
+        bonuses->OnMouseMove(0, 0);
+    PostPauseEvent(0);
+}
+
+// ---- Window operations ----------------------------------------------------------------------------
+
+int UIInterface::OnCommand(UIWnd* sender)
+{
+    if (interfaceIs(sender, "GameMenu")) {
+        gameMenuOpen = false;
+        SetPaused(false, true);
+    } else if (interfaceIs(sender, "CollectionMenu")) {
+        collectionMenuOpen = false;
+        SetPaused(false, true);
+    } else if (interfaceIs(sender, "Menu")) {
+        if (!paused)
+            OpenGameMenu();
+    } else if (interfaceIs(sender, "BookClose")) {
+        CloseBook();
+        return 1;
+    } else if (interfaceIs(sender, "StatisticsOK") || interfaceIs(sender, "StatisticsRestart")) {
+        SetPaused(false, true);
+        if (UIWnd* statistics = FindChild("Statistics"))
+            statistics->SetHidden(true);
+        resultShown = false;
+    }
+    return UIWnd::OnCommand(sender);
+}
+
+bool UIInterface::HitTest(int px, int py)
+{
+    if (paused || gameMenuOpen)
+        return true;
+    for (const char* name : kInterfaceHitPanels) {
+        UIWnd* panel = FindChild(name);
+        if (panel && panel->HitTest(px, py))
+            return true;
+    }
+    return false;
+}
+
+int UIInterface::OnMouseMove(int buttons, int point)
+{
+    const int px = uiPointX(point), py = uiPointY(point);
+    int hit = -1;
+    for (int i = 0; UIWnd* child = ChildAt(i); ++i) {
+        if (child->GetState() != UI_STATE_IGNORE && child->HitTest(px, py)) {
+            hit = i;
+            break;
+        }
+    }
+    if (hit >= 0)
+        SetFocus(hit, 1);
+    else
+        m_focus = -1;
+    if (UIWnd* focused = GetFocusedChild()) {
+        if (!focused->HitTest(px, py) && focused->GetState() == UI_STATE_PRESS)
+            focused->SetState(UI_STATE_ACTIVE);
+        focused->OnMouseMove(buttons, point);
+    }
+    for (int i = 0; UIWnd* child = ChildAt(i); ++i)
+        if (child->GetState() == UI_STATE_ACTIVE && !child->HitTest(px, py))
+            child->SetState(UI_STATE_NORMAL);
+    if (paused || gameMenuOpen || collectionMenuOpen)
+        return 1;
+    return UIWnd::OnMouseMove(buttons, point);
+}
+
+int UIInterface::Draw()
+{
+    if (UIWnd* book = FindChild("Book"))
+        return book->Draw();
+    return UIWnd::Draw();
+}
+
+void UIInterface::OnEvent(const Game::cEvent& event)
+{
+    Game::cObserver::OnEvent(event);
+    switch (event.type) {
+    case GameEvent::FirstWorkerFree:
+        messageWanted = true;
+        ApplyMessage();
+        break;
+    case GameEvent::LevelTimerStarted:
+        messageWanted = false;
+        ApplyMessage();
+        // The time bar's start fill ends here when the time bar exists.
+        break;
+    case GameEvent::TipShown:
+        tipShown = true;
+        ApplyMessage();
+        break;
+    case GameEvent::TipClosed:
+        tipShown = false;
+        ApplyMessage();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Interface

@@ -1,0 +1,14 @@
+// Menu::UILevelMenu: the level map. Stand-in until the level menu exists: its layout (the screen
+// and every typed section as a child); no level buttons yet.
+#pragma once
+
+#include "core/ui/UIMenuWithFade.h"
+
+namespace Menu {
+
+class UILevelMenu : public Core::UIMenuWithFade {
+public:
+    void Load(const char* file, const char* section) override; // menuLoadScreenLayout
+};
+
+} // namespace Menu

@@ -1,0 +1,18 @@
+// Menu::UIMainMenu: the main menu. Stand-in until the main menu exists: its layout (the
+// screen and every typed section as a child) and the music "menu"; no buttons of its own.
+#pragma once
+
+#include "core/ui/UIMenuWithFade.h"
+
+namespace Menu {
+
+class UIMainMenu : public Core::UIMenuWithFade {
+public:
+    // The layout when the file exists, then the music "menu" (looping); highScores: opened
+    // after the win screen (no table yet).
+    void Layout(const char* file, const char* section, int highScores);
+
+    int highScoresFlag = 0;
+};
+
+} // namespace Menu

@@ -1,0 +1,49 @@
+// Helpers shared by the obstacle classes.
+#include "game/objects/economy/obstacleShared.h"
+
+#include "engine/base/gPoint.h"
+#include "game/map/cSubjectObject.h"
+#include "game/rules/cEventRegistry.h"
+
+#include <cmath>
+
+void obstacleClose(Map::cSubjectObject& subject)
+{
+    if (!subject.closed)
+        subject.HideChildren();
+    subject.closed = true;
+}
+
+void obstaclePostNamedEvent(int type, const Map::cObject& object)
+{
+    gamePostEvent(type, [&](Game::cEvent& e) {
+        e.nameId = object.nameId;
+        e.typeId = object.typeId;
+        e.subTypeId = object.subTypeId;
+        e.x = static_cast<int32_t>(object.x);
+        e.y = static_cast<int32_t>(object.y);
+        e.param0 = 1;
+    });
+}
+
+gPoint obstacleRoundedPoint(const Map::cObject& object)
+{
+    return gPoint{static_cast<int32_t>(std::lround(object.x)),
+                  static_cast<int32_t>(std::lround(object.y))};
+}
+
+void obstacleSpendHintKeys(const char** title, const char** spend, const char** get)
+{
+    if (title)
+        *title = nullptr;
+    if (spend)
+        *spend = "#OBJECT_HINT_SPEND";
+    if (get)
+        *get = nullptr;
+}
+
+void obstacleRunTimer(Core::cTimer& timer, int32_t period)
+{
+    timer.SetPeriod(period);
+    timer.Start(0);
+}

@@ -1,0 +1,25 @@
+// Helpers shared by the obstacle classes (traps, wind holes, fires, totems, seids, stones):
+// closing a subject and the events that name an object without its id.
+#pragma once
+
+#include "core/util/cTimer.h"
+#include "engine/base/gPoint.h"
+
+#include <cstdint>
+
+namespace Map {
+class cObject;
+class cSubjectObject;
+} // namespace Map
+
+// The subject takes no more orders: its children hidden when it was open, closed set.
+void obstacleClose(Map::cSubjectObject& subject);
+// Posts the event with the object's name, type and sub-type ids, its point (truncated) and
+// param0 = 1; objectId stays -1.
+void obstaclePostNamedEvent(int type, const Map::cObject& object);
+// The object's position rounded to the nearest integers.
+gPoint obstacleRoundedPoint(const Map::cObject& object);
+// The hint keys of the obstacles that show only what an order spends.
+void obstacleSpendHintKeys(const char** title, const char** spend, const char** get);
+// Starts the timer with the period.
+void obstacleRunTimer(Core::cTimer& timer, int32_t period);

@@ -1,0 +1,302 @@
+// The tips on demo level 1: where the arrow stands and how it turns, the tip layouts, the level
+// scripts, the events that close tips, the switch that turns them off, and tip 37 once per
+// player.
+#include "viewTestKit.h"
+
+#include "engine/ui/UISwitchBase.h"
+#include "game/model/cTips.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+class TipsTest : public ViewLevelTest {
+protected:
+    void SetUp() override
+    {
+        ViewLevelTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LoadReady({21, 22});
+        tips = &view->tips;
+    }
+    // The tips as a new level's: no tip, nothing shown, the level's script.
+    void Fresh(int level)
+    {
+        tips->Close(false);
+        std::fill(std::begin(tips->shown), std::end(tips->shown), 0);
+        tips->level = level;
+        tips->enabled = true;
+        notes.Clear();
+    }
+    Game::cTips* tips = nullptr;
+};
+
+// The first named object of the map in the left or the right half of the screen.
+const Map::cObject* NamedObjectIn(bool leftHalf)
+{
+    for (int i = 0; i < gMap->Count(); ++i) {
+        const Map::cObject* object = gMap->At(i);
+        if (object->nameId != 0 && object->boundXS > 0 &&
+            (object->x < gameScreenWidth() / 2) == leftHalf)
+            return object;
+    }
+    return nullptr;
+}
+
+TEST_F(TipsTest, TheArrowStandsBesideItsObjectTurnedTowardIt)
+{
+    const struct {
+        bool leftHalf;
+    } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftHalf);
+        Fresh(1);
+        const Map::cObject* object = NamedObjectIn(c.leftHalf);
+        ASSERT_NE(object, nullptr);
+        tips->ShowTip(1, object->nameId, 5, -7);
+        ASSERT_TRUE(tips->arrowShown);
+        const int x = static_cast<int>(object->x), w = object->boundXS;
+        EXPECT_EQ(tips->arrowX, (c.leftHalf ? x + w + 50 : x - w - 50) + 5);
+        EXPECT_EQ(tips->arrowY, static_cast<int>(object->y) - 7);
+        EXPECT_FLOAT_EQ(tips->arrowAngle, c.leftHalf ? 0.0f : 3.14159265f);
+        EXPECT_EQ(tips->arrowMirror, c.leftHalf) << "the image points left when mirrored";
+        EXPECT_EQ(notes.types, (std::vector<int>{21}));
+    }
+}
+
+TEST_F(TipsTest, TheArrowAngleIsBroughtIntoOneTurnAndMirroredOutside46To224)
+{
+    const struct {
+        int degrees;
+        float kept;
+        bool mirrored;
+    } cases[] = {{-10, 350, true}, {45, 45, true},   {46, 46, false},  {90, 90, false},
+                 {224, 224, false}, {225, 225, true}, {370, 10, true}, {0, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        tips->SetArrowAngle(c.degrees);
+        EXPECT_NEAR(tips->arrowAngle * 180.0f / 3.14159265f, c.kept, 1e-3);
+        EXPECT_EQ(tips->arrowMirror, c.mirrored);
+    }
+}
+
+TEST_F(TipsTest, AMustClickTipHidesOkAndDropsTheSwitch)
+{
+    Fresh(1);
+    tips->ShowTip(1, 0, 0, 0);
+    ASSERT_NE(tips->FindChild("Text1"), nullptr);
+    ASSERT_NE(tips->FindChild("OK"), nullptr);
+    EXPECT_FALSE(tips->FindChild("OK")->IsHidden());
+    const int switchY = tips->FindChild("Tips")->m_y;
+    const int labelY = tips->FindChild("TipsStr")->m_y;
+
+    tips->ShowTip(0, Food1()->nameId, 0, 0);
+    EXPECT_TRUE(tips->IsMustClickShown());
+    EXPECT_EQ(tips->FindChild("Text1"), nullptr) << "the old tip's children went";
+    ASSERT_NE(tips->FindChild("Text0"), nullptr);
+    EXPECT_TRUE(tips->FindChild("OK")->IsHidden());
+    EXPECT_EQ(tips->FindChild("Tips")->m_y, switchY + 50);
+    EXPECT_EQ(tips->FindChild("TipsStr")->m_y, labelY + 50);
+}
+
+TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
+{
+    namespace fs = std::filesystem;
+    fs::remove(work.Path() / "data/tips");
+    work.Write("data/tips/tips.ini",
+               "[Main]\nx=312\ny=16\nxs=400\nys=230\n"
+               "[OK]\ntype=text\nx=150\ny=180\nxs=90\nys=30\n"
+               "[Back]\ntype=text\nx=10\ny=20\nxs=380\nys=200\n"
+               "[Tip5]\nx=500\ny=300\nisArrow=1\narrowX=100\narrowY=200\nangle=-10\n");
+    iniFreeAll();
+    Fresh(2);
+    tips->ShowTip(5, 0, 0, 0);
+    const UIWnd* panel = tips->FindChild("Back");
+    const UIWnd* ok = tips->FindChild("OK");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(ok, nullptr);
+    // Moved by (x - panel x + side offset - 171, y - panel y): the panel lands on (x, y).
+    EXPECT_EQ(panel->m_x, 500);
+    EXPECT_EQ(panel->m_y, 300);
+    EXPECT_EQ(ok->m_x - panel->m_x, 150 - 10);
+    EXPECT_EQ(ok->m_y - panel->m_y, 180 - 20);
+    EXPECT_TRUE(tips->arrowShown);
+    EXPECT_EQ(tips->arrowX, 100);
+    EXPECT_EQ(tips->arrowY, 200);
+    EXPECT_NEAR(tips->arrowAngle * 180.0f / 3.14159265f, 350.0f, 1e-3);
+}
+
+// The level scripts: which tip an event opens, given the tips already shown.
+TEST_F(TipsTest, TheLevelScriptsOpenTheirTipsInTableOrder)
+{
+    const int32_t ore = Map::mapNameId("OreGenerator1");
+    const int32_t ship = Map::mapNameId("ship");
+    const int32_t food = Food1()->nameId;
+    struct sCase {
+        const char* what;
+        int level;
+        std::vector<int> shown;
+        int type;
+        int32_t nameId, subTypeId, param0;
+        std::optional<int> opened;
+    };
+    const sCase cases[] = {
+        {"level 1 starts with tip 0 at the bush", 1, {}, 76, 0, 0, 0, 0},
+        {"a Worker out: tip 1", 1, {}, 71, 0, 0, 0, 1},
+        {"tip 2's object is missing: the row decides alone", 1, {1}, 71, 0, 0, 0, {}},
+        {"tips 1 and 2 shown, FoodTree1 unreachable", 1, {1, 2}, 71, 0, 0, 0, {}},
+        {"level 2 tip 4", 2, {}, 71, 0, 0, 0, 4},
+        {"level 2 tip 5 after 4", 2, {4}, 71, 0, 0, 0, 5},
+        {"tip 5 closed: tip 6", 2, {}, 22, 0, 0, 5, 6},
+        {"another tip closed", 2, {}, 22, 0, 0, 4, {}},
+        {"the ore generator waited", 2, {}, 249, ore, 0, 0, 7},
+        {"another building waited", 2, {}, 249, food, 0, 0, {}},
+        {"level 3: every 71 row fails, each tried", 3, {}, 71, 0, 0, 0, {}},
+        {"level 4: past the scorpion to the ship", 4, {16}, 27, 0, ship, 0, 20},
+        {"level 4: tip 16 first", 4, {}, 71, 0, 0, 0, 16},
+        {"level 34: the trap's object", 34, {}, 240, food, 0, 0, 32},
+        {"no level script", 0, {}, 71, 0, 0, 0, {}},
+        {"an event of no row", 1, {}, 27, 0, 0, 0, {}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(c.level);
+        for (const int tip : c.shown)
+            tips->shown[tip] = 1;
+        Game::cEvent event(c.type);
+        event.nameId = c.nameId;
+        event.subTypeId = c.subTypeId;
+        event.param0 = c.param0;
+        tips->OnEvent(event);
+        if (!c.opened) {
+            EXPECT_FALSE(tips->IsTipShown()) << "tip " << tips->currentTip;
+            continue;
+        }
+        EXPECT_EQ(tips->currentTip, *c.opened);
+    }
+    Fresh(34);
+    Game::cEvent trap(240);
+    trap.nameId = food;
+    tips->OnEvent(trap);
+    EXPECT_EQ(tips->GetTargetNameId(), food) << "tip 32 takes the event's object";
+}
+
+TEST_F(TipsTest, EventsThatCloseTipsAndThoseThatDoNot)
+{
+    const int32_t food = Food1()->nameId;
+    Fresh(1);
+    tips->ShowTip(1, 0, 0, 0);
+    Game::cEvent clicked(GameEvent::SubjectClicked);
+    clicked.nameId = 0;
+    tips->OnEvent(clicked);
+    EXPECT_TRUE(tips->IsTipShown()) << "a tip without a target is closed by no click";
+
+    Fresh(1);
+    tips->ShowTip(0, food, 0, 0);
+    clicked.nameId = food;
+    tips->OnEvent(clicked);
+    EXPECT_FALSE(tips->IsTipShown());
+    EXPECT_EQ(notes.Count(22), 1);
+
+    Fresh(1);
+    tips->ShowTip(1, 0, 0, 0);
+    tips->OnEvent(Game::cEvent(GameEvent::PlayStopped));
+    EXPECT_FALSE(tips->IsTipShown());
+    EXPECT_EQ(notes.Count(22), 0) << "14 closes without 22";
+
+    Fresh(1);
+    tips->enabled = false;
+    for (const int type : {76, 71, 11}) {
+        tips->OnEvent(Game::cEvent(type));
+        EXPECT_FALSE(tips->IsTipShown()) << type;
+    }
+    tips->ShowTip(1, 0, 0, 0);
+    EXPECT_FALSE(tips->IsTipShown()) << "disabled tips open nothing";
+}
+
+TEST_F(TipsTest, TickingTipsAndClosingTurnsTheTipsOffForThePlayer)
+{
+    Fresh(1);
+    tips->ShowTip(1, 0, 0, 0);
+    auto* tipsSwitch = dynamic_cast<UISwitchBase*>(tips->FindChild("Tips"));
+    UIWnd* ok = tips->FindChild("OK");
+    ASSERT_NE(tipsSwitch, nullptr);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(tipsSwitch->Next(), 0) << "ticking it closes nothing";
+    ASSERT_TRUE(tips->IsTipShown());
+    notes.Clear();
+    EXPECT_EQ(tips->OnCommand(ok), 1);
+    uiDeleteRetiredWindows(); // the step's end
+    ASSERT_EQ(notes.types, (std::vector<int>{22}));
+    EXPECT_EQ(notes.events[0].param0, 1);
+    EXPECT_EQ(notes.events[0].param1, 1);
+    EXPECT_FALSE(tips->enabled);
+    EXPECT_FALSE(cProfile::Instance()->tipsOn);
+}
+
+TEST_F(TipsTest, PressesOnAnOpenTip)
+{
+    const int32_t food = Food1()->nameId;
+    Fresh(1);
+    tips->ShowTip(1, 0, 0, 0);
+    EXPECT_EQ(tips->OnPress(1, ViewPoint(kSide + 900, 700)), 1) << "closed and taken";
+    EXPECT_FALSE(tips->IsTipShown());
+
+    Fresh(1);
+    tips->ShowTip(0, food, 0, 0);
+    EXPECT_EQ(tips->OnPress(1, ViewPoint(kSide + 900, 700)), 0);
+    EXPECT_TRUE(tips->IsTipShown()) << "a must-click tip stays for other points";
+    EXPECT_EQ(tips->OnPress(1, GamePointOf(Food1())), 0) << "left to the view";
+    EXPECT_FALSE(tips->IsTipShown());
+    EXPECT_EQ(tips->OnPress(1, GamePointOf(Food1())), 0) << "no tip, nothing taken";
+}
+
+TEST_F(TipsTest, ThreeStarsLostShowsTip37OncePerPlayer)
+{
+    Fresh(7);
+    tips->OnEvent(Game::cEvent(GameEvent::TimeGoldPassed));
+    EXPECT_EQ(tips->currentTip, 37);
+    EXPECT_NE(cProfile::Instance()->exacttip.At(37), 0);
+
+    for (const int level : {7, 12}) {
+        SCOPED_TRACE(level);
+        Fresh(level); // a new level's tips: tip 37 not shown there
+        tips->OnEvent(Game::cEvent(GameEvent::TimeGoldPassed));
+        EXPECT_FALSE(tips->IsTipShown());
+    }
+}
+
+TEST_F(TipsTest, TheViewGivesTheLevelTipOnlyWhenItRuns)
+{
+    const struct {
+        bool tipsOn;
+        bool seen;
+        const char* switches;
+        int level;
+        int expectedLevel;
+        bool enabled;
+    } cases[] = {
+        {true, false, "", 1, 1, true},
+        {true, true, "", 1, 0, true},
+        {true, true, "Game_Tips_Always=1\n", 1, 1, true},
+        {true, false, "", 50, 0, true},
+        {false, false, "", 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        SetSwitches(c.switches);
+        cProfile* profile = cProfile::Instance();
+        profile->tipsOn = c.tipsOn;
+        profile->tips.At(static_cast<unsigned>(c.level - 1)) = c.seen;
+        tips->level = 0;
+        tips->enabled = true;
+        gameSetLevelTip(c.level);
+        EXPECT_EQ(tips->level, c.expectedLevel);
+        EXPECT_EQ(tips->enabled, c.enabled);
+        profile->tips.At(static_cast<unsigned>(c.level - 1)) = 0;
+    }
+}
+
+} // namespace

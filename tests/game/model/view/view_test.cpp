@@ -1,0 +1,338 @@
+// The game view on demo level 1: the first press with the must-click tip, presses and hovers
+// turned into actions, the darkness rule, scenes and their bars, the idle event, the level's
+// result and the flow steps that follow it, the restart, and the interface kept across levels.
+#include "viewTestKit.h"
+
+#include "core/util/gameScreen.h"
+#include "game/interface/UIQuestWnd.h"
+#include "game/model/cOperationsQueue.h"
+
+#include <algorithm>
+
+namespace {
+
+using ViewTest = ViewLevelTest;
+
+// The "[Action] map ..." lines of the model: "4 (x, y) object -1 flag f".
+struct sMapClick {
+    int x, y, flag;
+    bool operator==(const sMapClick&) const = default;
+};
+
+std::vector<sMapClick> MapClicks(const std::vector<std::string>& lines)
+{
+    std::vector<sMapClick> clicks;
+    for (const std::string& line : lines) {
+        sMapClick click{};
+        int kind = 0, object = 0;
+        if (std::sscanf(line.c_str(), "%d (%d, %d) object %d flag %d", &kind, &click.x, &click.y,
+                        &object, &click.flag) == 5 && kind == 4 && object == -1)
+            clicks.push_back(click);
+    }
+    return clicks;
+}
+
+TEST_F(ViewTest, TheFirstPressOnFood1OpensTheMustClickTipClosesItAndQueuesTheBush)
+{
+    LoadReady({76, 21, 22, 111, 117});
+    const Map::cObject* food = Food1();
+    Press(GamePointOf(food));
+    ASSERT_EQ(notes.types, (std::vector<int>{76, 21, 22, 111, 117}));
+    EXPECT_EQ(notes.events[1].param0, 0) << "tip 0";
+    EXPECT_EQ(notes.events[2].param0, 0);
+    EXPECT_FALSE(view->tips.IsTipShown());
+    EXPECT_TRUE(gOperationsQueue->Contains(food->id));
+    EXPECT_EQ(gGameModel->state, Game::ModelState::Playing);
+}
+
+TEST_F(ViewTest, WhileTheMustClickTipIsOpenOtherObjectsTakeNothingAndTheLevelStands)
+{
+    LoadReady({111, 117});
+    Press(ViewPoint(kSide + 20, 20)); // the empty map: the level starts, tip 0 opens
+    ASSERT_TRUE(view->tips.IsMustClickShown());
+    notes.Clear();
+    const size_t actionsBefore = ActionKinds().size();
+
+    const Map::cObject* other = Object("RoadCrack1");
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->HasFlag(Map::OBJECT_CLICKABLE));
+    Press(GamePointOf(other));
+    EXPECT_TRUE(notes.types.empty()) << "no click event, no map press";
+    EXPECT_EQ(ActionKinds().size(), actionsBefore) << "no action";
+    EXPECT_FALSE(gOperationsQueue->Contains(other->id));
+
+    const int32_t left = gGameModel->levelTimer.value;
+    for (int i = 0; i < 40; ++i)
+        view->Update(25);
+    EXPECT_EQ(gGameModel->levelTimer.value, left) << "the model stands under the tip";
+    EXPECT_TRUE(view->tips.IsMustClickShown());
+}
+
+TEST_F(ViewTest, PressesOnTheMapCarryTheButtonFlagAndTheMapPoint)
+{
+    TipsOff();
+    LoadReady();
+    const struct {
+        int button, x, y;
+        sMapClick click;
+    } cases[] = {
+        {1, 400, 100, {400 - kSide, 100, 1}},
+        {2, 171, 50, {0, 50, 0}},
+        {1, 1300, 700, {1300 - kSide, 700, 1}},
+    };
+    std::vector<sMapClick> expected;
+    for (const auto& c : cases) {
+        Press(ViewPoint(c.x, c.y), c.button);
+        expected.push_back(c.click);
+    }
+    EXPECT_EQ(MapClicks(LogLines("[Action] map ")), expected);
+    const std::vector<int> kinds = ActionKinds();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Game::ActionKind::ClickMap), 3);
+}
+
+TEST_F(ViewTest, TheFirstPressOnTheInterfaceStartsTheLevelToo)
+{
+    // An interface that takes every point.
+    class HitInterface : public Interface::UIInterface {
+    public:
+        bool HitTest(int, int) override { return true; }
+    };
+    DestroyInterface();
+    gInterface = new HitInterface();
+    LoadReady({76, 117});
+    Press(ViewPoint(600, 300));
+    EXPECT_EQ(gGameModel->state, Game::ModelState::Playing);
+    EXPECT_EQ(notes.Count(76), 1);
+    EXPECT_EQ(notes.Count(117), 0) << "the press was the interface's";
+}
+
+TEST_F(ViewTest, AboveLevel45AnObjectInDarknessCannotBeClicked)
+{
+    const struct {
+        int level;
+        int clicks;    // event 111
+        int mapClicks; // action 4
+    } cases[] = {{45, 1, 0}, {46, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        WriteLevel(c.level, "[Night]\ntype=night\nsubType=night\n");
+        TipsOff();
+        Load(c.level, {111});
+        ASSERT_TRUE(StepUntil([] { return gGameModel->state == Game::ModelState::Ready; }));
+        notes.Clear();
+        Press(GamePointOf(Food1()));
+        EXPECT_EQ(notes.Count(111), c.clicks);
+        EXPECT_EQ(static_cast<int>(MapClicks(LogLines("[Action] map ")).size()), c.mapClicks);
+        Leave();
+    }
+}
+
+TEST_F(ViewTest, HoverSendsAction5OnceOnEnteringAndAction6OnceOnLeaving)
+{
+    TipsOff();
+    LoadReady();
+    const Map::cObject* food = Food1();
+    const int on = GamePointOf(food);
+    const int off = ViewPoint(kSide + 20, 20);
+    for (const int point : {on, on, off, off, on})
+        view->OnMouseMove(0, point);
+    EXPECT_EQ(ActionKinds(), (std::vector<int>{5, 6, 5}));
+    EXPECT_EQ(view->hoveredId, food->id);
+}
+
+TEST_F(ViewTest, AScenePostsItsEventsSwallowsInputAndDrawsTheBars)
+{
+    TipsOff();
+    LoadReady({18, 19});
+    gamePostEvent(GameEvent::ScriptedSceneStarts, [](Game::cEvent& e) { e.param1 = 1; });
+    EXPECT_EQ(notes.types, (std::vector<int>{18}));
+    EXPECT_EQ(view->sceneState, Game::SceneState::BarsIn);
+    EXPECT_EQ(Press(ViewPoint(600, 300)), 1);
+    EXPECT_EQ(view->OnRelease(1, ViewPoint(600, 300)), 1);
+    EXPECT_TRUE(ActionKinds().empty()) << "swallowed";
+
+    for (int t = 0; t < 500; t += 25)
+        view->Update(25);
+    EXPECT_EQ(view->sceneState, Game::SceneState::Running);
+    rdCapturedDraws().clear();
+    ASSERT_TRUE(grBeginScene());
+    view->Draw();
+    grEndScene();
+    const std::vector<sCapturedFill> fills = rdCapturedFills();
+    const sCapturedFill top{0, 0, 1366, 100, 0xFF000000u};
+    const sCapturedFill bottom{0, 668, 1366, 768, 0xFF000000u};
+    EXPECT_NE(std::find(fills.begin(), fills.end(), top), fills.end());
+    EXPECT_NE(std::find(fills.begin(), fills.end(), bottom), fills.end());
+
+    gamePostEvent(GameEvent::ScriptedSceneEnds);
+    EXPECT_EQ(view->sceneState, Game::SceneState::BarsOut);
+    for (int t = 0; t < 475; t += 25)
+        view->Update(25);
+    EXPECT_EQ(notes.Count(19), 0) << "475 ms";
+    view->Update(25);
+    EXPECT_EQ(notes.Count(19), 1) << "500 ms";
+    EXPECT_EQ(view->sceneState, Game::SceneState::None);
+}
+
+TEST_F(ViewTest, Event14EndsASceneLikeEvent203)
+{
+    LoadReady({19});
+    gamePostEvent(GameEvent::ScriptedSceneStarts, [](Game::cEvent& e) { e.param0 = 60000; });
+    gamePostEvent(GameEvent::PlayStopped);
+    EXPECT_EQ(view->sceneState, Game::SceneState::BarsOut);
+    EXPECT_TRUE(view->sceneTimer.IsStopped());
+    EXPECT_TRUE(StepUntil([this] { return notes.Count(19) == 1; }, 20));
+}
+
+TEST_F(ViewTest, TheInputLockHoldsOnlyWhileASceneRuns)
+{
+    LoadReady();
+    const auto lock = [](int flag) {
+        gamePostEvent(GameEvent::InputLock, [flag](Game::cEvent& e) { e.param0 = flag; });
+    };
+    lock(1);
+    EXPECT_FALSE(view->inputLock) << "no scene";
+    EXPECT_TRUE(view->IsPlayActive());
+    gamePostEvent(GameEvent::ScriptedSceneStarts, [](Game::cEvent& e) { e.param1 = 1; });
+    lock(1);
+    EXPECT_TRUE(view->inputLock);
+    EXPECT_FALSE(view->IsPlayActive());
+    lock(0);
+    EXPECT_FALSE(view->inputLock);
+}
+
+TEST_F(ViewTest, Event118AfterThirtySecondsWithoutAPressWhileNoTipIsShown)
+{
+    TipsOff();
+    LoadReady({118});
+    Press(ViewPoint(kSide + 20, 20));
+    for (int t = 0; t < 29975; t += 25)
+        view->Update(25);
+    EXPECT_EQ(notes.Count(118), 0);
+    view->Update(25);
+    EXPECT_EQ(notes.Count(118), 1);
+}
+
+TEST_F(ViewTest, AWonResultGoesIntoTheProfileAndTheStatistics)
+{
+    LoadReady();
+    cProfile* profile = cProfile::Instance();
+    profile->SetName("Ann");
+    profile->levelMax.At(0) = 7;
+    profile->lp.At(0).At(0) = 3;
+    Game::cLevelResult& result = gGameModel->result;
+    result.won = true;
+    result.resourceScore = 20;
+    result.medalScore = 500;
+    result.levelScore = 130;
+    result.stars = 2;
+    result.elapsed = 95999;
+    view->ShowResult();
+    EXPECT_EQ(profile->sl.At(0).At(0), 650);
+    EXPECT_EQ(profile->t.At(0).At(0), 95) << "whole seconds, truncated";
+    EXPECT_EQ(profile->lp.At(0).At(0), 3) << "the better stars kept";
+    EXPECT_EQ(result.profileTotal, profile->GetTotalScore());
+    EXPECT_EQ(gInterface->statisticsLevel, 1);
+    EXPECT_EQ(gInterface->statisticsMode, 6);
+    EXPECT_EQ(gInterface->playerName, "Ann");
+    EXPECT_EQ(gInterface->statisticsResult, &result);
+    EXPECT_EQ(gInterface->statisticsProfile, profile);
+    EXPECT_TRUE(view->resultShown);
+
+    gamePostEvent(GameEvent::AllTasksCompleted);
+    gInterface->resultShown = false; // the statistics closed
+    view->Update(25);
+    EXPECT_EQ(viewFlowCalls(), (std::vector<std::string>{"OnLevelWon 1"}));
+    view->Update(25);
+    EXPECT_EQ(viewFlowCalls().size(), 1u) << "asked once";
+}
+
+TEST_F(ViewTest, ALostLevelShowsTheLoseScreenThenLeavesToTheLevelMenu)
+{
+    TipsOff();
+    LoadReady();
+    cProfile* profile = cProfile::Instance();
+    profile->SetName("Bo");
+    gGameModel->OnTimeOut();
+    ASSERT_TRUE(StepUntil([this] { return view->resultShown; }, 400));
+    EXPECT_EQ(gInterface->playerName, "Bo");
+    EXPECT_EQ(gInterface->statisticsResult, nullptr) << "no statistics";
+    EXPECT_EQ(profile->sl.At(0).At(0), 0);
+    EXPECT_EQ(profile->t.At(0).At(0), 0);
+    EXPECT_EQ(profile->lp.At(0).At(0), 0);
+    view->Update(25);
+    EXPECT_TRUE(viewFlowCalls().empty()) << "the lose screen is still up";
+    gInterface->resultShown = false;
+    view->Update(25);
+    EXPECT_EQ(viewFlowCalls(), (std::vector<std::string>{"LeaveLevel", "OpenLevelMenu"}));
+}
+
+TEST_F(ViewTest, TheWrittenStatisticsUnderTheirSwitch)
+{
+    SetSwitches("Game_Write_Statistics=1\n");
+    LoadReady();
+    gGameModel->result.won = true;
+    gGameModel->result.stars = 3;
+    gGameModel->result.levelScore = 40;
+    view->ShowResult();
+    iniFreeAll();
+    EXPECT_EQ(iniGetInt("statistics.ini", "Main", "1Stars", -1), 3);
+    EXPECT_EQ(iniGetInt("statistics.ini", "Main", "1scores", -1),
+              cProfile::Instance()->GetTotalScore());
+}
+
+// The statistics' restart: the exit hook, then the flow leaves and starts the level again
+// (run here after the command, as the flow runs it after the step); the second level keeps
+// the run's interface.
+TEST_F(ViewTest, StatisticsRestartLeavesAndStartsTheLevelAgainWithTheSameInterface)
+{
+    const struct {
+        const char* switches;
+        const char* start;
+    } cases[] = {{"", "OpenLevelLoading"}, {"Game_No_Menu=1\n", "StartLevel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        SetSwitches(c.switches);
+        viewFlowCalls().clear();
+        LoadReady();
+        cProfile* profile = cProfile::Instance();
+        profile->playedLevel.At(0) = 1;
+        profile->playedLabel.At(0) = 1;
+        gamePostEvent(GameEvent::AllTasksCompleted); // the win moves the level on
+        EXPECT_EQ(profile->GetCurrentLevel(), 2);
+
+        UIWnd restart;
+        restart.SetName("StatisticsRestart");
+        EXPECT_EQ(view->OnCommand(&restart), 1);
+        EXPECT_EQ(viewFlowCalls(), (std::vector<std::string>{"LeaveLevel", c.start}));
+        EXPECT_EQ(profile->GetCurrentLevel(), 1) << "back to the level played";
+
+        Interface::UIInterface* const ui = gInterface;
+        Leave();
+        LoadReady();
+        EXPECT_EQ(gInterface, ui);
+        EXPECT_EQ(ui->GetParent(), view);
+        for (int i = 0; i < 4; ++i) {
+            view->Update(25);
+            view->Draw();
+        }
+        Leave();
+    }
+}
+
+TEST_F(ViewTest, TheQuestWindowIsLaidOutHiddenAndEvent20AsksItForItsDialog)
+{
+    for (const char* file : {"map.ini", "map.bin", "balance.ini"})
+        LinkLevelFile(45, file, 45);
+    Load(45);
+    ASSERT_NE(view->questWnd, nullptr);
+    EXPECT_STREQ(view->questWnd->GetName(), "QuestWnd");
+    EXPECT_TRUE(view->questWnd->IsHidden()) << "no quest pauses a level yet";
+    EXPECT_EQ(view->questWnd->m_x, kSide);
+    EXPECT_EQ(view->questWnd->lastDialog, 45) << "level 45 starts with its quest";
+    UIWnd quest;
+    quest.SetName("QuestWnd");
+    EXPECT_EQ(view->OnCommand(&quest), 1);
+}
+
+} // namespace

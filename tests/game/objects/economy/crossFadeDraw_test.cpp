@@ -1,0 +1,148 @@
+// What the fountain and the ice house draw, captured on the recorder device: one look at a
+// time, or while they are worked on the current look at alpha over the next at 255 - alpha,
+// mirrored with the object.
+#include "game/map/mapTestKit.h"
+
+#include "engine/graphics/grDevice.h"
+#include "engine/graphics/grSprite.h"
+#include "game/objects/economy/cFountain.h"
+#include "game/objects/economy/cIceHouse.h"
+#include "support/pngWriter.h"
+#include "support/rdDrawCapture.h"
+
+#include <cmath>
+
+namespace {
+
+struct sQuad {
+    int width;
+    int alpha;
+    bool mirrored;
+    bool operator==(const sQuad&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const sQuad& q)
+{
+    return out << "{" << q.width << ", " << q.alpha << (q.mirrored ? ", mirrored}" : "}");
+}
+
+class CrossFadeDraw : public MapTest {
+protected:
+    void SetUp() override
+    {
+        MapTest::SetUp();
+        gameSetScreenValues(1366, 768, 171);
+        rdUseDrawCapture();
+        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
+        for (int i = 0; i < 3; ++i) {
+            const std::string file = "look" + std::to_string(i) + ".png";
+            const imgtest::Bytes png = imgtest::writePng(imgtest::solidRgba(20 + 10 * i, 10, 255));
+            work.Write(file, std::string(png.begin(), png.end()));
+            sprites[i] = grLoadSprite(file.c_str());
+            ASSERT_NE(sprites[i], nullptr);
+        }
+    }
+    void TearDown() override
+    {
+        cMap::Destroy();
+        grDone(false);
+        rdSetSystemFactory(nullptr);
+        MapTest::TearDown();
+    }
+    // Slot i draws a look 20 + 10 i wide.
+    void GiveLooks(Map::cObject& object)
+    {
+        object.x = 300;
+        object.y = 200;
+        for (int i = 0; i < 3; ++i)
+            object.anims[i].sprite = sprites[i];
+    }
+    // The test's sprites are not the players' to release.
+    void TakeLooks(Map::cObject& object)
+    {
+        for (int i = 0; i < 3; ++i)
+            object.anims[i].sprite = nullptr;
+    }
+    std::vector<sQuad> Drawn(Map::cObject& object)
+    {
+        rdCapturedDraws().clear();
+        EXPECT_TRUE(grBeginScene());
+        const Map::sDrawContext context;
+        object.Draw(&context);
+        grEndScene();
+        std::vector<sQuad> out;
+        for (const sCapturedDraw& d : rdCapturedDraws()) {
+            if (!d.textured)
+                continue;
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
+                const float dx = d.vertices[i + 1].x - d.vertices[i].x;
+                const float dy = d.vertices[i + 1].y - d.vertices[i].y;
+                out.push_back({static_cast<int>(std::lround(std::sqrt(dx * dx + dy * dy))),
+                               static_cast<int>(d.vertices[i].diffuse >> 24),
+                               d.vertices[i].u > d.vertices[i + 1].u});
+            }
+        }
+        return out;
+    }
+
+    int windowToken = 0;
+    CBaseSprite* sprites[3] = {};
+};
+
+TEST_F(CrossFadeDraw, TheFountainsLooksByStage)
+{
+    struct Case {
+        const char* name;
+        int stage;
+        int alpha;
+        std::vector<sQuad> quads;
+    };
+    const std::vector<Case> cases = {
+        {"broken", 0, 255, {{20, 255, false}}},
+        {"repairing", 1, 147, {{20, 147, false}, {30, 108, false}}},
+        {"repairing, faded out", 1, 0, {{20, 0, false}, {30, 255, false}}},
+        {"repaired", 2, 3, {{30, 255, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map::cFountain fountain;
+        GiveLooks(fountain);
+        fountain.stage = c.stage;
+        fountain.alpha = c.alpha;
+        EXPECT_EQ(Drawn(fountain), c.quads);
+        TakeLooks(fountain);
+    }
+}
+
+TEST_F(CrossFadeDraw, TheIceHousesLooksByStageMirroredWhenFlipped)
+{
+    struct Case {
+        const char* name;
+        int stage;
+        int slot;
+        bool flipped;
+        std::vector<sQuad> quads;
+    };
+    const std::vector<Case> cases = {
+        {"frozen", 0, 0, false, {{20, 255, false}}},
+        {"thawing", 1, 0, false, {{20, 147, false}, {30, 108, false}}},
+        {"thawing, flipped", 1, 0, true, {{20, 147, true}, {30, 108, true}}},
+        {"thawed", 2, 1, false, {{30, 255, false}}},
+        {"repairing", 3, 1, false, {{30, 147, false}, {40, 108, false}}},
+        {"repairing, flipped", 3, 1, true, {{30, 147, true}, {40, 108, true}}},
+        {"done", 4, 2, true, {{40, 255, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map::cIceHouse house;
+        GiveLooks(house);
+        house.stage = c.stage;
+        house.currentAnim = c.slot;
+        house.isFlipX = c.flipped;
+        house.alpha = 147;
+        EXPECT_EQ(Drawn(house), c.quads);
+        TakeLooks(house);
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// A level played headless as the game plays it, for the tests of the object classes on test
+// levels of their own.
+//
+// Use: derive a fixture from LevelScenario (or TEST_F on it directly) and link the library
+// game_scenario_kit (tests/game/scenario/CMakeLists.txt); include "game/scenario/levelScenario.h".
+//   - The level's files: UseFixtureLevel(n) puts tests/fixtures/levels/<n>/ into the program
+//     folder's dataTest/maps/<n>/ (levels from 100 up are read there; "datatest" on disk, as all
+//     data names are lower case), with the map.bin that the build makes from the folder's
+//     grids.txt ("walk <file>" and "fog <file>", paths below tools/demo-src, given to "demodata
+//     map"); WriteLevelFile(n, file, text) writes one file; LinkDemoMapBin(n, demoLevel) takes a
+//     demo level's map.bin. A level without map.bin has open ground and no fog.
+//   - LoadLevel(n) runs the life cycle's loading: the task file, the set-up stages, one step per
+//     map.ini section, the closing steps and the final step; the profile's current level is n.
+//     StartPlay() gives the player's first press (the level timer starts, event 76) and steps
+//     until a Worker is free to take an order.
+//   - Click("Gold1") clicks the object of that section name as the view does (an action of kind 2
+//     handed to the model, which calls gameClickObject); Step() is one 25 ms model step;
+//     RunUntil(condition, limit, what) steps until the condition holds and otherwise fails,
+//     listing every event recorded. DrawFrame() draws the map once on the recorder device.
+//   - Every event is recorded from the registry's creation on, with the level time it came at:
+//     Events(), Posted(type), PostedAbout("Gold1", type), Describe().
+// The device is the call recorder with draw capture, sound runs on SDL's dummy driver (the test
+// program's environment), the clock is manual and moves 25 ms per step. TearDown leaves the level.
+#pragma once
+
+#include "game/map/cMap.h"
+#include "game/map/cObject.h"
+#include "game/map/cPerson.h"
+#include "game/rules/cEvent.h"
+#include "game/rules/cObserver.h"
+#include "game/rules/gameModes.h"
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One recorded event and the level time (ms since loading began) it came at.
+struct sScenarioEvent {
+    int ms = 0;
+    Game::cEvent event{-1};
+};
+
+// Records every event type it is subscribed to, stamped with the scenario's clock.
+class ScenarioRecorder : public Game::cObserver {
+public:
+    explicit ScenarioRecorder(const int* clock) : m_clock(clock) {}
+    void OnEvent(const Game::cEvent& event) override { events.push_back({*m_clock, event}); }
+    std::vector<sScenarioEvent> events;
+
+private:
+    const int* m_clock;
+};
+
+class LevelScenario : public ::testing::Test {
+public:
+    static constexpr int kStepMs = 25;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // ---- The level's files -----------------------------------------------------------------------
+    // tests/fixtures/levels/<level>/ and its built map.bin into dataTest/maps/<level>/.
+    void UseFixtureLevel(int level);
+    void WriteLevelFile(int level, const std::string& file, const std::string& text);
+    // The map.bin of a demo level (data/maps/<demoLevel>/map.bin) as the level's.
+    void LinkDemoMapBin(int level, int demoLevel);
+    // Writes [main] lines into "data/test.ini" (the debug switches) and reads them.
+    void SetSwitches(const std::string& lines);
+
+    // ---- The level's life ------------------------------------------------------------------------
+    // Every loading step of the level; false (with a failure) when the map or the model is missing.
+    bool LoadLevel(int level, int mode = GameMode::Normal);
+    // The first press, then steps until a Worker is free: true when the model plays by then.
+    bool StartPlay();
+    // The level-exit action, the map destroyed, the level-wide objects deleted.
+    void Leave();
+
+    // ---- Playing ---------------------------------------------------------------------------------
+    // The object of the section name (null, with a failure, when it is not on the map).
+    Map::cObject* Find(const char* name);
+    template <class T> T* Get(const char* name) { return dynamic_cast<T*>(Find(name)); }
+    // The persons of the workers controller's roster, in roster order.
+    std::vector<Map::cPerson*> Persons() const;
+    // A click on the named object; whether it is queued afterwards.
+    bool Click(const char* name);
+    // One model step of 25 ms; the model's answer.
+    int Step();
+    // Steps for ms.
+    void Run(int ms);
+    // Steps until done() holds; at most limitMs. Fails naming what, the time and the events
+    // when it does not hold by then.
+    bool RunUntil(const std::function<bool()>& done, int limitMs, const std::string& what);
+    // The map drawn once (draws captured: rdCapturedDraws()).
+    bool DrawFrame();
+
+    // ---- What happened ---------------------------------------------------------------------------
+    const std::vector<sScenarioEvent>& Events() const { return recorder.events; }
+    std::vector<sScenarioEvent> Posted(int type) const;
+    // Events of the type whose objectId or nameId is the named object's.
+    std::vector<sScenarioEvent> PostedAbout(const char* name, int type) const;
+    // The types of the events about the named object (objectId or nameId), in order, of the
+    // types listed.
+    std::vector<int> TypesAbout(const char* name, std::initializer_list<int> types) const;
+    // One line per recorded event: "<ms> ms: <type> <object name> ..." .
+    std::string Describe() const;
+    // The level time since loading began.
+    int Now() const { return clockMs; }
+
+    TempWorkFolder work;
+    int level = 0;
+    int sections = 0;
+    int clockMs = 0;
+    ScenarioRecorder recorder{&clockMs};
+
+private:
+    void NoteNames() const;                  // the names of the objects now on the map
+    std::string NameOf(int32_t objectId) const; // "" for an object never seen with a name
+    void LinkEntry(const std::string& from, const std::string& to);
+
+    int m_windowToken = 0;
+    int m_savedMode = 0;
+    int m_savedLevel = 0;
+    bool m_loaded = false;
+    mutable std::vector<std::pair<int32_t, std::string>> m_names; // ids seen with names
+};
