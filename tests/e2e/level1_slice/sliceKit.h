@@ -6,7 +6,7 @@
 //
 // Once the level's view shows, a recording observer joins every event list of the level's
 // registry. Every wait polls a condition frame by frame with a frame limit and fails with the
-// recorded events.
+// recorded events (all of them into the file named by SLICE_EVENTS, when set).
 #pragma once
 
 #include "core/util/gameScreen.h"
