@@ -37,12 +37,14 @@
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/economy/cBarn.h"
+#include "game/objects/economy/cBarrikade.h"
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
 #include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cDoors.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
 #include "game/objects/economy/cFountain.h"
@@ -107,16 +109,16 @@ const std::vector<sCreationRow> gCreationRows = {
     {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
      mapMake<Map::cStoneAndSpring>},
     {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, kNotBuilt},
-    {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, kNotBuilt},
-    {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, kNotBuilt},
-    {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, kNotBuilt},
-    {"brokenPath", "barrikada4", "Map::cBarrikade", kRowArena, kNotBuilt},
+    {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
+    {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
+    {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
+    {"brokenPath", "barrikada4", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
     {"brokenPath", "fallingstalactite", "Map::cFallingStalactite", kRowArena, kNotBuilt},
     {"brokenPath", "fallingobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "squidwardobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, mapMake<Map::cBigBridge>},
-    {"brokenPath", "doors", "Map::cDoors", kRowHeap, kNotBuilt},
+    {"brokenPath", "doors", "Map::cDoors", kRowHeap, mapMake<Map::cDoors>},
     {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, kNotBuilt},
     {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap,
      mapMake<Map::cDarkRoadcrack>},
