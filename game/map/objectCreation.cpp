@@ -42,12 +42,16 @@
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
 #include "game/objects/economy/cBuildingMine.h"
+#include "game/objects/economy/cCaveBlock.h"
+#include "game/objects/economy/cCaveCover.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
 #include "game/objects/economy/cDoors.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
 #include "game/objects/economy/cFountain.h"
+#include "game/objects/economy/cGatewall.h"
+#include "game/objects/economy/cGiantCover.h"
 #include "game/objects/economy/cGoldGenerator.h"
 #include "game/objects/economy/cIceHouse.h"
 #include "game/objects/economy/cIceStone.h"
@@ -57,6 +61,7 @@
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cStoneAndSpring.h"
 #include "game/objects/economy/cStoneMan.h"
+#include "game/objects/economy/cStoneWall.h"
 #include "game/objects/economy/cTavern.h"
 #include "game/objects/economy/cTotem.h"
 #include "game/objects/economy/cTripleBonus.h"
@@ -190,7 +195,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"fx", "evilsmoke", "Map::cEvilSmoke", kRowArena, mapMake<Map::cEvilSmoke>},
     {"fx", "mapeffect", "Map::cEffect", kRowArena, mapMake<Map::cEffect>},
     {"fx", "drumfire", "Map::cDrumFire", kRowArena, mapMake<Map::cDrumFire>},
-    {"gatewall", nullptr, "Map::cGatewall", kRowHeap, kNotBuilt},
+    {"gatewall", nullptr, "Map::cGatewall", kRowHeap, mapMake<Map::cGatewall>},
     {"WhiteWolf", nullptr, "Map::cWhiteWolf", kRowHeap, kNotBuilt},
     {"troll", nullptr, "Map::cTroll", kRowHeap, kNotBuilt},
     {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
@@ -208,8 +213,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
     {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
-    {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
-    {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
+    {"cavecover", nullptr, "Map::cCaveCover", kRowArena, mapMake<Map::cCaveCover>},
+    {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, mapMake<Map::cCaveBlock>},
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
     {"builder", nullptr, "Map::cBuilder", kRowArena, kNotBuilt},
     {"mainbuilder", nullptr, "Map::cMainBuilder", kRowArena, kNotBuilt},
@@ -245,7 +250,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
-    {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
+    {"stonewall", nullptr, "Map::cStoneWall", kRowArena, mapMake<Map::cStoneWall>},
     {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
     {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
@@ -282,7 +287,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"giant28", nullptr, "Map::cGiant28", kRowArena, kNotBuilt},
     {"giantfood", nullptr, "Map::cGiantFood", kRowArena, kNotBuilt},
     {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
-    {"giantcover", nullptr, "Map::cGiantCover", kRowArena, kNotBuilt},
+    {"giantcover", nullptr, "Map::cGiantCover", kRowArena, mapMake<Map::cGiantCover>},
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
     {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, kNotBuilt},
     {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},

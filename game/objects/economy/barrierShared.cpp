@@ -1,9 +1,13 @@
 // Helpers shared by the repairable barriers.
 #include "game/objects/economy/barrierShared.h"
 
+#include "core/util/gameScreen.h"
+#include "engine/config/iniApi.h"
 #include "game/map/cSubjectObject.h"
 #include "game/map/sDrawContext.h"
+#include "game/rules/cEvent.h"
 #include "game/rules/cResourceStore.h"
+#include "game/rules/gameEvents.h"
 
 int barrierTryStart(Map::cSubjectObject& subject, int subjectAnswer, bool byPlayer,
                     int32_t walkAction, int32_t workAction)
@@ -43,18 +47,66 @@ bool barrierCost(const Map::cSubjectObject& subject, int32_t state, Game::cResou
     return subject.GetMissingResources(OperationKind::Repair, cost, true);
 }
 
-void barrierDrawSlot(Map::cObject& object, const Map::sDrawContext* context, int slot,
-                     int32_t alpha)
+gPoint barrierDrawPoint(const Map::cObject& object, const Map::sDrawContext& context)
 {
-    if (!Map::mapContextUsable(context) || slot < 0 || slot >= Map::kObjectAnimSlots)
+    return gPoint{gameSideOffset() + static_cast<int32_t>(object.x) + context.x,
+                  static_cast<int32_t>(object.y) + context.y};
+}
+
+void barrierDrawSlot(Map::cObject& object, const Map::sDrawContext& context, int slot,
+                     int32_t alpha, bool highlightPass)
+{
+    if (slot < 0 || slot >= Map::kObjectAnimSlots)
         return;
-    Map::sDrawContext faded = *context;
-    faded.alpha = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+    Core::cAnimationPlayer& player = object.anims[slot];
     const gPoint offset = object.animDeltas[slot];
-    object.DrawFrame(&faded, &object.anims[slot], offset.x, offset.y);
+    gPoint point = barrierDrawPoint(object, context);
+    point.x += static_cast<int>(static_cast<float>(offset.x) * object.objectScale);
+    point.y += static_cast<int>(static_cast<float>(offset.y) * object.objectScale);
+    const int32_t clamped = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+    player.DrawScaledAlpha(point, clamped, object.objectScale, object.objectScale);
+    if (highlightPass && object.IsHighlighted()) {
+        Core::sAnimationDrawParams params;
+        params.position = &point;
+        params.state = object.drawState;
+        params.color = object.overlayColor;
+        params.frame = -1;
+        params.scaleX = object.objectScale;
+        params.scaleY = object.objectScale;
+        player.DrawWithTransform(params);
+    }
 }
 
 int32_t barrierWorkTime(const Map::cSubjectObject& subject)
 {
     return subject.operationTable.ScaledTime(OperationKind::Repair);
+}
+
+bool barrierCoverNamesBlock(const Game::cEvent& event, const char* blockname)
+{
+    const int32_t blockId = Map::mapNameId(blockname);
+    return event.type == GameEvent::ObjectCompleted && blockId != 0 && event.nameId == blockId;
+}
+
+float barrierRunFraction(const Core::cTimer& timer)
+{
+    return timer.period > 0 ? static_cast<float>(timer.value) / static_cast<float>(timer.period)
+                            : 0.0f;
+}
+
+int32_t barrierCoverFadeOutAlpha(const Map::cObject& cover, const Core::cTimer& coverFade)
+{
+    if (cover.fading)
+        return static_cast<int32_t>((1.0f - barrierRunFraction(cover.fadeTimer)) * 255.0f);
+    if (coverFade.IsStopped())
+        return 255;
+    return static_cast<int32_t>((1.0f - barrierRunFraction(coverFade)) * 255.0f);
+}
+
+bool barrierCoverLoad(const char* file, const char* section, gFixedString<32>& blockname,
+                      Core::cObjectSounds& sounds)
+{
+    blockname.Set(iniGetString(file, section, "blockname", ""));
+    sounds.Load(kBarrierSoundsFile, "cavecover");
+    return true;
 }

@@ -3,11 +3,15 @@
 // drawing of one slot with an alpha.
 #pragma once
 
+#include "engine/base/gFixedString.h"
+#include "engine/base/gPoint.h"
+
 #include <cstdint>
 
 namespace Game {
+struct cEvent;
 struct cResources;
-}
+} // namespace Game
 
 namespace Map {
 class cObject;
@@ -16,12 +20,14 @@ struct sDrawContext;
 } // namespace Map
 
 namespace Core {
-class cAnimationPlayer;
-}
+class cObjectSounds;
+class cTimer;
+} // namespace Core
 
 constexpr int32_t kBarrierFadeSteps = 7;
 constexpr int32_t kBarrierFadeStep = 36;
 constexpr const char* kBarrierSoundsFile = "data/obstacles/sounds.ini";
+constexpr int32_t kCoverFadeMs = 2000;
 
 // The player's repair order after the subject answered: unless the answer is 2 and the order
 // is the player's, the answer; 1 without a store or when the repair cannot be paid; else the
@@ -34,9 +40,22 @@ void barrierHintKeys(const char** title, const char** spend, const char** get);
 const char* barrierBlockedHint(const Map::cSubjectObject& subject, const char* subjectText);
 // True once the barrier left state 0; else the missing repair cost (or the cost unclicked).
 bool barrierCost(const Map::cSubjectObject& subject, int32_t state, Game::cResources* cost);
-// The slot's frame at the object's point plus the slot's offset, with the alpha (and the
-// highlight pass when highlighted and the alpha is 255).
-void barrierDrawSlot(Map::cObject& object, const Map::sDrawContext* context, int slot,
-                     int32_t alpha);
+// The drawing point: (side offset + (int)x + context x, (int)y + context y).
+gPoint barrierDrawPoint(const Map::cObject& object, const Map::sDrawContext& context);
+// The slot's frame at the drawing point plus the slot's offset (scaled), with the alpha and the
+// object's scale; then, when asked and the object is highlighted, the overlay pass.
+void barrierDrawSlot(Map::cObject& object, const Map::sDrawContext& context, int slot,
+                     int32_t alpha, bool highlightPass);
 // The work time (repair time ÷ speed factor, truncated).
 int32_t barrierWorkTime(const Map::cSubjectObject& subject);
+
+// ---- The covers ---------------------------------------------------------------------------------
+// Whether the event is a 27 naming the block; an empty name (id 0) names nothing.
+bool barrierCoverNamesBlock(const Game::cEvent& event, const char* blockname);
+// The fraction of the timer's run; 0 for a zero period.
+float barrierRunFraction(const Core::cTimer& timer);
+// The removal fade's alpha while it runs, else the cover fade's (255 while it is idle).
+int32_t barrierCoverFadeOutAlpha(const Map::cObject& cover, const Core::cTimer& coverFade);
+// The cover's key blockname and the sound set "cavecover"; true.
+bool barrierCoverLoad(const char* file, const char* section, gFixedString<32>& blockname,
+                      Core::cObjectSounds& sounds);

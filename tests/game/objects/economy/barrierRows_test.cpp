@@ -4,7 +4,12 @@
 
 #include "core/util/cAllocator.h"
 #include "game/objects/economy/cBarrikade.h"
+#include "game/objects/economy/cCaveBlock.h"
+#include "game/objects/economy/cCaveCover.h"
 #include "game/objects/economy/cDoors.h"
+#include "game/objects/economy/cGatewall.h"
+#include "game/objects/economy/cGiantCover.h"
+#include "game/objects/economy/cStoneWall.h"
 
 #include <typeinfo>
 
@@ -29,6 +34,11 @@ TEST_F(BarrierRows, TypesMakeTheirClasses)
         {"brokenPath", "barrikada3", typeid(Map::cBarrikade), true},
         {"brokenPath", "barrikada4", typeid(Map::cBarrikade), true},
         {"brokenPath", "doors", typeid(Map::cDoors), false},
+        {"gatewall", "gatewall", typeid(Map::cGatewall), false},
+        {"caveblock", "caveblock", typeid(Map::cCaveBlock), true},
+        {"stonewall", "stonewall", typeid(Map::cStoneWall), true},
+        {"cavecover", "cavecover", typeid(Map::cCaveCover), true},
+        {"giantcover", "giantcover", typeid(Map::cGiantCover), true},
     };
     cArenaAllocator arena;
     factory.allocator = &arena;
