@@ -194,7 +194,12 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     const sSliceEvent* allDone = recorder.Find(6);
     const size_t allDoneAt = recorder.IndexOf(allDone);
     ASSERT_GT(allDoneAt, 0u);
-    EXPECT_EQ(recorder.heard[allDoneAt - 1].type, 14) << "14 inside 6";
+    // 14 is posted while 6 is handled: heard before it, in the same step (the Workers released
+    // from the barn start their walks in between).
+    bool taskDoneInside = false;
+    for (size_t i = allDoneAt; i-- > 0 && recorder.heard[i].clock == allDone->clock;)
+        taskDoneInside = taskDoneInside || recorder.heard[i].type == 14;
+    EXPECT_TRUE(taskDoneInside) << "14 inside 6";
     const int32_t wonAt = allDone->clock;
 
     ASSERT_TRUE(RunUntil([&] { return recorder.Count(66) >= 2; }, kEndFrames, "two 66"));
