@@ -5,6 +5,7 @@
 #include "core/anim/cAnimationManager.h"
 #include "core/util/cBinaryStream.h"
 #include "core/util/debugSwitches.h"
+#include "core/ui/uiScreenSwitch.h"
 #include "core/util/gameScreen.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
@@ -244,7 +245,9 @@ int LevelScenario::Step()
     NoteNames();
     clockMs += kStepMs;
     osClockAdvance(kStepMs);
-    return gGameModel->Update(kStepMs);
+    const int result = gGameModel->Update(kStepMs);
+    uiDeleteRetiredWindows(); // as the game frame does after each step
+    return result;
 }
 
 void LevelScenario::Run(int ms)

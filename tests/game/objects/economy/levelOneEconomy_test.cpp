@@ -21,13 +21,6 @@ protected:
         ASSERT_TRUE(LoadLevel(1));
         ASSERT_TRUE(StartPlay());
     }
-    void TearDown() override
-    {
-        // The must-click tip on the bush closes at its click and retires its windows; the game
-        // frame deletes retired windows after each step, the kit's steps do not.
-        uiDeleteRetiredWindows();
-        LevelScenario::TearDown();
-    }
     int32_t Amount(int kind) const { return gResourceStore->amounts[kind]; }
     // Every Worker free again (an order's workers home).
     static bool AllFree()
