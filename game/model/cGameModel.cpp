@@ -13,7 +13,10 @@
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
 #include "game/model/cAchievements.h"
+#include "game/model/cAllTaskCompletedController.h"
+#include "game/model/cBonusController.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/model/cSoundsController.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/cEventRegistry.h"
@@ -31,11 +34,23 @@ namespace {
 constexpr const char* kModelProfileSection = "QUANT";
 constexpr int32_t kModelExitDelayWithoutController = 1000;
 constexpr int32_t kModelLostDelay = 2500;
+// The closing delay of a won level before the result shows: short on two levels.
+constexpr int32_t kModelClosingDelay = 5000;
+constexpr int32_t kModelShortClosingDelay = 1000;
+constexpr int kModelShortClosingLevels[] = {24, 44};
 constexpr int32_t kModelSecond = 1000;
 constexpr int kModelAchievementDraws = 88;
 constexpr int32_t kModelAchievementProgress = 10000;
 // Levels whose start shows their quest in the quest window (event 20).
 constexpr int kModelQuestLevels[] = {15, 21, 28, 34, 45, 46, 50};
+
+int32_t modelClosingDelay(int level)
+{
+    for (const int shortLevel : kModelShortClosingLevels)
+        if (shortLevel == level)
+            return kModelShortClosingDelay;
+    return kModelClosingDelay;
+}
 
 int32_t modelScaled(int dt, float a, float b)
 {
@@ -81,6 +96,8 @@ int cGameModel::Step(int dt)
     if (state == ModelState::Finished) {
         if (gMap)
             gMap->UpdateAfterLevelEnd(dt);
+        if (gSoundsController)
+            gSoundsController->Update(dt);
         modelStepEffects(dt);
         if (!endTimer.Update(dt))
             return 0;
@@ -97,6 +114,8 @@ int cGameModel::Step(int dt)
         gMap->UpdateAnimations(dt);
         gMap->Update(dt);
     }
+    if (gAllTaskCompletedController)
+        gAllTaskCompletedController->Update(dt);
     if (gWorkersController) {
         gWorkersController->Update();
         if (state == ModelState::Waiting && !sceneRunning &&
@@ -105,14 +124,23 @@ int cGameModel::Step(int dt)
             state = ModelState::Ready;
         }
     }
+    if (gBonusController)
+        gBonusController->Update(dt);
     if (gOperationsQueue)
         gOperationsQueue->Update();
     if (gLevelTasks)
         gLevelTasks->Update(dt);
+    if (gSoundsController)
+        gSoundsController->Update(dt);
     modelStepEffects(dt);
     endTimer.Update(dt);
-    // The step from state 3 to 4 belongs to the all-tasks-completed controller's exit walk.
-    return 0;
+    if (state != ModelState::TasksDone || !endTimer.IsStopped() || !gAllTaskCompletedController)
+        return 0;
+    state = ModelState::Finished;
+    FinishLevel(true);
+    endTimer.SetPeriod(modelClosingDelay(level));
+    endTimer.Restart();
+    return 1;
 }
 
 void cGameModel::OnStart()
@@ -163,7 +191,8 @@ void cGameModel::StopPlay()
 
 void cGameModel::OnLevelDone()
 {
-    endTimer.SetPeriod(kModelExitDelayWithoutController);
+    endTimer.SetPeriod(gAllTaskCompletedController ? gAllTaskCompletedController->GetExitDelay()
+                                                   : kModelExitDelayWithoutController);
     endTimer.Restart();
     state = ModelState::TasksDone;
     levelTimer.flags |= Core::TIMER_STOPPED; // stands where it is: the time left counts

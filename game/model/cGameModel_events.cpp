@@ -6,6 +6,7 @@
 #include "game/model/cAchievements.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/modelRules.h"
+#include "game/objects/economy/cBuilding.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
@@ -48,6 +49,17 @@ void cGameModel::OnEvent(const cEvent& event)
         if (subject) {
             cResources gain, cost, third;
             subject->GetOperationCost(&gain, &cost, &third);
+            const cResources held = gResourceStore ? gResourceStore->amounts : cResources{};
+            gameShowResourceSources(cost.SubtractClamped(held));
+        }
+        break;
+    }
+    case GameEvent::UpgradeUnpaid: {
+        // The next upgrade's cost (kind 5 once upgraded, else 4) against the store.
+        auto* building =
+            gMap ? dynamic_cast<Map::cBuilding*>(gMap->FindById(event.objectId)) : nullptr;
+        if (building) {
+            const cResources& cost = building->operationTable.Cost(building->UpgradeKind());
             const cResources held = gResourceStore ? gResourceStore->amounts : cResources{};
             gameShowResourceSources(cost.SubtractClamped(held));
         }

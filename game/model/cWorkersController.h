@@ -92,6 +92,8 @@ public:
     bool autoReturn = true;
     gSmallArray<int32_t, 10> roster; // person ids in order of creation
     gSmallArray<int32_t, 5> walkOut; // Workers sent out of the barn at the end of the level
+    int32_t level = 0; // the level number, learned at the level's final loading step
+    int32_t skin = 0;  // the workers' skin number: the level's iWorkersSkin + 1
 
 private:
     // To a spot near the barn (a Worker idle at home), else waiting.

@@ -44,11 +44,13 @@ void gameUnloadData();
 // balance record, the level's balance.ini read into it.
 void gameLoadLevelTasks(int level);
 // Set-up stage 0..5: 0 registry, store and the workers' skin group; 1 starting amounts, model,
-// workers controller and operations queue; 2 the tasks' subscriptions; 3 the sounds script;
-// 4 nothing; 5 the subscriptions of the level-wide observers.
+// workers controller, operations queue and bonus controller; 2 the tasks' subscriptions and the
+// all-tasks-completed controller; 3 the sounds controller with the level's ambient sounds and
+// the sounds script; 4 nothing; 5 the subscriptions of the level-wide observers.
 void gameLoadLevelStep(int level, int stage, int mode);
-// The last loading step: the first Workers (and the one at "WorkerStart"), the interface
-// refreshed, the model started.
+// The last loading step: the workers controller and the all-tasks-completed controller learn the
+// level; the first Workers (and the one at "WorkerStart"), the interface refreshed, the model
+// started.
 void gameLevelFinalStep(int level, int mode);
 // Before a level is left or restarted: the model hears the level-exit action.
 void gameOnLevelExit();

@@ -13,10 +13,13 @@
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
 #include "game/model/appFlow.h"
+#include "game/model/cAllTaskCompletedController.h"
+#include "game/model/cBonusController.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cGameView.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cProfile.h"
+#include "game/model/cSoundsController.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/cEventRegistry.h"
@@ -82,13 +85,18 @@ const sLevelSubscription kLevelSubscriptions[] = {
 };
 // clang-format on
 
-// The level-wide observer a row names; null while it does not exist (the all-tasks-completed,
-// sounds and bonus controllers are not made here yet).
+// The level-wide observer a row names; null while it does not exist.
 Game::cObserver* levelSubscriber(LevelObserver observer)
 {
     switch (observer) {
     case LevelObserver::Model:
         return gGameModel;
+    case LevelObserver::AllTasks:
+        return gAllTaskCompletedController;
+    case LevelObserver::Sounds:
+        return gSoundsController;
+    case LevelObserver::Bonus:
+        return gBonusController;
     case LevelObserver::Fog:
         return gFog;
     case LevelObserver::Tasks:
@@ -161,10 +169,11 @@ void levelStartAmounts()
 // The Workers of the level's start: those entering from the barn, then the one at "WorkerStart"
 // sent home at once. When that one cannot be made or has no home, one more enters from the barn
 // instead (a send home without a path already puts the person inside its home).
-void levelPlaceWorkers()
+void levelPlaceWorkers(int level)
 {
     if (!gBalance || !gWorkersController)
         return;
+    gWorkersController->level = level;
     for (int i = 0; i < gBalance->startAmounts[ResourceKind::Worker]; ++i)
         gWorkersController->AddWorker(true);
     const Map::cObject* start = gMap ? gMap->FindByName(kLevelWorkerStart) : nullptr;
@@ -191,7 +200,6 @@ void gameLoadLevelTasks(int level)
 
 void gameLoadLevelStep(int level, int stage, int mode)
 {
-    (void)level;
     (void)mode;
     switch (stage) {
     case 0:
@@ -205,14 +213,19 @@ void gameLoadLevelStep(int level, int stage, int mode)
         gGameView = new Game::cGameView();
         gGameView->Attach(gGameModel, gInterface);
         gWorkersController = new Game::cWorkersController();
+        gWorkersController->skin = (gBalance ? gBalance->workersSkin : 0) + 1;
         gOperationsQueue = new Game::cOperationsQueue();
+        gBonusController = new Game::cBonusController();
         break;
     case 2:
         if (gLevelTasks && gBalance)
             for (Task::cLevelTask* task : gLevelTasks->tasks)
                 Task::RegisterTaskGoal(task);
+        gAllTaskCompletedController = new Game::cAllTaskCompletedController();
         break;
     case 3:
+        gSoundsController = new Game::cSoundsController();
+        gSoundsController->LoadAmbient(gameLevelSoundsPath(level));
         sndLoadScript(kLevelGameSounds);
         break;
     case 5:
@@ -225,7 +238,9 @@ void gameLoadLevelStep(int level, int stage, int mode)
 
 void gameLevelFinalStep(int level, int mode)
 {
-    levelPlaceWorkers();
+    levelPlaceWorkers(level);
+    if (gAllTaskCompletedController)
+        gAllTaskCompletedController->level = level;
     RefreshInterface();
     gameSetLevelTip(level);
     gameStartLevelModel(level, mode);

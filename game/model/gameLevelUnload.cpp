@@ -3,10 +3,13 @@
 
 #include "engine/sound/sndApi.h"
 #include "game/interface/cLevelTaskContainer.h"
+#include "game/model/cAllTaskCompletedController.h"
+#include "game/model/cBonusController.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cGameView.h"
 #include "game/model/cProfile.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/model/cSoundsController.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
@@ -42,13 +45,16 @@ void gameOnLevelExit()
 
 void gameUnloadLevel()
 {
-    // Order: sounds and all-tasks-completed controllers (not made here yet), tasks, store, model,
-    // view, workers and bonus controllers, queue, registry.
+    // Order: sounds and all-tasks-completed controllers, tasks, store, model, view, workers and
+    // bonus controllers, queue, registry.
+    levelDelete(gSoundsController);
+    levelDelete(gAllTaskCompletedController);
     levelDelete(gLevelTasks);
     levelDelete(gResourceStore);
     levelDelete(gGameModel);
     levelDelete(gGameView);
     levelDelete(gWorkersController);
+    levelDelete(gBonusController);
     levelDelete(gOperationsQueue);
     levelDelete(gEventRegistry);
     sndStopAllOfKind(0);

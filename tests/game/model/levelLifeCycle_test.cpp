@@ -14,9 +14,12 @@
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
 #include "game/map/mapLevel.h"
+#include "game/model/cAllTaskCompletedController.h"
+#include "game/model/cBonusController.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cGameView.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/model/cSoundsController.h"
 #include "game/model/cWorkersController.h"
 #include "game/model/gameLevel.h"
 #include "game/rules/cBalance.h"
@@ -50,11 +53,15 @@ const sExpectedRow kExpectedRows[] = {
       118, 13,  119, 121, 122, 123, 74,  128, 125, 127, 126, 124, 137, 136, 82,  47,  100, 105,
       96,  101, 90,  18,  19,  129, 130, 132, 187, 183, 134, 133, 135, 210, 221, 217, 213, 214,
       212, 222, 226, 225, 61,  229, 232, 230, 233, 237, 244, 247, 239, 251, 250, 240, 241, 243}},
+    {"allTasks", {2, 6, 7, 13, 68}},
     {"fog", {36, 35, 39}},
     {"tasks", {14}},
+    {"sounds", {33, 29, 30, 31, 27, 35, 36, 39, 48, 2, 4, 6, 16, 13, 8, 9, 10, 11, 12, 147, 149, 76,
+                70, 83}},
     {"workers", {63, 69, 56}},
     {"queue", {25}},
     {"view", {20, 6, 2, 4, 13, 14, 197, 22, 103, 102, 58, 108, 100, 99, 106, 104, 93, 94, 156}},
+    {"bonus", {142, 141, 71, 76, 144, 146, 147, 150, 152, 153, 154, 18, 19, 40}},
     {"interface", {1, 13, 6, 14, 62, 76, 83, 31, 27, 30, 77, 95, 79, 78, 5, 81, 17, 22, 21}},
     {"view", {1,   17,  23,  83,  27,  62, 112, 115, 113, 114, 84,  79,  111, 34,
               41,  35,  120, 11,  86,  71, 76,  202, 203, 249, 240, 250, 251}},
@@ -71,7 +78,7 @@ protected:
             if (entry.path().filename() != "test.ini" && entry.path().filename() != "maps")
                 fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
         for (const char* file :
-             {"map.ini", "map.bin", "balance.ini", "backgray.jpg", "_backgray.png"})
+             {"map.ini", "map.bin", "balance.ini", "sounds.ini", "backgray.jpg", "_backgray.png"})
             LinkLevelFile(1, file);
         SetSwitches("");
         rdUseDrawCapture();
@@ -163,6 +170,12 @@ protected:
             return gOperationsQueue;
         if (name == "view")
             return gGameView;
+        if (name == "allTasks")
+            return gAllTaskCompletedController;
+        if (name == "sounds")
+            return gSoundsController;
+        if (name == "bonus")
+            return gBonusController;
         return gInterface;
     }
     std::vector<Map::cPerson*> Roster() const
@@ -221,6 +234,17 @@ TEST_F(LevelLifeCycle, LevelOneLoadsInNPlus11StepsAndStartsWithTwoWorkersEnterin
     EXPECT_EQ(gGameModel->levelTimer.value, 300000);
     EXPECT_FALSE(gFog->IsHidden()) << "level 1 has fog";
     EXPECT_EQ(gInterface->refreshes, 1);
+    // The controllers learn the level and their data.
+    EXPECT_EQ(gWorkersController->level, 1);
+    EXPECT_EQ(gWorkersController->skin, 1) << "iWorkersSkin 0 + 1";
+    ASSERT_NE(gAllTaskCompletedController, nullptr);
+    EXPECT_EQ(gAllTaskCompletedController->level, 1);
+    ASSERT_NE(gBonusController, nullptr);
+    EXPECT_EQ(gBonusController->charge.period, 60000);
+    EXPECT_EQ(gBonusController->bonusTimers[0].period, 60000);
+    ASSERT_NE(gSoundsController, nullptr);
+    ASSERT_EQ(gSoundsController->ambient.Count(), 1);
+    EXPECT_STREQ(gSoundsController->ambient.At(0).sound, "Birds");
 }
 
 TEST_F(LevelLifeCycle, AWorkerStartObjectGivesOneMoreWorkerSentHome)
@@ -260,6 +284,7 @@ TEST_F(LevelLifeCycle, TheSkinGroupIsLoadedOncePerSkin)
         SetUpLevel(c.level);
         EXPECT_EQ(Core::gAnimationManager.GroupLoads("skin1"), c.skin1) << c.level;
         EXPECT_EQ(Core::gAnimationManager.GroupLoads("skin2"), c.skin2) << c.level;
+        EXPECT_EQ(gWorkersController->skin, c.level == 6 ? 2 : 1) << c.level;
         Leave();
     }
 }
@@ -304,6 +329,9 @@ TEST_F(LevelLifeCycle, TeardownClearsEveryGlobalAndASecondLevelRunsClean)
         EXPECT_EQ(gWorkersController, nullptr);
         EXPECT_EQ(gOperationsQueue, nullptr);
         EXPECT_EQ(gLevelTasks, nullptr);
+        EXPECT_EQ(gSoundsController, nullptr);
+        EXPECT_EQ(gAllTaskCompletedController, nullptr);
+        EXPECT_EQ(gBonusController, nullptr);
         EXPECT_EQ(gMap, nullptr);
         EXPECT_NE(gBalance, nullptr) << "the balance record lives for the run";
     }

@@ -8,6 +8,7 @@
 #include "game/fx/cFlyingMessage.h"
 #include "game/model/cAchievements.h"
 #include "game/model/modelRules.h"
+#include "game/objects/economy/cBuilding.h"
 
 #include <cmath>
 #include <fstream>
@@ -371,6 +372,58 @@ TEST_F(ModelEvents, AnUnpaidOrderShowsTheSourcesOfWhatIsMissing)
     // Gold only: no building makes it; the bonus.
     gameShowResourceSources(Game::cResources{{0, 0, 0, 4}});
     EXPECT_EQ(marker->targetId, bag2->id);
+}
+
+TEST_F(ModelEvents, AnUnpaidUpgradeShowsTheSourcesOfItsNextLevel)
+{
+    work.Write("data/maps/1/map.ini", "[Bag1]\nresource=Food\n[Bag2]\nresource=Gold\n");
+    iniFreeAll();
+    StartPlaying();
+    AddNamed(30, "bonus", "Bag1", 200, 340);
+    AddNamed(31, "bonus", "Bag2", 250, 340);
+    auto* building = new Map::cBuilding();
+    building->id = 40;
+    building->x = 500;
+    building->y = 300;
+    building->typeId = Map::mapNameId("building");
+    building->operationTable.costs[4] = Game::cResources{{0, 5, 0, 0}};
+    building->operationTable.costs[5] = Game::cResources{{0, 0, 0, 3}};
+    gMap->AddObject(building);
+    ClickSubject* subject = AddClickSubject(20, 400, 300);
+    subject->cost = Game::cResources{{0, 9, 9, 9}};
+    store.amounts = Game::cResources{{0, 2, 0, 3}};
+    struct Case {
+        int upgradeLevel;
+        int32_t objectId;
+        std::vector<int> missingKinds; // events 81
+    } cases[] = {
+        {0, 40, {ResourceKind::Food}},      // kind 4: Food 3 short
+        {1, 40, {}},                        // kind 5: the Gold is there
+        {2, 40, {}},
+        {0, 20, {}},                        // not a building
+        {0, 99, {}},                        // no object
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.upgradeLevel << " " << c.objectId);
+        building->upgradeLevel = c.upgradeLevel;
+        out.events.clear();
+        Game::cEvent unpaid(114);
+        unpaid.objectId = c.objectId;
+        model.OnEvent(unpaid);
+        std::vector<int> kinds;
+        for (const Game::cEvent& e : out.events)
+            if (e.type == 81)
+                kinds.push_back(e.resourceKind);
+        EXPECT_EQ(kinds, c.missingKinds);
+    }
+    store.amounts = Game::cResources{{0, 2, 0, 1}};
+    building->upgradeLevel = 1;
+    out.events.clear();
+    Game::cEvent unpaid(114);
+    unpaid.objectId = building->id;
+    model.OnEvent(unpaid);
+    ASSERT_EQ(HeardCount(81), 1);
+    EXPECT_EQ(out.events.back().resourceKind, ResourceKind::Gold) << "upgraded: the second cost";
 }
 
 TEST_F(ModelEvents, NearestOfTheFirstGroupElseOfTheRest)

@@ -212,6 +212,16 @@ Map::cObject* LevelScenario::Find(const char* name)
     return object;
 }
 
+std::vector<Map::cPerson*> LevelScenario::Persons() const
+{
+    std::vector<Map::cPerson*> persons;
+    for (int i = 0; gWorkersController && i < gWorkersController->roster.Count(); ++i)
+        if (Map::cPerson* person =
+                gWorkersController->GetPerson(gWorkersController->roster.At(static_cast<unsigned>(i))))
+            persons.push_back(person);
+    return persons;
+}
+
 bool LevelScenario::Click(const char* name)
 {
     Map::cObject* object = Find(name);

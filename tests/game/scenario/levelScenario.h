@@ -25,6 +25,7 @@
 
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
+#include "game/map/cPerson.h"
 #include "game/rules/cEvent.h"
 #include "game/rules/cObserver.h"
 #include "game/rules/gameModes.h"
@@ -82,6 +83,8 @@ protected:
     // The object of the section name (null, with a failure, when it is not on the map).
     Map::cObject* Find(const char* name);
     template <class T> T* Get(const char* name) { return dynamic_cast<T*>(Find(name)); }
+    // The persons of the workers controller's roster, in roster order.
+    std::vector<Map::cPerson*> Persons() const;
     // A click on the named object; whether it is queued afterwards.
     bool Click(const char* name);
     // One model step of 25 ms; the model's answer.

@@ -7,7 +7,6 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
 #include "game/map/cPerson.h"
-#include "game/model/cWorkersController.h"
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
@@ -159,12 +158,10 @@ TEST_F(BrokenPathsLevel, AWorkerOnTheBigBridgeIsDrawnHigherByItsOffset)
     Map::cPerson* walker = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
-            for (const int32_t id : gWorkersController->roster) {
-                Map::cPerson* person = gWorkersController->GetPerson(id);
-                if (person && person->state == Map::PersonState::Walking &&
+            for (Map::cPerson* person : Persons())
+                if (person->state == Map::PersonState::Walking &&
                     std::fabs(person->x - bridge->x) < 15.0f)
                     walker = person;
-            }
             return walker != nullptr;
         },
         10000, "a Worker in the middle of Bridge1"));
