@@ -48,6 +48,7 @@
 #include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cFire.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
 #include "game/objects/economy/cFountain.h"
@@ -240,10 +241,10 @@ const std::vector<sCreationRow> gCreationRows = {
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
-    {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
+    {"fireforwell", nullptr, "Map::cFire", kRowArena, mapMake<Map::cFire>},
     {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
-    {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
-    {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
+    {"firetorch", nullptr, "Map::cFireTorch", kRowArena, mapMake<Map::cFireTorch>},
+    {"fireroses", nullptr, "Map::cFireRoses", kRowArena, mapMake<Map::cFireRoses>},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
     {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
