@@ -42,7 +42,12 @@
 #include "game/objects/economy/cBerry.h"
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
+#include "game/objects/economy/cBonusIceStatue.h"
+#include "game/objects/economy/cBonusPlace.h"
+#include "game/objects/economy/cBonusRespawn.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
+#include "game/objects/economy/cCatapult.h"
+#include "game/objects/economy/cCollectionItem.h"
 #include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cCaveBlock.h"
 #include "game/objects/economy/cCaveCover.h"
@@ -62,7 +67,9 @@
 #include "game/objects/economy/cIceStone.h"
 #include "game/objects/economy/cMoneyChanger.h"
 #include "game/objects/economy/cMushroom.h"
+#include "game/objects/economy/cObstacleCreature.h"
 #include "game/objects/economy/cOreGenerator.h"
+#include "game/objects/economy/cSeaBonus.h"
 #include "game/objects/economy/cSeid.h"
 #include "game/objects/economy/cSimpleRoses.h"
 #include "game/objects/economy/cSlowDown.h"
@@ -102,8 +109,7 @@ constexpr tObjectCreator kNotBuilt = nullptr;
 
 // In the order the rows are tried. A row that lists several names gives one row per name.
 const std::vector<sCreationRow> gCreationRows = {
-    {"person", "DaughtersSpell", "Map::cDaughtersSpell", kRowArena,
-     mapMake<Map::cDaughtersSpell>},
+    {"person", "DaughtersSpell", "Map::cDaughtersSpell", kRowArena, mapMake<Map::cDaughtersSpell>},
     {"person", nullptr, "Map::cPerson", kRowArena, mapMake<Map::cPerson>},
     {"simple", "back", "Map::cBack", kRowArena, mapMake<Map::cBack>},
     {"simple", "tree", "Map::cTree", kRowArena, mapMake<Map::cTree>},
@@ -118,8 +124,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
-    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
-     mapMake<Map::cStoneAndSpring>},
+    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap, mapMake<Map::cStoneAndSpring>},
     {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, kNotBuilt},
     {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
     {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
@@ -132,35 +137,35 @@ const std::vector<sCreationRow> gCreationRows = {
     {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, mapMake<Map::cBigBridge>},
     {"brokenPath", "doors", "Map::cDoors", kRowHeap, mapMake<Map::cDoors>},
     {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, kNotBuilt},
-    {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap,
-     mapMake<Map::cDarkRoadcrack>},
+    {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap, mapMake<Map::cDarkRoadcrack>},
     {"brokenPath", nullptr, "Map::cBrokenPathPatch", kRowHeap, mapMake<Map::cBrokenPathPatch>},
-    {"bonusPlace", nullptr, "Map::cBonusPlace", kRowHeap, kNotBuilt},
+    {"bonusPlace", nullptr, "Map::cBonusPlace", kRowHeap, mapMake<Map::cBonusPlace>},
     {"triplebonus", nullptr, "Map::cTripleBonus", kRowHeap, mapMake<Map::cTripleBonus>},
-    {"bonus", "creature", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "slug", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "evilfolks", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "pirate", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "angler", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "meduse", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "scat", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "wolf", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "evilflower", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "spider", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "skeleton", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "ghost", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "necro", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "yeti", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "lizardman", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "boar", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "grif", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "windelem", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "scorpion", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "stoneelemental", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "waterelem", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "fireelem", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "dragonmini", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
-    {"bonus", "catapult", "Map::cCatapult", kRowHeap, kNotBuilt},
+    {"bonus", "creature", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "slug", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "evilfolks", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "pirate", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "angler", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "meduse", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "scat", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "wolf", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "evilflower", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "spider", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "skeleton", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "ghost", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "necro", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "yeti", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "lizardman", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "boar", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "grif", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "windelem", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "scorpion", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "stoneelemental", "Map::cObstacleCreature", kRowHeap,
+     mapMake<Map::cObstacleCreature>},
+    {"bonus", "waterelem", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "fireelem", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "dragonmini", "Map::cObstacleCreature", kRowHeap, mapMake<Map::cObstacleCreature>},
+    {"bonus", "catapult", "Map::cCatapult", kRowHeap, mapMake<Map::cCatapult>},
     {"bonus", nullptr, "Map::cBonus", kRowHeap, mapMake<Map::cBonus>},
     {"berry", "berry", "Map::cBerry", kRowHeap, mapMake<Map::cBerry>},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, mapMake<Map::cMushroom>},
@@ -169,18 +174,15 @@ const std::vector<sCreationRow> gCreationRows = {
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
     {"building", "OreGenerator", "Map::cOreGenerator", kRowArena, mapMake<Map::cOreGenerator>},
-    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena,
-     mapMake<Map::cFoodGenerator>},
-    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena,
-     mapMake<Map::cGoldGenerator>},
+    {"building", "FoodGenerator", "Map::cFoodGenerator", kRowArena, mapMake<Map::cFoodGenerator>},
+    {"building", "GoldGenerator", "Map::cGoldGenerator", kRowArena, mapMake<Map::cGoldGenerator>},
     {"building", "WarriorHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "ExorcistHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "CracksmanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "RagnarHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "AquamanHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
     {"building", "DragonHut", "Map::cHunterBuilding", kRowArena, mapMake<Map::cHunterBuilding>},
-    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena,
-     mapMake<Map::cBuildingMine>},
+    {"building", "cBuildingMine", "Map::cBuildingMine", kRowArena, mapMake<Map::cBuildingMine>},
     {"building", "warehouse", "Map::cWarehouse", kRowArena, mapMake<Map::cWarehouse>},
     {"building", "tavern", "Map::cTavern", kRowArena, mapMake<Map::cTavern>},
     {"floatingicon", nullptr, "Map::cFloatingIcon", kRowArena, mapMake<Map::cFloatingIcon>},
@@ -240,7 +242,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, mapMake<Map::cEaglePortal>},
     {"windhole", nullptr, "Map::cWindHole", kRowArena, mapMake<Map::cWindHole>},
     {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, mapMake<Map::cIceRoses>},
-    {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
+    {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, mapMake<Map::cBonusIceStatue>},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
     {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
@@ -248,7 +250,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
     {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
     {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
-    {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, kNotBuilt},
+    {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, mapMake<Map::cBonusRespawn>},
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena,
      mapMake<Map::cSimpleRoses>},
@@ -275,7 +277,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
     {"ship", nullptr, "Map::cShip", kRowArena, kNotBuilt},
     {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
-    {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, kNotBuilt},
+    {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, mapMake<Map::cSeaBonus>},
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
     {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, kNotBuilt},
     {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, kNotBuilt},
@@ -309,7 +311,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"firebrother", nullptr, "Map::cFireBrother", kRowArena, mapMake<Map::cFireBrother>},
     {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},
     {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, kNotBuilt},
-    {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, kNotBuilt},
+    {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, mapMake<Map::cCollectionItem>},
     {"witch17", nullptr, "Map::cWitch17", kRowArena, kNotBuilt},
     {"lighteffect", nullptr, "Map::cLightEffect", kRowArena, mapMake<Map::cLightEffect>},
 };

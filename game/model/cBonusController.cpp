@@ -105,6 +105,12 @@ void cBonusController::OnUse(int kind)
     }
 }
 
+void cBonusController::FillCharge()
+{
+    charge.value = gBalance ? gBalance->bonusMaxTime : charge.period;
+    charge.flags |= Core::TIMER_STOPPED; // full, as a charge that has run to its end
+}
+
 void cBonusController::ActivateBonus(int kind)
 {
     if (!bonusKindValid(kind))

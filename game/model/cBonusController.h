@@ -50,6 +50,9 @@ public:
     // The common steps of a use: event 139, the quiet timer restarted, the used flag set; with a
     // balance the kind's active period begins and the charge falls by its wait period.
     void ActivateBonus(int kind);
+    // The charge set to BonusMaxTime and held there, as a charge grown full (the bonus sphere's
+    // use); nothing else changes.
+    void FillCharge();
 
     // ---- Data, in order -----------------------------------------------------------------------
     Core::cTimer charge; // value: the accumulated charge, ms

@@ -143,6 +143,30 @@ TEST_F(BonusController, TheChargeGrowsWithSeidsAndStaysFull)
     EXPECT_EQ(full.charge.value, 60000) << "a full charge is not set back";
 }
 
+TEST_F(BonusController, FillingTheChargeSetsItToTheMaximumAndItStaysThere)
+{
+    struct Case {
+        const char* name;
+        int playMs; // -1: the charge never started
+    };
+    const Case cases[] = {{"before play", -1}, {"early in play", 1000}, {"nearly full", 39000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::cBonusController& b = Make();
+        if (c.playMs >= 0) {
+            gamePostEvent(GameEvent::LevelTimerStarted);
+            Step(c.playMs);
+        }
+        heard.events.clear();
+        b.FillCharge();
+        EXPECT_EQ(b.charge.value, 60000);
+        EXPECT_TRUE(HeardTypes().empty()) << "nothing posted";
+        EXPECT_TRUE(b.CanActivate(Game::BonusKind::Worker));
+        Step(1000);
+        EXPECT_EQ(b.charge.value, 60000) << "never above the maximum";
+    }
+}
+
 TEST_F(BonusController, EachKindEndsWithItsEvent)
 {
     struct Case {
