@@ -43,6 +43,8 @@
 #include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cFallingObstacle.h"
+#include "game/objects/economy/cFallingStalactite.h"
 #include "game/objects/economy/cFire.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
@@ -112,10 +114,14 @@ const std::vector<sCreationRow> gCreationRows = {
     {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, kNotBuilt},
     {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, kNotBuilt},
     {"brokenPath", "barrikada4", "Map::cBarrikade", kRowArena, kNotBuilt},
-    {"brokenPath", "fallingstalactite", "Map::cFallingStalactite", kRowArena, kNotBuilt},
-    {"brokenPath", "fallingobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
-    {"brokenPath", "squidwardobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
-    {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
+    {"brokenPath", "fallingstalactite", "Map::cFallingStalactite", kRowArena,
+     mapMake<Map::cFallingStalactite>},
+    {"brokenPath", "fallingobstacle", "Map::cFallingObstacle", kRowArena,
+     mapMake<Map::cFallingObstacle>},
+    {"brokenPath", "squidwardobstacle", "Map::cFallingObstacle", kRowArena,
+     mapMake<Map::cFallingObstacle>},
+    {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena,
+     mapMake<Map::cFallingObstacle>},
     {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, mapMake<Map::cBigBridge>},
     {"brokenPath", "doors", "Map::cDoors", kRowHeap, kNotBuilt},
     {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, kNotBuilt},
