@@ -53,8 +53,10 @@
 #include "game/objects/economy/cIceHouse.h"
 #include "game/objects/economy/cIceStone.h"
 #include "game/objects/economy/cMoneyChanger.h"
+#include "game/objects/economy/cMultiStep.h"
 #include "game/objects/economy/cOreGenerator.h"
 #include "game/objects/economy/cSeid.h"
+#include "game/objects/economy/cShip.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cStoneAndSpring.h"
 #include "game/objects/economy/cStoneMan.h"
@@ -262,10 +264,10 @@ const std::vector<sCreationRow> gCreationRows = {
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},
     {"appletree", nullptr, "Map::cAppleTree", kRowArena, kNotBuilt},
-    {"multistep", nullptr, "Map::cMultiStep", kRowArena, kNotBuilt},
+    {"multistep", nullptr, "Map::cMultiStep", kRowArena, mapMake<Map::cMultiStep>},
     {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
     {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
-    {"ship", nullptr, "Map::cShip", kRowArena, kNotBuilt},
+    {"ship", nullptr, "Map::cShip", kRowArena, mapMake<Map::cShip>},
     {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
     {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, kNotBuilt},
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
