@@ -54,6 +54,8 @@
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
 #include "game/objects/economy/cDoors.h"
+#include "game/objects/economy/cFallingObstacle.h"
+#include "game/objects/economy/cFallingStalactite.h"
 #include "game/objects/economy/cFire.h"
 #include "game/objects/economy/cFishingPlace.h"
 #include "game/objects/economy/cFoodBush.h"
@@ -66,11 +68,13 @@
 #include "game/objects/economy/cIceRoses.h"
 #include "game/objects/economy/cIceStone.h"
 #include "game/objects/economy/cMoneyChanger.h"
+#include "game/objects/economy/cMultiStep.h"
 #include "game/objects/economy/cMushroom.h"
 #include "game/objects/economy/cObstacleCreature.h"
 #include "game/objects/economy/cOreGenerator.h"
 #include "game/objects/economy/cSeaBonus.h"
 #include "game/objects/economy/cSeid.h"
+#include "game/objects/economy/cShip.h"
 #include "game/objects/economy/cSimpleRoses.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cStoneAndSpring.h"
@@ -130,10 +134,14 @@ const std::vector<sCreationRow> gCreationRows = {
     {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
     {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
     {"brokenPath", "barrikada4", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
-    {"brokenPath", "fallingstalactite", "Map::cFallingStalactite", kRowArena, kNotBuilt},
-    {"brokenPath", "fallingobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
-    {"brokenPath", "squidwardobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
-    {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
+    {"brokenPath", "fallingstalactite", "Map::cFallingStalactite", kRowArena,
+     mapMake<Map::cFallingStalactite>},
+    {"brokenPath", "fallingobstacle", "Map::cFallingObstacle", kRowArena,
+     mapMake<Map::cFallingObstacle>},
+    {"brokenPath", "squidwardobstacle", "Map::cFallingObstacle", kRowArena,
+     mapMake<Map::cFallingObstacle>},
+    {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena,
+     mapMake<Map::cFallingObstacle>},
     {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, mapMake<Map::cBigBridge>},
     {"brokenPath", "doors", "Map::cDoors", kRowHeap, mapMake<Map::cDoors>},
     {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, kNotBuilt},
@@ -272,10 +280,10 @@ const std::vector<sCreationRow> gCreationRows = {
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},
     {"appletree", nullptr, "Map::cAppleTree", kRowArena, mapMake<Map::cAppleTree>},
-    {"multistep", nullptr, "Map::cMultiStep", kRowArena, kNotBuilt},
+    {"multistep", nullptr, "Map::cMultiStep", kRowArena, mapMake<Map::cMultiStep>},
     {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
     {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
-    {"ship", nullptr, "Map::cShip", kRowArena, kNotBuilt},
+    {"ship", nullptr, "Map::cShip", kRowArena, mapMake<Map::cShip>},
     {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
     {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, mapMake<Map::cSeaBonus>},
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},

@@ -1,12 +1,13 @@
-// What the fountain and the ice house draw, captured on the recorder device: one look at a
-// time, or while they are worked on the current look at alpha over the next at 255 - alpha,
-// mirrored with the object.
+// What the fountain, the ice house and the multi-step object draw, captured on the recorder
+// device: one look at a time, or while they are worked on the current look at alpha over the
+// next at 255 - alpha, mirrored with the object; the finished multi-step look under its glow.
 #include "game/map/mapTestKit.h"
 
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
 #include "game/objects/economy/cFountain.h"
 #include "game/objects/economy/cIceHouse.h"
+#include "game/objects/economy/cMultiStep.h"
 #include "support/pngWriter.h"
 #include "support/rdDrawCapture.h"
 
@@ -142,6 +143,41 @@ TEST_F(CrossFadeDraw, TheIceHousesLooksByStageMirroredWhenFlipped)
         house.alpha = 147;
         EXPECT_EQ(Drawn(house), c.quads);
         TakeLooks(house);
+    }
+}
+
+TEST_F(CrossFadeDraw, TheMultiStepLooksByStepAndTheFinishedGlow)
+{
+    struct Case {
+        const char* name;
+        int step;
+        int alpha;
+        std::vector<sQuad> quads;
+    };
+    // Slots 0..2 draw 20, 30 and 40 wide; the finished look (3) 40, the glow (4) 20.
+    const std::vector<Case> cases = {
+        {"waiting for the first order", 0, 255, {{20, 255, false}}},
+        {"first order worked on", 1, 147, {{20, 147, false}, {30, 108, false}}},
+        {"waiting for the second order", 2, 10, {{30, 255, false}}},
+        {"second order worked on", 3, 147, {{30, 147, false}, {40, 108, false}}},
+        {"finished: the glow half-way from 100 to 150", 4, 100, {{40, 255, false}, {20, 125, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map::cMultiStep multi;
+        GiveLooks(multi);
+        multi.anims[3].sprite = sprites[2];
+        multi.anims[4].sprite = sprites[0];
+        multi.SetStep(c.step - c.step % 2);
+        multi.step = c.step;
+        multi.alpha = c.alpha;
+        multi.alphaStep = 50;
+        multi.stepTimer.SetPeriod(400);
+        multi.stepTimer.Start(200);
+        EXPECT_EQ(Drawn(multi), c.quads);
+        TakeLooks(multi);
+        multi.anims[3].sprite = nullptr;
+        multi.anims[4].sprite = nullptr;
     }
 }
 
