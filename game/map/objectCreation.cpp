@@ -36,8 +36,10 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/economy/cAppleTree.h"
 #include "game/objects/economy/cBarn.h"
 #include "game/objects/economy/cBarrikade.h"
+#include "game/objects/economy/cBerry.h"
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
@@ -47,6 +49,8 @@
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
 #include "game/objects/economy/cDoors.h"
+#include "game/objects/economy/cFire.h"
+#include "game/objects/economy/cFishingPlace.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
 #include "game/objects/economy/cFountain.h"
@@ -54,10 +58,13 @@
 #include "game/objects/economy/cGiantCover.h"
 #include "game/objects/economy/cGoldGenerator.h"
 #include "game/objects/economy/cIceHouse.h"
+#include "game/objects/economy/cIceRoses.h"
 #include "game/objects/economy/cIceStone.h"
 #include "game/objects/economy/cMoneyChanger.h"
+#include "game/objects/economy/cMushroom.h"
 #include "game/objects/economy/cOreGenerator.h"
 #include "game/objects/economy/cSeid.h"
+#include "game/objects/economy/cSimpleRoses.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cStoneAndSpring.h"
 #include "game/objects/economy/cStoneMan.h"
@@ -107,7 +114,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"totem", nullptr, "Map::cTotem", kRowArena, mapMake<Map::cTotem>},
     {"seid", nullptr, "Map::cSeid", kRowArena, mapMake<Map::cSeid>},
     {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
-    {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, kNotBuilt},
+    {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, mapMake<Map::cFishingPlace>},
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
@@ -155,8 +162,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonus", "dragonmini", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
     {"bonus", "catapult", "Map::cCatapult", kRowHeap, kNotBuilt},
     {"bonus", nullptr, "Map::cBonus", kRowHeap, mapMake<Map::cBonus>},
-    {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
-    {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
+    {"berry", "berry", "Map::cBerry", kRowHeap, mapMake<Map::cBerry>},
+    {"berry", "mushroom", "Map::cMushroom", kRowHeap, mapMake<Map::cMushroom>},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
     {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
@@ -232,7 +239,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"eagle", nullptr, "Map::cEagle", kRowArena, kNotBuilt},
     {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, mapMake<Map::cEaglePortal>},
     {"windhole", nullptr, "Map::cWindHole", kRowArena, mapMake<Map::cWindHole>},
-    {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, kNotBuilt},
+    {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, mapMake<Map::cIceRoses>},
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
     {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
@@ -243,12 +250,13 @@ const std::vector<sCreationRow> gCreationRows = {
     {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
     {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, kNotBuilt},
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
-    {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
+    {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena,
+     mapMake<Map::cSimpleRoses>},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
-    {"fireforwell", nullptr, "Map::cFire", kRowArena, kNotBuilt},
+    {"fireforwell", nullptr, "Map::cFire", kRowArena, mapMake<Map::cFire>},
     {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
-    {"firetorch", nullptr, "Map::cFireTorch", kRowArena, kNotBuilt},
-    {"fireroses", nullptr, "Map::cFireRoses", kRowArena, kNotBuilt},
+    {"firetorch", nullptr, "Map::cFireTorch", kRowArena, mapMake<Map::cFireTorch>},
+    {"fireroses", nullptr, "Map::cFireRoses", kRowArena, mapMake<Map::cFireRoses>},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, mapMake<Map::cStoneWall>},
     {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
@@ -261,7 +269,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},
-    {"appletree", nullptr, "Map::cAppleTree", kRowArena, kNotBuilt},
+    {"appletree", nullptr, "Map::cAppleTree", kRowArena, mapMake<Map::cAppleTree>},
     {"multistep", nullptr, "Map::cMultiStep", kRowArena, kNotBuilt},
     {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
     {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},

@@ -10,7 +10,7 @@ namespace Menu {
 
 namespace {
 
-constexpr int kLevelSetUpStages = 8;
+constexpr int kLoadingSetUpStages = 8;
 
 } // namespace
 
@@ -28,7 +28,7 @@ int UILevelLoading::Update(int ms)
 {
     if (firstStagePending) {
         firstStagePending = false;
-        stageTotal = PrepareLevelLoad() + kLevelSetUpStages;
+        stageTotal = PrepareLevelLoad() + kLoadingSetUpStages;
     } else if (stagesDone < stageTotal) {
         LoadLevelStage(stagesDone);
         ++stagesDone;

@@ -166,9 +166,8 @@ int cGameView::OnMouseMove(int buttons, int point)
     if (tips.IsTipShown() && IsPlayActive())
         tips.OnMouseMove(buttons, point);
     const int px = uiPointX(point), py = uiPointY(point);
-    const bool taken =
-        interfaceWnd && (interfaceWnd->OnMouseMove(buttons, point) != 0 ||
-                         interfaceWnd->HitTest(px, py));
+    const bool taken = interfaceWnd && (interfaceWnd->OnMouseMove(buttons, point) != 0 ||
+                                        interfaceWnd->HitTest(px, py));
     const bool ready = model && model->state == ModelState::Ready;
     if (taken || !(viewAcceptsClicks(model) || ready))
         return 0;

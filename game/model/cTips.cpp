@@ -241,9 +241,9 @@ int cTips::Draw()
         return 0;
     if (arrowShown) {
         const float shift = std::fabs(kBobAmplitude * std::sin(arrowBob.current));
-        const gPointF point{
-            static_cast<float>(arrowX + gameSideOffset()) + std::cos(arrowAngle) * shift,
-            static_cast<float>(arrowY) + std::sin(arrowAngle) * shift};
+        const gPointF point{static_cast<float>(arrowX + gameSideOffset()) +
+                                std::cos(arrowAngle) * shift,
+                            static_cast<float>(arrowY) + std::sin(arrowAngle) * shift};
         arrowAnim.DrawRotated(arrowAngle, point, arrowMirror ? -1.0f : 1.0f, 1.0f);
     }
     return UIWnd::Draw();

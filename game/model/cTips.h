@@ -63,7 +63,7 @@ public:
     // press, which it leaves to the view.
     int OnPress(int code, int point) override;
     int OnMouseMove(int buttons, int point) override; // to the child under the pointer
-    int OnCommand(UIWnd* sender) override;             // "OK" closes the tip
+    int OnCommand(UIWnd* sender) override;            // "OK" closes the tip
     int Update(int ms) override;
     int Draw() override; // the arrow, then the children
 

@@ -13,16 +13,18 @@
 namespace {
 
 // The object each tip points at (null: none; tip 32 takes its target from the event).
+// clang-format off
 const char* const kTipTargetNames[Game::kTipCount] = {
-    "Food1",          "Totem_Pumpkin1", "Bridge1_Diag1",  "FoodTree1",        nullptr,
-    "OreGenerator1",  "LazyWorker1",    "OreGenerator1",  nullptr,            "Ladder1",
-    "Stump1",         "OreGenerator1",  "FoodGenerator1", "LazyWorker1",      "MoneyChanger1",
-    "ForesterCrow1",  "Barn1",          "TripleStone1",   "Scorpion_S2",      "WarriorHut1",
-    "RagnarHorn1",    "Polip_03",       "Food13",         "GoldMine1",        "FoodBush21",
-    "FishingPlace_SW1", "Warehouse1",   "EvilFolk2",      "Tavern1",          "CracksmanHut1",
-    "MainBuilder211", "TripleStone1",   nullptr,          "DaughtersTent1",   "Arm1",
-    "BigWolf1",       "Torch7",         nullptr,          "item_01",
+    /*  0 */ "Food1",          "Totem_Pumpkin1", "Bridge1_Diag1",  "FoodTree1",      nullptr,
+    /*  5 */ "OreGenerator1",  "LazyWorker1",    "OreGenerator1",  nullptr,          "Ladder1",
+    /* 10 */ "Stump1",         "OreGenerator1",  "FoodGenerator1", "LazyWorker1",    "MoneyChanger1",
+    /* 15 */ "ForesterCrow1",  "Barn1",          "TripleStone1",   "Scorpion_S2",    "WarriorHut1",
+    /* 20 */ "RagnarHorn1",    "Polip_03",       "Food13",         "GoldMine1",      "FoodBush21",
+    /* 25 */ "FishingPlace_SW1", "Warehouse1",   "EvilFolk2",      "Tavern1",        "CracksmanHut1",
+    /* 30 */ "MainBuilder211", "TripleStone1",   nullptr,          "DaughtersTent1", "Arm1",
+    /* 35 */ "BigWolf1",       "Torch7",         nullptr,          "item_01",
 };
+// clang-format on
 
 constexpr int kTipThreeStarsLost = 37;
 constexpr int kTipFromEvent = 32;
@@ -32,15 +34,15 @@ constexpr int kTipLadderLevel = 2;
 // What a script row asks beyond its event.
 enum class TipCondition {
     None,
-    Clickable,          // the named object is clickable
-    Reachable,          // a Worker from home reaches the named object
-    ReachablePayable,   // reachable, and its operation can be paid for
-    ClosedTip,          // event 22 closed the tip given as value
-    NameIs,             // the event's nameId is the named object's
-    SubTypeIs,          // the event's subTypeId is the name's id
-    SideOffsetArrow,    // the arrow moved by the side offset
+    Clickable,             // the named object is clickable
+    Reachable,             // a Worker from home reaches the named object
+    ReachablePayable,      // reachable, and its operation can be paid for
+    ClosedTip,             // event 22 closed the tip given as value
+    NameIs,                // the event's nameId is the named object's
+    SubTypeIs,             // the event's subTypeId is the name's id
+    SideOffsetArrow,       // the arrow moved by the side offset
     CollectionItemMissing, // collection item value not yet found
-    TargetFromEvent,    // the target is the event's nameId
+    TargetFromEvent,       // the target is the event's nameId
 };
 
 struct sTipScriptRow {

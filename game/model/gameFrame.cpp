@@ -85,8 +85,10 @@ int GameUpdate()
 
 void GameDraw()
 {
-    if (gameTakeFullScreenSwitch())
+    if (gameTakeFullScreenSwitch()) {
+        GameSetScreenSize();
         grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen() ? 0 : 1, -1, nullptr);
+    }
     gameDrawScene();
     grFlip(gameGetBorder(), gameGetBorder());
 }

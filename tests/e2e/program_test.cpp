@@ -144,4 +144,28 @@ TEST_F(Program, ClosedWhileTheLogoShowsEndsCleanly)
     ExpectNoSanitizerReport("run.err");
 }
 
+// The direct start (Game_No_Menu): the player "Test" is made at once and the selected level
+// starts (level 1: through the intro comics into the level loading); closed meanwhile, the
+// program leaves the level, saves the player's Multiclick progress and ends cleanly.
+TEST_F(Program, TheDirectStartMakesThePlayerTestAndEndsCleanly)
+{
+    work.Write("game.ini", "[main]\nname=Demo\npath=DirectGame\nxs=1024\nys=768\n");
+    fs::create_directories(work.Path() / "data");
+    for (const auto& entry : fs::directory_iterator(BRASK_DATA_DIR))
+        if (entry.path().filename() != "test.ini")
+            fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+    work.Write("data/test.ini", "[main]\nGame_No_Menu=1\nGame_Test_Level=1\n");
+    const pid_t pid = Start("run.err");
+    ASSERT_TRUE(WaitCatchesTerm(pid)) << work.Read("run.err");
+    const std::string profile = "data-home/DirectGame/profile.ini";
+    EXPECT_TRUE(waitUntil([&] { return work.Read(profile).find("Test_Normal_level=1") !=
+                                       std::string::npos; }))
+        << work.Read("run.err");
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
+    ExpectNoSanitizerReport("run.err");
+    EXPECT_NE(work.Read(profile).find("Test_Multiclick_level=1"), std::string::npos)
+        << work.Read(profile);
+}
+
 } // namespace

@@ -108,9 +108,9 @@ bool cIceStone::QueueIndirectOperation(int32_t personId)
     operationTable.times[OperationKind::Repair] = kIceStoneWorkMs;
     operation.workersStay = true;
     SetWorkActions();
-    const bool started = operation.Start(personId, OperationKind::Repair,
-                                         operationTable.ScaledTime(OperationKind::Repair),
-                                         Game::cResources{});
+    const bool started =
+        operation.Start(personId, OperationKind::Repair,
+                        operationTable.ScaledTime(OperationKind::Repair), Game::cResources{});
     const bool queued = id != -1 && gOperationsQueue && gOperationsQueue->IsQueued(id);
     Queue();
     return queued || started;

@@ -3,6 +3,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "core/util/Random.h"
+#include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
@@ -43,7 +44,8 @@ bool cSlowDown::LoadFromIni(const char* file, const char* section)
         if (effects[i])
             effects[i]->Delete();
         effects[i] = new FxManager::cSimplePyro(names[i]);
-        effects[i]->MoveToPixel(static_cast<int32_t>(x), static_cast<int32_t>(y));
+        effects[i]->MoveToPixel(static_cast<int32_t>(x) + gameSideOffset(),
+                                static_cast<int32_t>(y));
     }
     trapStartTimer(idleTimer, Random::getPeriod(kTrapIdleFromMs, kTrapIdleToMs, false));
     return true;

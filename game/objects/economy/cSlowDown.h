@@ -57,7 +57,7 @@ public:
     int32_t chance = kTrapDefaultChance;
     int32_t clicksNeeded = 0;
     int32_t clicks = kTrapDefaultClicks;
-    int32_t heldWorkerId = -1; // the caught person's id
+    int32_t heldWorkerId = -1;      // the caught person's id
     Core::cTimer stateTimer;        // the current trap animation's length
     Core::cTimer catchTimeoutTimer; // tCatchTimeout
     Core::cTimer struggleTimer;

@@ -120,8 +120,7 @@ bool cStoneAndSpring::IsBlocking()
     return blocking != 0;
 }
 
-bool cStoneAndSpring::GetOperationCost(Game::cResources*, Game::cResources* cost,
-                                       Game::cResources*)
+bool cStoneAndSpring::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
 {
     return !blocking || GetMissingResources(OperationKind::Repair, cost, true);
 }

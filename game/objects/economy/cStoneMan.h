@@ -24,7 +24,7 @@ public:
     // The strike and wake timers, the sound set, the subject's update.
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // valid contexts only
-    bool IsOperable() override;                     // true
+    bool IsOperable() override;                      // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;

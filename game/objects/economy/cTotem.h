@@ -40,9 +40,9 @@ public:
     // While slot 1 is current only that slot and the effects advance (the reversed rising
     // selects slot 0 at its end); otherwise the subject's.
     bool UpdateAnimation(int dt) override;
-    bool UpdateAfterLevelEnd(int dt) override; // UpdateAnimation
+    bool UpdateAfterLevelEnd(int dt) override;       // UpdateAnimation
     void Draw(const sDrawContext* context) override; // valid contexts only
-    bool IsOperable() override;                     // true
+    bool IsOperable() override;                      // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;

@@ -2,6 +2,7 @@
 #include "game/objects/economy/cWell.h"
 
 #include "game/map/cIndirectSubjectObject.h"
+#include "game/objects/economy/cFire.h"
 #include "game/map/cMap.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/objects/economy/economyShared.h"
@@ -32,7 +33,9 @@ cSubjectObject* wellFindFire(int32_t fireId)
 // The fire takes the carrier for its put-out operation.
 void wellHandCarrier(cSubjectObject* fire, int32_t personId)
 {
-    if (auto* indirect = dynamic_cast<cIndirectSubjectObject*>(fire))
+    if (auto* burning = dynamic_cast<cFire*>(fire))
+        burning->QueueIndirectOperation(personId);
+    else if (auto* indirect = dynamic_cast<cIndirectSubjectObject*>(fire))
         indirect->QueueIndirectOperation(personId);
 }
 

@@ -34,8 +34,8 @@ bool cWindHole::LoadFromIni(const char* file, const char* section)
     if (effects[0])
         effects[0]->Delete();
     effects[0] = new FxManager::cSimplePyro(effectName.c_str());
-    effects[0]->MoveToPixel(static_cast<int32_t>(x), static_cast<int32_t>(y));
-    effects[0]->Start();
+    effects[0]->MoveToPixel(static_cast<int32_t>(x) + gameSideOffset(), static_cast<int32_t>(y));
+    StartEffect(0);
     return true;
 }
 

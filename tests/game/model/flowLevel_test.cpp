@@ -109,6 +109,7 @@ TEST_F(FlowLevel, TheIntroComicsLeadToTheLevelLoadingWhichMarksTheLevel)
     EXPECT_EQ(loading->levelLabel, 1);
     EXPECT_GE(loading->hintNumber, 1);
     EXPECT_LE(loading->hintNumber, 2) << "1 + a draw below hintsMax 2";
+    EXPECT_EQ(iniGetInt("data/menu/LoadingHints/hints.ini", "Main", "hintsMax", 0), 2);
     const unsigned mode = GameMode::Multiclick;
     EXPECT_EQ(Profile()->lft.At(mode).At(0), 1) << "marked as started";
     EXPECT_EQ(Profile()->playedLevel.At(mode), 1);
@@ -254,6 +255,38 @@ TEST_F(FlowLevel, StepsAskedForFromAnUpdateRunAfterIt)
     EXPECT_EQ(gGameModel, nullptr);
     EXPECT_NE(ScreenAs<Menu::UILevelMenu>(), nullptr);
     EXPECT_EQ(appDeferredFlowStepCount(), 0);
+}
+
+TEST_F(FlowLevel, AWindowInsideTheGameViewLeavesTheLevelFromItsUpdate)
+{
+    LoadLevelOne();
+    Step();
+    UIWnd* view = gameLevelView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(Screen(), view);
+    sAsked seen;
+    view->AddChild(new cAskingWindow(&seen, [] {
+        LeaveLevel();
+        OpenLevelMenu();
+    }));
+    Step(); // the root walks the view's children while the window asks
+    EXPECT_TRUE(seen.mapWhileAsking);
+    EXPECT_EQ(seen.queued, 2);
+    EXPECT_TRUE(seen.deleted) << "with the view, after the step";
+    EXPECT_EQ(gameLevelView(), nullptr);
+    EXPECT_EQ(gMap, nullptr);
+    EXPECT_NE(ScreenAs<Menu::UILevelMenu>(), nullptr);
+    Step();
+}
+
+TEST_F(FlowLevel, TheLoadedLevelStartsItsMusic)
+{
+    LoadLevelOne();
+    ASSERT_FALSE(flowMusicRequests().empty());
+    const sMusicRequest& last = flowMusicRequests().back();
+    EXPECT_EQ(last.name, "music" + std::to_string(appMusicPlaylist().group[0] + 1));
+    EXPECT_EQ(last.flags, 0x23);
+    EXPECT_EQ(last.loop, 0);
 }
 
 TEST_F(FlowLevel, StepsAskedForWhileRoutingInputRunAfterIt)

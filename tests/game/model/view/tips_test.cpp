@@ -5,6 +5,7 @@
 
 #include "engine/ui/UISwitchBase.h"
 #include "game/model/cTips.h"
+#include "game/rules/cResourceStore.h"
 
 #include <cmath>
 #include <optional>
@@ -72,7 +73,7 @@ TEST_F(TipsTest, TheArrowAngleIsBroughtIntoOneTurnAndMirroredOutside46To224)
         int degrees;
         float kept;
         bool mirrored;
-    } cases[] = {{-10, 350, true}, {45, 45, true},   {46, 46, false},  {90, 90, false},
+    } cases[] = {{-10, 350, true},  {45, 45, true},   {46, 46, false}, {90, 90, false},
                  {224, 224, false}, {225, 225, true}, {370, 10, true}, {0, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.degrees);
@@ -181,6 +182,42 @@ TEST_F(TipsTest, TheLevelScriptsOpenTheirTipsInTableOrder)
     trap.nameId = food;
     tips->OnEvent(trap);
     EXPECT_EQ(tips->GetTargetNameId(), food) << "tip 32 takes the event's object";
+}
+
+// Tip 9 comes from the view's step, not from an event: level 2, a "Ladder1" the Workers reach
+// and can pay for (the road crack, repaired for 5 Food, stands in for the ladder here).
+TEST_F(TipsTest, TheLadderTipOpensOnLevel2WhenTheLadderCanBeUsed)
+{
+    const struct {
+        const char* what;
+        int level;
+        bool ladder;
+        bool shown;
+        int32_t food;
+        bool opens;
+    } cases[] = {
+        {"level 2 with a ladder", 2, true, false, 10, true},
+        {"not payable", 2, true, false, 0, false},
+        {"already shown", 2, true, true, 10, false},
+        {"another level", 1, true, false, 10, false},
+        {"no ladder", 2, false, false, 10, false},
+    };
+    Map::cObject* crack = Object("RoadCrack1");
+    ASSERT_NE(crack, nullptr);
+    ASSERT_NE(gResourceStore, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        crack->SetName(c.ladder ? "Ladder1" : "RoadCrack1");
+        gResourceStore->amounts[ResourceKind::Food] = c.food;
+        Fresh(c.level);
+        tips->shown[9] = c.shown;
+        tips->CheckLadderTip();
+        EXPECT_EQ(tips->IsTipShown(), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(tips->currentTip, 9);
+            EXPECT_EQ(tips->GetTargetNameId(), crack->nameId);
+        }
+    }
 }
 
 TEST_F(TipsTest, EventsThatCloseTipsAndThoseThatDoNot)

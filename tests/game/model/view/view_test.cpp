@@ -4,6 +4,7 @@
 #include "viewTestKit.h"
 
 #include "core/util/gameScreen.h"
+#include "engine/graphics/grDraw.h"
 #include "game/interface/UIQuestWnd.h"
 #include "game/model/cOperationsQueue.h"
 
@@ -12,6 +13,45 @@
 namespace {
 
 using ViewTest = ViewLevelTest;
+
+// A map object that counts its updates and draws a filled square of its colour.
+class CountingObject : public Map::cObject {
+public:
+    bool Update(int) override
+    {
+        ++updates;
+        return false;
+    }
+    void Draw(const Map::sDrawContext*) override
+    {
+        if (colour)
+            grFillRect(30, 30, 40, 40, colour);
+    }
+    int updates = 0;
+    uint32_t colour = 0; // drawn as a small square when set
+};
+
+// A child object of the parent with the sub-type, added to the map (which owns it).
+CountingObject* AddChildOf(const Map::cObject* parent, const char* subType)
+{
+    auto* child = new CountingObject();
+    child->SetSubType(subType);
+    child->parentId = parent->id;
+    gMap->AddObject(child);
+    return child;
+}
+
+// A window that fills a small square in its own colour when drawn.
+class FillWnd : public UIWnd {
+public:
+    explicit FillWnd(uint32_t argb) : colour(argb) {}
+    int Draw() override
+    {
+        grFillRect(10, 10, 20, 20, colour);
+        return 0;
+    }
+    uint32_t colour;
+};
 
 // The "[Action] map ..." lines of the model: "4 (x, y) object -1 flag f".
 struct sMapClick {
@@ -26,7 +66,8 @@ std::vector<sMapClick> MapClicks(const std::vector<std::string>& lines)
         sMapClick click{};
         int kind = 0, object = 0;
         if (std::sscanf(line.c_str(), "%d (%d, %d) object %d flag %d", &kind, &click.x, &click.y,
-                        &object, &click.flag) == 5 && kind == 4 && object == -1)
+                        &object, &click.flag) == 5 &&
+            kind == 4 && object == -1)
             clicks.push_back(click);
     }
     return clicks;
@@ -61,11 +102,19 @@ TEST_F(ViewTest, WhileTheMustClickTipIsOpenOtherObjectsTakeNothingAndTheLevelSta
     EXPECT_EQ(ActionKinds().size(), actionsBefore) << "no action";
     EXPECT_FALSE(gOperationsQueue->Contains(other->id));
 
+    // The target's hint child and focus marker keep moving while the level stands.
+    Map::cObject* food = Food1();
+    if (Map::cObject* own = food->FindChildByName(food->GetHintChildName()))
+        own->subTypeId = 0; // the counting one stands in for it
+    CountingObject* hint = AddChildOf(food, food->GetHintChildName());
+    CountingObject* marker = AddChildOf(food, "focusMarker");
     const int32_t left = gGameModel->levelTimer.value;
     for (int i = 0; i < 40; ++i)
         view->Update(25);
     EXPECT_EQ(gGameModel->levelTimer.value, left) << "the model stands under the tip";
     EXPECT_TRUE(view->tips.IsMustClickShown());
+    EXPECT_EQ(hint->updates, 40);
+    EXPECT_EQ(marker->updates, 40);
 }
 
 TEST_F(ViewTest, PressesOnTheMapCarryTheButtonFlagAndTheMapPoint)
@@ -172,6 +221,69 @@ TEST_F(ViewTest, AScenePostsItsEventsSwallowsInputAndDrawsTheBars)
     view->Update(25);
     EXPECT_EQ(notes.Count(19), 1) << "500 ms";
     EXPECT_EQ(view->sceneState, Game::SceneState::None);
+}
+
+// The order of one frame: the map, the tip (its panel, then its button and texts), the
+// children (the interface's), the bars of a scene, and a shown quest window last.
+TEST_F(ViewTest, OneFrameDrawsMapTipsChildrenBarsAndTheQuestWindowLast)
+{
+    LoadReady();
+    auto* onMap = new CountingObject();
+    onMap->colour = 0xFF778899u;
+    gMap->AddObject(onMap);
+    view->tips.ShowTip(1, 0, 0, 0);
+    gInterface->UIWnd::AddChild(new FillWnd(0xFF112233u));
+    view->questWnd->UIWnd::AddChild(new FillWnd(0xFF445566u));
+    gamePostEvent(GameEvent::ScriptedSceneStarts, [](Game::cEvent& e) { e.param1 = 1; });
+    for (int t = 0; t < 500; t += 25)
+        view->Update(25);
+    view->questWnd->SetHidden(false);
+    rdCapturedDraws().clear();
+    ASSERT_TRUE(grBeginScene());
+    view->Draw();
+    grEndScene();
+
+    // Each quad in drawing order, named by what it is.
+    std::vector<std::string> order;
+    for (const sCapturedDraw& draw : rdCapturedDraws())
+        for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
+            const sCapturedVertex& a = draw.vertices[i];
+            const sCapturedVertex& d = draw.vertices[i + 3];
+            const float w = d.x - a.x, h = d.y - a.y;
+            std::string name;
+            if (draw.textured && std::lround(w) == 400 && std::lround(h) == 230)
+                name = "tip";
+            else if (draw.textured)
+                continue; // pictures and texts of the tip's and the interface's widgets
+            else if (a.diffuse == 0xFF778899u)
+                name = "map";
+            else if (!draw.textured && a.diffuse == 0xFF112233u)
+                name = "child";
+            else if (!draw.textured && a.diffuse == 0xFF000000u && std::lround(w) == 1366)
+                name = "bar";
+            else if (!draw.textured && a.diffuse == 0xFF445566u)
+                name = "quest";
+            if (!name.empty() && (order.empty() || order.back() != name))
+                order.push_back(name);
+        }
+    EXPECT_EQ(order, (std::vector<std::string>{"map", "tip", "child", "bar", "quest"}));
+    EXPECT_FALSE(view->questWnd->IsHidden()) << "shown again after the children's pass";
+}
+
+TEST_F(ViewTest, AFoundCollectionItemOpensTheCollectionMenuASecondLater)
+{
+    LoadReady();
+    if (!gInterface->FindChild("CollectionMenu")) {
+        UIWnd* menu = gInterface->UIWnd::AddChild(new UIWnd());
+        menu->SetName("CollectionMenu");
+    }
+    gamePostEvent(GameEvent::CollectionItemFound, [](Game::cEvent& e) { e.param0 = 4; });
+    for (int t = 0; t < 975; t += 25)
+        view->Update(25);
+    EXPECT_FALSE(gInterface->collectionMenuOpen);
+    view->Update(25);
+    EXPECT_TRUE(gInterface->collectionMenuOpen);
+    EXPECT_EQ(gInterface->collectionItem, 4);
 }
 
 TEST_F(ViewTest, Event14EndsASceneLikeEvent203)

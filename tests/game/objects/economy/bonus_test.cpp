@@ -120,8 +120,9 @@ TEST_F(BonusTest, ATakeEndsByKindWithItsEventAndTheFade)
                                         id);
         gMap->Sort();
         OrderAndArrive(bonus, worker);
-        if (bonus->core.resourceKind != ResourceKind::None)
+        if (bonus->core.resourceKind != ResourceKind::None) {
             EXPECT_EQ(worker->GetCargo().amount, 10) << "the cargo at the arrival";
+        }
         RunUntil([&] { return !gMap->FindById(id) || bonus->operation.state == 6; });
         if (gMap->FindById(id))
             gMap->Update(25);
@@ -386,7 +387,8 @@ TEST_F(BonusTest, AHeroTripleBonusWorksQuicklyOnLateLevels)
     for (const Case c : {Case{47, 9, 600}, Case{46, 8, 1500}}) {
         SCOPED_TRACE(c.level);
         cProfile::Instance()->SetCurrentLevel(c.level, false);
-        auto* triple = Load<Map::cTripleBonus>("Triple" + std::to_string(++id), "triplebonus", "x",
+        ++id;
+        auto* triple = Load<Map::cTripleBonus>("Triple" + std::to_string(id), "triplebonus", "x",
                                                "workerType=Warrior\nPerson_Get_Resource_Time=1500\n",
                                                id);
         EXPECT_EQ(triple->workAction, c.action);

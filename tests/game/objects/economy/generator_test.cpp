@@ -115,10 +115,12 @@ TEST_F(Generator, FastGenDoublesWhileItRunsAndItsEffectPlaysOut)
         Minute();
         EXPECT_EQ(store.amounts[ResourceKind::Food], expected);
         EXPECT_EQ(Events(42).back().amount, expected);
-        if (bonusEvent == 144)
+        if (bonusEvent == 144) {
             EXPECT_EQ(generator->bonusEffect->GetState(), 3) << "playing";
-        if (bonusEvent == 145)
+        }
+        if (bonusEvent == 145) {
             EXPECT_EQ(generator->bonusEffect->GetState(), 2) << "stopping softly";
+        }
     }
 }
 

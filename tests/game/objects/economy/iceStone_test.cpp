@@ -148,7 +148,7 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
     EXPECT_TRUE(All(27).empty());
     ms = Run([&] { return !All(27).empty(); });
     EXPECT_EQ(ms, 500) << "500 ms after the break's end";
-    EXPECT_EQ(PostedAbout(stone->id, {27, 209, 210, 215}), (std::vector<int>{27, 215}));
+    EXPECT_EQ(TypesAbout(stone->id, {27, 209, 210, 215}), (std::vector<int>{27, 215}));
     EXPECT_EQ(Last(215)->objectId, stone->id);
     EXPECT_EQ(stone->operation.state, 0);
     EXPECT_EQ(stone->operation.workers.Count(), 0);

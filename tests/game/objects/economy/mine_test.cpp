@@ -107,8 +107,9 @@ TEST_F(Mine, DigsUntilTheStockIsTaken)
             EXPECT_EQ(mine->operation.workAction, 0);
             EXPECT_EQ(mine->operation.releaseMode, 3);
             EXPECT_EQ(mine->anims[Map::kMineSlotBar].timer.period, 2500) << "the bar: dig time";
-            if (*c.digSound)
+            if (*c.digSound) {
                 EXPECT_EQ(mapSoundCount(c.digSound), 1);
+            }
             EXPECT_EQ(ResultsSince(mark),
                       last ? (std::vector<int>{33, 83, 85}) : (std::vector<int>{83, 85}));
             const Game::cEvent gathered = Events(83).back();

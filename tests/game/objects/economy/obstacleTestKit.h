@@ -82,6 +82,16 @@ protected:
                 found.push_back(e);
         return found;
     }
+    // The types of the recorded events about the object (objectId) among these, in order.
+    std::vector<int> TypesAbout(int objectId, std::initializer_list<int> types) const
+    {
+        std::vector<int> out;
+        for (const Game::cEvent& e : recorder.events)
+            for (int type : types)
+                if (e.type == type && e.objectId == objectId)
+                    out.push_back(type);
+        return out;
+    }
     std::vector<Game::cEvent> All(int type) const
     {
         std::vector<Game::cEvent> found;

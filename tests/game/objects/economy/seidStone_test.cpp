@@ -100,6 +100,19 @@ TEST_F(SeidStoneTest, ASeidShowsTheNodeAnimationOfItsState)
         EXPECT_LT(seid->playTime, seid->nodeAnims[c.state]->CalcDuration() + 0.001f);
     }
 
+    // The "Hover" part shows only while the seid is highlighted.
+    cSeid* lit = Seid("", 41);
+    N_Animation* hover = lit->CurrentNodeAnimation()->FindNode("Hover");
+    Map::sDrawContext context;
+    lit->Draw(&context);
+    EXPECT_EQ(hover->m_visible, 0);
+    lit->SetHighlight(true);
+    lit->Draw(&context);
+    EXPECT_EQ(hover->m_visible, 1);
+    lit->SetHighlight(false);
+    lit->Draw(&context);
+    EXPECT_EQ(hover->m_visible, 0);
+
     cSeid* bare = Load<cSeid>("Bare", "seid", "seid", "x=1\ny=1\nnewAnim1=seid1.anm2\n", 40);
     EXPECT_EQ(bare->nodeAnims[0], nullptr) << "an empty key leaves that animation out";
     EXPECT_NE(bare->nodeAnims[1], nullptr);
@@ -165,8 +178,9 @@ TEST_F(SeidStoneTest, AStoneFadesOverItsRemovalAndFreesTheSpring)
         EXPECT_STREQ(stone->effects[0]->GetName(), "Spring");
         const bool evil = std::strcmp(c.subType, "evilstone") == 0;
         ASSERT_EQ(stone->effects[1] != nullptr, evil);
-        if (evil)
+        if (evil) {
             EXPECT_EQ(stone->effects[1]->GetState(), 3);
+        }
 
         OrderAndArrive(stone, worker);
         EXPECT_EQ(stone->operation.workAction, 9) << "the subject's work action";
@@ -176,8 +190,9 @@ TEST_F(SeidStoneTest, AStoneFadesOverItsRemovalAndFreesTheSpring)
         EXPECT_EQ(started->objectId2, stone->id);
         EXPECT_EQ(started->typeId, stone->subTypeId);
         EXPECT_EQ(started->param0, 2100);
-        if (evil)
+        if (evil) {
             EXPECT_TRUE(stone->effects[1]->IsStopped(false));
+        }
         const std::vector<Map::cEffect*> dust = Effects("RepairDust_small");
         ASSERT_EQ(dust.size(), 1u);
         EXPECT_EQ(dust[0]->layer, c.dustLayer);

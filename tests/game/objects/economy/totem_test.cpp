@@ -4,6 +4,7 @@
 #include "obstacleTestKit.h"
 
 #include "core/fx/cSimplePyro.h"
+#include "core/util/dbgLog.h"
 #include "game/objects/economy/cTotem.h"
 
 namespace {
@@ -37,7 +38,13 @@ TEST_F(TotemTest, KeysAndTheFirstIdlePeriod)
 {
     ClearLevelAndWorker("Worker", 400, 360);
     NextGameDrawIs(16384);
+    dbgLogOpen("log.txt");
+    dbgLogEnable();
     cTotem* totem = Totem("effectName2=TotemDark2\nflipX=1\nwells=0\nAnimFrameShift=3\n");
+    dbgLogClose();
+    const std::string log = work.Read("log.txt");
+    EXPECT_NE(log.find("[Random - getPeriod ]"), std::string::npos) << "the idle draw is logged";
+    EXPECT_EQ(log.find("[cTotem]"), std::string::npos) << "no warning with wells 0";
     EXPECT_EQ(totem->idleTimer.period, 10000 + 5000) << "10000 + round(10000 r / 32767)";
     EXPECT_STREQ(totem->effectName.c_str(), "TotemDark");
     EXPECT_STREQ(totem->effectName2.c_str(), "TotemDark2");
@@ -74,8 +81,9 @@ TEST_F(TotemTest, TheIdleActionAlternatesWithTheIdlePose)
         EXPECT_EQ(totem->currentAnim, 2);
         EXPECT_EQ(totem->idleTimer.period, 1200) << "the idle action's length";
         EXPECT_EQ(Effects("Bubbles").size(), std::strcmp(subType, "polip") == 0 ? 1u : 0u);
-        if (!Effects("Bubbles").empty())
+        if (!Effects("Bubbles").empty()) {
             EXPECT_EQ(Effects("Bubbles")[0]->layer, 12);
+        }
         const int ms = Play([&] { return totem->currentAnim == 0; });
         EXPECT_EQ(ms, 1200);
         EXPECT_EQ(totem->idleTimer.period, 20000);
@@ -184,7 +192,13 @@ TEST_F(TotemTest, ADormantTotemRisesOnTheWitchsCast)
 TEST_F(TotemTest, LinkedWellsKeepATotemFromBeingOrdered)
 {
     ClearLevelAndWorker("Worker", 400, 360);
+    dbgLogOpen("log.txt");
+    dbgLogEnable();
     cTotem* totem = Totem("wells=1\n");
+    dbgLogClose();
+    const std::string log = work.Read("log.txt");
+    EXPECT_NE(log.find("[cTotem] Totem20: wells=1"), std::string::npos)
+        << "a warning names the totem that can never be blown up: " << log;
     EXPECT_FALSE(totem->IsOperationAllowed());
     EXPECT_EQ(totem->GetOperationStatus(), 3);
     EXPECT_FALSE(totem->OnClick(true));

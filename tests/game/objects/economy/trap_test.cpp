@@ -27,10 +27,9 @@ protected:
     // A trap of box 280 < x < 320, 280 < y < 320 with the extra keys.
     cSlowDown* Trap(const std::string& keys = "", int id = 20, int x = 300)
     {
-        return Load<cSlowDown>("Trap" + std::to_string(id), "catcher", "catcher",
-                               "x=" + std::to_string(x) + "\ny=300\nboundXS=20\nboundYS=20\n" +
-                                   keys,
-                               id);
+        return Load<cSlowDown>(
+            "Trap" + std::to_string(id), "catcher", "catcher",
+            "x=" + std::to_string(x) + "\ny=300\nboundXS=20\nboundYS=20\n" + keys, id);
     }
     // A person of the kind walking right along y = 300 from x, at 0.1 px/ms.
     Map::cPerson* Walker(int id, const char* kind = "Worker", float x = 250,
@@ -38,8 +37,7 @@ protected:
     {
         Map::cPerson* person = AddWorker(id, x, 300, false, kind);
         person->SetAction(action);
-        person->WalkTo(Line({{static_cast<int32_t>(x), 300, 0}, {600, 300, 0}}), -1, false,
-                       0.1f);
+        person->WalkTo(Line({{static_cast<int32_t>(x), 300, 0}, {600, 300, 0}}), -1, false, 0.1f);
         return person;
     }
     // Caught at once (chance 0) and the catch animation played out.
@@ -62,10 +60,8 @@ TEST_F(TrapTest, KeysAndEffectsOfATrap)
         int clicks;
     };
     const Case cases[] = {
-        {"", 10, 3},
-        {"chance=4\nclick=5\n", 4, 5},
-        {"click=1\n", 10, 1},
-        {"click=0\n", 10, 1},   // no clicks would hold the worker for ever
+        {"", 10, 3},           {"chance=4\nclick=5\n", 4, 5},
+        {"click=1\n", 10, 1},  {"click=0\n", 10, 1}, // no clicks would hold the worker for ever
         {"click=-2\n", 10, 1},
     };
     int id = 20;
@@ -188,7 +184,8 @@ TEST_F(TrapTest, ClicksFreeTheHeldWorker)
         const char* keys;
         int clicks;
     };
-    const Case cases[] = {{"chance=0\n", 3}, {"chance=0\nclick=1\n", 1}, {"chance=0\nclick=0\n", 1}};
+    const Case cases[] = {
+        {"chance=0\n", 3}, {"chance=0\nclick=1\n", 1}, {"chance=0\nclick=0\n", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         ClearLevel();

@@ -12,8 +12,7 @@ using Map::cWindHole;
 class WindHoleTest : public ObstacleTest {
 protected:
     // A hole at (400, 300) blowing over 300..500 × 280..320 unless the keys say otherwise.
-    cWindHole* Hole(const std::string& keys = "aboundXS=100\naboundYS=20\naboundX=0\n",
-                    int id = 20)
+    cWindHole* Hole(const std::string& keys = "aboundXS=100\naboundYS=20\naboundX=0\n", int id = 20)
     {
         return Load<cWindHole>("Wind" + std::to_string(id), "windhole", "windhole",
                                "x=400\ny=300\nboundXS=30\nboundYS=30\nsupportY=30\n"
