@@ -36,6 +36,8 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/economy/cArm.h"
+#include "game/objects/economy/cArmDoor.h"
 #include "game/objects/economy/cBarn.h"
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBonus.h"
@@ -118,7 +120,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, mapMake<Map::cBigBridge>},
     {"brokenPath", "doors", "Map::cDoors", kRowHeap, kNotBuilt},
-    {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, kNotBuilt},
+    {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, mapMake<Map::cArmDoor>},
     {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap,
      mapMake<Map::cDarkRoadcrack>},
     {"brokenPath", nullptr, "Map::cBrokenPathPatch", kRowHeap, mapMake<Map::cBrokenPathPatch>},
@@ -229,7 +231,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, kNotBuilt},
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
-    {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
+    {"arm", nullptr, "Map::cArm", kRowArena, mapMake<Map::cArm>},
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, kNotBuilt},
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
