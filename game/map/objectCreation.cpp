@@ -36,15 +36,19 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/economy/cAppearObstacle.h"
 #include "game/objects/economy/cArm.h"
 #include "game/objects/economy/cArmDoor.h"
+#include "game/objects/economy/cAutumnRock.h"
 #include "game/objects/economy/cBarn.h"
 #include "game/objects/economy/cBigBridge.h"
+#include "game/objects/economy/cBigIce.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
 #include "game/objects/economy/cBuildingMine.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cDryTree.h"
 #include "game/objects/economy/cFire.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
@@ -109,7 +113,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
     {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
      mapMake<Map::cStoneAndSpring>},
-    {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, kNotBuilt},
+    {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, mapMake<Map::cDryTree>},
     {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, kNotBuilt},
     {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, kNotBuilt},
     {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, kNotBuilt},
@@ -205,7 +209,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, kNotBuilt},
     {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, mapMake<Map::cMagicTree>},
     {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena, kNotBuilt},
-    {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
+    {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, mapMake<Map::cAutumnRock>},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
     {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
@@ -240,7 +244,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, kNotBuilt},
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
-    {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
+    {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena,
+     mapMake<Map::cAppearObstacle>},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, mapMake<Map::cFire>},
     {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, mapMake<Map::cFireTorch>},
@@ -252,7 +257,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},
-    {"bigice", nullptr, "Map::cBigIce", kRowArena, kNotBuilt},
+    {"bigice", nullptr, "Map::cBigIce", kRowArena, mapMake<Map::cBigIce>},
     {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, kNotBuilt},
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
