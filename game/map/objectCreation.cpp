@@ -37,31 +37,44 @@
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/economy/cAppearObstacle.h"
+#include "game/objects/economy/cAppleTree.h"
 #include "game/objects/economy/cArm.h"
 #include "game/objects/economy/cArmDoor.h"
 #include "game/objects/economy/cAutumnRock.h"
 #include "game/objects/economy/cBarn.h"
+#include "game/objects/economy/cBarrikade.h"
+#include "game/objects/economy/cBerry.h"
 #include "game/objects/economy/cBigBridge.h"
 #include "game/objects/economy/cBigIce.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
 #include "game/objects/economy/cBuildingMine.h"
+#include "game/objects/economy/cCaveBlock.h"
+#include "game/objects/economy/cCaveCover.h"
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
+#include "game/objects/economy/cDoors.h"
 #include "game/objects/economy/cDryTree.h"
 #include "game/objects/economy/cFire.h"
+#include "game/objects/economy/cFishingPlace.h"
 #include "game/objects/economy/cFoodBush.h"
 #include "game/objects/economy/cFoodGenerator.h"
 #include "game/objects/economy/cFountain.h"
+#include "game/objects/economy/cGatewall.h"
+#include "game/objects/economy/cGiantCover.h"
 #include "game/objects/economy/cGoldGenerator.h"
 #include "game/objects/economy/cIceHouse.h"
+#include "game/objects/economy/cIceRoses.h"
 #include "game/objects/economy/cIceStone.h"
 #include "game/objects/economy/cMoneyChanger.h"
+#include "game/objects/economy/cMushroom.h"
 #include "game/objects/economy/cOreGenerator.h"
 #include "game/objects/economy/cSeid.h"
+#include "game/objects/economy/cSimpleRoses.h"
 #include "game/objects/economy/cSlowDown.h"
 #include "game/objects/economy/cStoneAndSpring.h"
 #include "game/objects/economy/cStoneMan.h"
+#include "game/objects/economy/cStoneWall.h"
 #include "game/objects/economy/cTavern.h"
 #include "game/objects/economy/cTotem.h"
 #include "game/objects/economy/cTripleBonus.h"
@@ -107,23 +120,23 @@ const std::vector<sCreationRow> gCreationRows = {
     {"totem", nullptr, "Map::cTotem", kRowArena, mapMake<Map::cTotem>},
     {"seid", nullptr, "Map::cSeid", kRowArena, mapMake<Map::cSeid>},
     {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
-    {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, kNotBuilt},
+    {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, mapMake<Map::cFishingPlace>},
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
     {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
      mapMake<Map::cStoneAndSpring>},
     {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, mapMake<Map::cDryTree>},
-    {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, kNotBuilt},
-    {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, kNotBuilt},
-    {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, kNotBuilt},
-    {"brokenPath", "barrikada4", "Map::cBarrikade", kRowArena, kNotBuilt},
+    {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
+    {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
+    {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
+    {"brokenPath", "barrikada4", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
     {"brokenPath", "fallingstalactite", "Map::cFallingStalactite", kRowArena, kNotBuilt},
     {"brokenPath", "fallingobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "squidwardobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "iceobstacle", "Map::cFallingObstacle", kRowArena, kNotBuilt},
     {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, mapMake<Map::cBigBridge>},
-    {"brokenPath", "doors", "Map::cDoors", kRowHeap, kNotBuilt},
+    {"brokenPath", "doors", "Map::cDoors", kRowHeap, mapMake<Map::cDoors>},
     {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, mapMake<Map::cArmDoor>},
     {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap,
      mapMake<Map::cDarkRoadcrack>},
@@ -155,8 +168,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonus", "dragonmini", "Map::cObstacleCreature", kRowHeap, kNotBuilt},
     {"bonus", "catapult", "Map::cCatapult", kRowHeap, kNotBuilt},
     {"bonus", nullptr, "Map::cBonus", kRowHeap, mapMake<Map::cBonus>},
-    {"berry", "berry", "Map::cBerry", kRowHeap, kNotBuilt},
-    {"berry", "mushroom", "Map::cMushroom", kRowHeap, kNotBuilt},
+    {"berry", "berry", "Map::cBerry", kRowHeap, mapMake<Map::cBerry>},
+    {"berry", "mushroom", "Map::cMushroom", kRowHeap, mapMake<Map::cMushroom>},
     {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
     {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
@@ -195,7 +208,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"fx", "evilsmoke", "Map::cEvilSmoke", kRowArena, mapMake<Map::cEvilSmoke>},
     {"fx", "mapeffect", "Map::cEffect", kRowArena, mapMake<Map::cEffect>},
     {"fx", "drumfire", "Map::cDrumFire", kRowArena, mapMake<Map::cDrumFire>},
-    {"gatewall", nullptr, "Map::cGatewall", kRowHeap, kNotBuilt},
+    {"gatewall", nullptr, "Map::cGatewall", kRowHeap, mapMake<Map::cGatewall>},
     {"WhiteWolf", nullptr, "Map::cWhiteWolf", kRowHeap, kNotBuilt},
     {"troll", nullptr, "Map::cTroll", kRowHeap, kNotBuilt},
     {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
@@ -213,8 +226,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
     {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
-    {"cavecover", nullptr, "Map::cCaveCover", kRowArena, kNotBuilt},
-    {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, kNotBuilt},
+    {"cavecover", nullptr, "Map::cCaveCover", kRowArena, mapMake<Map::cCaveCover>},
+    {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, mapMake<Map::cCaveBlock>},
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
     {"builder", nullptr, "Map::cBuilder", kRowArena, kNotBuilt},
     {"mainbuilder", nullptr, "Map::cMainBuilder", kRowArena, kNotBuilt},
@@ -232,7 +245,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"eagle", nullptr, "Map::cEagle", kRowArena, kNotBuilt},
     {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, mapMake<Map::cEaglePortal>},
     {"windhole", nullptr, "Map::cWindHole", kRowArena, mapMake<Map::cWindHole>},
-    {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, kNotBuilt},
+    {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, mapMake<Map::cIceRoses>},
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, kNotBuilt},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
     {"arm", nullptr, "Map::cArm", kRowArena, mapMake<Map::cArm>},
@@ -243,7 +256,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
     {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, kNotBuilt},
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
-    {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena, kNotBuilt},
+    {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena,
+     mapMake<Map::cSimpleRoses>},
     {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena,
      mapMake<Map::cAppearObstacle>},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, mapMake<Map::cFire>},
@@ -251,7 +265,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, mapMake<Map::cFireTorch>},
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, mapMake<Map::cFireRoses>},
     {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
-    {"stonewall", nullptr, "Map::cStoneWall", kRowArena, kNotBuilt},
+    {"stonewall", nullptr, "Map::cStoneWall", kRowArena, mapMake<Map::cStoneWall>},
     {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
     {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
@@ -262,7 +276,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},
-    {"appletree", nullptr, "Map::cAppleTree", kRowArena, kNotBuilt},
+    {"appletree", nullptr, "Map::cAppleTree", kRowArena, mapMake<Map::cAppleTree>},
     {"multistep", nullptr, "Map::cMultiStep", kRowArena, kNotBuilt},
     {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
     {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
@@ -288,7 +302,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"giant28", nullptr, "Map::cGiant28", kRowArena, kNotBuilt},
     {"giantfood", nullptr, "Map::cGiantFood", kRowArena, kNotBuilt},
     {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
-    {"giantcover", nullptr, "Map::cGiantCover", kRowArena, kNotBuilt},
+    {"giantcover", nullptr, "Map::cGiantCover", kRowArena, mapMake<Map::cGiantCover>},
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
     {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, kNotBuilt},
     {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},

@@ -107,7 +107,8 @@ void LeaveLevel()
 {
     if (appDeferFlowStep(FlowStep::LeaveLevel, 0))
         return;
-    gameOnLevelExit();
+    // The exit hook is the caller's (a restart): after a won level the profile keeps the next
+    // level as its current one.
     cProfile::Instance()->SaveProfile(2);
     // Off the root, and off the retired list when a screen switch took it first: the teardown
     // deletes it.

@@ -72,7 +72,8 @@ int cGameView::Update(int ms)
             }
             return 0;
         }
-        if (IsPlayActive() || InterfaceDialogOpen())
+        // A paused interface (game menu, collection menu) stands the level still.
+        if ((IsPlayActive() || InterfaceDialogOpen()) && !interfaceWnd->paused)
             UpdateLevel(ms);
     }
     return UIWnd::Update(ms);

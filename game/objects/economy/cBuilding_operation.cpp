@@ -110,8 +110,9 @@ bool cBuilding::OnWorkerArrived(int32_t personId)
     if (!cSubjectObject::OnWorkerArrived(personId)) {
         if (gWorkersController) {
             cPerson* person = gWorkersController->GetPerson(personId);
+            // A worker coming home: inside its home again, and its appearance timer restarts.
             if (person && person->target == id) {
-                person->atHome = false;
+                person->atHome = true;
                 person->ComeOut(false);
             }
         }

@@ -148,9 +148,9 @@ TEST_F(WorkerGather, AWorkerGathersFoodAndBringsItHome)
     EXPECT_EQ(added.back().event.amount, 5);
     EXPECT_EQ(added.back().event.param0, 1);
 
-    // The barn, a building, does not count a worker coming home: it is marked out on the map
-    // and comes out of the door.
-    EXPECT_FALSE(worker->atHome);
+    // The barn, a building, does not count a worker coming home as work: the worker is inside
+    // its home again (hidden, free to be sent from home).
+    EXPECT_TRUE(worker->atHome);
     EXPECT_TRUE(worker->IsHidden());
     EXPECT_EQ(worker->state, Map::PersonState::Free);
     EXPECT_TRUE(controller.IsFree(worker));

@@ -117,8 +117,9 @@ TEST_F(AppFlow, TwentyFiveRecordsLoadInStagesAndTheMainMenuFollows)
         ASSERT_EQ(loading->stagesDone, stage + 1);
         for (const sStageRow& row : rows)
             EXPECT_EQ(row.done(), stage >= row.stage) << row.what << " after stage " << stage;
-        if (stage == 1)
+        if (stage == 1) {
             EXPECT_TRUE(appStartupStream().HasBuffer()) << "stage 1 leaves the rest";
+        }
     }
     EXPECT_TRUE(AllFound(25)) << "sorted";
     EXPECT_EQ(Refs(0), 1);

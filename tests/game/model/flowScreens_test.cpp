@@ -83,12 +83,13 @@ TEST_F(FlowScreens, ComicsLeadOnByTheirType)
     for (const auto& c : cases) {
         OnComicsFinished(c.type);
         EXPECT_EQ(ComicType(), c.nextComic) << c.type;
-        if (c.type == 1)
+        if (c.type == 1) {
             EXPECT_NE(ScreenAs<Menu::UILevelLoading>(), nullptr);
-        else if (c.type == 6)
+        } else if (c.type == 6) {
             EXPECT_NE(ScreenAs<Menu::UIWin>(), nullptr);
-        else if (c.type > 1)
+        } else if (c.type > 1) {
             EXPECT_NE(ScreenAs<Menu::UILevelMenu>(), nullptr) << c.type;
+        }
     }
 }
 

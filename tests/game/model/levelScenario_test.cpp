@@ -5,6 +5,8 @@
 
 #include "game/model/cGameModel.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/model/cWorkersController.h"
+#include "game/map/cPerson.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
@@ -88,6 +90,24 @@ TEST_F(TinyLevel, AClickedGoldBagEndsAsGoldInTheStore)
     EXPECT_EQ(TypesAbout("Bag1", {GameEvent::ObjectGathered, GameEvent::ObjectRemoved}),
               (std::vector<int>{GameEvent::ObjectGathered, GameEvent::ObjectRemoved}));
     EXPECT_FALSE(gOperationsQueue->Contains(taken[0].event.objectId));
+}
+
+TEST_F(TinyLevel, TheWorkerBackFromWorkIsInsideTheBarnAndStaysThere)
+{
+    ASSERT_TRUE(LoadLevel(100));
+    ASSERT_TRUE(StartPlay());
+    ASSERT_TRUE(Click("Bag1"));
+    const int32_t worker = Game::gameWorkerKind(0);
+    ASSERT_TRUE(RunUntil([] { return gResourceStore->amounts[ResourceKind::Gold] == 10; }, 20000,
+                         "the bag's Gold at the barn"));
+    ASSERT_TRUE(RunUntil([&] { return gWorkersController->CountFreeWorkers(worker, true) == 1; },
+                         30000, "the Worker idle inside the barn"));
+    const size_t cameOut = Posted(GameEvent::PersonCameOut).size();
+    Run(3000);
+    EXPECT_EQ(gWorkersController->CountFreeWorkers(worker, true), 1) << "not sent home again";
+    EXPECT_EQ(Posted(GameEvent::PersonCameOut).size(), cameOut);
+    ASSERT_EQ(Persons().size(), 1u);
+    EXPECT_TRUE(Persons()[0]->IsHidden());
 }
 
 TEST_F(TinyLevel, AConditionNeverReachedFailsWithTheEventsRecorded)

@@ -153,10 +153,10 @@ TEST_F(Barn, AWorkerComingHomePlaysTheDoorSoundWhileNothingIsQueued)
     cBarn* demo = LoadDemoBarn("");
     Map::cPerson* home = controller.GetPerson(50);
     home->target = demo->id;
-    home->atHome = true;
+    home->atHome = false;
     EXPECT_FALSE(demo->OnWorkerArrived(50));
     EXPECT_FALSE(demo->buildingSounds.Entry(2).actionTimer.IsStopped());
-    EXPECT_FALSE(home->atHome) << "marked out on the map";
+    EXPECT_TRUE(home->atHome) << "inside its home again";
     ASSERT_EQ(Events(71).size(), 1u);
     EXPECT_EQ(Events(71)[0].objectId, Map::mapNameId("Worker")) << "the kind, not the id";
 

@@ -1,0 +1,293 @@
+// Demo level 1 from the program's start to its win: the level loads in its stages, two Workers
+// enter from the barn, the player's presses gather food, repair the road, dig ore, pick up the
+// gold and build the farm; the tasks complete in the events' delivery order, the level ends with
+// the exit walk and the statistics, and the profile keeps the result. A pause through Esc stands
+// the level timer. A restart from the statistics plays the same level again to its win.
+#include "core/util/strHash.h"
+#include "engine/config/iniApi.h"
+#include "game/interface/cLevelTask.h"
+#include "game/interface/cLevelTaskContainer.h"
+#include "game/map/cPerson.h"
+#include "game/model/appFlow.h"
+#include "game/model/cProfile.h"
+#include "game/model/cWorkersController.h"
+#include "game/rules/gameScores.h"
+#include "sliceKit.h"
+#include "sliceSoundCapture.h"
+
+#include <cmath>
+
+namespace {
+
+// Frame limits: generous against the demo's timings (a gather 2 s, a repair 3 s, a dig 2.5 s,
+// a build 4 s, walks of a few seconds).
+constexpr int kLoadFrames = 2000;
+constexpr int kActionFrames = 4000;
+constexpr int kEndFrames = 2000;
+
+class LevelOne : public LevelOneSlice {
+protected:
+    // Closes a shown tip with a press: on its object when it waits for that click, else on an
+    // empty spot of the map.
+    void CloseTip()
+    {
+        if (!gGameView || !gGameView->tips.IsTipShown())
+            return;
+        if (gGameView->tips.IsMustClickShown()) {
+            if (const Map::cObject* target =
+                    Game::tipFindObject(gGameView->tips.GetTargetNameId())) {
+                Press(target);
+                return;
+            }
+        }
+        const int point = uiMakePoint(gameSideOffset() + 40, 700);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
+    bool Idle(const char* name)
+    {
+        const auto* subject = dynamic_cast<Map::cSubjectObject*>(Object(name));
+        return subject && subject->operation.state == 0;
+    }
+    // Waits for the level, plays it to the statistics; where the level's events start.
+    size_t PlayToStatistics()
+    {
+        EXPECT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
+                             "the level's view"));
+        const size_t start = recorder.heard.size();
+        EXPECT_TRUE(RunUntil([&] { return recorder.Count(17, start) > 0; }, kLoadFrames,
+                             "17: a Worker is free"));
+        EXPECT_EQ(recorder.Count(117, start), 0) << "17 before any press";
+
+        CloseTip();
+        Press("Food1");
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                CloseTip();
+                return Amount(ResourceKind::Food) >= 5;
+            },
+            kActionFrames, "5 Food"));
+        Press("RoadCrack1");
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                CloseTip();
+                return gLevelTasks && gLevelTasks->tasks.Count() > 0 && gLevelTasks->tasks[0]->done;
+            },
+            kActionFrames, "the road repaired"));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                CloseTip();
+                if (Amount(ResourceKind::Ore) >= 15)
+                    return true;
+                if (Idle("OreMine1"))
+                    Press("OreMine1");
+                return false;
+            },
+            4 * kActionFrames, "15 Ore"));
+        Press("GoldBag1");
+        EXPECT_TRUE(RunUntil([&] { CloseTip(); return Amount(ResourceKind::Gold) >= 5; },
+                             kActionFrames, "the gold"));
+        Press("FoodGen1");
+        EXPECT_TRUE(RunUntil([&] { return recorder.Count(6, start) > 0; }, kActionFrames,
+                             "6: every task done"));
+        EXPECT_TRUE(RunUntil([] { return gInterface && gInterface->resultShown; }, kEndFrames,
+                             "the statistics"));
+        return start;
+    }
+    int32_t IdOf(const char* name) const
+    {
+        const Map::cObject* object = Object(name);
+        return object ? object->id : -1;
+    }
+};
+
+TEST_F(LevelOne, PlaysFromTheStartToItsWin)
+{
+    ASSERT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
+                         "the level's view"));
+    EXPECT_EQ(appLevelStageCount(), 19);
+    ASSERT_NE(gWorkersController, nullptr);
+    ASSERT_EQ(gWorkersController->roster.Count(), 2);
+    for (const int32_t id : gWorkersController->roster) {
+        const Map::cPerson* person = gWorkersController->GetPerson(id);
+        ASSERT_NE(person, nullptr);
+        EXPECT_EQ(person->state, Map::PersonState::EnteringBarn);
+    }
+    Interface::UIInterface* const root = gInterface;
+    const int32_t roadId = IdOf("RoadCrack1");
+    const int32_t barnX = static_cast<int32_t>(Object("Barn1")->x);
+    const int32_t barnY = static_cast<int32_t>(Object("Barn1")->y);
+    const int32_t exitId = IdOf("Exit1");
+
+    // Pause and resume before the level starts its clock.
+    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    const size_t start = 0;
+    CloseTip(); // the tip shown as the Workers came out
+    Press("Food1");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return !gGameView->tips.IsTipShown();
+        },
+        kActionFrames, "no tip shown"));
+    const int32_t timeLeft = gGameModel->levelTimer.value;
+    PressKey(27);
+    EXPECT_TRUE(root->paused);
+    EXPECT_TRUE(root->gameMenuOpen);
+    const sSliceEvent* paused = recorder.Find(197);
+    ASSERT_NE(paused, nullptr);
+    EXPECT_EQ(paused->param0, 1);
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(gGameModel->levelTimer.value, timeLeft) << "the level timer stands";
+    SendCommand("GameMenu");
+    EXPECT_FALSE(root->paused);
+    EXPECT_EQ(recorder.heard.back().type, 197);
+    EXPECT_EQ(recorder.heard.back().param0, 0);
+
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return Amount(ResourceKind::Food) >= 5;
+        },
+        kActionFrames, "5 Food"));
+    Press("RoadCrack1");
+    ASSERT_TRUE(RunUntil([&] { CloseTip(); return recorder.Count(27) > 0; }, kActionFrames,
+                         "the road repaired"));
+    // The task hears the 27 first: its 2 arrives whole before the model's own handling.
+    const sSliceEvent* repaired = nullptr;
+    for (const sSliceEvent& e : recorder.heard)
+        if (e.type == 27 && e.objectId == roadId)
+            repaired = &e;
+    ASSERT_NE(repaired, nullptr);
+    const sSliceEvent* task1 = recorder.Find(2, start);
+    ASSERT_NE(task1, nullptr);
+    EXPECT_LT(recorder.IndexOf(task1), recorder.IndexOf(repaired));
+    EXPECT_EQ(task1->param0, static_cast<int32_t>(strHashSafe("Task1")));
+    std::vector<std::string> roadSounds;
+    for (const sSliceSound& sound : sliceSounds())
+        if (sound.clock == repaired->clock &&
+            (sound.name == "TaskCompleted" || sound.name == "ActionComplete"))
+            roadSounds.push_back(sound.name);
+    EXPECT_EQ(roadSounds, (std::vector<std::string>{"TaskCompleted", "ActionComplete"}));
+
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            if (Amount(ResourceKind::Ore) >= 15)
+                return true;
+            if (Idle("OreMine1"))
+                Press("OreMine1");
+            return false;
+        },
+        4 * kActionFrames, "15 Ore"));
+    for (const sSliceEvent& e : recorder.heard)
+        if (e.type == 2 && e.param0 == static_cast<int32_t>(strHashSafe("Task2"))) {
+            EXPECT_EQ(e.x, barnX) << "the collect task completes at the barn";
+            EXPECT_EQ(e.y, barnY);
+        }
+    Press("GoldBag1");
+    EXPECT_TRUE(
+        RunUntil([&] { CloseTip(); return Amount(ResourceKind::Gold) >= 5; }, kActionFrames, "gold"));
+    Press("FoodGen1");
+    ASSERT_TRUE(WaitEvent(6, kActionFrames, "6: every task done"));
+    const sSliceEvent* allDone = recorder.Find(6);
+    const size_t allDoneAt = recorder.IndexOf(allDone);
+    ASSERT_GT(allDoneAt, 0u);
+    // 14 is posted while 6 is handled: heard before it, in the same step (the Workers released
+    // from the barn start their walks in between).
+    bool taskDoneInside = false;
+    for (size_t i = allDoneAt; i-- > 0 && recorder.heard[i].clock == allDone->clock;)
+        taskDoneInside = taskDoneInside || recorder.heard[i].type == 14;
+    EXPECT_TRUE(taskDoneInside) << "14 inside 6";
+    const int32_t wonAt = allDone->clock;
+
+    ASSERT_TRUE(RunUntil([&] { return recorder.Count(66) >= 2; }, kEndFrames, "two 66"));
+    EXPECT_EQ(recorder.Find(66)->clock - wonAt, 3500);
+    for (const int32_t id : gWorkersController->roster)
+        EXPECT_EQ(gWorkersController->GetPerson(id)->target, exitId) << "walking to Exit1";
+    ASSERT_TRUE(WaitEvent(16, kEndFrames, "16: the level finished"));
+    EXPECT_NEAR(recorder.Find(16)->clock - wonAt, 5000, 25);
+    EXPECT_EQ(root->levelUpShown, 1);
+    ASSERT_TRUE(RunUntil([&] { return root->resultShown; }, kEndFrames, "the statistics"));
+    EXPECT_NEAR(gameGetClock() - wonAt, 10000, 50);
+    EXPECT_EQ(recorder.Count(6), 1) << "posted once";
+
+    // The result: stars and the score sum.
+    ASSERT_NE(root->statisticsResult, nullptr);
+    const Game::cLevelResult result = *root->statisticsResult;
+    EXPECT_TRUE(result.won);
+    EXPECT_LT(result.elapsed, 150000);
+    EXPECT_EQ(result.stars, 3);
+    int eventScore = 0;
+    for (const sSliceEvent& e : recorder.heard) {
+        if (e.type == 83)
+            eventScore += 10;
+        else if (e.type == 27 && e.objectId == roadId)
+            eventScore += 40;
+        else if (e.type == 31)
+            eventScore += 100;
+    }
+    EXPECT_EQ(result.levelScore, eventScore);
+    const int left = result.finalAmounts[ResourceKind::Food] + result.finalAmounts[ResourceKind::Ore] +
+                     result.finalAmounts[ResourceKind::Gold];
+    const int secondsLeft = (300000 - result.elapsed) / 1000;
+    EXPECT_EQ(result.total, left + 500 + 2 * secondsLeft + result.levelScore);
+    const int total = result.total;
+    const int seconds = result.elapsed / 1000;
+
+    SendCommand("StatisticsOK");
+    EXPECT_TRUE(RunUntil([] { return gGameView == nullptr; }, kEndFrames, "the level menu"));
+    EXPECT_EQ(presents, frames) << "every frame presented";
+    GameDone();
+    started = false;
+
+    const std::string profilePath = UserFolder() + "/profile.ini";
+    ASSERT_TRUE(std::filesystem::exists(profilePath));
+    iniFreeAll();
+    // A section per player ("Test") and per player and mode ("Test_Normal"), each key
+    // prefixed with its section's name.
+    auto value = [&](const char* section, const char* key) {
+        return std::string(iniGetString(profilePath.c_str(), section,
+                                        (std::string(section) + "_" + key).c_str(), ""));
+    };
+    const char* mode = "Test_Normal";
+    EXPECT_EQ(value(mode, "lw").substr(0, 1), "1");
+    EXPECT_EQ(value(mode, "lp1"), "3");
+    EXPECT_EQ(value(mode, "sl1"), std::to_string(total));
+    EXPECT_EQ(value(mode, "t1"), std::to_string(seconds));
+    for (const char* key : {"level", "levelLabel", "levelMax"})
+        EXPECT_EQ(value(mode, key), "2") << key;
+    EXPECT_EQ(value("Test", "tips1"), "1");
+    EXPECT_EQ(value(mode, "achiv0_n"), "1") << "achievement 0 completed first";
+    EXPECT_EQ(value(mode, "achiv74_n"), "2") << "achievement 74 completed second";
+}
+
+TEST_F(LevelOne, ARestartFromTheStatisticsPlaysTheLevelAgain)
+{
+    const size_t first = PlayToStatistics();
+    Interface::UIInterface* const root = gInterface;
+    SendCommand("StatisticsRestart");
+    ASSERT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent() && gGameModel &&
+                                     gGameModel->state <= Game::ModelState::Ready; },
+                         kLoadFrames, "the restarted level"));
+    cProfile* profile = cProfile::Instance();
+    EXPECT_EQ(profile->GetCurrentLevel(), 1);
+    EXPECT_EQ(profile->levelLabel.At(static_cast<unsigned>(profile->mode)), 1);
+    const size_t second = PlayToStatistics();
+    EXPECT_EQ(gInterface, root) << "the same interface window";
+    // The same play gives the same task, win and result events.
+    auto story = [&](size_t from, size_t to) {
+        std::vector<int> types;
+        for (size_t i = from; i < to; ++i)
+            for (const int type : {2, 6, 14, 16, 27, 31, 66, 83})
+                if (recorder.heard[i].type == type)
+                    types.push_back(type);
+        return types;
+    };
+    EXPECT_EQ(story(second, recorder.heard.size()), story(first, second));
+    EXPECT_EQ(recorder.Count(6, second), 1);
+    EXPECT_EQ(presents, frames) << "every frame presented";
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// Demo level 1 played headless through the program's own code: a temporary program folder (the
+// source game.ini, the built data, data/test.ini with Game_No_Menu=1), fresh user folders, the
+// recorder render device, SDL's dummy audio driver and the manual clock advanced 25 ms before
+// each GameUpdate. GameInit takes the real start (the player "Test", the comics, the level
+// loading screen); presses go in through GameOnInput at an object's screen point; GameDone ends.
+//
+// Once the level's view shows, a recording observer joins every event list of the level's
+// registry. Every wait polls a condition frame by frame with a frame limit and fails with the
+// recorded events (all of them into the file named by SLICE_EVENTS, when set).
+#pragma once
+
+#include "core/util/gameScreen.h"
+#include "engine/app/appClock.h"
+#include "engine/app/appGame.h"
+#include "engine/app/appInput.h"
+#include "engine/app/appMain.h"
+#include "engine/config/iniApi.h"
+#include "engine/config/settings.h"
+#include "core/anim/cAnimationManager.h"
+#include "game/model/cPlayerList.h"
+#include "engine/base/cSingleton.h"
+#include "engine/ui/uiApi.h"
+#include "game/interface/UIInterface.h"
+#include "game/map/cMap.h"
+#include "game/map/cObject.h"
+#include "game/model/cGameModel.h"
+#include "game/model/cGameView.h"
+#include "game/model/gameMain.h"
+#include "game/rules/cEventRegistry.h"
+#include "game/rules/cResourceStore.h"
+#include "platform/os/osClock.h"
+#include "platform/os/osMessageBox.h"
+#include "platform/os/osWindow.h"
+#include "platform/render/cRenderCallLog.h"
+#include "platform/render/recorder/rdRecorder.h"
+#include "support/tempWorkFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// One heard event with the game clock of its step.
+struct sSliceEvent {
+    int32_t clock;
+    int32_t type;
+    int32_t objectId, nameId, typeId, subTypeId, x, y;
+    int32_t resourceKind, amount, param0, param1;
+};
+
+// Joins every list of a registry and keeps what it hears.
+class SliceRecorder : public Game::cObserver {
+public:
+    void Join(Game::cEventRegistry* registry)
+    {
+        for (int type = 0; type < GameEvent::Count; ++type)
+            registry->Subscribe(type, this);
+    }
+    // Whether the registry's lists hold the recorder (a new level's registry may take the old
+    // one's address).
+    bool Joined(const Game::cEventRegistry* registry) const
+    {
+        for (const Game::cObserver* observer : *registry->List(0))
+            if (observer == this)
+                return true;
+        return false;
+    }
+    void OnEvent(const Game::cEvent& e) override
+    {
+        heard.push_back({gameGetClock(), e.type, e.objectId, e.nameId, e.typeId, e.subTypeId, e.x,
+                         e.y, e.resourceKind, e.amount, e.param0, e.param1});
+    }
+    int Count(int type, size_t from = 0) const
+    {
+        int n = 0;
+        for (size_t i = from; i < heard.size(); ++i)
+            n += heard[i].type == type;
+        return n;
+    }
+    // The first event of the type at or after from; null when none.
+    const sSliceEvent* Find(int type, size_t from = 0) const
+    {
+        for (size_t i = from; i < heard.size(); ++i)
+            if (heard[i].type == type)
+                return &heard[i];
+        return nullptr;
+    }
+    size_t IndexOf(const sSliceEvent* e) const { return static_cast<size_t>(e - heard.data()); }
+    std::vector<int> Types(size_t from = 0) const
+    {
+        std::vector<int> types;
+        for (size_t i = from; i < heard.size(); ++i)
+            types.push_back(heard[i].type);
+        return types;
+    }
+    std::string Text(size_t last = 80) const
+    {
+        std::ostringstream out;
+        const size_t start = heard.size() > last ? heard.size() - last : 0;
+        for (size_t i = start; i < heard.size(); ++i)
+            out << heard[i].clock << ": " << heard[i].type << " obj " << heard[i].objectId
+                << " p0 " << heard[i].param0 << " p1 " << heard[i].param1 << "\n";
+        return out.str();
+    }
+
+    std::vector<sSliceEvent> heard;
+};
+
+class LevelOneSlice : public ::testing::Test {
+protected:
+    static constexpr int kSideOffset = 171;
+
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+        const fs::path root = work.Path();
+        for (const char* folder : {"user-data", "user-cache", "user-run"})
+            fs::create_directories(root / folder);
+        setenv("XDG_DATA_HOME", (root / "user-data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root / "user-cache").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (root / "user-run").c_str(), 1);
+        fs::copy_file(fs::path(BRASK_SOURCE_DIR) / "game.ini", root / "game.ini");
+        fs::create_directories(root / "data");
+        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
+            if (entry.path().filename() != "test.ini")
+                fs::create_symlink(entry.path(), root / "data" / entry.path().filename());
+        work.Write("data/test.ini", "[main]\nGame_No_Menu=1\n");
+        rdUseRecorder(&calls);
+        osClockSetManual(true);
+        // The engine's services as the application frame starts them; the user folder fresh.
+        appInitEngine();
+        profileSetUserFolder(UserFolder().c_str());
+        profileInit();
+        ASSERT_TRUE(osWindowCreate("level 1", 0, 0, 1366, 768, false));
+        GameInit();
+        started = true;
+        gameSetAccumulator(-25.0f);
+    }
+    void TearDown() override
+    {
+        if (started)
+            GameDone();
+        osWindowDestroy();
+        rdUseRecorder(nullptr);
+        osClockSetManual(false);
+        gPlayerList = cPlayerList();
+        Core::gAnimationManager.Reset();
+        iniFreeAll();
+        appDestroySingletons();
+        osSetMessageBoxHook({});
+    }
+    std::string UserFolder() const { return (work.Path() / "user").string(); }
+
+    // One frame: 25 ms on the clock, GameUpdate, the frame's Present counted. The recorder
+    // joins the level's registry once the view is the screen.
+    void Frame()
+    {
+        calls.Clear();
+        osClockAdvance(25);
+        ASSERT_EQ(GameUpdate(), 0) << "the program ended";
+        ++frames;
+        presents += static_cast<int>(calls.Find("Present").size());
+        if (gEventRegistry && gGameView && gGameView->GetParent() &&
+            !recorder.Joined(gEventRegistry))
+            recorder.Join(gEventRegistry);
+    }
+    // Frames until the condition holds; false (with the recorded events) after limit frames.
+    bool RunUntil(const std::function<bool()>& condition, int limit, const char* what)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (condition())
+                return true;
+            Frame();
+            if (HasFatalFailure())
+                return false;
+        }
+        if (condition())
+            return true;
+        if (const char* dump = std::getenv("SLICE_EVENTS"))
+            std::ofstream(dump) << recorder.Text(recorder.heard.size());
+        ADD_FAILURE() << "waited " << limit << " frames for " << what << "; events:\n"
+                      << recorder.Text();
+        return false;
+    }
+    bool WaitEvent(int type, int limit, const char* what)
+    {
+        return RunUntil([&] { return recorder.Count(type) > 0; }, limit, what);
+    }
+
+    // The screen point of a map object (its map point plus the side offset).
+    static int ScreenPoint(const Map::cObject* object)
+    {
+        return uiMakePoint(static_cast<int>(object->x) + gameSideOffset(),
+                           static_cast<int>(object->y));
+    }
+    Map::cObject* Object(const char* name) const { return gMap ? gMap->FindByName(name) : nullptr; }
+    // A left press and release at the object, after the mouse moved there.
+    void Press(const char* name)
+    {
+        Map::cObject* object = Object(name);
+        ASSERT_NE(object, nullptr) << name;
+        Press(object);
+    }
+    void Press(const Map::cObject* object)
+    {
+        const int point = ScreenPoint(object);
+        GameOnInput(kInputMove, 0, point);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
+    void PressKey(int key)
+    {
+        GameOnInput(kInputPress, key, 0);
+        GameOnInput(kInputRelease, key, 0);
+    }
+    // What a dialog's button sends: a command from a child of that name.
+    void SendCommand(const char* name)
+    {
+        UIWnd sender;
+        sender.SetName(name);
+        ASSERT_NE(gInterface, nullptr);
+        gInterface->OnCommand(&sender);
+    }
+    int Amount(int kind) const { return gResourceStore ? gResourceStore->amounts[kind] : 0; }
+
+    TempWorkFolder work;
+    cRenderCallLog calls;
+    SliceRecorder recorder;
+    bool started = false;
+    int frames = 0;
+    int presents = 0;
+};
