@@ -36,11 +36,16 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/economy/cAppearObstacle.h"
 #include "game/objects/economy/cAppleTree.h"
+#include "game/objects/economy/cArm.h"
+#include "game/objects/economy/cArmDoor.h"
+#include "game/objects/economy/cAutumnRock.h"
 #include "game/objects/economy/cBarn.h"
 #include "game/objects/economy/cBarrikade.h"
 #include "game/objects/economy/cBerry.h"
 #include "game/objects/economy/cBigBridge.h"
+#include "game/objects/economy/cBigIce.h"
 #include "game/objects/economy/cBonus.h"
 #include "game/objects/economy/cBonusIceStatue.h"
 #include "game/objects/economy/cBonusPlace.h"
@@ -54,6 +59,7 @@
 #include "game/objects/economy/cDarkRoadcrack.h"
 #include "game/objects/economy/cDaughtersTent.h"
 #include "game/objects/economy/cDoors.h"
+#include "game/objects/economy/cDryTree.h"
 #include "game/objects/economy/cFallingObstacle.h"
 #include "game/objects/economy/cFallingStalactite.h"
 #include "game/objects/economy/cFire.h"
@@ -128,8 +134,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
     {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
     {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
-    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap, mapMake<Map::cStoneAndSpring>},
-    {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, kNotBuilt},
+    {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
+     mapMake<Map::cStoneAndSpring>},
+    {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, mapMake<Map::cDryTree>},
     {"brokenPath", "barrikada1", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
     {"brokenPath", "barrikada2", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
     {"brokenPath", "barrikada3", "Map::cBarrikade", kRowArena, mapMake<Map::cBarrikade>},
@@ -144,8 +151,9 @@ const std::vector<sCreationRow> gCreationRows = {
      mapMake<Map::cFallingObstacle>},
     {"brokenPath", "bigbridge", "Map::cBigBridge", kRowHeap, mapMake<Map::cBigBridge>},
     {"brokenPath", "doors", "Map::cDoors", kRowHeap, mapMake<Map::cDoors>},
-    {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, kNotBuilt},
-    {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap, mapMake<Map::cDarkRoadcrack>},
+    {"brokenPath", "armdoor", "Map::cArmDoor", kRowHeap, mapMake<Map::cArmDoor>},
+    {"brokenPath", "darkroadcrack", "Map::cDarkRoadcrack", kRowHeap,
+     mapMake<Map::cDarkRoadcrack>},
     {"brokenPath", nullptr, "Map::cBrokenPathPatch", kRowHeap, mapMake<Map::cBrokenPathPatch>},
     {"bonusPlace", nullptr, "Map::cBonusPlace", kRowHeap, mapMake<Map::cBonusPlace>},
     {"triplebonus", nullptr, "Map::cTripleBonus", kRowHeap, mapMake<Map::cTripleBonus>},
@@ -226,7 +234,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, kNotBuilt},
     {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, mapMake<Map::cMagicTree>},
     {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena, kNotBuilt},
-    {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, kNotBuilt},
+    {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, mapMake<Map::cAutumnRock>},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
     {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
@@ -252,7 +260,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, mapMake<Map::cIceRoses>},
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, mapMake<Map::cBonusIceStatue>},
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
-    {"arm", nullptr, "Map::cArm", kRowArena, kNotBuilt},
+    {"arm", nullptr, "Map::cArm", kRowArena, mapMake<Map::cArm>},
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, kNotBuilt},
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
@@ -262,7 +270,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena,
      mapMake<Map::cSimpleRoses>},
-    {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena, kNotBuilt},
+    {"appear_obstacle", nullptr, "Map::cAppearObstacle", kRowArena,
+     mapMake<Map::cAppearObstacle>},
     {"fireforwell", nullptr, "Map::cFire", kRowArena, mapMake<Map::cFire>},
     {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, mapMake<Map::cFireTorch>},
@@ -274,7 +283,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},
-    {"bigice", nullptr, "Map::cBigIce", kRowArena, kNotBuilt},
+    {"bigice", nullptr, "Map::cBigIce", kRowArena, mapMake<Map::cBigIce>},
     {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, kNotBuilt},
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
