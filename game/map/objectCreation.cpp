@@ -83,6 +83,7 @@
 #include "game/objects/economy/cShip.h"
 #include "game/objects/economy/cSimpleRoses.h"
 #include "game/objects/economy/cSlowDown.h"
+#include "game/objects/economy/cSnowball.h"
 #include "game/objects/economy/cStoneAndSpring.h"
 #include "game/objects/economy/cStoneMan.h"
 #include "game/objects/economy/cStoneWall.h"
@@ -225,7 +226,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"troll", nullptr, "Map::cTroll", kRowHeap, kNotBuilt},
     {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
     {"drums", nullptr, "Map::cDrums", kRowHeap, kNotBuilt},
-    {"Snowball", nullptr, "Map::cSnowball", kRowHeap, kNotBuilt},
+    {"Snowball", nullptr, "Map::cSnowball", kRowHeap, mapMake<Map::cSnowball>},
     {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, kNotBuilt},
     {"heart", "ChestHeart", "Map::cChestHeart", kRowHeap, kNotBuilt},
     {"heart", "JumpingHeart", "Map::cJumpingHeart", kRowHeap, kNotBuilt},
