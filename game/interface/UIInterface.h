@@ -55,6 +55,9 @@ public:
     void SetPaused(bool pause, bool fade);
     // Only with no game menu, no pause and no result screen: the pause menu shown, paused.
     void OpenGameMenu();
+    // Until the game menu and the result windows exist, a press answers the open one: the game
+    // menu resumes, the statistics or the lose screen close ("StatisticsOK"). True when answered.
+    bool AnswerDialogWithoutWindow();
     // Only with no game menu, no pause, no result screen and a "CollectionMenu" child.
     void OpenCollectionMenu(int item);
     // The statistics window laid out with the arguments, paused (197 with 1), result shown, then

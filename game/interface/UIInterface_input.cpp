@@ -139,6 +139,21 @@ void UIInterface::CloseBook()
     PostPauseEvent(0);
 }
 
+bool UIInterface::AnswerDialogWithoutWindow()
+{
+    const char* command = nullptr;
+    if (gameMenuOpen && !FindChild("GameMenu"))
+        command = "GameMenu";
+    else if (resultShown && !FindChild("Statistics") && !FindChild("LoseScreen"))
+        command = "StatisticsOK";
+    if (!command)
+        return false;
+    UIWnd sender;
+    sender.SetName(command);
+    OnCommand(&sender);
+    return true;
+}
+
 // ---- Window operations ----------------------------------------------------------------------------
 
 int UIInterface::OnCommand(UIWnd* sender)

@@ -90,8 +90,11 @@ int cGameView::OnPress(int code, int point)
         interfaceWnd->OpenGameMenu();
         return 1;
     }
-    if (InterfaceDialogOpen())
+    if (InterfaceDialogOpen()) {
+        if (interfaceWnd && interfaceWnd->AnswerDialogWithoutWindow())
+            return 1;
         return UIWnd::OnPress(code, point);
+    }
     if (code != kViewButtonLeft && code != kViewButtonRight) {
         if (gameDebugSwitch(DebugSwitch::Game_Chit)) {
             cAction cheat;

@@ -188,6 +188,27 @@ TEST_F(InterfaceRoot, ResultScreensBlockMenusUntilTheirCommand)
     EXPECT_EQ(root->playerName, "Lost");
 }
 
+TEST_F(InterfaceRoot, WithoutTheirWindowsAPressAnswersTheGameMenuAndTheResult)
+{
+    EXPECT_FALSE(root->AnswerDialogWithoutWindow()) << "nothing open";
+    root->OpenGameMenu();
+    ASSERT_TRUE(root->gameMenuOpen);
+    EXPECT_TRUE(root->AnswerDialogWithoutWindow());
+    EXPECT_FALSE(root->gameMenuOpen);
+    EXPECT_FALSE(root->paused);
+    EXPECT_EQ(parent.commands.back(), "GameMenu");
+
+    root->ShowStatistics(1, 1, "Test", nullptr, nullptr);
+    EXPECT_TRUE(root->AnswerDialogWithoutWindow());
+    EXPECT_FALSE(root->resultShown);
+    EXPECT_EQ(parent.commands.back(), "StatisticsOK");
+
+    AddPanel("Statistics");
+    root->ShowStatistics(1, 1, "Test", nullptr, nullptr);
+    EXPECT_FALSE(root->AnswerDialogWithoutWindow()) << "the statistics window answers itself";
+    EXPECT_TRUE(root->resultShown);
+}
+
 TEST_F(InterfaceRoot, TheCollectionMenuNeedsItsChild)
 {
     root->OpenCollectionMenu(3);

@@ -7,6 +7,7 @@
 #include "game/menu/UIComics.h"
 #include "game/menu/UILevelLoading.h"
 #include "game/menu/UILevelMenu.h"
+#include "game/menu/UIMainMenu.h"
 #include "game/menu/UIWin.h"
 #include "game/model/cProfile.h"
 
@@ -138,6 +139,17 @@ TEST_F(FlowScreens, PlayShowsTheIntroOnlyBeforeLevelOne)
         EXPECT_EQ(ComicType() == 0, c.intro) << c.level;
         EXPECT_EQ(ScreenAs<Menu::UILevelLoading>() != nullptr, !c.intro) << c.level;
     }
+}
+
+TEST_F(FlowScreens, APressOnTheMainMenuStartsTheSelectedLevel)
+{
+    OpenMainMenu();
+    auto* menu = ScreenAs<Menu::UIMainMenu>();
+    ASSERT_NE(menu, nullptr);
+    Profile()->SetCurrentLevel(2, false);
+    EXPECT_EQ(menu->OnPress(1, 0), 1);
+    Step();
+    EXPECT_NE(ScreenAs<Menu::UILevelLoading>(), nullptr);
 }
 
 } // namespace
