@@ -120,6 +120,9 @@ public:
     void DrawSign(gPoint point);
     // The store holds at least the kind's cost in each resource.
     bool CanAfford(int kind) const;
+    // Starts a get-resource operation whose workers deliver what they gather, with these walk
+    // and work actions and release mode; whether it started.
+    bool StartDelivery(int walkAction, int workAction, int releaseMode);
     // Into out: the kind's cost when costUnlessClicked is set and the subject is not clicked,
     // else the shortfall per resource (never below 0). Whether the store can pay.
     bool GetMissingResources(int kind, Game::cResources* out, bool costUnlessClicked) const;

@@ -2,6 +2,7 @@
 // status and the hint that explains a refusal.
 #include "game/map/cSubjectObject.h"
 
+#include "game/map/mapSubjectHelpers.h"
 #include "game/model/cProfile.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cEventRegistry.h"
@@ -56,16 +57,7 @@ bool cSubjectObject::OnClick(bool byPlayer)
             return false;
         SetOrdered(true);
         if (gEventRegistry) {
-            const int32_t pointX = static_cast<int32_t>(x);
-            const int32_t pointY = static_cast<int32_t>(y);
-            gamePostEvent(GameEvent::SubjectClicked, [&](Game::cEvent& e) {
-                e.objectId = id;
-                e.x = pointX;
-                e.y = pointY;
-                e.nameId = nameId;
-                e.typeId = typeId;
-                e.subTypeId = subTypeId;
-            });
+            mapPostObjectEvent(GameEvent::SubjectClicked, *this);
             if ((needsFreeWorkers && !HasEnoughWorkers(false)) || !HasEnoughWorkers(true)) {
                 gamePostEvent(GameEvent::WorkerKindMissing,
                               [&](Game::cEvent& e) { e.typeId = workerKindId; });
@@ -75,8 +67,8 @@ bool cSubjectObject::OnClick(bool byPlayer)
             if (!IsReachable(true, false)) {
                 gamePostEvent(GameEvent::NoPathFromBarn, [&](Game::cEvent& e) {
                     e.objectId = id;
-                    e.x = pointX;
-                    e.y = pointY;
+                    e.x = static_cast<int32_t>(x);
+                    e.y = static_cast<int32_t>(y);
                 });
                 RefuseFeedback();
                 return false;

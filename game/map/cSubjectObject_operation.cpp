@@ -120,6 +120,15 @@ bool cSubjectObject::StartOperation(int kind)
     return started;
 }
 
+bool cSubjectObject::StartDelivery(int walkAction, int workAction, int releaseMode)
+{
+    operation.deliver = true;
+    operation.walkAction = walkAction;
+    operation.workAction = workAction;
+    operation.releaseMode = releaseMode;
+    return StartOperation(OperationKind::GetResource);
+}
+
 void cSubjectObject::OnWorkStep(int, int)
 {
     operation.ContinueStep();

@@ -57,14 +57,17 @@ int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subjec
     return bonus->id;
 }
 
+void mapFillObjectEvent(Game::cEvent& event, const Map::cObject& object)
+{
+    event.objectId = object.id;
+    event.nameId = object.nameId;
+    event.typeId = object.typeId;
+    event.subTypeId = object.subTypeId;
+    event.x = static_cast<int32_t>(object.x);
+    event.y = static_cast<int32_t>(object.y);
+}
+
 void mapPostObjectEvent(int type, const Map::cObject& object)
 {
-    gamePostEvent(type, [&](Game::cEvent& e) {
-        e.objectId = object.id;
-        e.nameId = object.nameId;
-        e.typeId = object.typeId;
-        e.subTypeId = object.subTypeId;
-        e.x = static_cast<int32_t>(object.x);
-        e.y = static_cast<int32_t>(object.y);
-    });
+    gamePostEvent(type, [&](Game::cEvent& e) { mapFillObjectEvent(e, object); });
 }

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+namespace Game {
+struct cEvent;
+}
 namespace Map {
 class cObject;
 }
@@ -20,5 +23,7 @@ void mapMoveSubjectGroup(Map::cObject* subject, gPointF point);
 // an empty name; 0 without a map or factory, or when nothing was made.
 int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subject);
 
-// Posts the event with the object's id, name, type and sub-type ids and its point (integers).
+// Fills the event with the object's id, name, type and sub-type ids and its point (integers).
+void mapFillObjectEvent(Game::cEvent& event, const Map::cObject& object);
+// Posts the event filled as mapFillObjectEvent does.
 void mapPostObjectEvent(int type, const Map::cObject& object);

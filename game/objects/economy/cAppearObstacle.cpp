@@ -157,11 +157,7 @@ int cAppearObstacle::TryStartOperation(bool byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::GetResource))
         return 1;
-    operation.deliver = true;
-    operation.walkAction = kAppearWalkAction;
-    operation.workAction = workAction;
-    operation.releaseMode = kAppearReleaseMode;
-    StartOperation(OperationKind::GetResource);
+    StartDelivery(kAppearWalkAction, workAction, kAppearReleaseMode);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
@@ -188,12 +189,7 @@ void cBuildingMine::FinishDig()
     if (resourceKind == ResourceKind::None)
         return;
     gamePostEvent(GameEvent::ObjectGathered, [this](Game::cEvent& e) {
-        e.objectId = id;
-        e.nameId = nameId;
-        e.typeId = typeId;
-        e.subTypeId = subTypeId;
-        e.x = static_cast<int32_t>(x);
-        e.y = static_cast<int32_t>(y);
+        mapFillObjectEvent(e, *this);
         e.resourceKind = resourceKind;
         e.amount = digAmount;
     });

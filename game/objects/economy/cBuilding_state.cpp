@@ -3,6 +3,7 @@
 #include "game/objects/economy/cBuilding.h"
 
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
@@ -144,14 +145,7 @@ void cBuilding::OnRepaired()
 {
     UpdateTitle();
     if (gEventRegistry) {
-        gamePostEvent(GameEvent::ObjectCompleted, [this](Game::cEvent& e) {
-            e.objectId = id;
-            e.nameId = nameId;
-            e.typeId = typeId;
-            e.subTypeId = subTypeId;
-            e.x = static_cast<int32_t>(x);
-            e.y = static_cast<int32_t>(y);
-        });
+        mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
         OpenFogArea(0, 0);
         if (HasFlag(OBJECT_OBSTACLE)) {
             SetFlag(OBJECT_OBSTACLE, false);
@@ -167,12 +161,7 @@ void cBuilding::OnUpgraded(bool silent)
     ++upgradeLevel;
     UpdateTitle();
     gamePostEvent(GameEvent::BuildingUpgraded, [this, silent](Game::cEvent& e) {
-        e.objectId = id;
-        e.nameId = nameId;
-        e.typeId = typeId;
-        e.subTypeId = subTypeId;
-        e.x = static_cast<int32_t>(x);
-        e.y = static_cast<int32_t>(y);
+        mapFillObjectEvent(e, *this);
         e.param0 = silent ? 1 : 0;
         e.param1 = upgradeLevel;
     });

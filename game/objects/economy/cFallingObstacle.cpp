@@ -39,14 +39,19 @@ void cFallingObstacle::SetDeletingBonus(const char* text)
     deletingBonusId = mapNameId(deletingBonus.c_str());
 }
 
-void cFallingObstacle::RegisterInLists(Game::cEventRegistry* registry)
+void mapSubscribeFallEvents(Game::cEventRegistry* registry, cBrokenPathPatch* object)
 {
-    cBrokenPathPatch::RegisterInLists(registry);
+    object->cBrokenPathPatch::RegisterInLists(registry);
     if (!registry)
         return;
-    registry->Subscribe(GameEvent::ObjectGathered, this);
-    registry->Subscribe(GameEvent::DrumsStarted, this);
-    registry->Subscribe(GameEvent::ObjectRemoved, this);
+    registry->Subscribe(GameEvent::ObjectGathered, object);
+    registry->Subscribe(GameEvent::DrumsStarted, object);
+    registry->Subscribe(GameEvent::ObjectRemoved, object);
+}
+
+void cFallingObstacle::RegisterInLists(Game::cEventRegistry* registry)
+{
+    mapSubscribeFallEvents(registry, this);
 }
 
 void cFallingObstacle::OnEvent(const Game::cEvent& event)

@@ -28,6 +28,9 @@ enum FallState : int32_t {
 
 constexpr int32_t kFallDelayMs = 1000;
 
+// The patch's subscriptions, then the events that drop a falling object: 83, 100 and 25.
+void mapSubscribeFallEvents(Game::cEventRegistry* registry, cBrokenPathPatch* object);
+
 class cFallingObstacle : public cBrokenPathPatch {
 public:
     // ---- Overrides ----------------------------------------------------------------------------

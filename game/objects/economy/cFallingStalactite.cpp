@@ -34,12 +34,7 @@ void cFallingStalactite::SetDeletingBonus(const char* text)
 
 void cFallingStalactite::RegisterInLists(Game::cEventRegistry* registry)
 {
-    cBrokenPathPatch::RegisterInLists(registry);
-    if (!registry)
-        return;
-    registry->Subscribe(GameEvent::ObjectGathered, this);
-    registry->Subscribe(GameEvent::DrumsStarted, this);
-    registry->Subscribe(GameEvent::ObjectRemoved, this);
+    mapSubscribeFallEvents(registry, this);
 }
 
 void cFallingStalactite::OnEvent(const Game::cEvent& event)

@@ -99,11 +99,7 @@ void cIceRoses::OrderPicking()
     operation.state = 0;
     operation.workersStay = false;
     operationTable.times[OperationKind::GetResource] = kIceRosesPickMs;
-    operation.deliver = true;
-    operation.walkAction = kIceRosesWalkAction;
-    operation.workAction = kIceRosesPickAction;
-    operation.releaseMode = kIceRosesPickRelease;
-    StartOperation(OperationKind::GetResource);
+    StartDelivery(kIceRosesWalkAction, kIceRosesPickAction, kIceRosesPickRelease);
     if (gOperationsQueue && !gOperationsQueue->Contains(id))
         gOperationsQueue->Add(id, true, false);
 }

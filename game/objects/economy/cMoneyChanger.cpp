@@ -123,11 +123,7 @@ int cMoneyChanger::TryStartOperation(bool byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::GetResource))
         return 1;
-    operation.deliver = true;
-    operation.walkAction = kChangerWalkAction;
-    operation.workAction = kChangerWorkAction;
-    operation.releaseMode = kChangerReleaseMode;
-    StartOperation(OperationKind::GetResource);
+    StartDelivery(kChangerWalkAction, kChangerWorkAction, kChangerReleaseMode);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/economy/economyOneShot.h"
 #include "game/objects/economy/economySources.h"
 #include "game/rules/cEventRegistry.h"
@@ -98,14 +99,7 @@ bool cMushroom::Update(int dt)
             e.x = static_cast<int32_t>(x);
             e.y = static_cast<int32_t>(y);
         });
-        gamePostEvent(GameEvent::ObjectGathered, [this](Game::cEvent& e) {
-            e.objectId = id;
-            e.nameId = nameId;
-            e.typeId = typeId;
-            e.subTypeId = subTypeId;
-            e.x = static_cast<int32_t>(x);
-            e.y = static_cast<int32_t>(y);
-        });
+        mapPostObjectEvent(GameEvent::ObjectGathered, *this);
         disappearTimer.SetPeriod(kMushroomFadeMs);
         disappearTimer.Start(0);
         HideChildren();
