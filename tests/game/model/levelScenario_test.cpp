@@ -16,20 +16,7 @@
 
 namespace {
 
-const char* const kTinyMap = R"([Barn1]
-type=building
-subType=barn
-x=180
-y=330
-childScript=data/buildings/icons.ini
-anim0=Barn
-boundY=-40
-boundXS=70
-boundYS=60
-supportY=60
-workerY=60
-
-[Bag1]
+const std::string kTinyMap = std::string(kScenarioBarnSection) + R"([Bag1]
 type=bonus
 subType=goldbag
 x=600

@@ -19,6 +19,7 @@
 #include "game/model/cWorkersController.h"
 #include "game/model/gameLevel.h"
 #include "game/rules/cEventRegistry.h"
+#include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
 #include "platform/os/osClock.h"
 #include "platform/os/osMessageBox.h"
@@ -354,4 +355,33 @@ std::string LevelScenario::Describe() const
         out << " at (" << e.event.x << ", " << e.event.y << ")\n";
     }
     return out.str();
+}
+
+sScenarioEvent LevelScenario::First(const char* name, int type) const
+{
+    const std::vector<sScenarioEvent> found = PostedAbout(name, type);
+    if (found.empty()) {
+        ADD_FAILURE() << "no event " << type << " about " << name << "\n" << Describe();
+        return {};
+    }
+    return found.front();
+}
+
+int LevelScenario::ArrivalAt(int32_t subjectId) const
+{
+    for (const sScenarioEvent& e : Posted(GameEvent::PersonArrived))
+        if (e.event.objectId2 == subjectId)
+            return e.ms;
+    ADD_FAILURE() << "no worker reached " << subjectId << "\n" << Describe();
+    return 0;
+}
+
+int LevelScenario::Amount(int kind)
+{
+    return gResourceStore ? gResourceStore->amounts[kind] : 0;
+}
+
+bool LevelScenario::Gone(const char* name)
+{
+    return !gMap || gMap->FindByName(name) == nullptr;
 }

@@ -37,6 +37,22 @@
 #include <string>
 #include <vector>
 
+// The section of a barn at (180, 330), the usual first section of a test map written in a test.
+inline constexpr const char* kScenarioBarnSection = R"([Barn1]
+type=building
+subType=barn
+x=180
+y=330
+childScript=data/buildings/icons.ini
+anim0=Barn
+boundY=-40
+boundXS=70
+boundYS=60
+supportY=60
+workerY=60
+
+)";
+
 // One recorded event and the level time (ms since loading began) it came at.
 struct sScenarioEvent {
     int ms = 0;
@@ -102,6 +118,17 @@ protected:
     std::vector<sScenarioEvent> Posted(int type) const;
     // Events of the type whose objectId or nameId is the named object's.
     std::vector<sScenarioEvent> PostedAbout(const char* name, int type) const;
+    // Whether an event of the type about the named object came.
+    bool Heard(const char* name, int type) const { return !PostedAbout(name, type).empty(); }
+    // The first event of the type about the named object; a failure when there is none.
+    sScenarioEvent First(const char* name, int type) const;
+    // The level time at which the first worker reached the subject of the id; a failure (and 0)
+    // when none did.
+    int ArrivalAt(int32_t subjectId) const;
+    // The store's amount of the resource kind.
+    static int Amount(int kind);
+    // No object of the section name is on the map.
+    static bool Gone(const char* name);
     // The types of the events about the named object (objectId or nameId), in order, of the
     // types listed.
     std::vector<int> TypesAbout(const char* name, std::initializer_list<int> types) const;

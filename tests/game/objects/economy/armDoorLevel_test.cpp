@@ -24,7 +24,6 @@ protected:
         ASSERT_TRUE(LoadLevel(105));
         ASSERT_TRUE(StartPlay());
     }
-    static bool Gone(const char* name) { return gMap->FindByName(name) == nullptr; }
     // No Worker in the door's rectangle (x 466..554) or beyond it.
     bool AllOnTheNearSide() const
     {

@@ -24,27 +24,6 @@ protected:
         ASSERT_TRUE(LoadLevel(104));
         ASSERT_TRUE(StartPlay());
     }
-    static int Amount(int kind) { return gResourceStore->amounts[kind]; }
-    static bool Gone(const char* name) { return gMap->FindByName(name) == nullptr; }
-    bool Heard(const char* name, int type) const { return !PostedAbout(name, type).empty(); }
-    sScenarioEvent First(const char* name, int type) const
-    {
-        const std::vector<sScenarioEvent> found = PostedAbout(name, type);
-        if (found.empty()) {
-            ADD_FAILURE() << "no event " << type << " about " << name << "\n" << Describe();
-            return {};
-        }
-        return found.front();
-    }
-    // The level time at which the first worker reached the subject of the id.
-    int ArrivalAt(int32_t subjectId) const
-    {
-        for (const sScenarioEvent& e : Posted(GameEvent::PersonArrived))
-            if (e.event.objectId2 == subjectId)
-                return e.ms;
-        ADD_FAILURE() << "no worker reached " << subjectId << "\n" << Describe();
-        return 0;
-    }
 };
 
 TEST_F(BarriersLevel, TheGapOpensOnlyWhenWorkersHaveBombedTheBarricade)

@@ -32,8 +32,6 @@ protected:
         LevelScenario::TearDown();
         cProfile::Instance()->collectionFound = savedFound;
     }
-    static int Amount(int kind) { return gResourceStore->amounts[kind]; }
-    static bool Gone(const char* name) { return gMap->FindByName(name) == nullptr; }
     // A click on the object of the id, as the view gives it; whether it is queued afterwards.
     static bool ClickId(int32_t id)
     {

@@ -27,19 +27,6 @@ protected:
         ASSERT_TRUE(LoadLevel(101));
         ASSERT_TRUE(StartPlay());
     }
-    static int Amount(int kind) { return gResourceStore->amounts[kind]; }
-    static bool Gone(const char* name) { return gMap->FindByName(name) == nullptr; }
-    bool Heard(const char* name, int type) const { return !PostedAbout(name, type).empty(); }
-    // The first event of the type about the named object; a failure when there is none.
-    sScenarioEvent First(const char* name, int type) const
-    {
-        const std::vector<sScenarioEvent> found = PostedAbout(name, type);
-        if (found.empty()) {
-            ADD_FAILURE() << "no event " << type << " about " << name << "\n" << Describe();
-            return {};
-        }
-        return found.front();
-    }
 };
 
 TEST_F(BrokenPathsLevel, GoldAcrossTheRiverIsOutOfReachUntilTheCrackIsRepaired)

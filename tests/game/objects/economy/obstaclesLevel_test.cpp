@@ -29,8 +29,6 @@ protected:
         ASSERT_TRUE(LoadLevel(103));
         ASSERT_TRUE(StartPlay());
     }
-    bool Heard(const char* name, int type) const { return !PostedAbout(name, type).empty(); }
-    static bool Gone(const char* name) { return gMap->FindByName(name) == nullptr; }
     static bool Blocked(int x, int y)
     {
         return (gPathFinder->Record(cPathFinder::ColumnOf(x), cPathFinder::RowOf(y), 0).walkClass &

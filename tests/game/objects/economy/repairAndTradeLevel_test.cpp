@@ -10,20 +10,7 @@
 
 namespace {
 
-const char* const kFountainAndChangerMap = R"([Barn1]
-type=building
-subType=barn
-x=180
-y=330
-childScript=data/buildings/icons.ini
-anim0=Barn
-boundY=-40
-boundXS=70
-boundYS=60
-supportY=60
-workerY=60
-
-[Fountain1]
+const std::string kFountainAndChangerMap = std::string(kScenarioBarnSection) + R"([Fountain1]
 type=fountain
 subType=fountain
 x=600
