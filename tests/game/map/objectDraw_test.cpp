@@ -1,13 +1,9 @@
 // What a map object draws, captured on the recorder device: its frame (place, size, alpha,
 // mirroring), the overlay pass while hovered, and its debug marks.
-#include "mapTestKit.h"
+#include "mapDrawKit.h"
 
 #include "game/map/cIndirectSubjectObject.h"
 
-#include "engine/graphics/grDevice.h"
-#include "engine/graphics/grSprite.h"
-#include "support/pngWriter.h"
-#include "support/rdDrawCapture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,25 +19,13 @@ struct DrawnQuad {
     uint32_t colour;
 };
 
-class ObjectDraw : public MapTest {
+class ObjectDraw : public MapDrawTest {
 protected:
     void SetUp() override
     {
-        MapTest::SetUp();
-        gameSetScreenValues(1366, 768, 171);
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
-        const imgtest::Bytes png = imgtest::writePng(imgtest::solidRgba(20, 10, 255));
-        work.Write("obj.png", std::string(png.begin(), png.end()));
-        sprite = grLoadSprite("obj.png");
+        MapDrawTest::SetUp();
+        sprite = SolidSprite("obj.png", 20, 10);
         ASSERT_NE(sprite, nullptr);
-    }
-    void TearDown() override
-    {
-        cMap::Destroy();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        MapTest::TearDown();
     }
     // An object at (100.4, 50.6), scale 2, slot 0 showing the 20 x 10 picture with offset
     // (10, -4).
@@ -56,12 +40,8 @@ protected:
     // Runs draw inside a scene; the textured quads and the untextured fills drawn.
     void Frame(const std::function<void()>& draw)
     {
-        rdCapturedDraws().clear();
-        ASSERT_TRUE(grBeginScene());
-        draw();
-        grEndScene();
         quads.clear();
-        for (const sCapturedDraw& d : rdCapturedDraws()) {
+        for (const sCapturedDraw& d : CaptureDraws(draw)) {
             if (!d.textured)
                 continue;
             for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
@@ -77,7 +57,6 @@ protected:
         fills = rdCapturedFills();
     }
 
-    int windowToken = 0;
     CBaseSprite* sprite = nullptr;
     std::vector<DrawnQuad> quads;
     std::vector<sCapturedFill> fills;

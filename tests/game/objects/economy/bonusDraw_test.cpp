@@ -1,15 +1,11 @@
 // What bonus places, catapults and obstacle creatures draw, captured on the recorder device: the
 // place's debug square, the catapult's shot on its arc, and the creature's look through its
 // waiting, presence and fade.
-#include "game/map/mapTestKit.h"
+#include "game/map/mapDrawKit.h"
 
-#include "engine/graphics/grDevice.h"
-#include "engine/graphics/grSprite.h"
 #include "game/objects/economy/cBonusPlace.h"
 #include "game/objects/economy/cCatapult.h"
 #include "game/objects/economy/cObstacleCreature.h"
-#include "support/pngWriter.h"
-#include "support/rdDrawCapture.h"
 
 #include <cmath>
 
@@ -27,35 +23,19 @@ std::ostream& operator<<(std::ostream& out, const sBonusQuad& q)
                << "}";
 }
 
-class BonusDraw : public MapTest {
+class BonusDraw : public MapDrawTest {
 protected:
     void SetUp() override
     {
-        MapTest::SetUp();
-        gameSetScreenValues(1366, 768, 171);
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
-        const imgtest::Bytes png = imgtest::writePng(imgtest::solidRgba(20, 10, 255));
-        work.Write("look.png", std::string(png.begin(), png.end()));
-        sprite = grLoadSprite("look.png");
+        MapDrawTest::SetUp();
+        sprite = SolidSprite("look.png", 20, 10);
         ASSERT_NE(sprite, nullptr);
-    }
-    void TearDown() override
-    {
-        cMap::Destroy();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        MapTest::TearDown();
     }
     // Runs draw inside a scene; the textured quads drawn.
     std::vector<sBonusQuad> Quads(const std::function<void()>& draw)
     {
-        rdCapturedDraws().clear();
-        EXPECT_TRUE(grBeginScene());
-        draw();
-        grEndScene();
         std::vector<sBonusQuad> out;
-        for (const sCapturedDraw& d : rdCapturedDraws()) {
+        for (const sCapturedDraw& d : CaptureDraws(draw)) {
             if (!d.textured)
                 continue;
             for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
@@ -76,7 +56,6 @@ protected:
     }
 
     const Map::sDrawContext context;
-    int windowToken = 0;
     CBaseSprite* sprite = nullptr;
 };
 

@@ -1,15 +1,11 @@
 // What the fountain, the ice house and the multi-step object draw, captured on the recorder
 // device: one look at a time, or while they are worked on the current look at alpha over the
 // next at 255 - alpha, mirrored with the object; the finished multi-step look under its glow.
-#include "game/map/mapTestKit.h"
+#include "game/map/mapDrawKit.h"
 
-#include "engine/graphics/grDevice.h"
-#include "engine/graphics/grSprite.h"
 #include "game/objects/economy/cFountain.h"
 #include "game/objects/economy/cIceHouse.h"
 #include "game/objects/economy/cMultiStep.h"
-#include "support/pngWriter.h"
-#include "support/rdDrawCapture.h"
 
 #include <cmath>
 
@@ -27,28 +23,15 @@ std::ostream& operator<<(std::ostream& out, const sQuad& q)
     return out << "{" << q.width << ", " << q.alpha << (q.mirrored ? ", mirrored}" : "}");
 }
 
-class CrossFadeDraw : public MapTest {
+class CrossFadeDraw : public MapDrawTest {
 protected:
     void SetUp() override
     {
-        MapTest::SetUp();
-        gameSetScreenValues(1366, 768, 171);
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
+        MapDrawTest::SetUp();
         for (int i = 0; i < 3; ++i) {
-            const std::string file = "look" + std::to_string(i) + ".png";
-            const imgtest::Bytes png = imgtest::writePng(imgtest::solidRgba(20 + 10 * i, 10, 255));
-            work.Write(file, std::string(png.begin(), png.end()));
-            sprites[i] = grLoadSprite(file.c_str());
+            sprites[i] = SolidSprite("look" + std::to_string(i) + ".png", 20 + 10 * i, 10);
             ASSERT_NE(sprites[i], nullptr);
         }
-    }
-    void TearDown() override
-    {
-        cMap::Destroy();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        MapTest::TearDown();
     }
     // Slot i draws a look 20 + 10 i wide.
     void GiveLooks(Map::cObject& object)
@@ -66,13 +49,9 @@ protected:
     }
     std::vector<sQuad> Drawn(Map::cObject& object)
     {
-        rdCapturedDraws().clear();
-        EXPECT_TRUE(grBeginScene());
         const Map::sDrawContext context;
-        object.Draw(&context);
-        grEndScene();
         std::vector<sQuad> out;
-        for (const sCapturedDraw& d : rdCapturedDraws()) {
+        for (const sCapturedDraw& d : CaptureDraws([&] { object.Draw(&context); })) {
             if (!d.textured)
                 continue;
             for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
@@ -86,7 +65,6 @@ protected:
         return out;
     }
 
-    int windowToken = 0;
     CBaseSprite* sprites[3] = {};
 };
 

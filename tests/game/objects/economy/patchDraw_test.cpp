@@ -1,49 +1,28 @@
 // What a broken path patch draws, captured on the recorder device: the broken look, the whole
 // look under the fading broken one, the whole look after the repair, turned or flat.
 #include "economyTestKit.h"
+#include "game/map/mapDrawKit.h"
 
-#include "engine/graphics/grDevice.h"
-#include "engine/graphics/grSprite.h"
 #include "game/objects/economy/cBrokenPathPatch.h"
-#include "support/pngWriter.h"
-#include "support/rdDrawCapture.h"
 
 namespace {
 
-class PatchDraw : public MapTest {
+class PatchDraw : public MapDrawTest {
 protected:
     void SetUp() override
     {
-        MapTest::SetUp();
-        gameSetScreenValues(1366, 768, 171);
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
-        const imgtest::Bytes whole = imgtest::writePng(imgtest::solidRgba(20, 10, 255));
-        work.Write("whole.png", std::string(whole.begin(), whole.end()));
-        const imgtest::Bytes broken = imgtest::writePng(imgtest::solidRgba(30, 10, 255));
-        work.Write("broken.png", std::string(broken.begin(), broken.end()));
-        wholeSprite = grLoadSprite("whole.png");
-        brokenSprite = grLoadSprite("broken.png");
+        MapDrawTest::SetUp();
+        wholeSprite = SolidSprite("whole.png", 20, 10);
+        brokenSprite = SolidSprite("broken.png", 30, 10);
         ASSERT_NE(wholeSprite, nullptr);
         ASSERT_NE(brokenSprite, nullptr);
-    }
-    void TearDown() override
-    {
-        cMap::Destroy();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        MapTest::TearDown();
     }
     // The widths (20 whole, 30 broken) and alphas of the textured quads one draw makes.
     std::vector<std::pair<int, int>> Drawn(Map::cBrokenPathPatch& patch)
     {
-        rdCapturedDraws().clear();
-        EXPECT_TRUE(grBeginScene());
         const Map::sDrawContext context;
-        patch.Draw(&context);
-        grEndScene();
         std::vector<std::pair<int, int>> out;
-        for (const sCapturedDraw& d : rdCapturedDraws()) {
+        for (const sCapturedDraw& d : CaptureDraws([&] { patch.Draw(&context); })) {
             if (!d.textured)
                 continue;
             for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
@@ -56,7 +35,6 @@ protected:
         return out;
     }
 
-    int windowToken = 0;
     CBaseSprite* wholeSprite = nullptr;
     CBaseSprite* brokenSprite = nullptr;
 };
