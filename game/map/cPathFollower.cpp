@@ -100,9 +100,9 @@ void cPathFollower::SetSpeed(float newSpeed)
         rate = 0.0f;
         return;
     }
-    if (speed != 0.0f) {
+    if (speed != 0.0f && rate != 0.0f) {
         rate *= newSpeed / speed;
-    } else {
+    } else { // a fresh or a stopped walk: scaling a rate of 0 would never move it again
         const int32_t length = SegmentLength();
         rate = length > 0 ? newSpeed / static_cast<float>(length) : 0.0f;
     }

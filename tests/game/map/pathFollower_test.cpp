@@ -129,4 +129,18 @@ TEST(PathFollower, SpeedChangesRescaleTheRate)
     }
 }
 
+TEST(PathFollower, AStoppedWalkGoesOnWhenItGetsASpeedAgain)
+{
+    cPathFollower follower;
+    follower.Start(0.1f, followerPath({{0, 0, 0}, {0, 20, 0}}));
+    follower.Advance(50.0f); // a quarter of the way
+    follower.SetSpeed(0.0f);
+    EXPECT_FALSE(follower.Advance(1000.0f)) << "stands";
+    follower.SetSpeed(0.2f);
+    EXPECT_FLOAT_EQ(follower.rate, 0.01f);
+    EXPECT_FALSE(follower.Advance(50.0f));
+    EXPECT_FLOAT_EQ(follower.GetPosition().y, 15.0f) << "from where it stood, twice as fast";
+    EXPECT_TRUE(follower.Advance(25.0f));
+}
+
 } // namespace
