@@ -4,6 +4,7 @@
 #include "game/fx/cBurningLight.h"
 #include "game/fx/cDarkFog.h"
 #include "game/map/cObjectQuery.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/rules/cEventRegistry.h"
@@ -91,12 +92,7 @@ bool cBurningLight::GetOperationCost(Game::cResources* gain, Game::cResources* c
 
 void cBurningLight::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, nullptr, "#OBJECT_HINT_SPEND", nullptr);
 }
 
 bool cBurningLight::OnWorkerArrived(int32_t personId)

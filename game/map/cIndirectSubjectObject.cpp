@@ -93,12 +93,7 @@ bool cIndirectSubjectObject::GetOperationCost(Game::cResources*, Game::cResource
 void cIndirectSubjectObject::GetHintKeys(const char** title, const char** spend,
                                          const char** get)
 {
-    if (title)
-        *title = "#OBJECT_HINT_GET";
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, "#OBJECT_HINT_GET", "#OBJECT_HINT_SPEND", nullptr);
 }
 
 const char* cIndirectSubjectObject::GetHint()

@@ -1,6 +1,7 @@
 // The subject object's operation side: workers, costs, starting, arrivals and cancelling.
 #include "game/map/cSubjectObject.h"
 
+#include "game/map/mapSubjectHelpers.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cResourceStore.h"
 
@@ -50,12 +51,7 @@ bool cSubjectObject::GetOperationCost(Game::cResources*, Game::cResources*, Game
 
 void cSubjectObject::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = nullptr;
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, nullptr, nullptr, nullptr);
 }
 
 bool cSubjectObject::IsOperationAllowed()

@@ -57,6 +57,17 @@ int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subjec
     return bonus->id;
 }
 
+void mapSetHintKeys(const char** title, const char** spend, const char** get, const char* titleKey,
+                    const char* spendKey, const char* getKey)
+{
+    if (title)
+        *title = titleKey;
+    if (spend)
+        *spend = spendKey;
+    if (get)
+        *get = getKey;
+}
+
 void mapFillObjectEvent(Game::cEvent& event, const Map::cObject& object)
 {
     event.objectId = object.id;

@@ -23,6 +23,10 @@ void mapMoveSubjectGroup(Map::cObject* subject, gPointF point);
 // an empty name; 0 without a map or factory, or when nothing was made.
 int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subject);
 
+// The hint's three text keys into the outputs that are given (GetHintKeys).
+void mapSetHintKeys(const char** title, const char** spend, const char** get, const char* titleKey,
+                    const char* spendKey, const char* getKey);
+
 // Fills the event with the object's id, name, type and sub-type ids and its point (integers).
 void mapFillObjectEvent(Game::cEvent& event, const Map::cObject& object);
 // Posts the event filled as mapFillObjectEvent does.

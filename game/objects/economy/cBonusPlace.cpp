@@ -202,12 +202,7 @@ char16_t* cBonusPlace::GetProgress(char16_t* text, float* fraction, bool* flag)
 
 void cBonusPlace::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = nullptr;
-    if (get)
-        *get = "#OBJECT_HINT_WILLGET";
+    mapSetHintKeys(title, spend, get, nullptr, nullptr, "#OBJECT_HINT_WILLGET");
 }
 
 bool cBonusPlace::GetOperationCost(Game::cResources* gain, Game::cResources*, Game::cResources*)

@@ -3,6 +3,7 @@
 
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/model/cBonusController.h"
 #include "game/objects/economy/economySources.h"
 #include "game/rules/cEventRegistry.h"
@@ -66,12 +67,7 @@ const char* cBonusRespawn::GetHint()
 
 void cBonusRespawn::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = "#OBJECT_HINT_GET";
-    if (spend)
-        *spend = nullptr;
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, "#OBJECT_HINT_GET", nullptr, nullptr);
 }
 
 bool cBonusRespawn::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)

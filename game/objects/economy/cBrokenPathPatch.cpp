@@ -157,12 +157,7 @@ bool cBrokenPathPatch::GetOperationCost(Game::cResources*, Game::cResources* cos
 
 void cBrokenPathPatch::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, nullptr, "#OBJECT_HINT_SPEND", nullptr);
 }
 
 const char* cBrokenPathPatch::GetHint()

@@ -56,12 +56,7 @@ const char* cFire::GetHint()
 
 void cFire::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = "#OBJECT_HINT_GET";
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, "#OBJECT_HINT_GET", "#OBJECT_HINT_SPEND", nullptr);
 }
 
 bool cFire::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)

@@ -2,6 +2,7 @@
 #include "game/objects/economy/cFoodBush.h"
 
 #include "engine/config/iniApi.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/economy/economySources.h"
 #include "game/rules/cEventRegistry.h"
 
@@ -54,12 +55,7 @@ int cFoodBush::TryStartOperation(bool byPlayer)
 
 void cFoodBush::GetHintKeys(const char** title, const char** spend, const char** stock)
 {
-    if (title)
-        *title = "#OBJECT_HINT_GET";
-    if (spend)
-        *spend = nullptr;
-    if (stock)
-        *stock = nullptr;
+    mapSetHintKeys(title, spend, stock, "#OBJECT_HINT_GET", nullptr, nullptr);
 }
 
 bool cFoodBush::GetOperationCost(Game::cResources* gain, Game::cResources* spend,

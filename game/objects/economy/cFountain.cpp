@@ -100,12 +100,7 @@ bool cFountain::GetOperationCost(Game::cResources*, Game::cResources* cost, Game
 
 void cFountain::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, nullptr, "#OBJECT_HINT_SPEND", nullptr);
 }
 
 const char* cFountain::GetHint()

@@ -131,12 +131,7 @@ bool cIceHouse::GetOperationCost(Game::cResources*, Game::cResources* cost, Game
 
 void cIceHouse::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = "#OBJECT_HINT_GET";
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, "#OBJECT_HINT_GET", "#OBJECT_HINT_SPEND", nullptr);
 }
 
 const char* cIceHouse::GetHint()

@@ -3,6 +3,7 @@
 
 #include "core/util/Random.h"
 #include "engine/config/iniApi.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/economy/economyShared.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
@@ -88,12 +89,7 @@ bool cMoneyChanger::GetOperationCost(Game::cResources* gain, Game::cResources* c
 
 void cMoneyChanger::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = nullptr;
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, nullptr, nullptr, nullptr);
 }
 
 bool cMoneyChanger::OnWorkerArrived(int32_t personId)

@@ -2,6 +2,7 @@
 #include "game/objects/economy/cStoneWall.h"
 
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/economy/barrierShared.h"
 #include "game/objects/economy/obstacleShared.h"
 #include "game/rules/cEventRegistry.h"
@@ -78,12 +79,7 @@ bool cStoneWall::GetOperationCost(Game::cResources*, Game::cResources*, Game::cR
 
 void cStoneWall::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = "#OBJECT_HINT_GET";
-    if (spend)
-        *spend = nullptr;
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, "#OBJECT_HINT_GET", nullptr, nullptr);
 }
 
 const char* cStoneWall::GetHint()

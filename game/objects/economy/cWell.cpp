@@ -2,6 +2,7 @@
 #include "game/objects/economy/cWell.h"
 
 #include "game/map/cIndirectSubjectObject.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/economy/cFire.h"
 #include "game/map/cMap.h"
 #include "game/model/cOperationsQueue.h"
@@ -133,12 +134,7 @@ bool cWell::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cR
 
 void cWell::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = "#OBJECT_HINT_GET";
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, "#OBJECT_HINT_GET", "#OBJECT_HINT_SPEND", nullptr);
 }
 
 const char* cWell::GetHint()

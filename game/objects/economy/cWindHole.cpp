@@ -5,6 +5,7 @@
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/economy/obstacleShared.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
@@ -89,12 +90,7 @@ bool cWindHole::GetOperationCost(Game::cResources*, Game::cResources* cost, Game
 
 void cWindHole::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, nullptr, "#OBJECT_HINT_SPEND", nullptr);
 }
 
 const char* cWindHole::GetHint()

@@ -3,6 +3,7 @@
 
 #include "engine/base/gPoint.h"
 #include "game/map/cSubjectObject.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/rules/cEventRegistry.h"
 
 #include <cmath>
@@ -34,12 +35,7 @@ gPoint obstacleRoundedPoint(const Map::cObject& object)
 
 void obstacleSpendHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    mapSetHintKeys(title, spend, get, nullptr, "#OBJECT_HINT_SPEND", nullptr);
 }
 
 void obstacleRunTimer(Core::cTimer& timer, int32_t period)
