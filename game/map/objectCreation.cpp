@@ -73,6 +73,8 @@
 #include "game/objects/economy/cIceHouse.h"
 #include "game/objects/economy/cIceRoses.h"
 #include "game/objects/economy/cIceStone.h"
+#include "game/objects/economy/cMegaBridge.h"
+#include "game/objects/economy/cMegaBridgeHandrail.h"
 #include "game/objects/economy/cMoneyChanger.h"
 #include "game/objects/economy/cMultiStep.h"
 #include "game/objects/economy/cMushroom.h"
@@ -245,8 +247,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"builder", nullptr, "Map::cBuilder", kRowArena, kNotBuilt},
     {"mainbuilder", nullptr, "Map::cMainBuilder", kRowArena, kNotBuilt},
     {"mainbuilder21", nullptr, "Map::cMainBuilder21", kRowArena, kNotBuilt},
-    {"megabridge", nullptr, "Map::cMegaBridge", kRowArena, kNotBuilt},
-    {"megabridgehandrail", nullptr, "Map::cMegaBridgeHandrail", kRowArena, kNotBuilt},
+    {"megabridge", nullptr, "Map::cMegaBridge", kRowArena, mapMake<Map::cMegaBridge>},
+    {"megabridgehandrail", nullptr, "Map::cMegaBridgeHandrail", kRowArena,
+     mapMake<Map::cMegaBridgeHandrail>},
     {"giant_10lvl", nullptr, "Map::cGiant_10lvl", kRowArena, kNotBuilt},
     {"castle", nullptr, "Map::cCastle", kRowArena, kNotBuilt},
     {"Witch_1lvl", nullptr, "Map::cWitch_1lvl", kRowArena, kNotBuilt},

@@ -7,8 +7,8 @@
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/objects/economy/economyShared.h"
+#include "game/objects/economy/economyStepOrder.h"
 #include "game/rules/cEventRegistry.h"
-#include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
 
 #include <cmath>
@@ -18,9 +18,6 @@ namespace Map {
 namespace {
 
 constexpr const char* kMultiStepSoundsFile = "data/buildings/sounds.ini";
-constexpr int kMultiStepWalkAction = 2;
-constexpr int kMultiStepWorkAction = 7;
-constexpr int kMultiStepReleaseMode = 2;
 constexpr int kMultiStepFinishedSlot = 3;
 constexpr int kMultiStepGlowSlot = 4;
 
@@ -108,12 +105,7 @@ bool cMultiStep::GetOperationCost(Game::cResources*, Game::cResources* cost, Gam
 
 void cMultiStep::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
+    economyStepHintKeys(title, spend, get);
 }
 
 const char* cMultiStep::GetHint()
@@ -123,10 +115,7 @@ const char* cMultiStep::GetHint()
 
 const char* cMultiStep::GetBlockedHint()
 {
-    const char* hint = cSubjectObject::GetBlockedHint();
-    if ((!hint || !*hint) && operation.state == 5)
-        return "#OBJECT_HINT_REPAIR";
-    return hint;
+    return economyStepBlockedHint(*this);
 }
 
 int cMultiStep::TryStartOperation(bool byPlayer)
@@ -134,13 +123,7 @@ int cMultiStep::TryStartOperation(bool byPlayer)
     const int answer = cSubjectObject::TryStartOperation(byPlayer);
     if (answer != 2 || !byPlayer)
         return answer;
-    if (!gResourceStore || !CanAfford(operationKind))
-        return 1;
-    operation.walkAction = kMultiStepWalkAction;
-    operation.workAction = kMultiStepWorkAction;
-    operation.releaseMode = kMultiStepReleaseMode;
-    StartOperation(operationKind);
-    return 0;
+    return economyStartStepOrder(*this, operationKind);
 }
 
 bool cMultiStep::OnWorkerArrived(int32_t personId)
