@@ -1,7 +1,8 @@
 // Test level 106 played through: the gap opens after Multi1's two orders; a posted 226 launches
-// Ship1; two Workers roll Snow1 twice and it bursts; taking each gold bag drops its obstacle
-// (Fall1 with event 231, repaired; Fall2's squid gone when its Worker arrives; Stal1 with two
-// shakes), and Fall1 never falls once Rock1 has gone first.
+// Ship1; a posted 159 collapses Mega1, which Workers rebuild in three orders; two Workers roll
+// Snow1 twice and it bursts; taking each gold bag drops its obstacle (Fall1 with event 231,
+// repaired; Fall2's squid gone when its Worker arrives; Stal1 with two shakes), and Fall1 never
+// falls once Rock1 has gone first.
 #include "game/scenario/levelScenario.h"
 
 #include "core/fx/cSimplePyro.h"
@@ -9,6 +10,8 @@
 #include "game/map/cPathFinder.h"
 #include "game/objects/economy/cFallingObstacle.h"
 #include "game/objects/economy/cFallingStalactite.h"
+#include "game/objects/economy/cMegaBridge.h"
+#include "game/objects/economy/cMegaBridgeHandrail.h"
 #include "game/objects/economy/cMultiStep.h"
 #include "game/objects/economy/cShip.h"
 #include "game/objects/economy/cSnowball.h"
@@ -123,6 +126,67 @@ TEST_F(StepsRollsAndFallsLevel, APosted226LaunchesShip1)
     Run(500);
     EXPECT_NEAR(ship->time, 0.5f, 0.03f) << "its node animation plays from the launch";
     EXPECT_EQ(panelsDrawn(), 1) << "node animation 0 only";
+}
+
+TEST_F(StepsRollsAndFallsLevel, APosted159CollapsesMega1WhichWorkersRebuildInThreeOrders)
+{
+    auto* bridge = Get<Map::cMegaBridge>("Mega1");
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_NE(bridge->nodeAnim, nullptr);
+    Map::cMegaBridgeHandrail* rail = bridge->GetHandrail();
+    ASSERT_NE(rail, nullptr);
+    ASSERT_NE(rail->nodeAnim, nullptr) << "the demo handrail";
+    EXPECT_EQ(rail->x, bridge->x);
+    EXPECT_EQ(rail->y, bridge->y);
+    EXPECT_EQ(bridge->state, 0);
+    EXPECT_TRUE(Blocked(-30, 150));
+    EXPECT_FALSE(Click("Mega1")) << "no orders while intact";
+
+    gamePostEvent(GameEvent::GiantHitBridge, [](Game::cEvent&) {});
+    EXPECT_EQ(gMap->shakeAmplitude, 15) << "a strong shake";
+    const int hit = Now();
+    ASSERT_TRUE(RunUntil([&] { return bridge->state == 2; }, 3000, "Mega1 collapsed"));
+    EXPECT_NEAR(Now() - hit, 1000 + 800, kStepMs) << "the blow's 1000 ms, then the collapse track";
+
+    const struct {
+        int kind;
+        int workPointX; // map x of the Workers' point
+        int rebuilt;    // the state reached after the order's track
+    } orders[] = {{2, -120, 4}, {4, 50, 6}, {5, -30, 8}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.kind);
+        EXPECT_TRUE(bridge->IsOperable());
+        EXPECT_EQ(bridge->operationKind, order.kind);
+        EXPECT_EQ(bridge->GetSupportPoint(0).x, order.workPointX);
+        const int food = Food();
+        Order("Mega1");
+        ASSERT_TRUE(RunUntil([&] { return bridge->state == order.rebuilt - 1; }, 20000,
+                             "Mega1's order done"));
+        EXPECT_EQ(Food(), food - 2) << "the order's cost";
+        EXPECT_EQ(PostedAbout("Mega1", GameEvent::TimedWorkStarted).back().event.param0, 600);
+        EXPECT_FALSE(Click("Mega1")) << "no orders while its track plays";
+        ASSERT_TRUE(RunUntil([&] { return bridge->state == order.rebuilt; }, 2000,
+                             "Mega1's rebuilding track"));
+    }
+    EXPECT_EQ(TypesAbout("Mega1", {GameEvent::TimedWorkStarted, GameEvent::ObjectCompleted}),
+              (std::vector<int>{GameEvent::TimedWorkStarted, GameEvent::TimedWorkStarted,
+                                GameEvent::TimedWorkStarted, GameEvent::ObjectCompleted}));
+    EXPECT_FALSE(Blocked(-30, 150)) << "the path freed";
+    EXPECT_FALSE(bridge->IsOperable());
+    EXPECT_FALSE(Click("Mega1"));
+    // The intact track's 100 x 60 panel, centred 50 pixels above the bridge.
+    rdCapturedDraws().clear();
+    EXPECT_TRUE(DrawFrame());
+    const float panelX = bridge->x + static_cast<float>(gameSideOffset());
+    const float panelY = bridge->y - 50.0f + static_cast<float>(gMap->GetShakeOffset());
+    int panels = 0;
+    for (const sCapturedDraw& d : rdCapturedDraws())
+        if (d.textured && d.vertices.size() == 4 &&
+            std::fabs(d.vertices[3].x - d.vertices[0].x - 100.0f) < 1.0f &&
+            std::fabs((d.vertices[0].x + d.vertices[3].x) / 2.0f - panelX) < 1.0f &&
+            std::fabs((d.vertices[0].y + d.vertices[3].y) / 2.0f - panelY) < 1.0f)
+            ++panels;
+    EXPECT_EQ(panels, 1) << "the rebuilt bridge's track";
 }
 
 TEST_F(StepsRollsAndFallsLevel, TwoWorkersRollSnow1TwiceAndItBursts)
