@@ -227,7 +227,8 @@ std::vector<Map::cPerson*> LevelScenario::Persons() const
 bool LevelScenario::Click(const char* name)
 {
     Map::cObject* object = Find(name);
-    if (!object || !gGameModel)
+    // The view picks clickable objects only: nothing reaches the model for another.
+    if (!object || !gGameModel || !object->HasFlag(Map::OBJECT_CLICKABLE))
         return false;
     Game::cAction action;
     action.kind = Game::ActionKind::ClickObject;

@@ -14,7 +14,8 @@
 //     StartPlay() gives the player's first press (the level timer starts, event 76) and steps
 //     until a Worker is free to take an order.
 //   - Click("Gold1") clicks the object of that section name as the view does (an action of kind 2
-//     handed to the model, which calls gameClickObject); Step() is one 25 ms model step;
+//     handed to the model, which calls gameClickObject; none for an object that is not
+//     clickable, which the view never picks); Step() is one 25 ms model step;
 //     RunUntil(condition, limit, what) steps until the condition holds and otherwise fails,
 //     listing every event recorded. DrawFrame() draws the map once on the recorder device.
 //   - Every event is recorded from the registry's creation on, with the level time it came at:
@@ -101,7 +102,8 @@ protected:
     template <class T> T* Get(const char* name) { return dynamic_cast<T*>(Find(name)); }
     // The persons of the workers controller's roster, in roster order.
     std::vector<Map::cPerson*> Persons() const;
-    // A click on the named object; whether it is queued afterwards.
+    // A click on the named object (nothing when it is not clickable); whether it is queued
+    // afterwards.
     bool Click(const char* name);
     // One model step of 25 ms; the model's answer.
     int Step();
