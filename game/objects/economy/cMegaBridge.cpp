@@ -215,7 +215,7 @@ bool cMegaBridge::GetOperationCost(Game::cResources*, Game::cResources* cost, Ga
 
 void cMegaBridge::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    economyStepHintKeys(title, spend, get);
+    mapSetHintKeys(title, spend, get, nullptr, "#OBJECT_HINT_SPEND", nullptr);
 }
 
 const char* cMegaBridge::GetHint()

@@ -105,7 +105,7 @@ bool cMultiStep::GetOperationCost(Game::cResources*, Game::cResources* cost, Gam
 
 void cMultiStep::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    economyStepHintKeys(title, spend, get);
+    mapSetHintKeys(title, spend, get, nullptr, "#OBJECT_HINT_SPEND", nullptr);
 }
 
 const char* cMultiStep::GetHint()

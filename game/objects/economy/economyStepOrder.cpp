@@ -1,4 +1,4 @@
-// Hints and order start of the objects rebuilt in several orders.
+// Blocked hint and order start of the objects rebuilt in several orders.
 #include "game/objects/economy/economyStepOrder.h"
 
 #include "game/map/cSubjectObject.h"
@@ -12,16 +12,6 @@ constexpr int kStepOrderReleaseMode = 2;
 constexpr int kStepOrderWorkingState = 5;
 
 } // namespace
-
-void economyStepHintKeys(const char** title, const char** spend, const char** get)
-{
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = "#OBJECT_HINT_SPEND";
-    if (get)
-        *get = nullptr;
-}
 
 const char* economyStepBlockedHint(Map::cSubjectObject& subject)
 {

@@ -1,13 +1,11 @@
 // The order side shared by the objects rebuilt in several orders (the multi-step object, the
-// mega bridge): their hint keys, their blocked hint and the start of one order.
+// mega bridge): their blocked hint and the start of one order.
 #pragma once
 
 namespace Map {
 class cSubjectObject;
 }
 
-// Title null, spend "#OBJECT_HINT_SPEND", get null (each output may be null).
-void economyStepHintKeys(const char** title, const char** spend, const char** get);
 // The subject's own blocked hint; "#OBJECT_HINT_REPAIR" when that is empty while workers work
 // (operation state 5).
 const char* economyStepBlockedHint(Map::cSubjectObject& subject);

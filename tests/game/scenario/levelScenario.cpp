@@ -12,6 +12,7 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
 #include "game/interface/UIInterface.h"
+#include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cOperationsQueue.h"
@@ -385,4 +386,11 @@ int LevelScenario::Amount(int kind)
 bool LevelScenario::Gone(const char* name)
 {
     return !gMap || gMap->FindByName(name) == nullptr;
+}
+
+bool LevelScenario::Blocked(int x, int y)
+{
+    return gPathFinder &&
+           (gPathFinder->Record(cPathFinder::ColumnOf(x), cPathFinder::RowOf(y), 0).walkClass &
+            PATH_WALK_OBSTACLE) != 0;
 }

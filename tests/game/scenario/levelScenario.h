@@ -131,6 +131,8 @@ protected:
     static int Amount(int kind);
     // No object of the section name is on the map.
     static bool Gone(const char* name);
+    // The path grid marks the cell of the point (layer 0) as an obstacle.
+    static bool Blocked(int x, int y);
     // The types of the events about the named object (objectId or nameId), in order, of the
     // types listed.
     std::vector<int> TypesAbout(const char* name, std::initializer_list<int> types) const;

@@ -29,11 +29,6 @@ protected:
         ASSERT_TRUE(LoadLevel(103));
         ASSERT_TRUE(StartPlay());
     }
-    static bool Blocked(int x, int y)
-    {
-        return (gPathFinder->Record(cPathFinder::ColumnOf(x), cPathFinder::RowOf(y), 0).walkClass &
-                PATH_WALK_OBSTACLE) != 0;
-    }
     void RepairTheWell()
     {
         Click("Well1");

@@ -34,23 +34,6 @@ protected:
         ASSERT_TRUE(StartPlay());
     }
     static int Food() { return gResourceStore->amounts[ResourceKind::Food]; }
-    static bool Gone(const char* name) { return gMap->FindByName(name) == nullptr; }
-    static bool Blocked(int x, int y)
-    {
-        return (gPathFinder->Record(cPathFinder::ColumnOf(x), cPathFinder::RowOf(y), 0).walkClass &
-                PATH_WALK_OBSTACLE) != 0;
-    }
-    bool Heard(const char* name, int type) const { return !PostedAbout(name, type).empty(); }
-    // The first event of the type about the named object; a failure when there is none.
-    sScenarioEvent First(const char* name, int type) const
-    {
-        const std::vector<sScenarioEvent> found = PostedAbout(name, type);
-        if (found.empty()) {
-            ADD_FAILURE() << "no event " << type << " about " << name << "\n" << Describe();
-            return {};
-        }
-        return found.front();
-    }
     // The named subject free for an order, then clicked.
     void Order(const char* name)
     {
