@@ -2,6 +2,7 @@
 #include "game/objects/economy/economySources.h"
 
 #include "game/map/cSubjectObject.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
@@ -47,12 +48,7 @@ void economyPostGathered(const Map::cSubjectObject& source, int kind, int32_t am
     if (kind < ResourceKind::Worker || kind > ResourceKind::Gold)
         return;
     gamePostEvent(GameEvent::ObjectGathered, [&](Game::cEvent& e) {
-        e.objectId = source.id;
-        e.nameId = source.nameId;
-        e.typeId = source.typeId;
-        e.subTypeId = source.subTypeId;
-        e.x = static_cast<int32_t>(source.x);
-        e.y = static_cast<int32_t>(source.y);
+        mapFillObjectEvent(e, source);
         e.resourceKind = kind;
         e.amount = amount;
     });
