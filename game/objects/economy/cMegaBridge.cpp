@@ -254,10 +254,9 @@ bool cMegaBridge::OnOperationComplete()
 {
     OnMouseOut(gPoint{});
     SetState(state + 1);
-    if (trackNode) {
-        stateTimer.SetPeriod(megaBridgeTrackMs(trackNode));
-        stateTimer.Start(0);
-    }
+    // A missing track lasts 0 ms: the bridge moves on rather than wait for ever.
+    stateTimer.SetPeriod(megaBridgeTrackMs(trackNode));
+    stateTimer.Start(0);
     return cSubjectObject::OnOperationComplete();
 }
 

@@ -59,7 +59,8 @@ public:
     const char* GetBlockedHint() override; // "#OBJECT_HINT_REPAIR" while working
     // The subject's; event 51 and "RepairDust_big" for the order's work time.
     bool OnWorkerArrived(int32_t personId) override;
-    // The hint hidden, the next (rebuilding) state timed by its track, the subject's.
+    // The hint hidden, the next (rebuilding) state timed by its track (0 ms without one), the
+    // subject's.
     bool OnOperationComplete() override;
     // Waiting for an order and ordered by the player: 1 when it cannot be paid, else started (0).
     int TryStartOperation(bool byPlayer) override;

@@ -272,6 +272,26 @@ TEST_F(MegaBridgeTest, TheOrderIsRefusedWhileItCannotBePaid)
     EXPECT_EQ(bridge->TryStartOperation(true), 1) << "no order while rebuilding";
 }
 
+// Without an animation (or a track) the rebuilding states pass at once: the bridge is never
+// stuck short of its end.
+TEST_F(MegaBridgeTest, WithoutTracksEveryStepStillLeadsToTheRebuiltBridge)
+{
+    cMegaBridge* bridge = Bridge(3, BridgeKeys(""));
+    ASSERT_EQ(bridge->nodeAnim, nullptr);
+    bridge->OnEvent(Game::cEvent(GameEvent::GiantHitBridge));
+    for (int ms = 0; ms < 1100 && bridge->state < 2; ms += 25)
+        bridge->Update(25);
+    ASSERT_EQ(bridge->state, 2) << "collapsed";
+    for (int waiting : {2, 4, 6}) {
+        ASSERT_EQ(bridge->state, waiting);
+        bridge->OnOperationComplete();
+        EXPECT_EQ(bridge->state, waiting + 1);
+        bridge->Update(25);
+        EXPECT_EQ(bridge->state, waiting + 2) << "the rebuilding state without a track";
+    }
+    EXPECT_FALSE(Blocked());
+}
+
 // The demo data's bridge and handrail animations hold a node for every track of the states,
 // each bridge track with its highlight node, the timed tracks short.
 TEST_F(MegaBridgeTest, TheDemoAnimationsHoldEveryStatesTrack)
