@@ -148,7 +148,8 @@ int cFountain::TryStartOperation(bool byPlayer)
     const int answer = cSubjectObject::TryStartOperation(byPlayer);
     if (answer != 2 || !byPlayer)
         return answer;
-    if (!gResourceStore || !CanAfford(OperationKind::Repair))
+    // Repaired once: a second order would be paid for and post 27 again.
+    if (!IsOperable() || !gResourceStore || !CanAfford(OperationKind::Repair))
         return 1;
     operation.walkAction = kFountainWalkAction;
     operation.workAction = kFountainWorkAction;

@@ -88,6 +88,14 @@ TEST_F(FountainTest, RepairFadesInSevenStepsThenTheWaterRuns)
     EXPECT_FALSE(fountain->OnMouseOver(gPoint{600, 400}));
     Game::cResources cost;
     EXPECT_TRUE(fountain->GetOperationCost(nullptr, &cost, nullptr)) << "repaired: can pay";
+
+    // Repaired once: a further order is refused and nothing is paid.
+    gMap->Update(25);
+    ASSERT_EQ(fountain->operation.state, 0) << "the record is free again";
+    store.amounts[ResourceKind::Gold] = 10;
+    EXPECT_EQ(fountain->TryStartOperation(true), 1);
+    EXPECT_EQ(store.amounts[ResourceKind::Gold], 10);
+    EXPECT_EQ(fountain->operation.state, 0);
 }
 
 // The fade starts at the first worker's arrival and the work at the last one's, so the stage
