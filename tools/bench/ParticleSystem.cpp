@@ -2,6 +2,8 @@
 // them drawn through the adaptors into the recorder device (the library's vertices, the
 // adaptor's quads, the batch and the recorder's log); the draw counter is the device draws of
 // that frame.
+#include "benchSwarm.h"
+
 #include "engine/app/appVersion.h"
 #include "engine/graphics/CPyroGraphics.h"
 #include "engine/graphics/grDevice.h"
@@ -49,29 +51,7 @@ private:
 // A file of one emitter whose single burst makes kParticles long-lived, moving, turning ones.
 IParticleFile* LoadSwarm(cParticleLibrary& library)
 {
-    sEmitterDesc e;
-    e.name = "Swarm";
-    e.shape = SHAPE_CIRCLE;
-    e.shapeWidth = 200;
-    e.texture = TEXTURE_SOFT_DISC;
-    e.bursts = {{0, uint32_t(kParticles)}};
-    e.lifeMin = e.lifeMax = 600;
-    e.speedMin = 10;
-    e.speedMax = 60;
-    e.spread = 360;
-    e.gravityY = 5;
-    e.drag = 0.1f;
-    e.spinMin = -90;
-    e.spinMax = 90;
-    e.sizeStart = 8;
-    e.sizeEnd = 12;
-    e.colors = {{0, 0xFFFFFFFFu}, {1, 0x00FF8000u}};
-    e.cap = kParticles;
-    sParticleFileData data;
-    data.emitters = {e};
-    std::vector<uint8_t> bytes;
-    particlesWriteFile(data, bytes, nullptr);
-    cBenchReader reader(bytes);
+    cBenchReader reader(benchSwarmFile(kParticles, 200));
     IParticleFile* file = library.LoadPyroFile(&reader);
     if (file)
         file->FinishLoading();

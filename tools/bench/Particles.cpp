@@ -1,6 +1,8 @@
 // Effects over the particle library: 20 effects of 500 live particles each (10,000 in all)
 // updated by one 25 ms step, and the creation of an effect of a loaded file with its heap
 // allocations counted (malloc and operator new are wrapped at the link, see CMakeLists.txt).
+#include "benchSwarm.h"
+
 #include "core/fx/cSimplePyro.h"
 #include "core/fx/fxRegistry.h"
 #include "engine/app/appVersion.h"
@@ -60,28 +62,7 @@ public:
         m_folder = std::filesystem::temp_directory_path() / "brask-bench-particles";
         std::filesystem::create_directories(m_folder);
         std::filesystem::current_path(m_folder);
-        sEmitterDesc e;
-        e.name = "Swarm";
-        e.shape = SHAPE_CIRCLE;
-        e.shapeWidth = 100;
-        e.texture = TEXTURE_SOFT_DISC;
-        e.bursts = {{0, uint32_t(kParticlesPerEffect)}};
-        e.lifeMin = e.lifeMax = 600;
-        e.speedMin = 10;
-        e.speedMax = 60;
-        e.spread = 360;
-        e.gravityY = 5;
-        e.drag = 0.1f;
-        e.spinMin = -90;
-        e.spinMax = 90;
-        e.sizeStart = 8;
-        e.sizeEnd = 12;
-        e.colors = {{0, 0xFFFFFFFFu}, {1, 0x00FF8000u}};
-        e.cap = kParticlesPerEffect;
-        sParticleFileData data;
-        data.emitters = {e};
-        std::vector<uint8_t> bytes;
-        particlesWriteFile(data, bytes, nullptr);
+        const std::vector<uint8_t> bytes = benchSwarmFile(kParticlesPerEffect, 100);
         std::ofstream("swarm.ptc", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         FxManager::LoadPyroEffects(); // no module beside the benchmark: the library below
