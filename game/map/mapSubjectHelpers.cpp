@@ -57,6 +57,20 @@ int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subjec
     return bonus->id;
 }
 
+void mapEndHovers()
+{
+    if (!gMap)
+        return;
+    for (int i = 0; i < gMap->Count(); ++i) {
+        Map::cObject* object = gMap->At(i);
+        if (!object->HasFlag(Map::OBJECT_HOVERED))
+            continue;
+        object->OnMouseOut(
+            gPoint{static_cast<int32_t>(object->x), static_cast<int32_t>(object->y)});
+        object->SetFlag(Map::OBJECT_HOVERED, false);
+    }
+}
+
 void mapSetHintKeys(const char** title, const char** spend, const char** get, const char* titleKey,
                     const char* spendKey, const char* getKey)
 {

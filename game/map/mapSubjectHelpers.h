@@ -23,6 +23,10 @@ void mapMoveSubjectGroup(Map::cObject* subject, gPointF point);
 // an empty name; 0 without a map or factory, or when nothing was made.
 int32_t mapSpawnBonus(const char* name, gPoint point, const Map::cObject* subject);
 
+// Every hovered object of the map is told OnMouseOut at its position and loses its hovered
+// flag; nothing without a map.
+void mapEndHovers();
+
 // The hint's three text keys into the outputs that are given (GetHintKeys).
 void mapSetHintKeys(const char** title, const char** spend, const char** get, const char* titleKey,
                     const char* spendKey, const char* getKey);

@@ -11,6 +11,7 @@
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/map/cPerson.h"
 #include "game/model/cAchievements.h"
 #include "game/model/cAllTaskCompletedController.h"
@@ -176,16 +177,7 @@ void cGameModel::StopPlay()
     minuteTimer.Stop();
     if (gOperationsQueue)
         gOperationsQueue->Clear();
-    if (gMap) {
-        for (int i = 0; i < gMap->Count(); ++i) {
-            Map::cObject* object = gMap->At(i);
-            if (!object->HasFlag(Map::OBJECT_HOVERED))
-                continue;
-            object->OnMouseOut(
-                gPoint{static_cast<int32_t>(object->x), static_cast<int32_t>(object->y)});
-            object->SetFlag(Map::OBJECT_HOVERED, false);
-        }
-    }
+    mapEndHovers();
     gamePostEvent(GameEvent::PlayStopped);
 }
 

@@ -11,6 +11,7 @@
 #include "game/interface/UIInterface.h"
 #include "game/interface/UIQuestWnd.h"
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/map/cObject.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cProfile.h"
@@ -170,16 +171,7 @@ void cGameView::StartScene(int32_t duration, bool untimed)
         sceneTimer.SetPeriod(duration);
         sceneTimer.Restart();
     }
-    if (gMap) {
-        for (int i = 0; i < gMap->Count(); ++i) {
-            Map::cObject* object = gMap->At(i);
-            if (!object->HasFlag(Map::OBJECT_HOVERED))
-                continue;
-            object->OnMouseOut(
-                gPoint{static_cast<int32_t>(object->x), static_cast<int32_t>(object->y)});
-            object->SetFlag(Map::OBJECT_HOVERED, false);
-        }
-    }
+    mapEndHovers();
     if (model)
         model->sceneRunning = true;
     if (interfaceWnd)
