@@ -60,9 +60,7 @@ bool cBurningLight::OnOperationComplete()
     if (state == LIGHT_BURNING_OUT) {
         // Lit again: burning at full radius, so the glow shows and it is no longer on offer.
         state = LIGHT_BURNING;
-        if (!closed)
-            HideChildren();
-        closed = true;
+        Close();
     }
     return true;
 }
@@ -110,9 +108,7 @@ int cBurningLight::TryStartOperation(bool byPlayer)
         return answer;
     if (!CanAfford(OperationKind::Repair))
         return 1;
-    if (!closed)
-        HideChildren();
-    closed = true;
+    Close();
     ActOnTarget();
     ShowSign(true);
     return 2;

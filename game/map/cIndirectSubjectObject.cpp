@@ -32,12 +32,8 @@ bool cIndirectSubjectObject::Update(int dt)
     soundSet.Update(dt);
     if (operation.state == 6) {
         SetAnimation(1, false);
-        SetFlag(OBJECT_OBSTACLE, false);
-        if (gMap)
-            gMap->MarkObstacle(id, false);
-        if (!closed)
-            HideChildren();
-        closed = true;
+        SetObstacle(false);
+        Close();
         mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
         mapPostObjectEvent(GameEvent::IndirectCompleted, *this);
         OnIndirectOperationDone();
@@ -117,9 +113,7 @@ int cIndirectSubjectObject::TryStartOperation(bool byPlayer)
         return answer;
     if (!CanActNow())
         return 2;
-    if (!closed)
-        HideChildren();
-    closed = true;
+    Close();
     ActOnTarget();
     ShowSign(true);
     mapPostObjectEvent(GameEvent::IndirectStarted, *this);

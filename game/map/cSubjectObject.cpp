@@ -115,9 +115,7 @@ void cSubjectObject::OnEvent(const Game::cEvent& event)
         break;
     case GameEvent::PersonSentToObject:
         CancelIfAssigned(event.objectId);
-        if (!closed)
-            HideChildren();
-        closed = true;
+        Close();
         break;
     case GameEvent::PersonNoPath:
         CancelIfAssigned(event.objectId);
@@ -163,9 +161,7 @@ bool cSubjectObject::UpdateAnimation(int dt)
 
 void cSubjectObject::Disappear()
 {
-    SetFlag(OBJECT_OBSTACLE, false);
-    if (gMap)
-        gMap->MarkObstacle(id, false);
+    SetObstacle(false);
     disappearTimer.SetPeriod(kSubjectDisappearMs);
     disappearTimer.Start(0);
 }

@@ -109,6 +109,7 @@ public:
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     void ShowSign(bool yes); // restarts that sign; sign shown = yes
+    void Close();            // the children hidden unless closed already; closed
     // The sign to draw now and whether as its last frame (see ChooseSign).
     struct sSignChoice {
         Core::cAnimationPlayer* sign = nullptr; // null: nothing

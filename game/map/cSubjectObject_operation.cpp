@@ -116,6 +116,13 @@ bool cSubjectObject::StartOperation(int kind)
     return started;
 }
 
+void cSubjectObject::Close()
+{
+    if (!closed)
+        HideChildren();
+    closed = true;
+}
+
 bool cSubjectObject::StartDelivery(int walkAction, int workAction, int releaseMode)
 {
     operation.deliver = true;

@@ -48,9 +48,7 @@ void cAppearObstacle::OnLevelLoaded()
 {
     cSubjectObject::OnLevelLoaded();
     SetAnimation(0, false);
-    SetFlag(OBJECT_OBSTACLE, false);
-    if (gMap)
-        gMap->MarkObstacle(id, false);
+    SetObstacle(false);
 }
 
 void cAppearObstacle::RegisterInLists(Game::cEventRegistry* registry)
@@ -146,7 +144,7 @@ bool cAppearObstacle::OnWorkerArrived(int32_t personId)
     const bool answer = cSubjectObject::OnWorkerArrived(personId);
     soundSet.Play(0, static_cast<int32_t>(x), operationTable.ScaledTime(OperationKind::GetResource),
                   1.0f);
-    obstacleClose(*this);
+    Close();
     return answer;
 }
 

@@ -140,7 +140,7 @@ bool cArm::OnOperationComplete()
 
 void cArm::Pull()
 {
-    obstacleClose(*this);
+    Close();
     if (armState == ARM_BROKEN) {
         // Repaired: reported and pulled, with or without a door to open.
         obstaclePostNamedEvent(GameEvent::ObjectCompleted, *this);

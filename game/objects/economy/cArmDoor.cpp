@@ -120,9 +120,7 @@ void cArmDoor::Open(cArm* arm)
     doorState = DOOR_OPENING;
     StartEffect(0);
     StartSlot(false);
-    SetFlag(OBJECT_OBSTACLE, false);
-    if (gMap)
-        gMap->MarkObstacle(id, false);
+    SetObstacle(false);
     soundSet.Play(kDoorOpenSound, static_cast<int32_t>(x), 0, 1.0f);
 }
 

@@ -45,7 +45,7 @@ int cAutumnRock::TryStartOperation(bool byPlayer)
     operation.workAction = kRockWorkAction;
     operation.releaseMode = kRockReleaseMode;
     StartOperation(OperationKind::Repair);
-    obstacleClose(*this);
+    Close();
     return 0;
 }
 

@@ -53,7 +53,7 @@ bool cBarrikade::Update(int dt)
 void cBarrikade::Explode()
 {
     mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
-    obstacleClose(*this);
+    Close();
     SetObstacle(false);
     disappearTimer.SetPeriod(kBarricadeFadeMs);
     disappearTimer.Start(0);
@@ -121,7 +121,7 @@ bool cBarrikade::OnWorkerArrived(int32_t personId)
         return false;
     PlaySound("SetupBomb");
     bomber = personId;
-    obstacleClose(*this);
+    Close();
     if (gMap)
         gMap->SpawnEffect("Explosion_Smoke", layer + kBarricadeEffectLayers, kBarricadeSmokeMs,
                           barricadePoint(*this));

@@ -145,12 +145,8 @@ bool cBerry::Update(int dt)
             e.x = static_cast<int32_t>(x);
             e.y = static_cast<int32_t>(y);
         });
-        if (!closed)
-            HideChildren();
-        SetFlag(OBJECT_OBSTACLE, false);
-        if (gMap)
-            gMap->MarkObstacle(id, false);
-        closed = true;
+        Close();
+        SetObstacle(false);
     }
     return cSubjectObject::Update(dt);
 }

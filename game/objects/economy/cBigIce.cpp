@@ -104,7 +104,7 @@ bool cBigIce::OnWorkerArrived(int32_t personId)
     const bool answer = cSubjectObject::OnWorkerArrived(personId);
     if (answer && operation.arrivedWorkers == supportsAmount) {
         obstacleRunTimer(meltTimer, kBigIceMeltDelayMs);
-        obstacleClose(*this);
+        Close();
         soundSet.Play(0, static_cast<int32_t>(x), 0, 1.0f);
         obstaclePostNamedEvent(GameEvent::DrivenAway, *this);
     }

@@ -131,7 +131,7 @@ bool cBonusIceStatue::Update(int dt)
         SetAnimation(slot, false);
         if (hasPrize)
             obstacleRunTimer(animTimer, anims[slot].timer.period);
-        obstacleClose(*this);
+        Close();
         SetFlag(OBJECT_CLICKABLE, false);
     }
     if (animTimer.Update(dt))

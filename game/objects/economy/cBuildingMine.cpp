@@ -181,9 +181,7 @@ void cBuildingMine::FinishDig()
         return;
     if (IsExhausted()) {
         SetAnimation(1, false);
-        if (!closed)
-            HideChildren();
-        closed = true;
+        Close();
         gamePostEvent(GameEvent::BuildingBroke);
     }
     if (resourceKind == ResourceKind::None)

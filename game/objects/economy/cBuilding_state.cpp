@@ -148,9 +148,7 @@ void cBuilding::OnRepaired()
         mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
         OpenFogArea(0, 0);
         if (HasFlag(OBJECT_OBSTACLE)) {
-            SetFlag(OBJECT_OBSTACLE, false);
-            if (gMap)
-                gMap->MarkObstacle(id, false);
+            SetObstacle(false);
         }
     }
     HideFocusUnlessOperable();

@@ -110,7 +110,7 @@ bool cCatapult::Update(int dt)
     if (operation.state == 6)
         obstacleRunTimer(explosionTimer, kCatapultFuseMs);
     if (explosionTimer.Update(dt)) {
-        obstacleClose(*this);
+        Close();
         if (HasFlag(OBJECT_OBSTACLE))
             SetObstacle(false);
         if (gMap)
@@ -158,7 +158,7 @@ bool cCatapult::OnWorkerArrived(int32_t personId)
 {
     if (!cBonus::OnWorkerArrived(personId))
         return false;
-    obstacleClose(*this);
+    Close();
     PlaySound("SetupBomb");
     if (gMap)
         gMap->SpawnEffect("Explosion_Smoke", layer + 2, kCatapultFuseMs, catapultPoint(*this));

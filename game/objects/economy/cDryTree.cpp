@@ -149,7 +149,7 @@ int cDryTree::TryStartOperation(bool byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
         return 1;
-    obstacleClose(*this);
+    Close();
     operation.walkAction = kDryTreeWalkAction;
     operation.workAction = workAction;
     operation.releaseMode = kDryTreeReleaseMode;
@@ -183,7 +183,7 @@ void cDryTree::Fell()
     if (HasFlag(OBJECT_OBSTACLE))
         SetObstacle(false);
     SetFlag(OBJECT_CLICKABLE, false);
-    obstacleClose(*this);
+    Close();
     boundXS = kDryTreeLyingXS;
     boundYS = kDryTreeLyingYS;
     boundY = kDryTreeLyingY;

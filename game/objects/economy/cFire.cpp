@@ -84,7 +84,7 @@ void cFire::OnLevelLoaded()
     effects[0] = new FxManager::cSimplePyro(GetEffectName());
     StartEffect(0);
     if (!FindWell())
-        obstacleClose(*this);
+        Close();
     if (isFlipX)
         effects[0]->Mirror();
     soundSet.Load(kFireSoundsFile, "Fire");
@@ -105,7 +105,7 @@ int cFire::TryStartOperation(bool byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair) || !well || !well->IsRepaired())
         return 2;
-    obstacleClose(*this);
+    Close();
     well->AddFire(this);
     ShowSign(true);
     mapPostObjectEvent(GameEvent::IndirectStarted, *this);
@@ -147,7 +147,7 @@ void cFire::BurnOut()
 {
     SetAnimation(1, false);
     SetObstacle(false);
-    obstacleClose(*this);
+    Close();
 }
 
 void cFire::Complete()

@@ -137,9 +137,7 @@ bool cFishingPlace::Update(int dt)
                 StartTimerUp(growingPeriod);
                 SwitchNode(kFishingRegrowNode);
             } else {
-                if (!closed)
-                    HideChildren();
-                closed = true;
+                Close();
                 stage = FishingStage::Exhausted;
             }
         }

@@ -52,12 +52,8 @@ bool cIceHouse::Update(int dt)
 void cIceHouse::FinishThaw()
 {
     SetAnimation(1, false);
-    SetFlag(OBJECT_OBSTACLE, false);
-    if (gMap)
-        gMap->MarkObstacle(id, false);
-    if (!closed)
-        HideChildren();
-    closed = true;
+    SetObstacle(false);
+    Close();
     mapPostObjectEvent(GameEvent::IndirectCompleted, *this);
     OnIndirectOperationDone();
 }
@@ -66,9 +62,7 @@ void cIceHouse::FinishRepair()
 {
     SetAnimation(2, false);
     stage = 4;
-    if (!closed)
-        HideChildren();
-    closed = true;
+    Close();
     mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
     SetFlag(OBJECT_CLICKABLE, false);
 }
@@ -154,9 +148,7 @@ bool cIceHouse::OnWorkerArrived(int32_t personId)
                               iceHousePoint(*this));
         StartFade(workMs);
         stage = 3;
-        if (!closed)
-            HideChildren();
-        closed = true;
+        Close();
         soundSet.Play(1, static_cast<int32_t>(x), workMs, operationTable.speedFactor);
     }
     return true;
@@ -178,9 +170,7 @@ int cIceHouse::TryStartOperation(bool byPlayer)
     if (stage == 0) {
         if (!gResourceStore || !CanAfford(OperationKind::Repair) || !CanActNow())
             return 2;
-        if (!closed)
-            HideChildren();
-        closed = true;
+        Close();
         ActOnTarget();
         ShowSign(true);
         mapPostObjectEvent(GameEvent::IndirectStarted, *this);

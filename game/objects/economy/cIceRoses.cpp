@@ -81,9 +81,7 @@ bool cIceRoses::OnWorkerArrived(int32_t personId)
 void cIceRoses::BreakShell()
 {
     SetAnimation(1, false);
-    SetFlag(OBJECT_OBSTACLE, false);
-    if (gMap)
-        gMap->MarkObstacle(id, false);
+    SetObstacle(false);
     StopEffect(0);
     soundSet.Play(1, static_cast<int32_t>(x), 0, 1.0f);
     const char* blow = std::strcmp(subType.c_str(), "stone_roses_bush") == 0 ? "StoneBlow"

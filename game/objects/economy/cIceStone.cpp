@@ -90,7 +90,7 @@ int cIceStone::TryStartOperation(bool byPlayer)
         return answer;
     if (!CanActNow())
         return 2;
-    obstacleClose(*this);
+    Close();
     ActOnTarget();
     ShowSign(true);
     operation.workersStay = true;

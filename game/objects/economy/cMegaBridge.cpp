@@ -116,9 +116,7 @@ void cMegaBridge::SetState(int32_t n)
         operationKind = OperationKind::Upgrade2;
         break;
     case kMegaBridgeRebuilt:
-        if (!closed)
-            HideChildren();
-        closed = true;
+        Close();
         SetObstacle(false);
         mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
         break;

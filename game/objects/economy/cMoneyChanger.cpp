@@ -105,9 +105,7 @@ bool cMoneyChanger::OnWorkerArrived(int32_t personId)
 bool cMoneyChanger::OnOperationComplete()
 {
     if (isOnlyOneExchange) {
-        if (!closed)
-            HideChildren();
-        closed = true;
+        Close();
     }
     return cSubjectObject::OnOperationComplete();
 }

@@ -81,9 +81,7 @@ void cMultiStep::SetStep(int32_t n)
 void cMultiStep::Finish()
 {
     currentAnim = kMultiStepFinishedSlot;
-    if (!closed)
-        HideChildren();
-    closed = true;
+    Close();
     SetObstacle(false);
     stepTimer.SetPeriod(Random::getPeriod(200, 500, false));
     alpha = 0;

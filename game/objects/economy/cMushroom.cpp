@@ -104,9 +104,7 @@ bool cMushroom::Update(int dt)
         disappearTimer.Start(0);
         HideChildren();
         closed = true;
-        SetFlag(OBJECT_OBSTACLE, false);
-        if (gMap)
-            gMap->MarkObstacle(id, false);
+        SetObstacle(false);
     }
     return cSubjectObject::Update(dt);
 }

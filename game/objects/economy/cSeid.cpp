@@ -145,7 +145,7 @@ bool cSeid::OnWorkerArrived(int32_t personId)
 bool cSeid::OnOperationComplete()
 {
     const bool answer = cSubjectObject::OnOperationComplete();
-    obstacleClose(*this);
+    Close();
     seidState = 1;
     SetAnimation(1, false);
     StartEffect(0);

@@ -107,10 +107,8 @@ void cSimpleRoses::ReportPicked()
         e.x = static_cast<int32_t>(x);
         e.y = static_cast<int32_t>(y);
     });
-    if (!closed)
-        HideChildren();
+    Close();
     SetFlag(OBJECT_CLICKABLE, false);
-    closed = true;
     StopEffect(1);
 }
 
@@ -119,9 +117,7 @@ bool cSimpleRoses::Update(int dt)
     soundSet.Update(dt);
     if (operation.state == 6 && !picked) {
         SetAnimation(1, false);
-        SetFlag(OBJECT_OBSTACLE, false);
-        if (gMap)
-            gMap->MarkObstacle(id, false);
+        SetObstacle(false);
         StopEffect(0);
         soundSet.Play(1, static_cast<int32_t>(x), 0, 1.0f);
         if (gMap)

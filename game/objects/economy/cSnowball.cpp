@@ -151,9 +151,7 @@ bool cSnowball::OnWorkerArrived(int32_t personId)
         SetAnimation(2, false);
         OpenFogArea(0, 0);
         rollState = SNOWBALL_ROLLING;
-        if (!closed)
-            HideChildren();
-        closed = true;
+        Close();
         StartRolling();
         StartEffect(0);
     }
@@ -201,9 +199,7 @@ void cSnowball::NextStage()
         rollState = SNOWBALL_WAITING;
         return;
     }
-    if (!closed)
-        HideChildren();
-    closed = true;
+    Close();
     SetAnimation(kSnowballHeapSlot, false);
     StartEffect(1);
     rollState = SNOWBALL_BURSTING;

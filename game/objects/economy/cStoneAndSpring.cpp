@@ -79,7 +79,7 @@ bool cStoneAndSpring::Update(int dt)
         SetFlag(OBJECT_CLICKABLE, false);
         stoneAlpha = 255;
         blocking = 0;
-        obstacleClose(*this);
+        Close();
     }
     if (fogTimer.Update(dt))
         OpenFogArea(2000, 50);

@@ -49,7 +49,7 @@ bool cStoneMan::Update(int dt)
 
 void cStoneMan::Wake()
 {
-    obstacleClose(*this);
+    Close();
     awake = true;
     SetAnimation(0, false);
     obstacleRunTimer(wakeTimer, anims[0].timer.period);

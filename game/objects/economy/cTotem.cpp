@@ -197,7 +197,7 @@ int cTotem::TryStartOperation(bool byPlayer)
 
 void cTotem::BlowUp()
 {
-    obstacleClose(*this);
+    Close();
     if (effects[1] && gMap)
         gMap->SpawnEffect(totemIsWater(subType.c_str()) ? "TotemExplosionWB" : "TotemExplosion",
                           layer + 2, -1, obstacleRoundedPoint(*this));

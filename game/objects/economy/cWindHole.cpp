@@ -101,7 +101,7 @@ const char* cWindHole::GetHint()
 bool cWindHole::OnOperationComplete()
 {
     const bool answer = cSubjectObject::OnOperationComplete();
-    obstacleClose(*this);
+    Close();
     holeState = 1;
     SetAnimation(1, false);
     StopEffect(0);

@@ -8,13 +8,6 @@
 
 #include <cmath>
 
-void obstacleClose(Map::cSubjectObject& subject)
-{
-    if (!subject.closed)
-        subject.HideChildren();
-    subject.closed = true;
-}
-
 void obstaclePostNamedEvent(int type, const Map::cObject& object)
 {
     gamePostEvent(type, [&](Game::cEvent& e) {

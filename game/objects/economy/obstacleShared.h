@@ -1,5 +1,5 @@
 // Helpers shared by the obstacle classes (traps, wind holes, fires, totems, seids, stones):
-// closing a subject and the events that name an object without its id.
+// the events that name an object without its id, their points, hint keys and timers.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -12,8 +12,6 @@ class cObject;
 class cSubjectObject;
 } // namespace Map
 
-// The subject takes no more orders: its children hidden when it was open, closed set.
-void obstacleClose(Map::cSubjectObject& subject);
 // Posts the event with the object's name, type and sub-type ids, its point (truncated) and
 // param0 = 1; objectId stays -1.
 void obstaclePostNamedEvent(int type, const Map::cObject& object);
