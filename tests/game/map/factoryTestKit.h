@@ -10,6 +10,7 @@
 #include "core/util/gameScreen.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
+#include "game/gameTestFiles.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/map/cObjectFactory.h"
@@ -77,9 +78,7 @@ protected:
     // Writes [main] lines into "data/test.ini" and reads the switches from it.
     void SetSwitches(const std::string& lines)
     {
-        work.Write("data/test.ini", "[main]\n" + lines);
-        iniFreeAll();
-        gameReadDebugSwitches(nullptr);
+        testSetSwitches(work, lines);
     }
     // Opens the game log into "log.txt" and keeps its lines.
     void OpenLog()

@@ -8,6 +8,7 @@
 #include "core/util/gameScreen.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
+#include "game/gameTestFiles.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/rules/cEventRegistry.h"
@@ -95,9 +96,7 @@ protected:
     // Writes [main] lines into "data/test.ini" and reads the switches from it.
     void SetSwitches(const std::string& lines)
     {
-        work.Write("data/test.ini", "[main]\n" + lines);
-        iniFreeAll();
-        gameReadDebugSwitches(nullptr);
+        testSetSwitches(work, lines);
     }
     // Registry records of these names (no sprite), each with its period, sorted by id.
     void AddAnimations(const std::vector<std::pair<std::string, int>>& records)

@@ -6,6 +6,7 @@
 #include "core/util/debugSwitches.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
+#include "game/gameTestFiles.h"
 #include "game/map/cPathFinder.h"
 #include "support/tempWorkFolder.h"
 
@@ -111,9 +112,7 @@ protected:
     // Writes [main] lines into "data/test.ini" and reads the switches from it.
     void SetSwitches(const std::string& lines)
     {
-        work.Write("data/test.ini", "[main]\n" + lines);
-        iniFreeAll();
-        gameReadDebugSwitches(nullptr);
+        testSetSwitches(work, lines);
     }
 
     TempWorkFolder work;

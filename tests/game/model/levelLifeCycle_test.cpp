@@ -8,6 +8,7 @@
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
+#include "game/gameTestFiles.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
@@ -106,28 +107,12 @@ protected:
         appDestroySingletons();
         osSetMessageBoxHook({});
     }
-    void LinkLevelFile(int level, const char* file)
-    {
-        namespace fs = std::filesystem;
-        const fs::path target = work.Path() / "data/maps" / std::to_string(level) / file;
-        fs::create_directories(target.parent_path());
-        fs::create_symlink(fs::path(BRASK_DATA_DIR) / "maps/1" / file, target);
-    }
+    void LinkLevelFile(int level, const char* file) { testLinkDemoLevelFile(work, level, file); }
     // Level 1's map.ini with more text at its end, as the map.ini of a level.
-    void WriteLevel(int level, const std::string& more)
-    {
-        std::ifstream in(std::string(BRASK_DATA_DIR) + "/maps/1/map.ini", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        work.Write("data/maps/" + std::to_string(level) + "/map.ini", text.str() + "\n" + more);
-        for (const char* file : {"map.bin", "balance.ini"})
-            LinkLevelFile(level, file);
-    }
+    void WriteLevel(int level, const std::string& more) { testWriteDemoLevel(work, level, more); }
     void SetSwitches(const std::string& lines)
     {
-        work.Write("data/test.ini", "[main]\n" + lines);
-        iniFreeAll();
-        gameReadDebugSwitches(nullptr);
+        testSetSwitches(work, lines);
     }
     // Map creation and set-up stages 0..5; the steps run.
     int SetUpLevel(int level, int mode = GameMode::Normal)

@@ -7,6 +7,7 @@
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/settings.h"
+#include "game/gameTestFiles.h"
 #include "game/model/cAchievements.h"
 #include "game/model/cPlayerList.h"
 #include "game/model/cProfile.h"
@@ -42,9 +43,7 @@ protected:
     void SetSwitches(const std::string& lines)
     {
         switchesSet = true;
-        work.Write("data/test.ini", "[main]\n" + lines);
-        iniFreeAll();
-        gameReadDebugSwitches(nullptr);
+        testSetSwitches(work, lines);
     }
 
     // A key of the saved profile file, read afresh from the disk ("" when missing).

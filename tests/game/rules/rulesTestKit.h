@@ -5,6 +5,7 @@
 #include "core/util/debugSwitches.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
+#include "game/gameTestFiles.h"
 #include "game/rules/cEventRegistry.h"
 #include "support/tempWorkFolder.h"
 
@@ -54,9 +55,7 @@ protected:
     // Writes [main] lines into "data/test.ini" and reads the switches from it.
     void SetSwitches(const std::string& lines)
     {
-        work.Write("data/test.ini", "[main]\n" + lines);
-        iniFreeAll();
-        gameReadDebugSwitches(nullptr);
+        testSetSwitches(work, lines);
     }
 
     TempWorkFolder work;

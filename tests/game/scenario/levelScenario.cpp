@@ -11,6 +11,7 @@
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
+#include "game/gameTestFiles.h"
 #include "game/interface/UIInterface.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
@@ -137,9 +138,7 @@ void LevelScenario::LinkDemoMapBin(int number, int demoLevel)
 
 void LevelScenario::SetSwitches(const std::string& lines)
 {
-    work.Write("data/test.ini", "[main]\n" + lines);
-    iniFreeAll();
-    gameReadDebugSwitches(nullptr);
+    testSetSwitches(work, lines);
 }
 
 // ---- The level's life ----------------------------------------------------------------------------

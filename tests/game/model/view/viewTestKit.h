@@ -15,6 +15,7 @@
 #include "engine/config/settings.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
+#include "game/gameTestFiles.h"
 #include "game/interface/UIInterface.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
@@ -125,11 +126,7 @@ protected:
 
     void LinkLevelFile(int level, const char* file, int source = 1)
     {
-        namespace fs = std::filesystem;
-        const fs::path target = work.Path() / "data/maps" / std::to_string(level) / file;
-        fs::create_directories(target.parent_path());
-        fs::create_symlink(fs::path(BRASK_DATA_DIR) / "maps" / std::to_string(source) / file,
-                           target);
+        testLinkDemoLevelFile(work, level, file, source);
     }
     // The profile's tips off (the next level's tips stay silent) and the view's tips disabled.
     void TipsOff()
@@ -139,20 +136,10 @@ protected:
             view->tips.enabled = false;
     }
     // Level 1's map.ini with more text at its end, as the map of another level.
-    void WriteLevel(int level, const std::string& more)
-    {
-        std::ifstream in(std::string(BRASK_DATA_DIR) + "/maps/1/map.ini", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        work.Write("data/maps/" + std::to_string(level) + "/map.ini", text.str() + "\n" + more);
-        for (const char* file : {"map.bin", "balance.ini"})
-            LinkLevelFile(level, file);
-    }
+    void WriteLevel(int level, const std::string& more) { testWriteDemoLevel(work, level, more); }
     void SetSwitches(const std::string& lines)
     {
-        work.Write("data/test.ini", "[main]\n" + lines);
-        iniFreeAll();
-        gameReadDebugSwitches(nullptr);
+        testSetSwitches(work, lines);
     }
 
     // Every loading step of the level; the notes hear the given events before every level
