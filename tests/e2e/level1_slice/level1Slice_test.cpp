@@ -49,6 +49,20 @@ protected:
         const auto* subject = dynamic_cast<Map::cSubjectObject*>(Object(name));
         return subject && subject->operation.state == 0;
     }
+    // Orders OreMine1 whenever it is idle until the store holds the amount of Ore.
+    void DigOre(int amount)
+    {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                CloseTip();
+                if (Amount(ResourceKind::Ore) >= amount)
+                    return true;
+                if (Idle("OreMine1"))
+                    Press("OreMine1");
+                return false;
+            },
+            4 * kActionFrames, (std::to_string(amount) + " Ore").c_str()));
+    }
     // Waits for the level, plays it to the statistics; where the level's events start.
     size_t PlayToStatistics()
     {
@@ -74,16 +88,7 @@ protected:
                 return gLevelTasks && gLevelTasks->tasks.Count() > 0 && gLevelTasks->tasks[0]->done;
             },
             kActionFrames, "the road repaired"));
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                CloseTip();
-                if (Amount(ResourceKind::Ore) >= 15)
-                    return true;
-                if (Idle("OreMine1"))
-                    Press("OreMine1");
-                return false;
-            },
-            4 * kActionFrames, "15 Ore"));
+        DigOre(15);
         Press("GoldBag1");
         EXPECT_TRUE(RunUntil([&] { CloseTip(); return Amount(ResourceKind::Gold) >= 5; },
                              kActionFrames, "the gold"));
@@ -171,16 +176,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
             roadSounds.push_back(sound.name);
     EXPECT_EQ(roadSounds, (std::vector<std::string>{"TaskCompleted", "ActionComplete"}));
 
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            CloseTip();
-            if (Amount(ResourceKind::Ore) >= 15)
-                return true;
-            if (Idle("OreMine1"))
-                Press("OreMine1");
-            return false;
-        },
-        4 * kActionFrames, "15 Ore"));
+    DigOre(15);
     for (const sSliceEvent& e : recorder.heard)
         if (e.type == 2 && e.param0 == static_cast<int32_t>(strHashSafe("Task2"))) {
             EXPECT_EQ(e.x, barnX) << "the collect task completes at the barn";

@@ -9,6 +9,7 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
 #include "game/gameTestFiles.h"
+#include "game/gameTestRelease.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
@@ -94,12 +95,7 @@ protected:
     {
         Leave();
         sndDone(); // the level's music and sounds
-        DestroyInterface();
-        gameUnloadData();
-        gameResetWorkersSkin();
-        cMap::ReleaseFactoryAndFog();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
+        testReleaseGameLevel();
         Core::gAnimationManager.Reset();
         gameSetScreenValues(1024, 768, 0);
         SetSwitches("");

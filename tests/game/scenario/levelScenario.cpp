@@ -12,6 +12,7 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
 #include "game/gameTestFiles.h"
+#include "game/gameTestRelease.h"
 #include "game/interface/UIInterface.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
@@ -82,12 +83,7 @@ void LevelScenario::TearDown()
     Leave();
     cProfile::Instance()->SetCurrentLevel(m_savedLevel, false);
     cProfile::Instance()->mode = m_savedMode;
-    DestroyInterface();
-    gameUnloadData();
-    gameResetWorkersSkin();
-    cMap::ReleaseFactoryAndFog();
-    grDone(false);
-    rdSetSystemFactory(nullptr);
+    testReleaseGameLevel();
     rdCapturedDraws().clear();
     sndDone();
     Core::gAnimationManager.Reset();

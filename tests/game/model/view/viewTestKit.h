@@ -16,6 +16,7 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
 #include "game/gameTestFiles.h"
+#include "game/gameTestRelease.h"
 #include "game/interface/UIInterface.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
@@ -109,12 +110,7 @@ protected:
         sndDone(); // the sounds the level played
         dbgLogClose();
         uiDeleteRetiredWindows();
-        DestroyInterface();
-        gameUnloadData();
-        gameResetWorkersSkin();
-        cMap::ReleaseFactoryAndFog();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
+        testReleaseGameLevel();
         Core::gAnimationManager.Reset();
         gameSetScreenValues(1024, 768, 0);
         SetSwitches("");
