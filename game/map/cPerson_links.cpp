@@ -7,8 +7,8 @@
 #include "game/map/cPathFinder.h"
 #include "game/map/mapDirection.h"
 #include "game/objects/creatures/cEaglePortal.h"
-#include "game/objects/economy/cSlowDown.h"
-#include "game/objects/economy/cWindHole.h"
+#include "game/objects/bonuses/cSlowDown.h"
+#include "game/objects/bonuses/cWindHole.h"
 
 #include <cmath>
 

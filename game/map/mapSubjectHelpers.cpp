@@ -6,7 +6,7 @@
 #include "game/map/cObject.h"
 #include "game/map/cObjectFactory.h"
 #include "game/map/cObjectQuery.h"
-#include "game/objects/economy/cBonus.h"
+#include "game/objects/bonuses/cBonus.h"
 #include "game/rules/cEventRegistry.h"
 
 namespace {

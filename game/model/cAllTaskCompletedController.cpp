@@ -7,7 +7,7 @@
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cProfile.h"
 #include "game/model/cWorkersController.h"
-#include "game/objects/economy/cBuilding.h"
+#include "game/objects/buildings/cBuilding.h"
 #include "game/rules/cEventRegistry.h"
 
 Game::cAllTaskCompletedController* gAllTaskCompletedController = nullptr;

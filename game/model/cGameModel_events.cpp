@@ -6,7 +6,7 @@
 #include "game/model/cAchievements.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/modelRules.h"
-#include "game/objects/economy/cBuilding.h"
+#include "game/objects/buildings/cBuilding.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"

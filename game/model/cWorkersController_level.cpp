@@ -9,7 +9,7 @@
 #include "game/map/cPerson.h"
 #include "game/map/mapLevel.h"
 #include "game/model/smallArrayRemove.h"
-#include "game/objects/economy/cBarn.h"
+#include "game/objects/buildings/cBarn.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 

@@ -15,7 +15,7 @@
 #include "game/map/cSubjectObject.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cWorkersController.h"
-#include "game/objects/economy/economyResourceKind.h"
+#include "game/objects/economyResourceKind.h"
 #include "game/model/modelRules.h"
 #include "game/rules/cEventRegistry.h"
 

@@ -2,7 +2,7 @@
 #include "game/objects/creatures/cSuperBonus.h"
 
 #include "game/map/cMap.h"
-#include "game/objects/economy/cTavern.h"
+#include "game/objects/buildings/cTavern.h"
 
 namespace Map {
 

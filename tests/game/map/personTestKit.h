@@ -8,8 +8,8 @@
 #include "core/anim/cAnimationManager.h"
 #include "core/fx/cSimplePyro.h"
 #include "game/map/mapLevel.h"
-#include "game/objects/economy/cSlowDown.h"
-#include "game/objects/economy/cWindHole.h"
+#include "game/objects/bonuses/cSlowDown.h"
+#include "game/objects/bonuses/cWindHole.h"
 
 #include <initializer_list>
 #include <type_traits>

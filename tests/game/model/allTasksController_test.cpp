@@ -6,7 +6,7 @@
 #include "game/model/cAllTaskCompletedController.h"
 #include "game/model/cPlayerList.h"
 #include "game/model/cProfile.h"
-#include "game/objects/economy/cBuilding.h"
+#include "game/objects/buildings/cBuilding.h"
 
 namespace {
 

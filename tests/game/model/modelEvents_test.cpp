@@ -8,7 +8,7 @@
 #include "game/fx/cFlyingMessage.h"
 #include "game/model/cAchievements.h"
 #include "game/model/modelRules.h"
-#include "game/objects/economy/cBuilding.h"
+#include "game/objects/buildings/cBuilding.h"
 
 #include <cmath>
 #include <fstream>

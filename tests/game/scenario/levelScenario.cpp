@@ -244,6 +244,8 @@ int LevelScenario::Step()
     clockMs += kStepMs;
     osClockAdvance(kStepMs);
     const int result = gGameModel->Update(kStepMs);
+    if (m_withInterface && gInterface)
+        gInterface->Update(kStepMs);
     uiDeleteRetiredWindows(); // as the game frame does after each step
     return result;
 }
@@ -278,6 +280,8 @@ bool LevelScenario::DrawFrame()
     if (!grBeginScene())
         return false;
     gMap->Draw();
+    if (m_withInterface && gInterface)
+        gInterface->Draw();
     grEndScene();
     return true;
 }

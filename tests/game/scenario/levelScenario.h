@@ -112,8 +112,12 @@ protected:
     // Steps until done() holds; at most limitMs. Fails naming what, the time and the events
     // when it does not hold by then.
     bool RunUntil(const std::function<bool()>& done, int limitMs, const std::string& what);
-    // The map drawn once (draws captured: rdCapturedDraws()).
+    // The map drawn once (draws captured: rdCapturedDraws()); with the interface on, the
+    // interface root after it, as the view draws.
     bool DrawFrame();
+    // Interface mode (off by default): each Step() also updates the interface root (gInterface)
+    // after the model, as the view does, and DrawFrame() draws it over the map.
+    void UseInterface(bool on = true) { m_withInterface = on; }
 
     // ---- What happened ---------------------------------------------------------------------------
     const std::vector<sScenarioEvent>& Events() const { return recorder.events; }
@@ -156,5 +160,6 @@ private:
     int m_savedMode = 0;
     int m_savedLevel = 0;
     bool m_loaded = false;
+    bool m_withInterface = false;
     mutable std::vector<std::pair<int32_t, std::string>> m_names; // ids seen with names
 };

@@ -1,0 +1,157 @@
+// The big ice: all support points manned at once, the melt and the removal.
+#include "game/objects/obstacles/cBigIce.h"
+
+#include "game/map/cMap.h"
+#include "game/map/cPathFinder.h"
+#include "game/map/cPerson.h"
+#include "game/map/mapSubjectHelpers.h"
+#include "game/model/cWorkersController.h"
+#include "game/objects/obstacleShared.h"
+#include "game/rules/cResourceStore.h"
+#include "game/rules/gameEvents.h"
+
+namespace Map {
+
+namespace {
+
+constexpr const char* kBigIceSoundsFile = "data/obstacles/sounds.ini";
+constexpr int kBigIceWalkAction = 2;
+constexpr int kBigIceWorkAction = 9;
+constexpr int kBigIceReleaseMode = 2;
+constexpr int32_t kBigIceWorkers = 3;
+
+bool bigIceCosts(const Game::cResources& cost)
+{
+    for (int kind = 0; kind < 4; ++kind)
+        if (cost[kind] > 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+cBigIce::cBigIce()
+{
+    requiredWorkers = kBigIceWorkers;
+    needsFreeWorkers = true;
+}
+
+bool cBigIce::LoadFromIni(const char* file, const char* section)
+{
+    if (!cSubjectObject::LoadFromIni(file, section))
+        return false;
+    soundSet.Load(kBigIceSoundsFile, "BigIce");
+    return true;
+}
+
+void cBigIce::OnLevelLoaded()
+{
+    cSubjectObject::OnLevelLoaded();
+    requiredWorkers = supportsAmount;
+    needsFreeWorkers = true;
+    SetAnimation(0, false);
+}
+
+bool cBigIce::IsOperable()
+{
+    return true;
+}
+
+bool cBigIce::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
+{
+    const bool payable = GetMissingResources(OperationKind::Repair, cost, true);
+    if (cost && !clicked)
+        (*cost)[ResourceKind::Worker] = requiredWorkers;
+    return payable;
+}
+
+void cBigIce::GetHintKeys(const char** title, const char** spend, const char** get)
+{
+    if (title)
+        *title = nullptr;
+    if (spend)
+        *spend = bigIceCosts(operationTable.costs[OperationKind::Repair]) ? "#OBJECT_HINT_SPEND"
+                                                                        : nullptr;
+    if (get)
+        *get = nullptr;
+}
+
+bool cBigIce::IsReachable(bool fromHome, bool freeOnly)
+{
+    if (!gWorkersController || !gWorkersController->CanReach(id, fromHome, workerKindId, freeOnly))
+        return false;
+    const Map::cPerson* first = gWorkersController->GetWorkerOfKind(workerKindId, 0);
+    const cObject* home = first && gMap ? gMap->FindById(first->homeId) : nullptr;
+    if (!home || !gPathFinder)
+        return false;
+    const gPoint from = home->GetSupportPoint(0);
+    for (int i = 0; i < supportsAmount; ++i) {
+        cPath path;
+        if (!gPathFinder->FindPath(&path, from, GetSupportPoint(i), PATH_MODE_ALL, nullptr) ||
+            path.Count() == 0)
+            return false;
+    }
+    return true;
+}
+
+const char* cBigIce::GetHint()
+{
+    return nullptr;
+}
+
+bool cBigIce::OnWorkerArrived(int32_t personId)
+{
+    const bool answer = cSubjectObject::OnWorkerArrived(personId);
+    if (answer && operation.arrivedWorkers == supportsAmount) {
+        obstacleRunTimer(meltTimer, kBigIceMeltDelayMs);
+        Close();
+        soundSet.Play(0, static_cast<int32_t>(x), 0, 1.0f);
+        obstaclePostNamedEvent(GameEvent::DrivenAway, *this);
+    }
+    return answer;
+}
+
+int cBigIce::TryStartOperation(bool byPlayer)
+{
+    const int answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != 2 || !byPlayer)
+        return answer;
+    if (!gResourceStore || !CanAfford(OperationKind::Repair))
+        return 1;
+    operation.walkAction = kBigIceWalkAction;
+    operation.workAction = kBigIceWorkAction;
+    operation.releaseMode = kBigIceReleaseMode;
+    operation.waitAction = 0;
+    StartOperation(OperationKind::Repair);
+    return 0;
+}
+
+bool cBigIce::Update(int dt)
+{
+    soundSet.Update(dt);
+    if (!melting && meltTimer.Update(dt)) {
+        melting = true;
+        obstacleRunTimer(meltTimer, kBigIceMeltMs);
+    }
+    // The step that begins the melt advances it too.
+    if (melting && meltTimer.Update(dt)) {
+        Remove();
+        mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
+    }
+    return cSubjectObject::Update(dt);
+}
+
+void cBigIce::Draw(const sDrawContext* context)
+{
+    if (!melting) {
+        cSubjectObject::Draw(context);
+        return;
+    }
+    if (!mapContextUsable(context))
+        return;
+    sDrawContext faded = *context;
+    faded.alpha = static_cast<int32_t>((1.0f - meltTimer.GetProgress()) * 255.0f);
+    DrawFrame(&faded, &CurrentPlayer(), 0, 0);
+}
+
+} // namespace Map

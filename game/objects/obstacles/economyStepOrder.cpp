@@ -1,0 +1,33 @@
+// Blocked hint and order start of the objects rebuilt in several orders.
+#include "game/objects/obstacles/economyStepOrder.h"
+
+#include "game/map/cSubjectObject.h"
+#include "game/rules/cResourceStore.h"
+
+namespace {
+
+constexpr int kStepOrderWalkAction = 2;
+constexpr int kStepOrderWorkAction = 7;
+constexpr int kStepOrderReleaseMode = 2;
+constexpr int kStepOrderWorkingState = 5;
+
+} // namespace
+
+const char* economyStepBlockedHint(Map::cSubjectObject& subject)
+{
+    const char* hint = subject.Map::cSubjectObject::GetBlockedHint();
+    if ((!hint || !*hint) && subject.operation.state == kStepOrderWorkingState)
+        return "#OBJECT_HINT_REPAIR";
+    return hint;
+}
+
+int economyStartStepOrder(Map::cSubjectObject& subject, int kind)
+{
+    if (!gResourceStore || !subject.CanAfford(kind))
+        return 1;
+    subject.operation.walkAction = kStepOrderWalkAction;
+    subject.operation.workAction = kStepOrderWorkAction;
+    subject.operation.releaseMode = kStepOrderReleaseMode;
+    subject.StartOperation(kind);
+    return 0;
+}
