@@ -3,6 +3,8 @@
 // to the row's green dot, hovering rows, and fresh rows after the level is loaded again.
 #include "game/scenario/levelScenario.h"
 
+#include "core/util/gameScreen.h"
+#include "engine/ui/uiApi.h"
 #include "game/fx/cBezierPyro.h"
 #include "game/fx/cTaskEffect.h"
 #include "game/interface/UIInterface.h"
@@ -10,26 +12,15 @@
 #include "game/interface/UITaskInterface.h"
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
-#include "core/util/gameScreen.h"
-#include "engine/ui/uiApi.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
+#include "taskPanelTestKit.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string rowText(UIWnd* row, const char* child)
-{
-    UIWnd* window = row ? row->FindChild(child) : nullptr;
-    if (!window)
-        return "<no " + std::string(child) + ">";
-    char text[256];
-    window->GetTextUtf8(text, sizeof(text));
-    return text;
-}
 
 class TaskPanelLevel : public LevelScenario {
 protected:
@@ -83,11 +74,11 @@ TEST_F(TaskPanelLevel, FourRowsAreRevealedWithTheirTexts)
     ASSERT_EQ(panel->rows.Count(), 4);
     ASSERT_TRUE(RunUntil(AllShown, 1600, "four rows shown"));
     Step(); // the last one refreshed
-    EXPECT_EQ(rowText(Row(0), "TaskText"), "Repair the road");
-    EXPECT_EQ(rowText(Row(1), "ResourceValue"), "10");
+    EXPECT_EQ(taskRowText(Row(0), "TaskText"), "Repair the road");
+    EXPECT_EQ(taskRowText(Row(1), "ResourceValue"), "10");
     EXPECT_NE(Row(1)->FindChild("Ore"), nullptr);
-    EXPECT_EQ(rowText(Row(2), "TaskText"), "Build the farm");
-    EXPECT_EQ(rowText(Row(3), "TaskText"), "Pick up the gold bag");
+    EXPECT_EQ(taskRowText(Row(2), "TaskText"), "Build the farm");
+    EXPECT_EQ(taskRowText(Row(3), "TaskText"), "Pick up the gold bag");
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(Row(i)->FindChild("DotRed")->IsHidden()) << i;
         EXPECT_TRUE(Row(i)->FindChild("DotGreen")->IsHidden()) << i;

@@ -29,6 +29,17 @@ inline constexpr const char* kTestCompletedColor =
     "[TaskCompletedColor]\nr=120\ng=255\nb=120\na=255\n";
 inline constexpr uint32_t kTestCompletedArgb = 0xFF78FF78u;
 
+// The text of a row's child, "<no name>" without that child.
+inline std::string taskRowText(UIWnd* row, const char* child)
+{
+    UIWnd* window = row ? row->FindChild(child) : nullptr;
+    if (!window)
+        return "<no " + std::string(child) + ">";
+    char text[256];
+    window->GetTextUtf8(text, sizeof(text));
+    return text;
+}
+
 // A little-endian int or float appended to a byte string.
 template <class T> void taskTestPut(std::string& bytes, T value)
 {

@@ -11,16 +11,6 @@
 
 namespace {
 
-std::string rowText(UIWnd* row, const char* child)
-{
-    UIWnd* window = row ? row->FindChild(child) : nullptr;
-    if (!window)
-        return "<no " + std::string(child) + ">";
-    char text[256];
-    window->GetTextUtf8(text, sizeof(text));
-    return text;
-}
-
 class TaskRows : public TaskPanelTest {
 protected:
     void SetUp() override
@@ -124,23 +114,23 @@ TEST_F(TaskRows, CounterTextsShowTheTitleTheCountLeftAndThePluralName)
     PostObjectEvent(27, "Bridge7", "bridge", "");
     Task::UILevelTask* bridges = Row(0);
     ASSERT_NE(bridges, nullptr);
-    EXPECT_EQ(rowText(bridges, "TaskText"), "Repair 3 bridges");
+    EXPECT_EQ(taskRowText(bridges, "TaskText"), "Repair 3 bridges");
     for (int i = 0; i < 3; ++i)
         PostObjectEvent(27, "Bridge8", "bridge", "");
     ASSERT_TRUE(TaskAt(0)->done);
     Refresh(bridges, 0);
-    EXPECT_EQ(rowText(bridges, "TaskText"), "Repair 4 bridges") << "done: the whole count";
+    EXPECT_EQ(taskRowText(bridges, "TaskText"), "Repair 4 bridges") << "done: the whole count";
 
-    EXPECT_EQ(rowText(Row(1), "TaskText"), "Repair bridge") << "one object: no count";
-    EXPECT_EQ(rowText(Row(2), "TaskText"), "Pick up the bag");
+    EXPECT_EQ(taskRowText(Row(1), "TaskText"), "Repair bridge") << "one object: no count";
+    EXPECT_EQ(taskRowText(Row(2), "TaskText"), "Pick up the bag");
 
     Task::UILevelTask* heart = Row(3);
     ASSERT_NE(heart, nullptr);
-    EXPECT_EQ(rowText(heart, "TaskText"), "Find the heart");
+    EXPECT_EQ(taskRowText(heart, "TaskText"), "Find the heart");
     gamePostEvent(91);
     ASSERT_TRUE(TaskAt(3)->done);
     Refresh(heart, 3);
-    EXPECT_EQ(rowText(heart, "TaskText"), "Find the heart") << "a title row keeps its title";
+    EXPECT_EQ(taskRowText(heart, "TaskText"), "Find the heart") << "a title row keeps its title";
 }
 
 TEST_F(TaskRows, PartsCountProgressAndCompletion)
@@ -149,14 +139,14 @@ TEST_F(TaskRows, PartsCountProgressAndCompletion)
               "[Plain]\ntype=repair\norder=2\nobjectTag=Bridge1\n");
     Task::UILevelTask* row = Row(0);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(rowText(row, "Parts"), "0/3");
+    EXPECT_EQ(taskRowText(row, "Parts"), "0/3");
     PostObjectEvent(27, "Bridge7", "bridge", "");
     PostObjectEvent(27, "Bridge8", "bridge", "");
     Refresh(row, 0);
-    EXPECT_EQ(rowText(row, "Parts"), "2/3");
+    EXPECT_EQ(taskRowText(row, "Parts"), "2/3");
     PostObjectEvent(27, "Bridge9", "bridge", "");
     Refresh(row, 0);
-    EXPECT_EQ(rowText(row, "Parts"), "3/3");
+    EXPECT_EQ(taskRowText(row, "Parts"), "3/3");
     EXPECT_EQ(Row(1)->FindChild("Parts"), nullptr) << "no parts, no counter";
 }
 
@@ -171,7 +161,7 @@ TEST_F(TaskRows, CollectRowsShowTheAmountMissingAndFollowTheStore)
     EXPECT_NE(row->FindChild("CollectResource"), nullptr);
     EXPECT_NE(row->FindChild("Ore"), nullptr) << "the icon of the task's resource";
     EXPECT_EQ(row->FindChild("Food"), nullptr);
-    EXPECT_EQ(rowText(row, "ResourceValue"), "10") << "nothing held: the whole amount";
+    EXPECT_EQ(taskRowText(row, "ResourceValue"), "10") << "nothing held: the whole amount";
 
     struct Step {
         int held;
@@ -183,7 +173,7 @@ TEST_F(TaskRows, CollectRowsShowTheAmountMissingAndFollowTheStore)
         store.amounts[ResourceKind::Ore] = step.held;
         gamePostEvent(78);
         Refresh(row, 0);
-        EXPECT_EQ(rowText(row, "ResourceValue"), step.shown);
+        EXPECT_EQ(taskRowText(row, "ResourceValue"), step.shown);
         EXPECT_EQ(row->done, step.done);
         EXPECT_EQ(Shown(row, "DotGreen"), step.done);
         EXPECT_EQ(Shown(row, "DotRed"), !step.done) << "red again below the amount";
