@@ -12,6 +12,7 @@
 #include "game/interface/UITaskInterface.h"
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
+#include "game/model/gameLevel.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
@@ -22,11 +23,16 @@
 
 namespace {
 
+// The demo intro's four tracks end at 1.6 s; the intro time summed in float steps of 25 ms may
+// fall just short of each track's end and take one more step per track.
+constexpr int kRevealLimitMs = 1600 + 4 * LevelScenario::kStepMs;
+
 class TaskPanelLevel : public LevelScenario {
 protected:
     void SetUp() override
     {
         LevelScenario::SetUp();
+        gameLoadData(2); // the effects layer with the task flares
         UseInterface();
         ASSERT_TRUE(LoadLevel(1));
     }
@@ -72,7 +78,7 @@ TEST_F(TaskPanelLevel, FourRowsAreRevealedWithTheirTexts)
     Interface::UITaskInterface* panel = Panel();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->rows.Count(), 4);
-    ASSERT_TRUE(RunUntil(AllShown, 1600, "four rows shown"));
+    ASSERT_TRUE(RunUntil(AllShown, kRevealLimitMs, "four rows shown"));
     Step(); // the last one refreshed
     EXPECT_EQ(taskRowText(Row(0), "TaskText"), "Repair the road");
     EXPECT_EQ(taskRowText(Row(1), "ResourceValue"), "10");
@@ -88,7 +94,7 @@ TEST_F(TaskPanelLevel, FourRowsAreRevealedWithTheirTexts)
 
 TEST_F(TaskPanelLevel, TheRepairedRoadTurnsItsRowGreenAndFliesAFlareToIt)
 {
-    ASSERT_TRUE(RunUntil(AllShown, 1600, "four rows shown"));
+    ASSERT_TRUE(RunUntil(AllShown, kRevealLimitMs, "four rows shown"));
     ASSERT_TRUE(RepairRoad());
     Step();
     EXPECT_TRUE(Row(0)->done);
@@ -119,7 +125,7 @@ TEST_F(TaskPanelLevel, TheRepairedRoadTurnsItsRowGreenAndFliesAFlareToIt)
 
 TEST_F(TaskPanelLevel, HoveringHighlightsOpenTasksOnceASecondAndShowsSources)
 {
-    ASSERT_TRUE(RunUntil(AllShown, 1600, "four rows shown"));
+    ASSERT_TRUE(RunUntil(AllShown, kRevealLimitMs, "four rows shown"));
     Map::cObject* road = Find("RoadCrack1");
     ASSERT_NE(road, nullptr);
     Hover(0);
@@ -154,7 +160,7 @@ TEST_F(TaskPanelLevel, HoveringHighlightsOpenTasksOnceASecondAndShowsSources)
 
 TEST_F(TaskPanelLevel, TheLevelLoadedAgainBuildsFreshRows)
 {
-    ASSERT_TRUE(RunUntil(AllShown, 1600, "four rows shown"));
+    ASSERT_TRUE(RunUntil(AllShown, kRevealLimitMs, "four rows shown"));
     Leave();
     EXPECT_EQ(Panel()->rows.Count(), 0);
     EXPECT_EQ(Panel()->GetChildCount(), 0);
@@ -163,7 +169,7 @@ TEST_F(TaskPanelLevel, TheLevelLoadedAgainBuildsFreshRows)
     EXPECT_EQ(Panel()->GetChildCount(), 5) << "four rows and the table";
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(Row(i)->IsHidden()) << "revealed again by the intro";
-    ASSERT_TRUE(RunUntil(AllShown, 1600, "four rows shown again"));
+    ASSERT_TRUE(RunUntil(AllShown, kRevealLimitMs, "four rows shown again"));
     // TearDown leaves the level and destroys the interface: each row is deleted once.
 }
 
