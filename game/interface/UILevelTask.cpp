@@ -93,10 +93,11 @@ void UILevelTask::Refresh(cLevelTask* task)
             parts->SetTextF("%d/%d", task->progressCount, task->parts);
 }
 
-void UILevelTask::ShowTaskText(const cLevelTask* task)
+void UILevelTask::RefreshWithTaskText(cLevelTask* task)
 {
+    UILevelTask::Refresh(task);
     UIWnd* text = FindChild("TaskText");
-    if (!text)
+    if (!task || !text)
         return;
     gFixedWString<256> line;
     line.Append(title);

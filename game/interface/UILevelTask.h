@@ -61,9 +61,9 @@ public:
 protected:
     // The translation text of key `name` of the section of the row's layout file.
     void ReadTitle(const char* file, const char* section);
-    // The TaskText child: the title, a blank, the count still to go (objectsMax above 1) and the
-    // objects' name in its plural form.
-    void ShowTaskText(const cLevelTask* task);
+    // The base refresh, then the TaskText child: the title, a blank, the count still to go
+    // (objectsMax above 1) and the objects' name in its plural form.
+    void RefreshWithTaskText(cLevelTask* task);
 };
 
 // The collect-resource row: the resource's icon and the amount still missing.

@@ -75,9 +75,7 @@ void UICounterTask::Build(const char* file, cLevelTask* task)
 
 void UICounterTask::Refresh(cLevelTask* task)
 {
-    UILevelTask::Refresh(task);
-    if (task)
-        ShowTaskText(task);
+    RefreshWithTaskText(task);
 }
 
 void UIRemoveObstacle::Build(const char* file, cLevelTask* task)
@@ -92,9 +90,7 @@ void UIRemoveObstacle::Build(const char* file, cLevelTask* task)
 
 void UIRemoveObstacle::Refresh(cLevelTask* task)
 {
-    UILevelTask::Refresh(task);
-    if (task)
-        ShowTaskText(task);
+    RefreshWithTaskText(task);
 }
 
 void UITitleTask::Build(const char* file, cLevelTask* task)

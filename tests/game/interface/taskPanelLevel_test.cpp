@@ -12,6 +12,7 @@
 #include "game/interface/UITaskInterface.h"
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
+#include "game/model/cGameModel.h"
 #include "game/model/gameLevel.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cResourceStore.h"
@@ -156,6 +157,30 @@ TEST_F(TaskPanelLevel, HoveringHighlightsOpenTasksOnceASecondAndShowsSources)
     road->SetHighlight(false);
     Hover(0);
     EXPECT_FALSE(road->HasFlag(Map::OBJECT_HIGHLIGHTED));
+}
+
+TEST_F(TaskPanelLevel, TaskObjectsAreMatchedByTagElseByTypeOrSubType)
+{
+    const char* names[] = {"Barn1", "Food1", "RoadCrack1", "OreMine1", "FoodGen1", "GoldBag1"};
+    auto highlighted = [&](int32_t typeId, int32_t tagId) {
+        for (const char* name : names)
+            Find(name)->SetHighlight(false);
+        gameHighlightTaskObjects(typeId, tagId);
+        std::vector<std::string> lit;
+        for (const char* name : names)
+            if (Find(name)->HasFlag(Map::OBJECT_HIGHLIGHTED))
+                lit.push_back(name);
+        return lit;
+    };
+    const int32_t building = Map::mapNameId("building");
+    const int32_t goldBag = Map::mapNameId("goldbag");
+    const int32_t road = Map::mapNameId("RoadCrack1");
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(highlighted(building, road), Names{"RoadCrack1"}) << "the tag alone";
+    EXPECT_EQ(highlighted(building, 0), (Names{"Barn1", "OreMine1", "FoodGen1"})) << "by type";
+    EXPECT_EQ(highlighted(goldBag, 0), Names{"GoldBag1"}) << "by sub-type";
+    EXPECT_EQ(highlighted(0, 0), Names{}) << "id 0 names nothing";
+    EXPECT_EQ(highlighted(0, Map::mapNameId("Nowhere")), Names{});
 }
 
 TEST_F(TaskPanelLevel, TheLevelLoadedAgainBuildsFreshRows)
