@@ -6,6 +6,7 @@
 // The panel is the demo layout's (data/interface/gameTime.ini): the panel at (0, 46), the time
 // bars at (3, 88), 24 x 300, the minute bar at (6, 73), 72 wide, its claws 8 wide.
 #include "core/fx/cSimplePyro.h"
+#include "core/fx/fxRegistry.h"
 #include "engine/ui/UIWnd.h"
 #include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
@@ -42,10 +43,17 @@ class TimeBar : public LevelScenario {
 protected:
     void SetUp() override
     {
+        // The effects read from this test's data (an earlier test may have read another folder).
+        FxManager::ResetPyroEffects();
         LevelScenario::SetUp();
         WriteLevelFile(100, "map.ini", kScenarioBarnSection);
         WriteLevelFile(100, "balance.ini", timeBalance(200000, 100000, 150000));
         interfacePlayedSounds().clear();
+    }
+    void TearDown() override
+    {
+        LevelScenario::TearDown();
+        FxManager::ResetPyroEffects();
     }
 
     UIGameTimeInterface* Bar()
@@ -164,6 +172,7 @@ TEST_F(TimeBar, TheBlinkRunsASinePerSecond)
     UpdateBar(250);
     // Integer part of sin(1.57) x 127 + 127: just below the top of 254.
     EXPECT_EQ(Bar()->BlinkAlpha(), 253);
+    Bar()->timeState = 1; // the start fill's updates set band 0
     Bar()->SetTimeState(1, 0.5f);
     EXPECT_EQ(Alpha("TimeBarYellow"), 253);
     UpdateBar(750);
@@ -210,9 +219,12 @@ TEST_F(TimeBar, TheScoreClosesATenthOfTheGapPerUpdate)
     EXPECT_EQ(steps.back(), 1);
     EXPECT_EQ(steps[steps.size() - 2], 1);
 
-    gGameModel->scoreRecord.levelScore = 990;
+    gGameModel->scoreRecord.levelScore = 900;
     Bar()->Update(kStep);
-    EXPECT_FLOAT_EQ(Bar()->displayedScore, 990.0f) << "a gap within one step closes at once";
+    EXPECT_FLOAT_EQ(Bar()->displayedScore, 990.0f) << "down by a tenth";
+    gGameModel->scoreRecord.levelScore = 991;
+    Bar()->Update(kStep);
+    EXPECT_FLOAT_EQ(Bar()->displayedScore, 991.0f) << "a gap within one step closes at once";
 }
 
 TEST_F(TimeBar, TheScoreFadesInAfter300Ms)
@@ -342,7 +354,8 @@ TEST_F(TimeBar, TheStartFillGrowsTheGreenBarOverFourSeconds)
         Bar()->Update(kStep);
         const float share = static_cast<float>((i - 1) * kStep) / 4000.0f;
         ASSERT_FLOAT_EQ(Value("TimeBarGreen"), share) << "update " << i;
-        EXPECT_FLOAT_EQ(fill->GetPosition().x, static_cast<float>(kBarX + 12));
+        EXPECT_FLOAT_EQ(fill->GetPosition().x, Child("TimeBarGreen")->m_x + 12.0f)
+            << "the middle of the sliding bar";
         EXPECT_FLOAT_EQ(fill->GetPosition().y, (1.0f - share) * kBarHeight + kBarY);
     }
     EXPECT_TRUE(Bar()->startFillTimer.IsStopped());
@@ -366,10 +379,11 @@ TEST_F(TimeBar, ThePlayersStartEndsTheFillEarly)
     ASSERT_TRUE(LoadLevel(100));
     UIGameTimeInterface* bar = Bar();
     bar->Update(kStep);
+    ASSERT_GT(Effect(Interface::TimeEffectFill)->GetInstanceCount(), 0);
     ASSERT_EQ(Effect(Interface::TimeEffectFill)->GetState(), 3);
     ASSERT_TRUE(StartPlay()); // event 76 through the root
     EXPECT_TRUE(bar->startFillTimer.IsStopped());
-    EXPECT_NE(Effect(Interface::TimeEffectFill)->GetState(), 3) << "stopped softly";
+    EXPECT_EQ(Effect(Interface::TimeEffectFill)->GetState(), 2) << "stopped softly";
 }
 
 // ---- Slides --------------------------------------------------------------------------------------

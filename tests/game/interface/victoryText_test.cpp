@@ -116,10 +116,12 @@ TEST_F(VictoryText, TheGeneratorHasTheFifteenBitForm)
 TEST_F(VictoryText, LettersFallBounceLandAndFade)
 {
     LevelUp()->Restart();
-    sFlyingLetter& first = LevelUp()->Letters().letters[0];
+    const sFlyingLetters& record = Record();
+    const sFlyingLetter& first = record.letters[0];
     const float rest = first.restY;
     bool bounced = false;
     int updates = 0;
+    int firstLanding = -1;
     while (first.state == Interface::LetterFalling && updates < 2000) {
         const float before = first.speed;
         LevelUp()->Update(kStep);
@@ -129,6 +131,9 @@ TEST_F(VictoryText, LettersFallBounceLandAndFade)
             EXPECT_NEAR(first.speed, -0.3f * (before + 98.0f * kStep / 100.0f), 0.01f);
             bounced = true;
         }
+        for (int i = 0; i < record.count && firstLanding < 0; ++i)
+            if (record.letters[i].state == Interface::LetterLanded)
+                firstLanding = updates;
     }
     ASSERT_EQ(first.state, Interface::LetterLanded);
     EXPECT_TRUE(bounced);
@@ -137,17 +142,20 @@ TEST_F(VictoryText, LettersFallBounceLandAndFade)
     EXPECT_FLOAT_EQ(first.speed, 0.0f);
     EXPECT_GT(DrawnGlyphs(), 0u);
 
-    // Resting 600 ms at full alpha, then the fade drives the speed up by 98 per update until
-    // speed / 30 passes 255: the first letter gone ends the message.
-    for (int t = kStep; t < 600; t += kStep) {
+    // A landed letter rests 600 ms at full alpha, then its speed grows by 98 per update until
+    // speed / 30 passes 255 (79 updates); the first letter gone ends the message.
+    while (record.state == Interface::LetterFalling && updates < 4000) {
         LevelUp()->Update(kStep);
-        ASSERT_EQ(first.state, Interface::LetterLanded);
-        ASSERT_FLOAT_EQ(first.speed, 0.0f);
+        ++updates;
+        for (int i = 0; i < record.count && firstLanding < 0; ++i)
+            if (record.letters[i].state == Interface::LetterLanded)
+                firstLanding = updates;
+        if (updates - firstLanding < 600 / kStep)
+            ASSERT_FLOAT_EQ(first.speed, 0.0f) << "resting";
     }
-    const int fade = RunToEnd();
-    EXPECT_EQ(fade, 79) << "7650 / 98 rounded up: about two seconds";
-    for (int i = 0; i < Record().count; ++i)
-        EXPECT_EQ(Record().letters[i].state, Interface::LetterIdle);
+    EXPECT_EQ(updates, firstLanding + 600 / kStep + 78);
+    for (int i = 0; i < record.count; ++i)
+        EXPECT_EQ(record.letters[i].state, Interface::LetterIdle);
     EXPECT_EQ(DrawnGlyphs(), 0u) << "an ended message draws nothing";
 }
 
