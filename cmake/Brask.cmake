@@ -133,3 +133,15 @@ include([==[${tests_file}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
+
+# brask_particle_module(<target>)
+#   The particle module copied beside the test program (in the calling folder's build folder),
+#   as it lies beside the game; built before the program.
+function(brask_particle_module target)
+  set(module ${CMAKE_CURRENT_BINARY_DIR}/${CMAKE_SHARED_MODULE_PREFIX}particles${CMAKE_SHARED_MODULE_SUFFIX})
+  add_custom_command(OUTPUT ${module}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:particles> ${module}
+    DEPENDS particles VERBATIM)
+  add_custom_target(${target}_fx_module DEPENDS ${module})
+  add_dependencies(${target} ${target}_fx_module)
+endfunction()
