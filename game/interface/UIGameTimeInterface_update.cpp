@@ -26,9 +26,13 @@ float scoreStepFor(float gap)
     return step < 2 ? 1.0f : static_cast<float>(step);
 }
 
-void timeShow(UIWnd* wnd, bool shown)
+// The three bars shown or hidden.
+void timeShowBars(UIWnd* green, bool greenShown, UIWnd* yellow, bool yellowShown, UIWnd* red,
+                  bool redShown)
 {
-    wnd->SetHidden(!shown);
+    green->SetHidden(!greenShown);
+    yellow->SetHidden(!yellowShown);
+    red->SetHidden(!redShown);
 }
 
 } // namespace
@@ -66,16 +70,12 @@ void UIGameTimeInterface::SetTimeState(int state, float fill)
     int event = -1;
     switch (state) {
     case 0:
-        timeShow(red, false);
-        timeShow(yellow, false);
-        timeShow(green, true);
+        timeShowBars(green, true, yellow, false, red, false);
         green->SetValue(fill);
         break;
     case 1:
         if (previous == 0) {
-            timeShow(red, false);
-            timeShow(yellow, true);
-            timeShow(green, true);
+            timeShowBars(green, true, yellow, true, red, false);
             BlinkStart();
             event = GameEvent::TimeGoldHurry;
         }
@@ -87,18 +87,14 @@ void UIGameTimeInterface::SetTimeState(int state, float fill)
         if (previous == 1) {
             BlinkStop();
             yellow->SetAlpha(255);
-            timeShow(red, false);
-            timeShow(yellow, true);
-            timeShow(green, false);
+            timeShowBars(green, false, yellow, true, red, false);
             event = GameEvent::TimeGoldPassed;
         }
         yellow->SetValue(fill);
         break;
     case 3:
         if (previous == 2) {
-            timeShow(red, true);
-            timeShow(yellow, true);
-            timeShow(green, false);
+            timeShowBars(green, false, yellow, true, red, true);
             BlinkStart();
             event = GameEvent::TimeSilverHurry;
         }
@@ -109,19 +105,15 @@ void UIGameTimeInterface::SetTimeState(int state, float fill)
     case 4:
         if (previous == 3) {
             BlinkStop();
-            timeShow(red, true);
+            timeShowBars(green, false, yellow, false, red, true);
             red->SetAlpha(255);
-            timeShow(yellow, false);
-            timeShow(green, false);
             event = GameEvent::TimeSilverPassed;
         }
         red->SetValue(fill);
         break;
     case 5:
         if (previous == 4) {
-            timeShow(red, true);
-            timeShow(yellow, false);
-            timeShow(green, false);
+            timeShowBars(green, false, yellow, false, red, true);
             BlinkStart();
             event = GameEvent::TimeLevelHurry;
         }
@@ -130,9 +122,7 @@ void UIGameTimeInterface::SetTimeState(int state, float fill)
         break;
     default:
         BlinkStop();
-        timeShow(red, false);
-        timeShow(yellow, false);
-        timeShow(green, false);
+        timeShowBars(green, false, yellow, false, red, false);
         break;
     }
     timeState = state;
