@@ -13,7 +13,6 @@
 #include "game/interface/cGameCursor.h"
 #include "game/map/cFog.h"
 #include "game/map/cObjectFactory.h"
-#include "game/model/cProfile.h"
 #include "game/menu/UIGameLoading.h"
 #include "game/menu/UIMainMenu.h"
 #include "game/rules/cBalance.h"
