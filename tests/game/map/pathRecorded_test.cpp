@@ -104,9 +104,11 @@ protected:
     }
 };
 
+using tSearchCells = std::function<std::vector<sCell>(const sCell&, const sCell&, int)>;
+
 // Writes the fixture: random searches, mostly between cells open under their mode.
 void recordSearches(cPathFinder& finder, const std::function<void(const std::string&)>& load,
-                    std::ostream& out)
+                    const tSearchCells& searchCells, std::ostream& out)
 {
     std::mt19937 random(72);
     const auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
@@ -149,12 +151,7 @@ void recordSearches(cPathFinder& finder, const std::function<void(const std::str
             sCell from, to;
             pick(from);
             pick(to);
-            cPath centres;
-            finder.SearchPath(&centres, pathCellPoint(from.column, from.row),
-                              pathCellPoint(to.column, to.row), mode, nullptr);
-            std::vector<sCell> cells;
-            for (const sPathPoint& p : centres)
-                cells.push_back(pathCellOf(p));
+            const std::vector<sCell> cells = searchCells(from, to, mode);
             out << mode << " " << from.column << " " << from.row << " " << to.column << " "
                 << to.row << " " << recordedSteps(cells) << "\n";
         }
@@ -165,7 +162,10 @@ TEST_F(PathRecorded, EveryRecordedSearchFindsItsPath)
 {
     if (const char* file = std::getenv("BRASK_RECORD_PATHS")) {
         std::ofstream out(file);
-        recordSearches(finder, [&](const std::string& name) { LoadGrid(name); }, out);
+        recordSearches(
+            finder, [&](const std::string& name) { LoadGrid(name); },
+            [&](const sCell& from, const sCell& to, int mode) { return Cells(from, to, mode); },
+            out);
         GTEST_SKIP() << "recorded into " << file;
     }
     std::ifstream in(std::string(BRASK_FIXTURES) + "/paths/searches.txt");
@@ -193,12 +193,7 @@ TEST_F(PathRecorded, EveryRecordedSearchFindsItsPath)
         sCell from, to;
         std::string steps;
         fields >> from.column >> from.row >> to.column >> to.row >> steps;
-        cPath centres;
-        finder.SearchPath(&centres, pathCellPoint(from.column, from.row),
-                          pathCellPoint(to.column, to.row), mode, nullptr);
-        std::vector<sCell> cells;
-        for (const sPathPoint& p : centres)
-            cells.push_back(pathCellOf(p));
+        const std::vector<sCell> cells = Cells(from, to, mode);
         ASSERT_TRUE(cells.empty() || cells.front() == from) << "line " << lineNumber;
         ASSERT_EQ(recordedSteps(cells), steps) << "line " << lineNumber << ": " << line;
         ++searches;
