@@ -9,6 +9,10 @@
 #include "game/menu/UILevelMenu.h"
 #include "game/menu/UIWin.h"
 #include "game/model/appFlow.h"
+#include "tools/demodata/anm2Description.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -166,6 +170,58 @@ TEST_F(Comics, AComicWithoutAnimationFinishesOnlyOnSkipOrEsc)
             Command(comic, "Skip");
         EXPECT_EQ(comic->fadeState, 2) << esc;
     }
+}
+
+// A comic of two one-second pages whose sound node has a key in the middle of each page.
+class ComicSounds : public MenuTest {
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        LinkDemoDataWithOwnMenu({"comics.ini"});
+        work.Write("data/menu/comics.ini", "[Main]\nxs=1024\nys=768\n\n[Comics0]\n"
+                                           "animationDirectory=testcomics/\n"
+                                           "anim=testcomics/sounds.anm2\n");
+        std::vector<std::string> written;
+        std::string error;
+        ASSERT_TRUE(anm2MakeAll("anm2 testcomics/sounds.anm2\ntrack track1 0 1\ntrack track2 1 2\n"
+                                "node comic\n  node bell\n    kind 1\n    channels 10\n"
+                                "    sound 0.5 page1_bell\n    sound 1.5 page2_bell\n  end\nend\n",
+                                work.Path().string(), written, error))
+            << error;
+        ASSERT_TRUE(Launch("Game_No_Menu=1\nGame_Test_Level=1\n"));
+    }
+    int Fetched(const std::string& name) const
+    {
+        int n = 0;
+        for (const std::string& fetched : menuFetchedSounds())
+            n += fetched == name;
+        return n;
+    }
+};
+
+TEST_F(ComicSounds, EachSoundKeyPlaysOnceAndPagingBackPlaysItAgain)
+{
+    auto* comic = ScreenAs<Menu::UIComics>();
+    ASSERT_NE(comic, nullptr);
+    ASSERT_NE(comic->animation.anim, nullptr);
+    menuFetchedSounds().clear();
+    ASSERT_TRUE(FrameUntil([comic] { return comic->fadeState == 1; }, 60));
+    EXPECT_EQ(Fetched("page1_bell"), 0) << "nothing while fading in";
+    ASSERT_TRUE(FrameUntil([comic] { return comic->page == 2; }, 50));
+    EXPECT_EQ(Fetched("page1_bell"), 1);
+    EXPECT_EQ(Fetched("page2_bell"), 0);
+    ASSERT_TRUE(FrameUntil([comic] { return comic->time > 1.6f; }, 40));
+    EXPECT_EQ(Fetched("page2_bell"), 1);
+    EXPECT_EQ(Fetched("page1_bell"), 1) << "each key once";
+    EXPECT_EQ(comic->page, 2);
+    UIWnd prev; // this layout has no buttons: the command a "Prev" button sends
+    prev.SetName("Prev");
+    comic->OnCommand(&prev);
+    EXPECT_EQ(comic->page, 1);
+    ASSERT_TRUE(FrameUntil([comic] { return comic->time > 0.6f; }, 40));
+    EXPECT_EQ(Fetched("page1_bell"), 2) << "the earlier track's sound again";
+    EXPECT_EQ(Fetched("page2_bell"), 1);
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "game/menu/UIGameLogo.h"
 #include "game/menu/UILast.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -85,15 +84,7 @@ TEST_F(FinalScreens, APressWhileFadingInDoesNotShortenTheShow)
 
 TEST_F(FinalScreens, AScreenWithoutItsPictureIsSkippedAtOnce)
 {
-    // The demo's screens but for last2.ini, whose Back has no picture.
-    namespace fs = std::filesystem;
-    fs::create_directories(work.Path() / "data" / "menu");
-    for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
-        if (entry.path().filename() != "test.ini" && entry.path().filename() != "menu")
-            fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
-        if (entry.path().filename() != "last2.ini")
-            fs::create_symlink(entry.path(), work.Path() / "data" / "menu" / entry.path().filename());
+    LinkDemoDataWithOwnMenu({"last2.ini"}); // its Back has no picture
     work.Write("data/menu/last2.ini", "[Main]\nxs=1366\nys=768\n\n[Back]\ntype=sprite\n");
     ASSERT_TRUE(Launch(""));
     ASSERT_NE(FrameUntilScreen<Menu::UIGameLoading>(400), nullptr);

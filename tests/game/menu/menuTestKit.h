@@ -18,11 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 std::vector<std::string>& menuPlayedSounds();
+std::vector<std::string>& menuFetchedSounds(); // the names asked of sndGetSound
 
 class MenuTest : public GameStartTest {
 protected:
@@ -52,6 +55,19 @@ protected:
     {
         LinkDemoData(BRASK_DATA_DIR);
         return Launch(testIni);
+    }
+    // The demo data with a "data/menu" folder of the test's own that holds the demo's menu
+    // files but those named (the test writes its own there).
+    void LinkDemoDataWithOwnMenu(const std::set<std::string>& own)
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(work.Path() / "data" / "menu");
+        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
+            if (entry.path().filename() != "test.ini" && entry.path().filename() != "menu")
+                fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
+            if (!own.count(entry.path().filename().string()))
+                fs::create_symlink(entry.path(), work.Path() / "data" / "menu" / entry.path().filename());
     }
     // One frame: a 25 ms step, then the scene drawn.
     void Frame()
