@@ -44,14 +44,7 @@ UIComics* UIComics::Create(int type)
 void UIComics::Load(const char* file, const char* section)
 {
     LoadFromIni(file, section, false);
-    auto* veil = new Core::UIFade();
-    veil->m_x = static_cast<int16_t>(-gameSideOffset());
-    veil->m_y = 0;
-    veil->m_xs = static_cast<int16_t>(gameScreenWidth());
-    veil->m_ys = static_cast<int16_t>(gameScreenHeight());
-    veil->Start(kVeilPeriod, true, true);
-    veil->SetName(kVeilName);
-    AddChild(veil);
+    AddChild(Core::uiCreateScreenVeil(kVeilPeriod));
     for (const char* button : {"Prev", "Next", "Skip"})
         uiCreateChildFromIni(this, file, button, false);
     char comic[24];

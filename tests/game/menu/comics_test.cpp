@@ -35,7 +35,7 @@ protected:
     }
     bool UntilShown(Menu::UIComics* comic)
     {
-        return FrameUntil([comic] { return comic->fadeState == 1; }, 60);
+        return StepUntilTrue([comic] { return comic->fadeState == 1; }, 60);
     }
     static int Look(Menu::UIComics* comic, const char* button)
     {
@@ -66,9 +66,9 @@ TEST_F(Comics, EachTypeLeadsOnAfterItsFadeOut)
         ASSERT_TRUE(UntilShown(comic)) << c.type;
         Command(comic, "Skip");
         ASSERT_EQ(comic->fadeState, 2) << c.type;
-        ASSERT_TRUE(FrameUntil([comic] { return comic->finished; }, 60)) << c.type;
+        ASSERT_TRUE(StepUntilTrue([comic] { return comic->finished; }, 60)) << c.type;
         EXPECT_EQ(Screen(), comic) << "the fade-out's end: still the comic";
-        Frame();
+        Step();
         EXPECT_TRUE(c.is(Screen())) << c.type << " leads to " << c.next;
     }
 }
@@ -82,7 +82,7 @@ TEST_F(Comics, PagesFollowTheirTracksAndTheButtonsFollowThePages)
     EXPECT_EQ(comic->page, 1);
     int frames = 0;
     while (comic->fadeState == 0 && frames < 60) {
-        Frame();
+        Step();
         ++frames;
     }
     EXPECT_GE(frames, 40) << "1000 ms fade-in";
@@ -91,14 +91,14 @@ TEST_F(Comics, PagesFollowTheirTracksAndTheButtonsFollowThePages)
     EXPECT_EQ(Look(comic, "Prev"), Core::UI_LOOK_IGNORE) << "page 1: Prev disabled";
     EXPECT_NE(Look(comic, "Next"), Core::UI_LOOK_IGNORE);
     for (int i = 0; i < 119; ++i)
-        Frame();
+        Step();
     EXPECT_EQ(comic->page, 1);
-    Frame(); // 3 s: track1 ends
+    Step(); // 3 s: track1 ends
     EXPECT_EQ(comic->page, 2);
     EXPECT_FLOAT_EQ(comic->time, 3.0f) << "track2's start";
     EXPECT_NE(Look(comic, "Prev"), Core::UI_LOOK_IGNORE);
     EXPECT_EQ(Look(comic, "Next"), Core::UI_LOOK_IGNORE) << "no track3";
-    EXPECT_TRUE(FrameUntil([comic] { return comic->fadeState == 2; }, 130)) << "the last track finishes";
+    EXPECT_TRUE(StepUntilTrue([comic] { return comic->fadeState == 2; }, 130)) << "the last track finishes";
     EXPECT_EQ(comic->page, 3);
 }
 
@@ -107,17 +107,17 @@ TEST_F(Comics, PagingBackRestartsTheEarlierTrack)
     Menu::UIComics* comic = Open(0);
     ASSERT_TRUE(UntilShown(comic));
     for (int i = 0; i < 20; ++i)
-        Frame();
+        Step();
     Command(comic, "Next");
     EXPECT_EQ(comic->page, 2);
     EXPECT_FLOAT_EQ(comic->time, 3.0f);
     for (int i = 0; i < 20; ++i)
-        Frame();
+        Step();
     Command(comic, "Prev");
     EXPECT_EQ(comic->page, 1);
     EXPECT_EQ(comic->time, 0.0f);
     EXPECT_EQ(comic->lastDrawnTime, 0.0f);
-    Frame();
+    Step();
     EXPECT_EQ(comic->lastDrawnTime, 0.025f) << "drawn from the track's start";
 }
 
@@ -129,7 +129,7 @@ TEST_F(Comics, NextOnTheLastPageLeavesThePageBeyondAndTheTrackStillEnds)
     Command(comic, "Next");
     EXPECT_EQ(comic->page, 3);
     EXPECT_EQ(comic->fadeState, 1);
-    EXPECT_TRUE(FrameUntil([comic] { return comic->fadeState == 2; }, 130));
+    EXPECT_TRUE(StepUntilTrue([comic] { return comic->fadeState == 2; }, 130));
     EXPECT_EQ(comic->page, 4);
 }
 
@@ -162,7 +162,7 @@ TEST_F(Comics, AComicWithoutAnimationFinishesOnlyOnSkipOrEsc)
         ASSERT_EQ(comic->animation.anim, nullptr);
         ASSERT_TRUE(UntilShown(comic));
         for (int i = 0; i < 400; ++i)
-            Frame();
+            Step();
         EXPECT_EQ(comic->fadeState, 1);
         if (esc)
             comic->OnRelease(kEsc, 0);
@@ -191,13 +191,6 @@ protected:
             << error;
         ASSERT_TRUE(Launch("Game_No_Menu=1\nGame_Test_Level=1\n"));
     }
-    int Fetched(const std::string& name) const
-    {
-        int n = 0;
-        for (const std::string& fetched : menuFetchedSounds())
-            n += fetched == name;
-        return n;
-    }
 };
 
 TEST_F(ComicSounds, EachSoundKeyPlaysOnceAndPagingBackPlaysItAgain)
@@ -206,12 +199,12 @@ TEST_F(ComicSounds, EachSoundKeyPlaysOnceAndPagingBackPlaysItAgain)
     ASSERT_NE(comic, nullptr);
     ASSERT_NE(comic->animation.anim, nullptr);
     menuFetchedSounds().clear();
-    ASSERT_TRUE(FrameUntil([comic] { return comic->fadeState == 1; }, 60));
+    ASSERT_TRUE(StepUntilTrue([comic] { return comic->fadeState == 1; }, 60));
     EXPECT_EQ(Fetched("page1_bell"), 0) << "nothing while fading in";
-    ASSERT_TRUE(FrameUntil([comic] { return comic->page == 2; }, 50));
+    ASSERT_TRUE(StepUntilTrue([comic] { return comic->page == 2; }, 50));
     EXPECT_EQ(Fetched("page1_bell"), 1);
     EXPECT_EQ(Fetched("page2_bell"), 0);
-    ASSERT_TRUE(FrameUntil([comic] { return comic->time > 1.6f; }, 40));
+    ASSERT_TRUE(StepUntilTrue([comic] { return comic->time > 1.6f; }, 40));
     EXPECT_EQ(Fetched("page2_bell"), 1);
     EXPECT_EQ(Fetched("page1_bell"), 1) << "each key once";
     EXPECT_EQ(comic->page, 2);
@@ -219,7 +212,7 @@ TEST_F(ComicSounds, EachSoundKeyPlaysOnceAndPagingBackPlaysItAgain)
     prev.SetName("Prev");
     comic->OnCommand(&prev);
     EXPECT_EQ(comic->page, 1);
-    ASSERT_TRUE(FrameUntil([comic] { return comic->time > 0.6f; }, 40));
+    ASSERT_TRUE(StepUntilTrue([comic] { return comic->time > 0.6f; }, 40));
     EXPECT_EQ(Fetched("page1_bell"), 2) << "the earlier track's sound again";
     EXPECT_EQ(Fetched("page2_bell"), 1);
 }

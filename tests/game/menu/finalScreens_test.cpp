@@ -26,19 +26,19 @@ protected:
     void Start()
     {
         ASSERT_TRUE(LaunchOnDemoData(""));
-        ASSERT_NE(FrameUntilScreen<Menu::UIGameLoading>(400), nullptr);
+        ASSERT_NE(StepUntil<Menu::UIGameLoading>(400), nullptr);
     }
     Menu::UILast* Open(int variant)
     {
         uiSwitchScreen(Menu::UILast::Create(variant), false);
         return ScreenAs<Menu::UILast>();
     }
-    // Frames until the screen fades out; how many from now.
-    int FramesUntilFadeOut(Menu::UILast* screen)
+    // Steps until the screen fades out; how many from now.
+    int StepsUntilFadeOut(Menu::UILast* screen)
     {
         int frames = 0;
         while (screen->m_screenState != 2 && frames < 400) {
-            Frame();
+            Step();
             ++frames;
         }
         return frames;
@@ -51,21 +51,21 @@ TEST_F(FinalScreens, TwoScreensOfFiveSecondsThenTheProgramEnds)
     Menu::UILast* first = Open(1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->variant, 1);
-    ASSERT_TRUE(FrameUntil([first] { return first->m_screenState == 1; }, 40));
-    EXPECT_EQ(FramesUntilFadeOut(first), 200) << "5000 ms";
+    ASSERT_TRUE(StepUntilTrue([first] { return first->m_screenState == 1; }, 40));
+    EXPECT_EQ(StepsUntilFadeOut(first), 200) << "5000 ms";
     Menu::UILast* second = nullptr;
-    ASSERT_TRUE(FrameUntil(
+    ASSERT_TRUE(StepUntilTrue(
         [&] {
             second = ScreenAs<Menu::UILast>();
             return second && second != first;
         },
         40));
     EXPECT_EQ(second->variant, 0);
-    ASSERT_TRUE(FrameUntil([second] { return second->m_screenState == 1; }, 40));
+    ASSERT_TRUE(StepUntilTrue([second] { return second->m_screenState == 1; }, 40));
     GameOnInput(kInputPress, 1, uiMakePoint(500, 300));
     EXPECT_EQ(second->m_screenState, 2) << "a press while showing fades out at once";
     EXPECT_TRUE(second->showTimer.IsStopped());
-    EXPECT_TRUE(FrameUntil([] { return !gameHasRootWindow(); }, 40)) << "the program ends";
+    EXPECT_TRUE(StepUntilTrue([] { return !gameHasRootWindow(); }, 40)) << "the program ends";
     EXPECT_EQ(uiRootWnd, nullptr);
     EXPECT_EQ(uiRetiredWindowCount(), 0) << "the root deleted after the step";
     EXPECT_EQ(GameUpdate(), 1) << "no root: the frame ends the program";
@@ -75,11 +75,11 @@ TEST_F(FinalScreens, APressWhileFadingInDoesNotShortenTheShow)
 {
     Start();
     Menu::UILast* screen = Open(1);
-    Frame();
+    Step();
     GameOnInput(kInputPress, 32, 0);
     EXPECT_EQ(screen->m_screenState, 0);
-    ASSERT_TRUE(FrameUntil([screen] { return screen->m_screenState == 1; }, 40));
-    EXPECT_EQ(FramesUntilFadeOut(screen), 200);
+    ASSERT_TRUE(StepUntilTrue([screen] { return screen->m_screenState == 1; }, 40));
+    EXPECT_EQ(StepsUntilFadeOut(screen), 200);
 }
 
 TEST_F(FinalScreens, AScreenWithoutItsPictureIsSkippedAtOnce)
@@ -87,9 +87,9 @@ TEST_F(FinalScreens, AScreenWithoutItsPictureIsSkippedAtOnce)
     LinkDemoDataWithOwnMenu({"last2.ini"}); // its Back has no picture
     work.Write("data/menu/last2.ini", "[Main]\nxs=1366\nys=768\n\n[Back]\ntype=sprite\n");
     ASSERT_TRUE(Launch(""));
-    ASSERT_NE(FrameUntilScreen<Menu::UIGameLoading>(400), nullptr);
+    ASSERT_NE(StepUntil<Menu::UIGameLoading>(400), nullptr);
     Menu::UILast* first = Open(1);
-    Frame();
+    Step();
     Menu::UILast* second = ScreenAs<Menu::UILast>();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);

@@ -28,17 +28,17 @@ protected:
         gameSetScreenValues(1024, 768, 0);
         MenuTest::TearDown();
     }
-    // Frames while the screen fades in; false when it is not shown after 60.
+    // Steps while the screen fades in; false when it is not shown after 60.
     bool UntilShown(Core::UIMenuWithFade* screen)
     {
-        return FrameUntil([screen] { return screen->m_screenState == 1; }, 60);
+        return StepUntilTrue([screen] { return screen->m_screenState == 1; }, 60);
     }
 };
 
 TEST_F(LoadingScreens, ApplicationLoadingRunsAStagePerStepOnceShownThenWaitsAndOpensTheMainMenu)
 {
     ASSERT_TRUE(LaunchOnDemoData(""));
-    Menu::UIGameLoading* loading = FrameUntilScreen<Menu::UIGameLoading>(400);
+    Menu::UIGameLoading* loading = StepUntil<Menu::UIGameLoading>(400);
     ASSERT_NE(loading, nullptr) << "the loading screen follows the logo";
     const int n = appAnimationStageCount();
     ASSERT_GT(n, 0);
@@ -47,28 +47,30 @@ TEST_F(LoadingScreens, ApplicationLoadingRunsAStagePerStepOnceShownThenWaitsAndO
     ASSERT_NE(bar, nullptr);
     while (loading->m_screenState == 0) {
         EXPECT_EQ(loading->stagesDone, 0) << "no stage while fading in";
-        Frame();
+        Step();
         ASSERT_LT(gameGetClock(), 60000);
     }
     const int total = loading->stageTotal;
     for (int k = 1; k <= total; ++k) {
-        Frame();
+        Step();
         ASSERT_EQ(loading->stagesDone, k);
-        if (k < total)
-            EXPECT_FLOAT_EQ(bar->GetValue(), static_cast<float>(k - 1) / static_cast<float>(total - 1));
+        if (k < total) {
+            EXPECT_FLOAT_EQ(bar->GetValue(),
+                            static_cast<float>(k - 1) / static_cast<float>(total - 1));
+        }
     }
     EXPECT_EQ(bar->GetValue(), 1.0f) << "the last stage fills the bar";
     EXPECT_EQ(loading->phase, 1);
     for (int step = 1; step < 12; ++step) {
-        Frame();
+        Step();
         ASSERT_EQ(loading->phase, 1) << "waitPeriod 300: still waiting after " << step << " steps";
     }
-    Frame();
+    Step();
     EXPECT_EQ(loading->phase, 2);
     EXPECT_EQ(loading->m_screenState, 2);
     int frames = 0;
     while (ScreenAs<Menu::UIGameLoading>() && frames < 60) {
-        Frame();
+        Step();
         ++frames;
     }
     EXPECT_NE(ScreenAs<Menu::UIMainMenu>(), nullptr);
@@ -110,7 +112,7 @@ public:
 TEST_F(LoadingScreens, WithPressAnyKeyTheScreenWaitsForAKeyAfterLoading)
 {
     ASSERT_TRUE(LaunchOnDemoData(""));
-    FrameUntilScreen<Menu::UIGameLoading>(400); // the logo's sounds are gone
+    StepUntil<Menu::UIGameLoading>(400); // the logo's sounds are gone
     work.Write("anykey.ini", "[Main]\nxs=1024\nys=768\n\n[PressAnyKey]\ntype=text\nx=312\ny=700\n"
                              "xs=400\nys=30\nisIgnore=1\nname=press a key\n");
     auto* screen = new cThreeStages();
@@ -124,29 +126,29 @@ TEST_F(LoadingScreens, WithPressAnyKeyTheScreenWaitsForAKeyAfterLoading)
     ASSERT_TRUE(UntilShown(screen));
     EXPECT_EQ(screen->opened, 0) << "the fade-in's report opens nothing";
     EXPECT_EQ(screen->phase, 0);
-    Frame();
+    Step();
     GameOnInput(kInputPress, 1, uiMakePoint(500, 300));
     EXPECT_EQ(screen->phase, 0) << "a press while loading only reaches the children";
     EXPECT_EQ(Played("menu_click"), 0);
-    Frame();
-    Frame();
+    Step();
+    Step();
     EXPECT_EQ(screen->phase, 1);
     EXPECT_FALSE(prompt->IsHidden());
     for (int i = 0; i < 80; ++i)
-        Frame();
+        Step();
     EXPECT_EQ(screen->phase, 1) << "no timer: it waits for the key";
     GameOnInput(kInputPress, 32, 0);
     EXPECT_EQ(Played("menu_click"), 1);
     EXPECT_EQ(screen->phase, 2);
     EXPECT_EQ(screen->m_screenState, 2);
-    EXPECT_TRUE(FrameUntil([screen] { return screen->opened > 0; }, 30));
+    EXPECT_TRUE(StepUntilTrue([screen] { return screen->opened > 0; }, 30));
     EXPECT_EQ(screen->opened, 1);
 }
 
 TEST_F(LoadingScreens, TheLoadingHintShowsItsNumberedText)
 {
     ASSERT_TRUE(LaunchOnDemoData(""));
-    FrameUntilScreen<Menu::UIGameLoading>(400);
+    StepUntil<Menu::UIGameLoading>(400);
     std::unique_ptr<Menu::UILoadingHint> two(Menu::UILoadingHint::Create(2));
     EXPECT_STREQ(two->GetName(), "Hint");
     UIWnd* text = two->FindChild("text");
@@ -175,22 +177,22 @@ protected:
     {
         ASSERT_TRUE(UntilShown(loading));
         EXPECT_TRUE(loading->firstStagePending);
-        Frame();
+        Step();
         EXPECT_FALSE(loading->firstStagePending);
         EXPECT_EQ(loading->stagesDone, 0) << "the first step only prepares";
         EXPECT_EQ(loading->stageTotal, appLevelStageCount());
         EXPECT_EQ(loading->stageTotal, 19) << "level 1: 8 map steps and 11 more";
         const float duration = loading->animation.Duration();
         for (int k = 1; k <= loading->stageTotal; ++k) {
-            Frame();
+            Step();
             ASSERT_EQ(loading->stagesDone, k);
             EXPECT_FLOAT_EQ(loading->animPosition,
                             duration * static_cast<float>(k) / static_cast<float>(loading->stageTotal));
         }
         EXPECT_EQ(loading->phase, 1);
-        Frame();
+        Step();
         EXPECT_EQ(loading->phase, 2) << "the fade-out starts on the step after the last stage";
-        EXPECT_TRUE(FrameUntil([this] { return gameLevelView() && Screen() == gameLevelView(); }, 30));
+        EXPECT_TRUE(StepUntilTrue([this] { return gameLevelView() && Screen() == gameLevelView(); }, 30));
     }
 };
 

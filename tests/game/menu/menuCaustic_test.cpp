@@ -123,8 +123,9 @@ TEST_F(MenuCaustic, DriftLengthsBeyondThirtyTwoBitsStandStill)
         Fx::fxSetupDrift(drift, 10000, c.share);
         EXPECT_EQ(!drift.timer.IsStopped(), c.runs) << c.share;
         EXPECT_EQ(drift.current, c.from) << c.share;
-        if (c.runs)
+        if (c.runs) {
             EXPECT_EQ(drift.timer.period, c.period) << c.share;
+        }
     }
     Core::cTimedValue untouched;
     untouched.current = 0.5f;

@@ -1,22 +1,9 @@
-// The game started for the menu screens' tests (a fresh game folder and user folder, the
-// game's own start through GameInit), frames of one 25 ms step and one drawn scene, and the
-// sounds played through sndPlay caught at the link.
+// The flow's test start (flowTestKit.h: a fresh game folder and user folder, GameInit, steps of
+// 25 ms each drawn) for the menu screens' tests, on the demo data, with the sounds played
+// through sndPlay and those fetched by node animations caught at the link.
 #pragma once
 
-#include "core/anim/cAnimationManager.h"
-#include "core/util/debugSwitches.h"
-#include "engine/base/cSingleton.h"
-#include "engine/config/iniApi.h"
-#include "engine/config/settings.h"
-#include "engine/graphics/grDevice.h"
-#include "engine/ui/UIWnd.h"
-#include "game/model/cAchievements.h"
-#include "game/model/cPlayerList.h"
-#include "game/model/gameLevel.h"
-#include "game/model/gameMain.h"
-#include "game/model/gameStartKit.h"
-
-#include <gtest/gtest.h>
+#include "game/model/flowTestKit.h"
 
 #include <filesystem>
 #include <functional>
@@ -27,28 +14,13 @@
 std::vector<std::string>& menuPlayedSounds();
 std::vector<std::string>& menuFetchedSounds(); // the names asked of sndGetSound
 
-class MenuTest : public GameStartTest {
+class MenuTest : public FlowTest {
 protected:
     void SetUp() override
     {
-        GameStartTest::SetUp();
-        profileSetUserFolder((work.Path() / "user").string().c_str());
-        profileInit();
-        gPlayerList = cPlayerList();
-        Core::gAnimationManager.Reset();
+        FlowTest::SetUp();
         menuPlayedSounds().clear();
-    }
-    void TearDown() override
-    {
-        GameStartTest::TearDown();
-        gPlayerList = cPlayerList();
-        gameReleaseAchievements();
-        gameResetWorkersSkin();
-        Core::gAnimationManager.Reset();
-        iniFreeAll();
-        gameReadDebugSwitches(nullptr);
-        iniFreeAll();
-        appDestroySingletons();
+        menuFetchedSounds().clear();
     }
     // The demo data and the game started on it (logo first, or the direct start).
     bool LaunchOnDemoData(const std::string& testIni)
@@ -69,39 +41,20 @@ protected:
             if (!own.count(entry.path().filename().string()))
                 fs::create_symlink(entry.path(), work.Path() / "data" / "menu" / entry.path().filename());
     }
-    // One frame: a 25 ms step, then the scene drawn.
-    void Frame()
-    {
-        gameSetAccumulator(-25.0f);
-        gameAdvance(25.0f);
-        if (gameHasRootWindow()) {
-            gameDrawScene();
-            grEndScene();
-        }
-    }
-    // Frames until done holds, at most limit; whether it holds.
-    bool FrameUntil(const std::function<bool()>& done, int limit)
+    // Steps until done holds, at most limit; whether it holds.
+    bool StepUntilTrue(const std::function<bool()>& done, int limit)
     {
         for (int i = 0; i < limit && !done(); ++i)
-            Frame();
+            Step();
         return done();
     }
-    UIWnd* Screen() const
-    {
-        UIWnd* root = gameRootWindow();
-        return root && root->GetChildCount() > 0 ? root->ChildAt(0) : nullptr;
-    }
-    template <class T> T* ScreenAs() const { return dynamic_cast<T*>(Screen()); }
-    template <class T> T* FrameUntilScreen(int limit = 400)
-    {
-        FrameUntil([this] { return ScreenAs<T>() != nullptr; }, limit);
-        return ScreenAs<T>();
-    }
-    int Played(const std::string& name) const
+    static int Count(const std::vector<std::string>& names, const std::string& name)
     {
         int n = 0;
-        for (const std::string& played : menuPlayedSounds())
-            n += played == name;
+        for (const std::string& each : names)
+            n += each == name;
         return n;
     }
+    static int Played(const std::string& name) { return Count(menuPlayedSounds(), name); }
+    static int Fetched(const std::string& name) { return Count(menuFetchedSounds(), name); }
 };
