@@ -4,6 +4,10 @@
 #include "core/ui/UIFade.h"
 #include "core/ui/uiLoader.h"
 #include "core/util/gameScreen.h"
+#include "game/interface/UIAchievementInterface.h"
+#include "game/interface/UIBonusInterface.h"
+#include "game/interface/UIResourceInterface.h"
+#include "game/model/cAchievements.h"
 #include "game/model/cProfile.h"
 #include "game/rules/gameModes.h"
 
@@ -14,11 +18,38 @@ namespace {
 
 constexpr const char* kInterfaceFile = "data/interface/main.ini";
 constexpr const char* kInterfaceSection = "Interface";
+constexpr const char* kResourceFile = "data/interface/resource.ini";
+constexpr const char* kBonusSection = "BonusInterface";
+constexpr const char* kResourceSection = "ResourceInterface";
 
 // A child made by the layout loader from a section of the root's own file.
 UIWnd* interfaceLayoutChild(UIWnd* root, const char* file, const char* section)
 {
     return uiCreateChildFromIni(root, file, section, true);
+}
+
+// A panel added to the root (taking its font), its window keys from the root's file, then its
+// own Load.
+template <class T>
+T* interfacePanel(UIWnd* root, const char* rootFile, const char* keys, const char* file,
+                  const char* section)
+{
+    auto* panel = new T();
+    root->AddChild(panel);
+    if (keys)
+        panel->LoadFromIni(rootFile, keys, false);
+    panel->Load(file, section);
+    return panel;
+}
+
+// The achievements' pop-up while the panel is not hidden.
+void interfaceShowAchievement(const Game::cAchievementEntry& entry)
+{
+    auto* panel = gInterface ? dynamic_cast<Interface::UIAchievementInterface*>(
+                                   gInterface->achievementPanel)
+                             : nullptr;
+    if (panel && !panel->IsHidden())
+        panel->ShowAchievement(entry.text.c_str());
 }
 
 } // namespace
@@ -31,10 +62,18 @@ void UIInterface::Load(const char* file, const char* section)
     // In order: "LoseScreen", "Statistics", "LevelUp" (font of [YouWin] Font), "GameMenu" and
     // "CollectionMenu" (hidden), then "Fade"; each joins here when its class exists.
     interfaceLayoutChild(this, file, "Fade");
-    // "ResourceInterface", "AchievementInterface", "TaskInterface" and "TimeInterface" (the first
-    // three registered as child observers, the achievement panel kept) join here.
+    auto* resources = interfacePanel<UIResourceInterface>(this, file, kResourceSection,
+                                                          kResourceFile, kResourceSection);
+    Game::cObserver::AddChild(resources);
+    auto* achievements = interfacePanel<UIAchievementInterface>(
+        this, file, nullptr, UIAchievementInterface::kFile, "Main");
+    Game::cObserver::AddChild(achievements);
+    achievementPanel = achievements;
+    // "TaskInterface" (registered as a child observer) and "TimeInterface" join here.
     interfaceLayoutChild(this, file, "Menu");
-    // "BonusInterface" and "Message" join here.
+    interfacePanel<UIBonusInterface>(this, file, kBonusSection, UIBonusInterface::kBonusFile,
+                                     kBonusSection);
+    // "Message" joins here.
     interfaceLayoutChild(this, file, "Level");
 
     const int side = gameSideOffset();
@@ -55,10 +94,12 @@ void CreateInterface()
     gInterface = new Interface::UIInterface();
     gInterface->Load(kInterfaceFile, kInterfaceSection);
     gInterfaceMarker = new uint8_t(1);
+    Game::gameSetAchievementShowHook(interfaceShowAchievement);
 }
 
 void DestroyInterface()
 {
+    Game::gameSetAchievementShowHook(nullptr);
     delete gInterface;
     gInterface = nullptr;
     delete gInterfaceMarker;
@@ -71,10 +112,14 @@ void RefreshInterface()
     if (!root)
         return;
     ++root->refreshes;
-    // The task rows, the time bar and the bonus buttons are built here when their panels exist.
+    // The task rows are built and the time bar reset here when their panels exist.
+    if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(root->FindChild(kBonusSection)))
+        bonuses->Build();
     if (UIWnd* menu = root->FindChild("Menu"))
         menu->Restart();
-    // The resource counters fade in here when they exist.
+    if (auto* resources =
+            dynamic_cast<Interface::UIResourceInterface*>(root->FindChild(kResourceSection)))
+        resources->StartFadeIn();
     if (UIWnd* level = root->FindChild("Level")) {
         cProfile* profile = cProfile::Instance();
         const int label = profile ? profile->levelLabel.At(static_cast<unsigned>(profile->mode)) : 0;

@@ -9,6 +9,8 @@
 #include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
 #include "engine/files/fileApi.h"
+#include "game/interface/UIBonusInterface.h"
+#include "game/interface/UIInterface.h"
 #include "game/map/cMap.h"
 #include "game/map/mapLevel.h"
 #include "game/model/cProfile.h"
@@ -30,9 +32,14 @@ int levelCurrent()
     return cProfile::Instance()->GetCurrentLevel();
 }
 
-// The task panel's rows and the bonus panel's buttons; neither panel exists yet.
+// The task panel's rows (when that panel exists) and the bonus panel's buttons.
 void levelClearInterfacePanels()
 {
+    if (!gInterface)
+        return;
+    if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(
+            gInterface->FindChild("BonusInterface")))
+        bonuses->Clear();
 }
 
 } // namespace

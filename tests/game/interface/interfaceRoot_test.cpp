@@ -88,6 +88,8 @@ protected:
     }
     PanelDouble* AddPanel(const char* name, int x = 0, int y = 0, int xs = 0, int ys = 0)
     {
+        if (UIWnd* real = root->FindChild(name))
+            real->SetName("StoodIn"); // the double stands in for the real panel
         auto* panel = new PanelDouble(name, x, y, xs, ys);
         root->AddChild(panel);
         return panel;
@@ -116,7 +118,10 @@ protected:
 
 TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 {
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Fade", "Menu", "Level"}));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Fade", "ResourceInterface",
+                                                      "AchievementInterface", "Menu",
+                                                      "BonusInterface", "Level"}));
+    EXPECT_EQ(root->achievementPanel, root->FindChild("AchievementInterface"));
     ASSERT_NE(Fade(), nullptr);
     EXPECT_EQ(root->FindChild("Level")->m_x, 412 + 2 * 171);
     EXPECT_EQ(root->FindChild("Menu")->m_x, 900);
