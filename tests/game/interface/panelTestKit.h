@@ -11,9 +11,20 @@
 #include "game/interface/UIResourceValue.h"
 #include "game/scenario/levelScenario.h"
 #include "engine/ui/uiApi.h"
-#include "panelSoundCapture.h"
+#include "game/model/modelSoundCapture.h"
 
 #include <string>
+#include <vector>
+
+// The sounds of that name played so far (caught at the link), in order.
+inline std::vector<sModelSoundCall> panelSoundsNamed(const std::string& name)
+{
+    std::vector<sModelSoundCall> found;
+    for (const sModelSoundCall& call : modelSoundCalls())
+        if (call.name == name)
+            found.push_back(call);
+    return found;
+}
 
 // A level of the barn alone (room for the workers) with the balance the test gives.
 inline constexpr int kPanelTinyLevel = 150;
@@ -24,7 +35,7 @@ protected:
     {
         LevelScenario::SetUp();
         UseInterface();
-        panelSoundCalls().clear();
+        modelSoundCalls().clear();
     }
 
     Interface::UIResourceInterface* Resources()
