@@ -1,5 +1,6 @@
 // The in-level interface root: its life, its children and the global functions.
 #include "game/interface/UIInterface.h"
+#include "game/interface/UITaskInterface.h"
 
 #include "core/ui/UIFade.h"
 #include "core/ui/uiLoader.h"
@@ -69,7 +70,12 @@ void UIInterface::Load(const char* file, const char* section)
         this, file, nullptr, UIAchievementInterface::kFile, "Main");
     Game::cObserver::AddChild(achievements);
     achievementPanel = achievements;
-    // "TaskInterface" (registered as a child observer) and "TimeInterface" join here.
+    auto* tasks = new UITaskInterface();
+    tasks->LoadFromIni(file, "TaskInterface", false);
+    tasks->Load(kTaskPanelLayout, "TaskInterface");
+    AddChild(tasks);
+    Game::cObserver::AddChild(tasks);
+    // "TimeInterface" joins here.
     interfaceLayoutChild(this, file, "Menu");
     interfacePanel<UIBonusInterface>(this, file, kBonusSection, UIBonusInterface::kBonusFile,
                                      kBonusSection);
@@ -112,7 +118,9 @@ void RefreshInterface()
     if (!root)
         return;
     ++root->refreshes;
-    // The task rows are built and the time bar reset here when their panels exist.
+    if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(root->FindChild("TaskInterface")))
+        tasks->Build();
+    // The time bar is reset here when its panel exists.
     if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(root->FindChild(kBonusSection)))
         bonuses->Build();
     if (UIWnd* menu = root->FindChild("Menu"))

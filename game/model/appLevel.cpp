@@ -11,6 +11,7 @@
 #include "engine/files/fileApi.h"
 #include "game/interface/UIBonusInterface.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/UITaskInterface.h"
 #include "game/map/cMap.h"
 #include "game/map/mapLevel.h"
 #include "game/model/cProfile.h"
@@ -32,17 +33,18 @@ int levelCurrent()
     return cProfile::Instance()->GetCurrentLevel();
 }
 
-// The task panel's rows (when that panel exists) and the bonus panel's buttons.
+} // namespace
+
 void levelClearInterfacePanels()
 {
     if (!gInterface)
         return;
+    if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(gInterface->FindChild("TaskInterface")))
+        tasks->ClearRows();
     if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(
             gInterface->FindChild("BonusInterface")))
         bonuses->Clear();
 }
-
-} // namespace
 
 int PrepareLevelLoad()
 {

@@ -18,6 +18,7 @@
 #include "game/menu/menuWidgets.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
+#include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cProfile.h"
@@ -202,6 +203,7 @@ void LevelScenario::Leave()
     gameOnLevelExit();
     if (gMap)
         cMap::Destroy();
+    levelClearInterfacePanels();
     gameUnloadLevel();
 }
 
