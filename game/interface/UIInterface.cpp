@@ -5,8 +5,13 @@
 #include "core/ui/UIFade.h"
 #include "core/ui/uiLoader.h"
 #include "core/util/gameScreen.h"
+#include "engine/config/iniApi.h"
+#include "engine/fonts/font.h"
 #include "game/interface/UIAchievementInterface.h"
 #include "game/interface/UIBonusInterface.h"
+#include "game/interface/UIFlyingMessage.h"
+#include "game/interface/UIGameMessage.h"
+#include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIResourceInterface.h"
 #include "game/model/cAchievements.h"
 #include "game/model/cProfile.h"
@@ -19,6 +24,8 @@ namespace {
 
 constexpr const char* kInterfaceFile = "data/interface/main.ini";
 constexpr const char* kInterfaceSection = "Interface";
+constexpr const char* kTimeBarFile = "data/interface/gameTime.ini";
+constexpr const char* kMessageFile = "data/interface/message.ini";
 constexpr const char* kResourceFile = "data/interface/resource.ini";
 constexpr const char* kBonusSection = "BonusInterface";
 constexpr const char* kResourceSection = "ResourceInterface";
@@ -62,6 +69,11 @@ void UIInterface::Load(const char* file, const char* section)
     UIWnd::Load(file, section);
     // In order: "LoseScreen", "Statistics", "LevelUp" (font of [YouWin] Font), "GameMenu" and
     // "CollectionMenu" (hidden), then "Fade"; each joins here when its class exists.
+    auto* levelUp = new UIFlyingMessage();
+    AddChild(levelUp);
+    levelUp->SetHidden(true);
+    fontRelease(levelUp->m_font);
+    levelUp->m_font = fontLoad(iniGetString(file, "YouWin", "Font", ""));
     interfaceLayoutChild(this, file, "Fade");
     auto* resources = interfacePanel<UIResourceInterface>(this, file, kResourceSection,
                                                           kResourceFile, kResourceSection);
@@ -75,11 +87,16 @@ void UIInterface::Load(const char* file, const char* section)
     tasks->Load(kTaskPanelLayout, "TaskInterface");
     AddChild(tasks);
     Game::cObserver::AddChild(tasks);
-    // "TimeInterface" joins here.
+    auto* timeBar = new UIGameTimeInterface();
+    AddChild(timeBar);
+    timeBar->UIWnd::Load(file, "TimeInterface");
+    timeBar->Load(kTimeBarFile, "TimeInterface");
     interfaceLayoutChild(this, file, "Menu");
     interfacePanel<UIBonusInterface>(this, file, kBonusSection, UIBonusInterface::kBonusFile,
                                      kBonusSection);
-    // "Message" joins here.
+    auto* message = new UIGameMessage();
+    AddChild(message);
+    message->Load(kMessageFile, "Main");
     interfaceLayoutChild(this, file, "Level");
 
     const int side = gameSideOffset();
@@ -120,7 +137,8 @@ void RefreshInterface()
     ++root->refreshes;
     if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(root->FindChild("TaskInterface")))
         tasks->Build();
-    // The time bar is reset here when its panel exists.
+    if (auto* timeBar = dynamic_cast<Interface::UIGameTimeInterface*>(root->FindChild("TimeInterface")))
+        timeBar->Reset();
     if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(root->FindChild(kBonusSection)))
         bonuses->Build();
     if (UIWnd* menu = root->FindChild("Menu"))

@@ -144,7 +144,7 @@ TEST_F(BonusPanel, TheButtonBecomesUsableOnceAndAClickHiresAWorker)
     EXPECT_EQ(effectAt.y, button->CentreY());
     Run(500);
     EXPECT_EQ(Posted(GameEvent::BonusAffordable).size(), 1u) << "event 23 once";
-    const std::vector<sModelSoundCall> available = panelSoundsNamed("BonusAvailable");
+    const std::vector<sInterfaceSoundCall> available = panelSoundsNamed("BonusAvailable");
     ASSERT_EQ(available.size(), 1u);
     EXPECT_TRUE(available[0].panned);
     EXPECT_FLOAT_EQ(available[0].pan, sndPanForX(button->CentreX()));
@@ -153,7 +153,7 @@ TEST_F(BonusPanel, TheButtonBecomesUsableOnceAndAClickHiresAWorker)
     ClickButton(button);
     EXPECT_EQ(Posted(GameEvent::BonusWorker).size(), 1u);
     EXPECT_EQ(gWorkersController->roster.Count(), workers + 1) << "the controller hired one";
-    const std::vector<sModelSoundCall> activate = panelSoundsNamed("BonusActivate");
+    const std::vector<sInterfaceSoundCall> activate = panelSoundsNamed("BonusActivate");
     ASSERT_EQ(activate.size(), 1u);
     EXPECT_TRUE(activate[0].panned);
     EXPECT_FLOAT_EQ(activate[0].pan, sndPanForX(button->CentreX()));

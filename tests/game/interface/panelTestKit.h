@@ -11,16 +11,16 @@
 #include "game/interface/UIResourceValue.h"
 #include "game/scenario/levelScenario.h"
 #include "engine/ui/uiApi.h"
-#include "game/model/modelSoundCapture.h"
+#include "interfaceSoundCapture.h"
 
 #include <string>
 #include <vector>
 
 // The sounds of that name played so far (caught at the link), in order.
-inline std::vector<sModelSoundCall> panelSoundsNamed(const std::string& name)
+inline std::vector<sInterfaceSoundCall> panelSoundsNamed(const std::string& name)
 {
-    std::vector<sModelSoundCall> found;
-    for (const sModelSoundCall& call : modelSoundCalls())
+    std::vector<sInterfaceSoundCall> found;
+    for (const sInterfaceSoundCall& call : interfaceSoundCalls())
         if (call.name == name)
             found.push_back(call);
     return found;
@@ -35,7 +35,7 @@ protected:
     {
         LevelScenario::SetUp();
         UseInterface();
-        modelSoundCalls().clear();
+        interfaceSoundCalls().clear();
     }
 
     Interface::UIResourceInterface* Resources()
