@@ -14,6 +14,8 @@
 #include "game/gameTestFiles.h"
 #include "game/gameTestRelease.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/interfaceWidgets.h"
+#include "game/menu/menuWidgets.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
 #include "game/model/appFlow.h"
@@ -84,6 +86,8 @@ void LevelScenario::SetUp()
     cMap::Init(1);
     gameLoadData(0);
     gameLoadData(1);
+    Interface::RegisterWidgets(); // the game's widget makers, as the start-up registers them
+    Menu::RegisterWidgets();
     CreateInterface();
     m_savedMode = cProfile::Instance()->mode;
     m_savedLevel = cProfile::Instance()->GetCurrentLevel();
@@ -92,6 +96,7 @@ void LevelScenario::SetUp()
 void LevelScenario::TearDown()
 {
     Leave();
+    uiDeleteRetiredWindows(); // windows the level retired at its end (a tip), before their sprites go
     cProfile::Instance()->SetCurrentLevel(m_savedLevel, false);
     cProfile::Instance()->mode = m_savedMode;
     testReleaseGameLevel();
