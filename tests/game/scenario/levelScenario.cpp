@@ -236,6 +236,20 @@ bool LevelScenario::Click(const char* name)
     return gOperationsQueue && gOperationsQueue->Contains(object->id);
 }
 
+bool LevelScenario::Hover(const char* name)
+{
+    Map::cObject* object = Find(name);
+    if (!object || !gGameModel)
+        return false;
+    Game::cAction action;
+    action.kind = Game::ActionKind::HoverObject;
+    action.objectId = object->id;
+    action.x = static_cast<int32_t>(object->x);
+    action.y = static_cast<int32_t>(object->y);
+    gGameModel->OnAction(action);
+    return object->HasFlag(Map::OBJECT_HOVERED);
+}
+
 int LevelScenario::Step()
 {
     if (!gGameModel)
