@@ -11,6 +11,7 @@
 #include "game/objects/creatures/cSimpleCreature.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -93,6 +94,8 @@ TEST_F(CreaturesLevel, TheDeerWandersInItsAreaAndTheStillDeerStays)
     ASSERT_NE(deer, nullptr);
     ASSERT_NE(still, nullptr);
     ASSERT_NE(fly, nullptr);
+    EXPECT_EQ(typeid(*deer), typeid(Map::cMovingCreature)) << "the factory's creature/moving row";
+    EXPECT_EQ(typeid(*Find("Dog1")), typeid(Map::cSimpleCreature));
     int walks = 0;
     int32_t lastPeriod = -1;
     float flown = 0.0f;
