@@ -47,9 +47,10 @@ TEST_F(CreatureKitTest, OrderPolicyAnswersAsTheTableSays)
         {"store short", true, false, true, 2, 1, false},
         {"payable", true, false, true, 3, 0, true},
     };
+    int id = 30;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        NotingSubject* subject = Subject();
+        NotingSubject* subject = Subject(id++);
         if (c.busy)
             subject->operation.state = 4;
         store.amounts = Game::cResources{{0, c.foodHeld, 0, 0}};
@@ -70,7 +71,6 @@ TEST_F(CreatureKitTest, OrderPolicyAnswersAsTheTableSays)
             EXPECT_EQ(subject->operation.walkAction, 0) << "the triple is left alone";
             EXPECT_EQ(store.amounts[ResourceKind::Food], c.foodHeld) << "nothing paid";
         }
-        gMap->DeleteAll();
     }
 }
 
