@@ -197,7 +197,7 @@ TEST_F(MovingCreatureTest, SlotNineEndedHidesIt)
     EXPECT_TRUE(deer->IsHidden());
 }
 
-TEST_F(MovingCreatureTest, TheButterflyFliesFromTheFirstUpdateAndAfterTheEnd)
+TEST_F(MovingCreatureTest, TheButterflyFliesFromTheFirstUpdateAndBothGoOnAfterTheEnd)
 {
     Random::Init(3);
     Map::cMovingButterfly* fly = nullptr;
@@ -219,6 +219,12 @@ TEST_F(MovingCreatureTest, TheButterflyFliesFromTheFirstUpdateAndAfterTheEnd)
     EXPECT_TRUE(fly->x != startX || fly->y != startY);
     EXPECT_LE(std::fabs(fly->x - 300.0f), 80.0f);
     EXPECT_LE(std::fabs(fly->y - 550.0f), 40.0f);
+
+    // So do the deer's decisions and walks.
+    auto* deer = Deer("arealXS=60\narealYS=30\nactivityFactor=1000\n", 21);
+    for (int t = 0; t < 3000; t += 25)
+        deer->UpdateAfterLevelEnd(25);
+    EXPECT_TRUE(deer->x != 500.0f || deer->y != 450.0f);
 }
 
 } // namespace
