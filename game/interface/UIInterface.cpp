@@ -1,5 +1,6 @@
 // The in-level interface root: its life, its children and the global functions.
 #include "game/interface/UIInterface.h"
+#include "game/interface/UITaskInterface.h"
 
 #include "core/ui/UIFade.h"
 #include "core/ui/uiLoader.h"
@@ -33,6 +34,11 @@ void UIInterface::Load(const char* file, const char* section)
     interfaceLayoutChild(this, file, "Fade");
     // "ResourceInterface", "AchievementInterface", "TaskInterface" and "TimeInterface" (the first
     // three registered as child observers, the achievement panel kept) join here.
+    auto* tasks = new UITaskInterface();
+    tasks->LoadFromIni(file, "TaskInterface", false);
+    tasks->Load(kTaskPanelLayout, "TaskInterface");
+    AddChild(tasks);
+    Game::cObserver::AddChild(tasks);
     interfaceLayoutChild(this, file, "Menu");
     // "BonusInterface" and "Message" join here.
     interfaceLayoutChild(this, file, "Level");
@@ -71,7 +77,9 @@ void RefreshInterface()
     if (!root)
         return;
     ++root->refreshes;
-    // The task rows, the time bar and the bonus buttons are built here when their panels exist.
+    if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(root->FindChild("TaskInterface")))
+        tasks->Build();
+    // The time bar and the bonus buttons are built here when their panels exist.
     if (UIWnd* menu = root->FindChild("Menu"))
         menu->Restart();
     // The resource counters fade in here when they exist.

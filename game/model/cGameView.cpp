@@ -10,6 +10,8 @@
 #include "engine/config/iniApi.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/UIQuestWnd.h"
+#include "game/interface/UITaskInterface.h"
+#include "game/fx/cTaskEffect.h"
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/map/cObject.h"
@@ -120,6 +122,10 @@ void cGameView::OnEvent(const cEvent& event)
     ::cProfile* profile = ::cProfile::Instance();
     const int level = model ? model->level : 0;
     switch (event.type) {
+    case GameEvent::TaskCompleted:
+    case GameEvent::TaskProgress:
+        FlyToTask(event);
+        break;
     case GameEvent::AllTasksCompleted:
         profile->CompleteLevel(level);
         levelWon = true;
@@ -154,6 +160,18 @@ void cGameView::OnEvent(const cEvent& event)
     default:
         break;
     }
+}
+
+void cGameView::FlyToTask(const cEvent& event)
+{
+    auto* tasks = interfaceWnd ? dynamic_cast<Interface::UITaskInterface*>(
+                                     interfaceWnd->FindChild("TaskInterface"))
+                               : nullptr;
+    gPointF target;
+    if (!tasks || !tasks->GetTaskRowPosition(event.param0, &target, nullptr, nullptr))
+        return;
+    const gPointF from{static_cast<float>(event.x + gameSideOffset()), static_cast<float>(event.y)};
+    FxManager::LaunchTaskFlare(from, target);
 }
 
 // ---- Scenes ------------------------------------------------------------------------------------

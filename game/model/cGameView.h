@@ -75,6 +75,8 @@ public:
     // statistics (won) or the lose screen; under Game_Write_Statistics "statistics.ini".
     void ShowResult();
     void ShowQuest(int quest);
+    // Events 2 and 4: a task flare from the event's point (on screen) to the task's row.
+    void FlyToTask(const cEvent& event);
     // Unless an interface dialog is open: the interface's collection menu with the item.
     void OpenCollectionMenu(int item);
     // Event 202: the bars come in (unless a scene runs and its bars are not going out).

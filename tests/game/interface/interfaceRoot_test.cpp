@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kRootLayout = "[Interface]\nx=0\ny=0\nxs=1024\nys=768\n"
                                     "[Fade]\ntype=fade\nperiod=300\nstart=0\nfin=140\n"
+                                    "[TaskInterface]\nx=358\ny=600\nxs=300\nys=150\n"
                                     "[Menu]\ntype=sprite\nx=900\ny=6\nxs=110\nys=36\nstage=1\n"
                                     "[Level]\ntype=text\nx=412\ny=8\nxs=200\nys=30\n";
 
@@ -116,7 +117,8 @@ protected:
 
 TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 {
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Fade", "Menu", "Level"}));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Fade", "TaskInterface", "Menu", "Level"}));
+    EXPECT_EQ(root->FindChild("TaskInterface")->m_x, 358 + 2 * 171);
     ASSERT_NE(Fade(), nullptr);
     EXPECT_EQ(root->FindChild("Level")->m_x, 412 + 2 * 171);
     EXPECT_EQ(root->FindChild("Menu")->m_x, 900);
@@ -270,7 +272,6 @@ TEST_F(InterfaceRoot, ClosingTheBookUnpausesWithoutTouchingTheFade)
 
 TEST_F(InterfaceRoot, HitTestTakesPanelsOnlyAndEveryPointWhilePaused)
 {
-    AddPanel("TaskInterface", 700, 600, 300, 150);
     AddPanel("Other", 100, 100, 100, 100);
     struct Case {
         int x, y;
