@@ -36,6 +36,8 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/cMovingButterfly.h"
+#include "game/objects/creatures/cSimpleCreature.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
 #include "game/objects/obstacles/cArm.h"
@@ -134,9 +136,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"seid", nullptr, "Map::cSeid", kRowArena, mapMake<Map::cSeid>},
     {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
     {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, mapMake<Map::cFishingPlace>},
-    {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
-    {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
-    {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
+    {"creature", "simple", "Map::cSimpleCreature", kRowArena, mapMake<Map::cSimpleCreature>},
+    {"creature", "moving", "Map::cMovingCreature", kRowArena, mapMake<Map::cMovingCreature>},
+    {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, mapMake<Map::cMovingButterfly>},
     {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
      mapMake<Map::cStoneAndSpring>},
     {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, mapMake<Map::cDryTree>},
