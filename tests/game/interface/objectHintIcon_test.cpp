@@ -234,8 +234,8 @@ TEST_F(ObjectHintIcon, AnExchangeOwnerThatCanPayShowsTheExchangeLine)
 {
     auto* changer = new Map::cMoneyChanger();
     changer->id = gObjectFactory->nextId++;
-    changer->x = 600;
-    changer->y = 500;
+    changer->x = 320; // beside the bush, in the Workers' reach
+    changer->y = 560;
     changer->resourceKind = ResourceKind::Gold;
     changer->amount = 10;
     changer->operationTable.costs[OperationKind::GetResource][ResourceKind::Food] = 5;

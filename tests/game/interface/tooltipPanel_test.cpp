@@ -5,6 +5,7 @@
 
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
+#include "platform/os/osMessageBox.h"
 #include "platform/render/IRenderSystem.h"
 #include "support/tempWorkFolder.h"
 
@@ -144,6 +145,7 @@ protected:
     void SetUp() override
     {
         iniFreeAll();
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         rdUseDrawCapture();
         ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
         started = true;
@@ -153,6 +155,7 @@ protected:
         if (started)
             grDone(false);
         rdSetSystemFactory(nullptr);
+        osSetMessageBoxHook({});
         iniFreeAll();
     }
 
@@ -170,7 +173,7 @@ TEST_F(TooltipPanelLoad, ChildrenBoxesAndKeys)
                "[ExchangeBox]\ntype=box\n[Spend]\ntype=text\nys=24\n"
                "[ShortFall]\ntype=text\nsizeIncrease=0\n[Arrow]\ntype=sprite\n"
                "[Frame]\ntype=frameV\n");
-    work.Write("data/hint/hintResources.ini",
+    work.Write("data/hint/hintresources.ini",
                "[Worker]\ntype=iconWithNumber\n[Food]\ntype=iconWithNumber\n"
                "[Ore]\ntype=iconWithNumber\n[Gold]\ntype=iconWithNumber\n");
     Icon::cHintInfo panel;
