@@ -11,57 +11,32 @@
 #include "game/model/cGameModel.h"
 #include "game/scenario/levelScenario.h"
 #include "engine/graphics/CBaseSprite.h"
-#include "engine/graphics/grDevice.h"
-#include "support/rdDrawCapture.h"
+#include "game/fx/fxQuadCapture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <vector>
 
 namespace hinttest {
 
-// A textured quad drawn: its rectangle (rounded) and first vertex colour.
-struct sQuad {
-    int x, y, w, h;
-    uint32_t colour;
-    bool operator==(const sQuad&) const = default;
-};
+using sQuad = gamefxtest::sDrawnQuad;
 
-inline std::vector<sQuad> capturedQuads()
-{
-    std::vector<sQuad> quads;
-    for (const sCapturedDraw& d : rdCapturedDraws()) {
-        if (!d.textured)
-            continue;
-        for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-            const sCapturedVertex& a = d.vertices[i];
-            const sCapturedVertex& b = d.vertices[i + 1];
-            const sCapturedVertex& c = d.vertices[i + 2];
-            quads.push_back({int(std::lround(std::min(a.x, b.x))), int(std::lround(std::min(a.y, c.y))),
-                             int(std::lround(std::fabs(b.x - a.x))),
-                             int(std::lround(std::fabs(c.y - a.y))), a.diffuse});
-        }
-    }
-    return quads;
-}
-
-// The quads of what draw() draws inside one scene.
+// The textured quads of what draw() draws inside one scene of the capturing device.
 inline std::vector<sQuad> drawnQuads(const std::function<void()>& draw)
 {
-    rdCapturedDraws().clear();
-    if (!grBeginScene())
-        return {};
-    draw();
-    grEndScene();
-    return capturedQuads();
+    return gamefxtest::QuadCapture().Frame(draw);
+}
+
+// The quad covers the rectangle.
+inline bool isQuad(const sQuad& q, int x, int y, int w, int h)
+{
+    return q.left == x && q.top == y && q.width == w && q.height == h;
 }
 
 inline bool hasQuad(const std::vector<sQuad>& quads, int x, int y, int w, int h)
 {
-    return std::any_of(quads.begin(), quads.end(), [&](const sQuad& q) {
-        return q.x == x && q.y == y && q.w == w && q.h == h;
-    });
+    return std::any_of(quads.begin(), quads.end(),
+                       [&](const sQuad& q) { return isQuad(q, x, y, w, h); });
 }
 
 class LevelOneHints : public LevelScenario {

@@ -49,13 +49,13 @@ TEST_F(OperationBar, FillsFromTheLeftOverTheWorkAndHidesAtItsEnd)
     const gPoint p = ScreenPoint(*bar);
     const std::vector<hinttest::sQuad> quads = DrawIcon(bar);
     ASSERT_EQ(quads.size(), 2u);
-    EXPECT_EQ(quads[0], (hinttest::sQuad{p.x - bar->anims[0].sprite->GetWidth() / 2,
-                                         p.y - bar->anims[0].sprite->GetHeight() / 2,
-                                         bar->anims[0].sprite->GetWidth(),
-                                         bar->anims[0].sprite->GetHeight(), quads[0].colour}))
+    const int frameW = bar->anims[0].sprite->GetWidth();
+    const int frameH = bar->anims[0].sprite->GetHeight();
+    EXPECT_TRUE(hinttest::isQuad(quads[0], p.x - frameW / 2, p.y - frameH / 2, frameW, frameH))
         << "the frame";
-    EXPECT_EQ(quads[1], (hinttest::sQuad{p.x - w / 2, p.y - h / 2, w / 2, h, 0xFFFFFFFFu}))
+    EXPECT_TRUE(hinttest::isQuad(quads[1], p.x - w / 2, p.y - h / 2, w / 2, h))
         << "the left half of the fill";
+    EXPECT_EQ(quads[1].colour, 0xFFFFFFFFu);
 
     Run(1975);
     EXPECT_FALSE(bar->IsHidden());
@@ -85,12 +85,12 @@ TEST_F(OperationBar, TheRoadsRepairShowsItsBarForTheRepairTime)
     const int32_t duration = First("RoadCrack1", GameEvent::TimedWorkStarted).event.param0;
     ASSERT_GT(duration, 0);
     EXPECT_EQ(bar->timer.period, duration);
-    ASSERT_TRUE(DrawFrame());
     const gPoint p = ScreenPoint(*bar);
     const int w = bar->anims[0].sprite->GetWidth();
     const int h = bar->anims[0].sprite->GetHeight();
-    EXPECT_TRUE(hinttest::hasQuad(hinttest::capturedQuads(), p.x - w / 2, p.y - h / 2, w, h))
-        << "the frame in the map's frame";
+    EXPECT_TRUE(hinttest::hasQuad(hinttest::drawnQuads([] { gMap->Draw(); }), p.x - w / 2,
+                                  p.y - h / 2, w, h))
+        << "the frame among the map's draws";
     ASSERT_TRUE(RunUntil([&] { return bar->IsHidden(); }, duration + 1000, "the bar hidden"));
     EXPECT_NEAR(Now() - shownAt, duration, LevelScenario::kStepMs);
 }

@@ -82,10 +82,10 @@ TEST_F(TooltipPanel, ProgressFillsFromTheRightOrGrowsGreenFromTheLeft)
     const int barY = 300 - 45 + panel->topMargin + panel->statusGap + panel->nameText->m_ys + 10;
     const struct {
         bool remaining;
-        sQuad fill;
+        int x, width;
     } cases[] = {
-        {true, {500 - w / 2 + w / 4, barY - h / 2, w - w / 4, h, 0xC8FFFFFFu}},
-        {false, {500 - w / 2, barY - h / 2, w / 4, h, 0xC8FFFFFFu}},
+        {true, 500 - w / 2 + w / 4, w - w / 4},
+        {false, 500 - w / 2, w / 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remaining ? "remaining" : "green");
@@ -95,10 +95,11 @@ TEST_F(TooltipPanel, ProgressFillsFromTheRightOrGrowsGreenFromTheLeft)
         panel->remainingForm = c.remaining;
         const std::vector<sQuad> quads = hinttest::drawnQuads([panel] { panel->Draw(); });
         ASSERT_GE(quads.size(), 2u);
-        EXPECT_EQ(quads.back(), c.fill);
+        EXPECT_TRUE(hinttest::isQuad(quads.back(), c.x, barY - h / 2, c.width, h));
+        EXPECT_EQ(quads.back().colour, 0xC8FFFFFFu) << "the panel's alpha";
         const sQuad frameOfBar = quads[quads.size() - 2];
-        EXPECT_EQ(frameOfBar.x, 500 - panel->bar.sprite->GetWidth() / 2);
-        EXPECT_EQ(frameOfBar.y, barY - panel->bar.sprite->GetHeight() / 2);
+        EXPECT_EQ(frameOfBar.left, 500 - panel->bar.sprite->GetWidth() / 2);
+        EXPECT_EQ(frameOfBar.top, barY - panel->bar.sprite->GetHeight() / 2);
     }
     panel->showProgress = false;
 }
