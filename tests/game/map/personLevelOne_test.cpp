@@ -5,6 +5,7 @@
 #include "factoryTestKit.h"
 #include "workTestKit.h"
 
+#include "core/fx/cSimplePyro.h"
 #include "engine/graphics/grDevice.h"
 #include "core/fx/cSimplePyro.h"
 #include "game/map/cPerson.h"

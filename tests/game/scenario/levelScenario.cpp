@@ -16,6 +16,7 @@
 #include "game/interface/UIInterface.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
+#include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cProfile.h"
@@ -197,6 +198,7 @@ void LevelScenario::Leave()
     gameOnLevelExit();
     if (gMap)
         cMap::Destroy();
+    levelClearInterfacePanels();
     gameUnloadLevel();
 }
 

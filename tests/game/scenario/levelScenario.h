@@ -93,7 +93,8 @@ protected:
     bool LoadLevel(int level, int mode = GameMode::Normal);
     // The first press, then steps until a Worker is free: true when the model plays by then.
     bool StartPlay();
-    // The level-exit action, the map destroyed, the level-wide objects deleted.
+    // The level-exit action, the map destroyed, the interface's task rows and bonus buttons
+    // cleared, the level-wide objects deleted.
     void Leave();
 
     // ---- Playing ---------------------------------------------------------------------------------
