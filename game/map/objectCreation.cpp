@@ -28,6 +28,7 @@
 #include "game/fx/cWeather.h"
 #include "game/interface/cBar.h"
 #include "game/interface/cObjectHintMarker.h"
+#include "game/interface/cObjectInfo.h"
 #include "game/interface/cUpgradeMarks.h"
 #include "game/map/cBack.h"
 #include "game/map/cDaughtersSpell.h"
@@ -212,7 +213,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"icon", "UpgradeTrumpets", "Icon::cUpgradeTrumpets", kRowHeap, mapMake<Icon::cUpgradeTrumpets>},
     {"icon", "objectHintMarker", "Icon::cObjectHintMarker", kRowArena, mapMake<Icon::cObjectHintMarker>},
     {"icon", "upgradeLevel", "Icon::cUpgradeLevel", kRowArena, mapMake<Icon::cUpgradeLevel>},
-    {"icon", "hint", "Icon::cObjectInfo", kRowHeap, kNotBuilt},
+    {"icon", "hint", "Icon::cObjectInfo", kRowHeap, mapMake<Icon::cObjectInfo>},
     {"icon", "focusMarker", "Icon::cFocusMarker", kRowHeap, kNotBuilt},
     {"icon", "upgradeHint", "Icon::cUpgradeInfo", kRowArena, kNotBuilt},
     {"icon", nullptr, "Map::cIcon", kRowHeap, mapMake<Map::cIcon>},
