@@ -2,6 +2,7 @@
 #include "game/fx/cMagicTree.h"
 
 #include "core/fx/cSimplePyro.h"
+#include "game/fx/fxObjectDraw.h"
 
 namespace Map {
 
@@ -26,7 +27,7 @@ void cMagicTree::Draw(const sDrawContext* context)
     if (!mapContextUsable(context))
         return;
     effect->SetPosition(x, y);
-    effect->Render();
+    fxRenderAtMapPoint(effect, *context);
 }
 
 } // namespace Map

@@ -204,7 +204,6 @@ int cGameView::OnCommand(UIWnd* sender)
 {
     const char* name = sender ? sender->GetName() : "";
     if (strCompareNoCase(name, "StatisticsRestart") == 0) {
-        gameOnLevelExit();
         LeaveLevel();
         if (gameDebugSwitch(DebugSwitch::Game_No_Menu))
             StartLevel();

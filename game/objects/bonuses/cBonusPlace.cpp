@@ -8,6 +8,7 @@
 #include "engine/base/gArray.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
+#include "game/fx/fxObjectDraw.h"
 #include "game/map/cMap.h"
 #include "game/map/cObjectFactory.h"
 #include "game/map/mapSubjectHelpers.h"
@@ -164,9 +165,9 @@ bool cBonusPlace::Update(int dt)
 
 void cBonusPlace::Draw(const sDrawContext* context)
 {
-    for (FxManager::cSimplePyro* effect : growth)
-        if (effect)
-            effect->Render();
+    if (mapContextUsable(context))
+        for (FxManager::cSimplePyro* effect : growth)
+            fxRenderAtMapPoint(effect, *context);
     cObject::Draw(context);
 }
 
