@@ -76,6 +76,8 @@ void gameResetClock()
 
 int GameUpdate()
 {
+    if (!gameHasGraphics())
+        return 1;
     gameAdvance(appGetFrameTime());
     if (!gameHasRootWindow())
         return 1;
