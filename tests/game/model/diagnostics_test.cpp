@@ -3,6 +3,7 @@
 // the start-up in the game log under Game_Dump_Memory_Statistics.
 #include "core/util/cProfiler.h"
 #include "engine/graphics/grDevice.h"
+#include "game/model/cGameModel.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
 #include "support/rdDrawCapture.h"
@@ -52,24 +53,56 @@ protected:
     }
 };
 
+// The profiler lives for the whole test program: the cases count what they add to its tree.
+int profilerSections(const Core::cProfilerSection* section)
+{
+    int n = 1;
+    for (int i = 0; i < section->children.Count(); ++i)
+        n += profilerSections(section->children.At(i));
+    return n;
+}
+
+// The section's child of that name, or null.
+Core::cProfilerSection* profilerChild(Core::cProfilerSection* section, const char* name)
+{
+    for (int i = 0; i < section->children.Count(); ++i)
+        if (std::string(section->children.At(i)->name) == name)
+            return section->children.At(i);
+    return nullptr;
+}
+
+// "QUANT" is the model's update: a step without a level opens no section; the model's update
+// opens it under the root, never inside itself. The overlay has a row per section, "Main" first.
 TEST_F(Diagnostics, TheProfilerOverlayShowsMainAndQuant)
 {
     Start("Game_Profile=1\n");
     Core::cProfilerSection* root = Core::cProfiler::Get()->root;
-    ASSERT_EQ(root->children.Count(), 1);
-    Core::cProfilerSection* quant = root->children.At(0);
-    EXPECT_STREQ(quant->name, "QUANT");
-    EXPECT_EQ(quant->count, 1);
+    const auto quantCount = [root] {
+        const Core::cProfilerSection* quant = profilerChild(root, "QUANT");
+        return quant ? quant->count : 0;
+    };
+    const int sections = profilerSections(root);
+    const int steps = quantCount();
+    gameAdvance(25.0f);
+    EXPECT_EQ(quantCount(), steps) << "no QUANT around the root's update";
+    EXPECT_EQ(profilerSections(root), sections);
+
+    Game::cGameModel model;
+    model.Update(25);
+    Core::cProfilerSection* quant = profilerChild(root, "QUANT");
+    ASSERT_NE(quant, nullptr);
+    EXPECT_EQ(profilerChild(quant, "QUANT"), nullptr) << "no QUANT inside QUANT";
+    const int count = quant->count;
+    model.Update(25);
+    EXPECT_EQ(quant->count, count + 1) << "once per model update";
     EXPECT_EQ(Core::cProfiler::Get()->current, root) << "every section ended";
 
     const std::vector<sCapturedFill> rows = OverlayRows();
-    EXPECT_EQ(rows, (std::vector<sCapturedFill>{{100, 100, 600, 140, 0xFF000000u},
-                                                {140, 140, 640, 180, 0xFF000000u}}));
+    ASSERT_EQ(int(rows.size()), profilerSections(root));
+    EXPECT_EQ(rows[0], (sCapturedFill{100, 100, 600, 140, 0xFF000000u})) << "Main";
     const bool text = std::any_of(rdCapturedDraws().begin(), rdCapturedDraws().end(),
                                   [](const sCapturedDraw& d) { return d.textured; });
     EXPECT_TRUE(text) << "the rows' texts in the text font";
-    gameAdvance(25.0f);
-    EXPECT_EQ(quant->count, 2) << "each step inside QUANT";
 }
 
 TEST_F(Diagnostics, TheDirectStartRunsInsideAppInit)
