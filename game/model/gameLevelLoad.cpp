@@ -218,7 +218,7 @@ void gameLoadLevelStep(int level, int stage, int mode)
         gBonusController = new Game::cBonusController();
         break;
     case 2:
-        if (gLevelTasks && gBalance)
+        if (gLevelTasks)
             for (Task::cLevelTask* task : gLevelTasks->tasks)
                 Task::RegisterTaskGoal(task);
         gAllTaskCompletedController = new Game::cAllTaskCompletedController();

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -189,6 +190,21 @@ TEST_F(LevelLifeCycle, TheSubscriptionStageFollowsTheTable)
         const std::vector<const Game::cObserver*> actual(list->begin(), list->end());
         EXPECT_EQ(actual, expected[type]) << "event " << type;
     }
+}
+
+// The tasks need only their container: without the balance they still hear their events.
+TEST_F(LevelLifeCycle, StageTwoRegistersTheTasksWithoutTheBalance)
+{
+    Game::cBalance* const balance = gBalance;
+    gBalance = nullptr;
+    SetUpLevel(1);
+    gBalance = balance;
+    ASSERT_NE(gLevelTasks, nullptr);
+    ASSERT_GT(gLevelTasks->tasks.Count(), 0);
+    const gArray<Game::cObserver*>* list = gEventRegistry->List(GameEvent::ObjectGathered);
+    ASSERT_NE(list, nullptr);
+    for (const Task::cLevelTask* task : gLevelTasks->tasks)
+        EXPECT_NE(std::find(list->begin(), list->end(), task), list->end()) << task->type.c_str();
 }
 
 TEST_F(LevelLifeCycle, LevelOneLoadsInNPlus11StepsAndStartsWithTwoWorkersEntering)
