@@ -3,6 +3,8 @@
 
 #include "core/anim/anmPaths.h"
 
+#include <utility>
+
 namespace {
 
 using namespace anmtest;

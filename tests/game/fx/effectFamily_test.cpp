@@ -6,6 +6,7 @@
 
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "engine/config/iniApi.h"
 #include "game/fx/cBubbles.h"
 #include "game/fx/cColdEffect.h"
 #include "game/fx/cDrumFire.h"
@@ -185,6 +186,14 @@ TEST_F(EffectFamily, BubblesRiseOnlyOnTheirEventsWithOneOrTwoDrawsEach)
         Post(type, 0, gPoint{1, 1});
     EXPECT_EQ(Random::gGameState, state);
     EXPECT_EQ(gMap->Count(), before);
+}
+
+TEST_F(EffectFamily, BubblesSaveTheirChildScript)
+{
+    auto* bubbles = Level<Map::cBubbles>("layer=4\n");
+    bubbles->SaveToIni("map.ini");
+    EXPECT_STREQ(iniGetString("map.ini", "Obj", "childScript", ""), "data/bonus/icons.ini");
+    EXPECT_EQ(iniGetInt("map.ini", "Obj", "layer", 0), 4) << "the section's keys stay";
 }
 
 TEST_F(EffectFamily, MultiplyDrawsWithTheMultiplyingBlendAtScaleOne)
