@@ -10,6 +10,7 @@
 #include "game/model/cProfile.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace Map {
 
