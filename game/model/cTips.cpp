@@ -5,6 +5,7 @@
 #include "core/ui/uiLoader.h"
 #include "core/ui/uiScreenSwitch.h"
 #include "core/ui/uiTree.h"
+#include "core/util/gameProblem.h"
 #include "core/util/gameScreen.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/uiApi.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
-#include "game/model/gameProblem.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 

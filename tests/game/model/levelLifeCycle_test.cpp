@@ -195,9 +195,13 @@ TEST_F(LevelLifeCycle, TheSubscriptionStageFollowsTheTable)
 // The tasks need only their container: without the balance they still hear their events.
 TEST_F(LevelLifeCycle, StageTwoRegistersTheTasksWithoutTheBalance)
 {
+    gameLoadLevelTasks(1);
     Game::cBalance* const balance = gBalance;
     gBalance = nullptr;
-    SetUpLevel(1);
+    sections = mapBeginLevel(gameLevelMapPath(1, false), gameLevelMapPath(1, true));
+    cMap::Create();
+    for (int stage = 0; stage <= 5; ++stage)
+        gameLoadLevelStep(1, stage, GameMode::Normal);
     gBalance = balance;
     ASSERT_NE(gLevelTasks, nullptr);
     ASSERT_GT(gLevelTasks->tasks.Count(), 0);

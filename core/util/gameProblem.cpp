@@ -1,5 +1,5 @@
 // Faults in the data the game reads.
-#include "game/model/gameProblem.h"
+#include "core/util/gameProblem.h"
 
 #include "core/util/dbgLog.h"
 #include "engine/base/logMessage.h"
