@@ -79,6 +79,7 @@ TEST_F(FlowLevel, TheDirectStartMakesThePlayerTestAndPlaysTheTestLevelInMulticli
     EXPECT_EQ(Profile()->mode, GameMode::Multiclick);
     EXPECT_TRUE(Profile()->isChooseMode);
     EXPECT_EQ(Profile()->GetCurrentLevel(), 3);
+    EXPECT_EQ(Profile()->levelLabel.At(GameMode::Multiclick), 3) << "the title's label";
     // The old mode's progress was saved with the test level before the change.
     Saved()->LoadModeProgress(GameMode::Normal);
     EXPECT_EQ(saved->level.At(GameMode::Normal), 3);
