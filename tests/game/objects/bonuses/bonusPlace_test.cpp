@@ -82,6 +82,7 @@ TEST_F(BonusPlaceTest, APlaceWaitsItsPeriodAfterATakeShowingTheGrowth)
     auto* place = Place("resource=Food\nresourceValue=3\nperiod=20000\n");
     Map::cBonus* first = Spawned(place);
     ASSERT_NE(first, nullptr) << "a bonus at load";
+    const int32_t firstId = first->id; // the taken bonus is deleted: its memory may be reused
     EXPECT_EQ(first->core.resourceKind, ResourceKind::Food);
     EXPECT_EQ(first->core.resourceValue, 3) << "the place's amount";
     EXPECT_EQ(first->core.spawnerId, place->id);
@@ -116,7 +117,7 @@ TEST_F(BonusPlaceTest, APlaceWaitsItsPeriodAfterATakeShowingTheGrowth)
     EXPECT_EQ(place->waitTimer.IsStopped(), true);
     Map::cBonus* next = Spawned(place);
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, first);
+    EXPECT_NE(next->id, firstId);
     EXPECT_EQ(Posted({48, 84}), (std::vector<int>{84, 48}));
     EXPECT_EQ(Last(48)->x, 400);
     EXPECT_EQ(Last(48)->y, 300);
