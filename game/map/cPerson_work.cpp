@@ -9,6 +9,8 @@
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 
+#include <initializer_list>
+
 namespace Map {
 
 namespace {

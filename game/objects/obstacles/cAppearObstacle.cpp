@@ -12,6 +12,8 @@
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
 
+#include <initializer_list>
+
 namespace Map {
 
 namespace {

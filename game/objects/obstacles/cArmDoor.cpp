@@ -15,6 +15,8 @@
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
+#include <initializer_list>
+
 namespace Map {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
+#include <initializer_list>
+
 namespace Map {
 
 cGiantCover::cGiantCover()
