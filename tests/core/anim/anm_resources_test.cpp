@@ -16,6 +16,14 @@ protected:
         AnimTest::SetUp();
         StartGraphics();
     }
+    // The font "data/anim/f.fxml" (line spacing 12) with its page.
+    void WriteFont()
+    {
+        folder.Write("data/anim/f.fxml",
+                     fxmlText("name=\"f\" biggest=\"90\" lineSpacing=\"12\"",
+                              fxmlPage("f_0.png", 32, 32), fxmlSymbol(65, 0, 0, 0, 6, 1)));
+        folder.Write("data/anim/f_0.png", pagePng(32, 32, {}));
+    }
 };
 
 std::string SpriteRecord(const std::string& file)
@@ -184,10 +192,7 @@ TEST_F(AnmResources, ReleaseAndClearGiveTheSpriteBack)
 TEST_F(AnmResources, SpritesAndFontsAreReleasedApartAndAListClearsItsRoots)
 {
     Png("data/anim/a.png", 8, 8);
-    folder.Write("data/anim/f.fxml",
-                 fxmlText("name=\"f\" biggest=\"90\" lineSpacing=\"12\"", fxmlPage("f_0.png", 32, 32),
-                          fxmlSymbol(65, 0, 0, 0, 6, 1)));
-    folder.Write("data/anim/f_0.png", pagePng(32, 32, {}));
+    WriteFont();
     std::string fontRecord;
     anm2TextRecord(fontRecord, 13, "f.fxml");
     std::unique_ptr<N_Animation> node = Parse(SpriteRecord("a.png") + fontRecord + EmptyEnd());
@@ -214,10 +219,7 @@ TEST_F(AnmResources, SpritesAndFontsAreReleasedApartAndAListClearsItsRoots)
 
 TEST_F(AnmResources, FontsLoadWhenTheirFileExists)
 {
-    folder.Write("data/anim/f.fxml",
-                 fxmlText("name=\"f\" biggest=\"90\" lineSpacing=\"12\"", fxmlPage("f_0.png", 32, 32),
-                          fxmlSymbol(65, 0, 0, 0, 6, 1)));
-    folder.Write("data/anim/f_0.png", pagePng(32, 32, {}));
+    WriteFont();
     std::string bytes;
     anm2TextRecord(bytes, 13, "f.fxml");
     std::unique_ptr<N_Animation> node = Parse(bytes + EmptyEnd());
