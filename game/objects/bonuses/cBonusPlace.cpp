@@ -165,9 +165,11 @@ bool cBonusPlace::Update(int dt)
 
 void cBonusPlace::Draw(const sDrawContext* context)
 {
+    // Born at x + GrowthOffsetX (the side offset, 0 for a sea bonus): drawn at the place's
+    // screen point whichever it is, with the map's shake.
     if (mapContextUsable(context))
         for (FxManager::cSimplePyro* effect : growth)
-            fxRenderAtMapPoint(effect, *context);
+            fxRenderAtScreenPoint(effect, *context, gPoint{gameSideOffset() - GrowthOffsetX(), 0});
     cObject::Draw(context);
 }
 
