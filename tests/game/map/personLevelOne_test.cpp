@@ -5,6 +5,7 @@
 #include "factoryTestKit.h"
 #include "workTestKit.h"
 
+#include "core/fx/cSimplePyro.h"
 #include "engine/graphics/grDevice.h"
 #include "game/map/cPerson.h"
 #include "game/map/mapLevel.h"
