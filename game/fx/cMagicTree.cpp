@@ -17,6 +17,7 @@ cMagicTree::~cMagicTree() { effect->Delete(); }
 bool cMagicTree::UpdateAnimation(int dt)
 {
     const bool fired = cObject::UpdateAnimation(dt);
+    effect->SetPosition(x, y); // born at the tree from the first step on
     effect->Update(static_cast<float>(dt));
     return fired;
 }

@@ -296,11 +296,14 @@ TEST_F(EffectFamily, DrumFireGoesOutOnTheBeatAndLeavesOnceItsParticlesAreGone)
     ASSERT_NE(fire->effect, nullptr);
     EXPECT_EQ(fire->effect->GetState(), 3);
     const FxManager::cSimplePyro* fx = fire->effect;
-    const size_t placed = Instance(fx)->Named("Place").size();
     const Map::sDrawContext context;
+    fire->UpdateAnimation(25);
     fire->Draw(&context);
-    EXPECT_EQ(Instance(fx)->Named("Place").size(), placed) << "the instances stay";
     EXPECT_EQ(Instance(fx)->Named("Render").size(), 1u);
+    float x = 0, y = 0;
+    ASSERT_TRUE(Instance(fx)->DrawnAt(x, y));
+    EXPECT_EQ(x, 100.0f) << "at the fire";
+    EXPECT_EQ(y, 50.0f);
 
     StepMap([] { return false; }, 100);
     ASSERT_EQ(gMap->FindById(9), fire);
