@@ -94,14 +94,14 @@ TEST_F(Program, EmptyNameMakesNoWindowAndStillStartsAndEnds)
     EXPECT_EQ(left, std::vector<std::string>{".lock"}) << "shut-down ran";
 }
 
-// A window but no render device (no GL library to be had): the message about video hardware,
-// not the windowless one, and the program still ends through the frame's whole shut-down.
+// A window but no render device (the GL driver offers no 3.3 context): the message about video
+// hardware, not the windowless one, and the program still ends through the frame's whole
+// shut-down.
 TEST_F(Program, NoRenderDeviceShowsItsMessageAndEndsThroughTheShutDown)
 {
     work.Write("game.ini", "[main]\nname=Demo\npath=NoDevice\nxs=320\nys=200\n");
     const pid_t pid = Start("run.err", "",
-                            {{"SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1"},
-                             {"SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so.1"}});
+                            {{"MESA_GL_VERSION_OVERRIDE", "2.1"}});
     EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
     ExpectNoSanitizerReport("run.err");
     const std::string err = work.Read("run.err");
