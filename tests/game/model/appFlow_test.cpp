@@ -14,6 +14,7 @@
 #include "game/map/cObjectFactory.h"
 #include "game/menu/UIGameLoading.h"
 #include "game/menu/UIMainMenu.h"
+#include "game/model/cProfile.h"
 #include "game/rules/cBalance.h"
 #include "core/ui/UILogo.h"
 #include "support/pngWriter.h"

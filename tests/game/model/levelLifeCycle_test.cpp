@@ -11,6 +11,7 @@
 #include "game/gameTestFiles.h"
 #include "game/gameTestRelease.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
 #include "game/map/cMap.h"
