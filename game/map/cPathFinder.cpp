@@ -216,7 +216,7 @@ void cPathFinder::MarkArea(const gPoint& from, const gPoint& to, int objectId, b
             const sMarkedArea area = m_marked[i];
             const bool same = area.from.x == from.x && area.from.y == from.y &&
                               area.to.x == to.x && area.to.y == to.y && area.layer == layer;
-            if (area.objectId != objectId || (set && same)) {
+            if (area.objectId != objectId || area.layer != layer || (set && same)) {
                 ++i;
                 continue;
             }
@@ -233,7 +233,7 @@ void cPathFinder::MarkArea(const gPoint& from, const gPoint& to, int objectId, b
         if (set) {
             bool known = false;
             for (const sMarkedArea& area : m_marked)
-                known = known || area.objectId == objectId;
+                known = known || (area.objectId == objectId && area.layer == layer);
             if (!known)
                 m_marked.push_back(sMarkedArea{from, to, objectId, layer});
             ApplyArea(from, to, objectId, layer, AREA_MARK);

@@ -196,6 +196,7 @@ TEST_F(LevelLifeCycle, TheSubscriptionStageFollowsTheTable)
 // The tasks need only their container: without the balance they still hear their events.
 TEST_F(LevelLifeCycle, StageTwoRegistersTheTasksWithoutTheBalance)
 {
+    LinkLevelFile(1, "task.ini");
     gameLoadLevelTasks(1);
     Game::cBalance* const balance = gBalance;
     gBalance = nullptr;

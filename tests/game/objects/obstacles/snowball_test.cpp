@@ -71,7 +71,7 @@ TEST_F(SnowballTest, TheRollingEffectFollowsTheBallOnTheScreen)
         Map::sDrawContext context;
         context.y = 4; // the shake
         for (int step = 0; step < 20; ++step) {
-            RunUntil([] { return false; }, 25);
+            Play([] { return false; }, 25);
             ball->Draw(&context);
             float x = 0, y = 0;
             ASSERT_TRUE(FakeParticles::DrawnAt(ball->effects[0], x, y));
