@@ -3,6 +3,7 @@
 // the start-up in the game log under Game_Dump_Memory_Statistics.
 #include "core/util/cProfiler.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grDraw.h"
 #include "game/model/cGameModel.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
@@ -31,6 +32,7 @@ protected:
     // chain (there is no logo file here).
     void Start(const std::string& testIni)
     {
+        grDone(false); // a device an earlier case left would keep its mode and not capture
         rdUseDrawCapture();
         const fs::path fonts = fs::path(BRASK_DATA_DIR) / "fonts";
         work.Write("data/fonts/textfont.fxml", readFileBytes(fonts / "textfont.fxml"));
@@ -43,6 +45,7 @@ protected:
     std::vector<sCapturedFill> OverlayRows()
     {
         rdCapturedDraws().clear();
+        grSetClipRect(0, 0, 1024, 768); // whatever an earlier case left
         gameDrawScene();
         grEndScene();
         std::vector<sCapturedFill> rows;
@@ -107,19 +110,14 @@ TEST_F(Diagnostics, TheProfilerOverlayShowsMainAndQuant)
 
 TEST_F(Diagnostics, TheDirectStartRunsInsideAppInit)
 {
-    Start("Game_Profile=1\nGame_No_Menu=1\n");
-    // (The profiler lives for the whole run: earlier tests' sections stay in its tree.)
+    // The profiler lives for the whole run: earlier cases' sections stay in its tree.
     Core::cProfilerSection* root = Core::cProfiler::Get()->root;
-    const auto find = [root](const char* name) -> Core::cProfilerSection* {
-        for (int i = 0; i < root->children.Count(); ++i)
-            if (std::string(root->children.At(i)->name) == name)
-                return root->children.At(i);
-        return nullptr;
-    };
-    Core::cProfilerSection* appInit = find("APPINIT");
+    const Core::cProfilerSection* before = profilerChild(root, "APPINIT");
+    const int starts = before ? before->count : 0;
+    Start("Game_Profile=1\nGame_No_Menu=1\n");
+    Core::cProfilerSection* appInit = profilerChild(root, "APPINIT");
     ASSERT_NE(appInit, nullptr);
-    EXPECT_EQ(appInit->count, 1) << "the whole start-up in one run";
-    EXPECT_NE(find("QUANT"), nullptr);
+    EXPECT_EQ(appInit->count, starts + 1) << "the whole start-up in one run";
     EXPECT_EQ(Core::cProfiler::Get()->current, root) << "every section ended";
 }
 
