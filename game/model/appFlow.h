@@ -79,6 +79,8 @@ void StartLevel();
 // interface's task rows and bonus buttons cleared, the level's objects deleted, the sound
 // effects stopped and "data/snd/gameSounds.ini" unloaded. Without a level it harms nothing.
 void LeaveLevel();
+// Part of leaving a level: the interface's task rows and bonus buttons cleared.
+void levelClearInterfacePanels();
 
 // ---- Flow steps asked for from window handlers ------------------------------------------------
 // LeaveLevel, OnLevelWon, StartLevel, OpenLevelLoading and OpenLevelMenu called while the root

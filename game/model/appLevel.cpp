@@ -9,6 +9,8 @@
 #include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
 #include "engine/files/fileApi.h"
+#include "game/interface/UIInterface.h"
+#include "game/interface/UITaskInterface.h"
 #include "game/map/cMap.h"
 #include "game/map/mapLevel.h"
 #include "game/model/cProfile.h"
@@ -30,12 +32,16 @@ int levelCurrent()
     return cProfile::Instance()->GetCurrentLevel();
 }
 
-// The task panel's rows and the bonus panel's buttons; neither panel exists yet.
+} // namespace
+
 void levelClearInterfacePanels()
 {
+    if (!gInterface)
+        return;
+    if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(gInterface->FindChild("TaskInterface")))
+        tasks->ClearRows();
+    // The bonus panel's buttons are cleared here when that panel exists.
 }
-
-} // namespace
 
 int PrepareLevelLoad()
 {

@@ -150,6 +150,9 @@ void gameFindPathToObjects(gPoint start, const gArray<Map::cObject*>& objects, i
 // The obstacle between the barn and the target with the smallest positive detour cost is
 // highlighted and pointed at.
 void gameReportPathNotFound(int32_t targetId);
+// The task's objects highlighted: the object whose section-name id is the tag id, or, without a
+// tag, every object whose type or sub-type id is the type id; id 0 matches nothing.
+void gameHighlightTaskObjects(int32_t objectTypeId, int32_t objectTagId);
 // The hut of the worker kind (Warrior, Exorcist, Cracksman, Aquaman) highlighted and pointed at.
 void gameHighlightHut(int32_t kindId);
 // A flying text on the map: "+<amount>" with the kind's "<name>_Flying" icon, or, for amount 0,

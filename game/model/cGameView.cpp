@@ -8,8 +8,11 @@
 #include "core/util/gameScreen.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
+#include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/UIQuestWnd.h"
+#include "game/interface/UITaskInterface.h"
+#include "game/fx/cTaskEffect.h"
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/map/cObject.h"
@@ -120,6 +123,10 @@ void cGameView::OnEvent(const cEvent& event)
     ::cProfile* profile = ::cProfile::Instance();
     const int level = model ? model->level : 0;
     switch (event.type) {
+    case GameEvent::TaskCompleted:
+    case GameEvent::TaskProgress:
+        FlyToTask(event);
+        break;
     case GameEvent::AllTasksCompleted:
         profile->CompleteLevel(level);
         levelWon = true;
@@ -156,6 +163,18 @@ void cGameView::OnEvent(const cEvent& event)
     }
 }
 
+void cGameView::FlyToTask(const cEvent& event)
+{
+    auto* tasks = interfaceWnd ? dynamic_cast<Interface::UITaskInterface*>(
+                                     interfaceWnd->FindChild("TaskInterface"))
+                               : nullptr;
+    gPointF target;
+    if (!tasks || !tasks->GetTaskRowPosition(event.param0, &target, nullptr, nullptr))
+        return;
+    const gPointF from{static_cast<float>(event.x + gameSideOffset()), static_cast<float>(event.y)};
+    FxManager::LaunchTaskFlare(from, target);
+}
+
 // ---- Scenes ------------------------------------------------------------------------------------
 
 void cGameView::StartScene(int32_t duration, bool untimed)
@@ -177,6 +196,8 @@ void cGameView::StartScene(int32_t duration, bool untimed)
     if (interfaceWnd)
         if (UIWnd* panel = interfaceWnd->FindChild("AchievementInterface"))
             panel->SetHidden(true);
+    if (Interface::UIGameTimeInterface* timeBar = TimeBar())
+        timeBar->SlideOut();
 }
 
 // The bars go out counting down from full height.
@@ -196,6 +217,15 @@ void cGameView::EndScene(int32_t duration)
     barsTimer.Restart();
     if (model)
         model->sceneRunning = false;
+    if (Interface::UIGameTimeInterface* timeBar = TimeBar())
+        timeBar->SlideIn();
+}
+
+Interface::UIGameTimeInterface* cGameView::TimeBar() const
+{
+    return interfaceWnd ? dynamic_cast<Interface::UIGameTimeInterface*>(
+                              interfaceWnd->FindChild("TimeInterface"))
+                        : nullptr;
 }
 
 // ---- Result ------------------------------------------------------------------------------------

@@ -163,6 +163,24 @@ void gameReportPathNotFound(int32_t targetId)
     gameShowHintMarker(best->id, false);
 }
 
+void gameHighlightTaskObjects(int32_t objectTypeId, int32_t objectTagId)
+{
+    if (!gMap)
+        return;
+    if (objectTagId != 0) {
+        if (Map::cObject* object = gMap->FindByNameHash(objectTagId))
+            object->SetHighlight(true);
+        return;
+    }
+    if (objectTypeId == 0)
+        return;
+    for (int i = 0; i < gMap->idOrder.Count(); ++i) {
+        Map::cObject* object = gMap->idOrder[i];
+        if (object->typeId == objectTypeId || object->subTypeId == objectTypeId)
+            object->SetHighlight(true);
+    }
+}
+
 void gameHighlightHut(int32_t kindId)
 {
     static const struct {

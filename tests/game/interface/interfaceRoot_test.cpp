@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kRootLayout = "[Interface]\nx=0\ny=0\nxs=1024\nys=768\n"
                                     "[Fade]\ntype=fade\nperiod=300\nstart=0\nfin=140\n"
+                                    "[TaskInterface]\nx=358\ny=600\nxs=300\nys=150\n"
                                     "[Menu]\ntype=sprite\nx=900\ny=6\nxs=110\nys=36\nstage=1\n"
                                     "[Level]\ntype=text\nx=412\ny=8\nxs=200\nys=30\n";
 
@@ -116,7 +117,12 @@ protected:
 
 TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 {
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Fade", "Menu", "Level"}));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"LevelUp", "Fade", "TaskInterface",
+                                                      "TimeInterface", "Menu", "Message", "Level"}));
+    EXPECT_EQ(root->FindChild("TaskInterface")->m_x, 358 + 2 * 171);
+    EXPECT_TRUE(root->FindChild("LevelUp")->IsHidden());
+    EXPECT_TRUE(root->FindChild("Message")->IsHidden());
+    EXPECT_EQ(root->FindChild("Message")->m_x, 171) << "moved by the side offset";
     ASSERT_NE(Fade(), nullptr);
     EXPECT_EQ(root->FindChild("Level")->m_x, 412 + 2 * 171);
     EXPECT_EQ(root->FindChild("Menu")->m_x, 900);
@@ -227,9 +233,9 @@ TEST_F(InterfaceRoot, TheCollectionMenuNeedsItsChild)
 
 TEST_F(InterfaceRoot, TheStartMessageWaitsForTheTipToClose)
 {
-    PanelDouble* message = AddPanel("Message");
-    message->SetHidden(true);
-    message->m_focus = 0;
+    UIWnd* message = root->FindChild("Message");
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(message->GetFocus(), 0);
     struct Step {
         int event;
         bool hidden;
@@ -270,7 +276,6 @@ TEST_F(InterfaceRoot, ClosingTheBookUnpausesWithoutTouchingTheFade)
 
 TEST_F(InterfaceRoot, HitTestTakesPanelsOnlyAndEveryPointWhilePaused)
 {
-    AddPanel("TaskInterface", 700, 600, 300, 150);
     AddPanel("Other", 100, 100, 100, 100);
     struct Case {
         int x, y;
@@ -332,7 +337,9 @@ TEST_F(InterfaceRoot, TheMouseFocusesThePanelUnderIt)
 
 TEST_F(InterfaceRoot, RefreshTitlesTheLevelAndUndimsTheScreen)
 {
-    PanelDouble* levelUp = AddPanel("LevelUp");
+    UIWnd* levelUp = root->FindChild("LevelUp");
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->SetHidden(false);
     cProfile* profile = cProfile::Instance();
     ASSERT_NE(profile, nullptr);
     profile->levelLabel.At(static_cast<unsigned>(profile->mode)) = 7;
@@ -347,7 +354,8 @@ TEST_F(InterfaceRoot, RefreshTitlesTheLevelAndUndimsTheScreen)
     EXPECT_EQ(root->refreshes, 1);
 
     root->ShowLevelUp();
-    EXPECT_EQ(levelUp->restarts, 1);
+    EXPECT_EQ(root->levelUpShown, 1);
+    EXPECT_TRUE(levelUp->IsHidden()) << "no font: nothing falls";
     PanelDouble* achievements = AddPanel("AchievementInterface");
     achievements->SetHidden(true);
     root->ShowAchievementPanel();

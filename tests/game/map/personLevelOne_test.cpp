@@ -7,6 +7,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "engine/graphics/grDevice.h"
+#include "core/fx/cSimplePyro.h"
 #include "game/map/cPerson.h"
 #include "game/map/mapLevel.h"
 #include "support/rdDrawCapture.h"

@@ -8,6 +8,7 @@
 #include "core/util/strHash.h"
 #include "game/fx/cFireWorks.h"
 #include "game/fx/fxManager.h"
+#include "game/model/cProfile.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/cGameCursor.h"
 #include "game/map/cFog.h"

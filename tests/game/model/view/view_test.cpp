@@ -127,7 +127,7 @@ TEST_F(ViewTest, PressesOnTheMapCarryTheButtonFlagAndTheMapPoint)
     } cases[] = {
         {1, 400, 100, {400 - kSide, 100, 1}},
         {2, 171, 50, {0, 50, 0}},
-        {1, 1300, 700, {1300 - kSide, 700, 1}},
+        {1, 1200, 450, {1200 - kSide, 450, 1}}, // clear of the panels
     };
     std::vector<sMapClick> expected;
     for (const auto& c : cases) {
