@@ -79,6 +79,10 @@ public:
     // Sprite released, mask deleted, font released, sounds stopped and released. Recursive:
     // then the copies, the children.
     void ReleaseResources(int recursive);
+    // The sprite part alone (sprite released, mask deleted), and the font part alone. Recursive:
+    // then the copies, the children.
+    void ReleaseSprites(int recursive);
+    void ReleaseFonts(int recursive);
 
     // ---- Play tracks -------------------------------------------------------------------------
     void SortTracks(); // by start: repeated selection of a running minimum (a negative one yields)
@@ -88,6 +92,9 @@ public:
     uint8_t HasTrack(const char* name); // the current track stays
     float GetTrackStart();              // the current track's start; 0 without one
     float GetTrackEnd();                // the current track's end; CalcDuration without one
+    int GetTrackIndex() const { return m_currentTrack; }
+    int SetTrackIndex(int index); // the index, or -1 (stored) when it is no valid track index
+    bool IsTrackIndexValid(int index) const; // 0 <= index < track count
     // The last key time of channels 1 to the duration-channel count, the children's durations
     // included (copies and the symbol not); stored as the loop period.
     float CalcDuration();

@@ -44,7 +44,7 @@ void N_Animation::LoadOwnSprite()
     const std::string path = std::string(m_folder) + m_spriteFile;
     if (!anmFileOrXmlExists(path.c_str()))
         return;
-    if (path.find(".anm2") != std::string::npos) {
+    if (anmIsAnm2Path(path.c_str())) {
         // The file replaces what this node read so far; the node stays in its tree.
         const std::string folder = m_folder;
         N_Animation* parent = m_parent;
@@ -117,14 +117,36 @@ void N_Animation::ReleaseResources(int recursive)
         child->ReleaseResources(recursive);
 }
 
-void N_Animation::ReleaseOwnResources()
+void N_Animation::ReleaseSprites(int recursive)
 {
     grReleaseSprite(m_sprite);
     m_sprite = nullptr;
     delete m_mask;
     m_mask = nullptr;
+    if (!recursive)
+        return;
+    for (N_Animation* copy : m_copies)
+        copy->ReleaseSprites(recursive);
+    for (N_Animation* child : m_children)
+        child->ReleaseSprites(recursive);
+}
+
+void N_Animation::ReleaseFonts(int recursive)
+{
     fontRelease(m_font);
     m_font = nullptr;
     ForgetTextLayout();
+    if (!recursive)
+        return;
+    for (N_Animation* copy : m_copies)
+        copy->ReleaseFonts(recursive);
+    for (N_Animation* child : m_children)
+        child->ReleaseFonts(recursive);
+}
+
+void N_Animation::ReleaseOwnResources()
+{
+    ReleaseSprites(0);
+    ReleaseFonts(0);
     StopSounds(0);
 }

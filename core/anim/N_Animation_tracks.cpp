@@ -62,6 +62,17 @@ int N_Animation::SelectTrack(const char* name, int)
     return m_currentTrack;
 }
 
+int N_Animation::SetTrackIndex(int index)
+{
+    m_currentTrack = IsTrackIndexValid(index) ? index : -1;
+    return m_currentTrack;
+}
+
+bool N_Animation::IsTrackIndexValid(int index) const
+{
+    return index >= 0 && index < m_tracks.Count();
+}
+
 uint8_t N_Animation::HasTrack(const char* name)
 {
     if (!name)

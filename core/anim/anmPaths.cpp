@@ -30,6 +30,11 @@ char* anmPlayListPath(const char* path)
     return anmJoinStem(path, static_cast<size_t>(dot - path) + 1, "apl");
 }
 
+bool anmIsAnm2Path(const char* path)
+{
+    return path && std::strstr(path, ".anm2") != nullptr;
+}
+
 bool anmFileOrXmlExists(const char* path)
 {
     if (!path || !*path)

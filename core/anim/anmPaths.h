@@ -6,6 +6,9 @@
 // the animation file does not exist. A new memAlloc text.
 char* anmPlayListPath(const char* path);
 
+// Whether the path names a node animation: it contains ".anm2".
+bool anmIsAnm2Path(const char* path);
+
 // The file exists, or the path cut at its first "." with ".xml" appended does (a sprite
 // described by an XML description).
 bool anmFileOrXmlExists(const char* path);

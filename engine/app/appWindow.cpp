@@ -13,11 +13,17 @@
 #include "platform/os/osMessages.h"
 #include "platform/os/osWindow.h"
 
+#include <algorithm>
+#include <cstdint>
+
 void appReadWindowSettings()
 {
     sAppFrame& f = appFrame();
     profileGetInt("main", "xs", &f.xs, 0);
     profileGetInt("main", "ys", &f.ys, 0);
+    // Stored sizes are held in range: a negative size is none.
+    f.xs = std::max(f.xs, 0);
+    f.ys = std::max(f.ys, 0);
     profileGetInt("main", "x", &f.x, 0);
     profileGetInt("main", "y", &f.y, 0);
     profileGetInt("main", "FullScreen", &f.fullScreen, 0);
@@ -30,7 +36,7 @@ void appReadWindowSettings()
 int appCentreCoordinate(int position, int size, int screen)
 {
     if (position < 0 || position >= screen)
-        return (screen - size) / 2;
+        return static_cast<int>((static_cast<int64_t>(screen) - size) / 2);
     return position;
 }
 
@@ -39,6 +45,11 @@ int appMakeWindow()
     sAppFrame& f = appFrame();
     int screenW = 0, screenH = 0;
     osGetDesktopSize(screenW, screenH);
+    // Sizes within the desktop (when it is known).
+    if (screenW > 0)
+        f.xs = std::clamp(f.xs, 0, screenW);
+    if (screenH > 0)
+        f.ys = std::clamp(f.ys, 0, screenH);
     f.x = appCentreCoordinate(f.x, f.xs, screenW);
     f.y = appCentreCoordinate(f.y, f.ys, screenH);
 

@@ -15,8 +15,6 @@
 #include "platform/os/osMessageBox.h"
 #include "platform/os/osWindow.h"
 
-#include <cstdlib>
-
 sGrGlobals gGr;
 
 namespace {
@@ -34,6 +32,7 @@ bool CapsSuffice(const sRenderCaps& caps)
 }
 
 // Hardware, then mixed, then software vertex processing; all three again with refresh rate 0.
+// None made: the message about video hardware.
 void CreateDevice()
 {
     static const uint32_t kProcessing[3] = {RD_CREATE_HARDWARE_VERTEXPROCESSING,
@@ -54,8 +53,8 @@ void CreateDevice()
         }
     }
     if (!gGr.device) {
+        logPrint("ERROR: %s\n", kNoDeviceText);
         appMessageBox(kNoDeviceText, "Error", OS_MB_OK);
-        std::exit(0);
     }
 }
 
@@ -156,8 +155,11 @@ int grInit(int width, int height, int bits, int fullScreen, int sync, void* wind
 
     grSetGameSize(width, height);
     CreateDevice();
-    if (!gGr.device)
+    if (!gGr.device) { // the frame ends the program through its whole shut-down
+        gGr.system->Release();
+        gGr.system = nullptr;
         return GR_INIT_NO_DEVICE;
+    }
     grRegisterTextureFormats(gGr.present.backBufferFormat);
     grPlaceWindow(backWidth, backHeight);
     profileGetInt("main", "SpriteQuality", &gGr.spriteQuality, 0);

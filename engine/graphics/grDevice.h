@@ -34,8 +34,9 @@ enum : int {
 // ---- Device ------------------------------------------------------------------------------------
 // Creates (or re-creates) the device for a game screen of width x height. window: a window handle
 // for the device, or null for the application window; with neither: the message "Window not
-// created" and GR_INIT_NO_DEVICE. When no device can be made the program ends with the message
-// about video hardware. The same width, height, bits and full-screen flag as the current mode:
+// created" and GR_INIT_NO_DEVICE. When no device can be made: the message about video hardware,
+// the render system released and GR_INIT_NO_DEVICE (the program then ends through its frame's
+// shut-down). The same width, height, bits and full-screen flag as the current mode:
 // 0, no change. sync is accepted and has no effect.
 int grInit(int width, int height, int bits, int fullScreen, int sync, void* window);
 // Ends the scene and releases the device objects; without keep also deletes the back buffer,

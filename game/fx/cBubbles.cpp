@@ -2,6 +2,7 @@
 #include "game/fx/cBubbles.h"
 
 #include "core/util/Random.h"
+#include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
@@ -26,6 +27,13 @@ bool bubblesHeard(int type)
 } // namespace
 
 cBubbles::cBubbles() { SetFlag(OBJECT_CLICKABLE, false); }
+
+void cBubbles::SaveToIni(const char* file)
+{
+    cObject::SaveToIni(file);
+    if (file && *file && name.c_str()[0])
+        iniSetString(file, name.c_str(), "childScript", "data/bonus/icons.ini", false);
+}
 
 void cBubbles::RegisterInLists(Game::cEventRegistry* registry)
 {

@@ -15,6 +15,9 @@ public:
     // above this object with no lifetime, and the object plays the sound of that name.
     void OnEvent(const Game::cEvent& event) override;
     void RegisterInLists(Game::cEventRegistry* registry) override;
+    // The base's, then the key childScript = "data/bonus/icons.ini" in the object's section
+    // (the file is written by whoever saves it).
+    void SaveToIni(const char* file) override;
 };
 
 } // namespace Map

@@ -3,6 +3,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "game/fx/cEffect.h"
+#include "game/fx/fxObjectDraw.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
@@ -74,7 +75,7 @@ void cDrumFire::Draw(const sDrawContext* context)
     if (!mapContextUsable(context) || !effect)
         return;
     effect->SetPosition(x, y);
-    effect->Render();
+    fxRenderAtMapPoint(effect, *context);
 }
 
 } // namespace Map

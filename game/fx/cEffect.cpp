@@ -2,13 +2,12 @@
 #include "game/fx/cEffect.h"
 
 #include "core/fx/cSimplePyro.h"
-#include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "game/fx/fxFogQuery.h"
+#include "game/fx/fxObjectDraw.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -144,9 +143,7 @@ void cEffect::Draw(const sDrawContext* context)
 {
     if (!mapContextUsable(context) || !effect)
         return;
-    const long screenX = std::lrintf(static_cast<float>(gameSideOffset()) + x);
-    effect->MoveToPixel(static_cast<int>(screenX - std::lrintf(x)) + context->x, context->y);
-    effect->Render();
+    fxRenderAtMapPoint(effect, *context);
 }
 
 } // namespace Map

@@ -24,7 +24,8 @@ void cEvilSmoke::OnEvent(const Game::cEvent& event)
 
 bool cEvilSmoke::Update(int dt)
 {
-    if (cEffect::Update(dt) && !waiting) {
+    if (cEffect::Update(dt) && !waiting && !sentOut) {
+        sentOut = true;
         const int32_t exitName = nameId;
         gamePostEvent(GameEvent::WorkersLeaveByExit,
                       [exitName](Game::cEvent& e) { e.nameId = exitName; });

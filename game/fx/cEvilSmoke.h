@@ -1,5 +1,5 @@
 // Map::cEvilSmoke (type fx, sub-type evilsmoke): an effect object that ends when all tasks are
-// done and then keeps sending the workers to the exit it names.
+// done and then sends the workers to the exit it names, once.
 #pragma once
 
 #include "game/fx/cEffect.h"
@@ -13,9 +13,11 @@ public:
     // The effect object's, then event 6 stops the effect softly.
     void OnEvent(const Game::cEvent& event) override;
     // The effect object's step; once the effect has stopped and is not waiting, event 7 with the
-    // object's name id on every update. Always false: the map never deletes it by itself.
+    // object's name id, posted once. Always false: the map never deletes it by itself.
     bool Update(int dt) override;
     void RegisterInLists(Game::cEventRegistry* registry) override; // events 195 and 6
+
+    bool sentOut = false; // event 7 was posted
 };
 
 } // namespace Map

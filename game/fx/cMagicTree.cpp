@@ -2,6 +2,7 @@
 #include "game/fx/cMagicTree.h"
 
 #include "core/fx/cSimplePyro.h"
+#include "game/fx/fxObjectDraw.h"
 
 namespace Map {
 
@@ -16,6 +17,7 @@ cMagicTree::~cMagicTree() { effect->Delete(); }
 bool cMagicTree::UpdateAnimation(int dt)
 {
     const bool fired = cObject::UpdateAnimation(dt);
+    effect->SetPosition(x, y); // born at the tree from the first step on
     effect->Update(static_cast<float>(dt));
     return fired;
 }
@@ -26,7 +28,7 @@ void cMagicTree::Draw(const sDrawContext* context)
     if (!mapContextUsable(context))
         return;
     effect->SetPosition(x, y);
-    effect->Render();
+    fxRenderAtMapPoint(effect, *context);
 }
 
 } // namespace Map

@@ -17,7 +17,7 @@ public:
     cMagicTree(const cMagicTree&) = delete;
     cMagicTree& operator=(const cMagicTree&) = delete;
 
-    bool UpdateAnimation(int dt) override; // the base step, then the effect's
+    bool UpdateAnimation(int dt) override; // the base step, then the effect's at the position
     // The base's, then the effect placed at the object's position and rendered.
     void Draw(const sDrawContext* context) override;
 

@@ -104,7 +104,7 @@ void cTrollCloud::Draw(const sDrawContext* context)
         fxDrawCurrentScaled(*this, *context, static_cast<int>((1.0f - progress) * 255.0f));
     if (effect) {
         effect->SetPosition(x, y);
-        effect->Render();
+        fxRenderAtMapPoint(effect, *context);
     }
 }
 

@@ -2,6 +2,7 @@
 // sections.
 #include "core/util/cBinaryStream.h"
 #include "core/util/dbgLog.h"
+#include "core/util/gameProblem.h"
 #include "core/util/iniSectionList.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
@@ -40,6 +41,15 @@ int mapBeginLevel(const char* mapIni, const char* mapBin)
     d.count = d.sections->Count();
     d.stream.Close();
     d.stream.Open(mapBin);
+    // The fallbacks (an empty map, no fog, a walkable grid) keep a damaged level running; one
+    // line says why it looks broken.
+    if (d.count == 0)
+        gameReportProblem("level file %s: missing or without sections: the map stays empty",
+                          mapIni ? mapIni : "");
+    if (!d.stream.HasBuffer() || d.stream.Size() < kMapTailBytes)
+        gameReportProblem("level file %s: %s (%d bytes, %d needed): no fog and no path grid",
+                          mapBin ? mapBin : "", d.stream.HasBuffer() ? "cut short" : "missing",
+                          static_cast<int>(d.stream.Size()), kMapTailBytes);
     return d.count;
 }
 

@@ -210,28 +210,34 @@ void cPathFinder::MarkArea(const gPoint& from, const gPoint& to, int objectId, b
                            int layer)
 {
     if (layer >= 0 && layer < kLayers && !m_walk.empty()) {
+        // The cells an object marked are cleared where they were marked, wherever it stands
+        // now: a moved obstacle leaves no cells blocked under its id.
+        bool cleared = false;
+        for (size_t i = 0; i < m_marked.size();) {
+            const sMarkedArea area = m_marked[i];
+            const bool same = area.from.x == from.x && area.from.y == from.y &&
+                              area.to.x == to.x && area.to.y == to.y && area.layer == layer;
+            if (area.objectId != objectId || area.layer != layer || (set && same)) {
+                ++i;
+                continue;
+            }
+            m_marked.erase(m_marked.begin() + static_cast<long>(i));
+            ApplyArea(area.from, area.to, objectId, area.layer, AREA_CLEAR);
+            cleared = true;
+        }
+        if (!set && !cleared)
+            ApplyArea(from, to, objectId, layer, AREA_CLEAR);
+        // Cells that another standing obstacle covers block again, naming that one.
+        if (cleared || !set)
+            for (const sMarkedArea& area : m_marked)
+                ApplyArea(area.from, area.to, area.objectId, area.layer, AREA_MARK_FREE);
         if (set) {
             bool known = false;
-            for (sMarkedArea& area : m_marked)
-                if (area.objectId == objectId && area.layer == layer) {
-                    area.from = from;
-                    area.to = to;
-                    known = true;
-                }
+            for (const sMarkedArea& area : m_marked)
+                known = known || (area.objectId == objectId && area.layer == layer);
             if (!known)
                 m_marked.push_back(sMarkedArea{from, to, objectId, layer});
             ApplyArea(from, to, objectId, layer, AREA_MARK);
-        } else {
-            for (size_t i = 0; i < m_marked.size();)
-                if (m_marked[i].objectId == objectId && m_marked[i].layer == layer)
-                    m_marked.erase(m_marked.begin() + static_cast<long>(i));
-                else
-                    ++i;
-            ApplyArea(from, to, objectId, layer, AREA_CLEAR);
-            // Cells that another standing obstacle covers block again, naming that one.
-            for (const sMarkedArea& area : m_marked)
-                if (area.layer == layer)
-                    ApplyArea(area.from, area.to, area.objectId, layer, AREA_MARK_FREE);
         }
     }
     m_cache.Clear();

@@ -109,6 +109,9 @@ public:
     // Marks (set) or clears the obstacle rectangle from..to on a layer: every cell under the
     // points x = from.x, from.x + 5, ... below to.x (y likewise) that lies in the grid. A
     // cell keeps blocking while another standing obstacle covers it, and then names that one.
+    // An object marks one rectangle per layer, and its cells are cleared where it marked them:
+    // clearing, or marking it elsewhere, frees the rectangle it marked last on that layer (the
+    // given one only when it marked none).
     // Empties the cache; clearing re-checks the watched buildings.
     void MarkArea(const gPoint& from, const gPoint& to, int objectId, bool set, int layer);
 

@@ -182,6 +182,7 @@ public:
     bool onRope = false;
     Core::cTimer ropeTimer;
     int32_t ropeId = -1;
+    int32_t ropeLeftId = -1; // the rope just crossed, not entered again while still inside it
     bool onTeleporter = false;
     Core::cTimer teleportTimer;
     int32_t teleporterId = -1;

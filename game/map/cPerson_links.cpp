@@ -113,7 +113,9 @@ void cPerson::CheckRopes()
 {
     static const cObjectQuery kRopes("brokenPath", "vRope");
     cObject* rope = linkFirstContaining(kRopes, linkTruncated(x, y));
-    if (rope && !onRope) {
+    if (!rope || rope->id != ropeLeftId)
+        ropeLeftId = -1;
+    if (rope && !onRope && rope->id != ropeLeftId) {
         StopEffect(0);
         rememberedAction = action;
         action = linkClimbAction(rememberedAction, PersonAction::RopeClimbBag,
@@ -125,8 +127,10 @@ void cPerson::CheckRopes()
         SetPositionInt(rope->GetSupportPoint(y > rope->y ? 0 : 1));
         onRope = true;
         ropeId = rope->id;
-    } else if (!rope && onRope) {
+    } else if (onRope && (!rope || ropeTimer.IsStopped())) {
+        // Off the rope, or put on its far end (which may lie inside the rope's box).
         onRope = false;
+        ropeLeftId = ropeId;
         ropeId = -1;
         SetAction(rememberedAction);
         speedScale = 1.0f;

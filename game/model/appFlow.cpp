@@ -88,6 +88,7 @@ void appTestPlayer()
     profile->SetCurrentLevel(level, false);
     profile->SetMode(GameMode::Multiclick);
     profile->SetCurrentLevel(level, false);
+    profile->SetLevelLabel(level, false); // the title names the level played (none above 50)
 }
 
 } // namespace

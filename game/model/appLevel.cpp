@@ -116,8 +116,8 @@ void LeaveLevel()
 {
     if (appDeferFlowStep(FlowStep::LeaveLevel, 0))
         return;
-    // The exit hook is the caller's (a restart): after a won level the profile keeps the next
-    // level as its current one.
+    // After a won level the exit hook makes the level just played current again.
+    gameOnLevelExit();
     cProfile::Instance()->SaveProfile(2);
     // Off the root, and off the retired list when a screen switch took it first: the teardown
     // deletes it.

@@ -159,7 +159,8 @@ int cGameModel::Step(int dt)
 
 void cGameModel::OnStart()
 {
-    if (minuteTimer.flags & Core::TIMER_STOPPED && gBalance) {
+    // A balance without a game minute (0) starts none: a period of 0 would fire every step.
+    if (minuteTimer.flags & Core::TIMER_STOPPED && gBalance && gBalance->minuteTime > 0) {
         minuteTimer.flags |= Core::TIMER_REPEAT;
         minuteTimer.SetPeriod(gBalance->minuteTime);
         minuteTimer.Restart();

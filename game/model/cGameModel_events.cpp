@@ -34,7 +34,9 @@ void cGameModel::OnEvent(const cEvent& event)
             result.kindFlags[event.resourceKind] = 1;
         break;
     case GameEvent::WarehouseLevel:
-        if (gBalance) {
+        if (gBalance && gBalance->minuteTime - event.param0 <= 0) {
+            minuteTimer.Stop(); // no period left: no game minute
+        } else if (gBalance) {
             minuteTimer.period = gBalance->minuteTime - event.param0;
             if (minuteTimer.flags & Core::TIMER_COUNTDOWN)
                 minuteTimer.value = minuteTimer.period;

@@ -81,19 +81,20 @@ int cGameView::OnPress(int code, int point)
         SendLevelStart();
 
     tips.enabled = ::cProfile::Instance()->tipsOn;
+    // An open dialog (the pause) is answered first, whatever tip shows: play always resumes.
+    if (InterfaceDialogOpen()) {
+        if (interfaceWnd && interfaceWnd->AnswerDialogWithoutWindow())
+            return 1;
+        return UIWnd::OnPress(code, point);
+    }
     if (tips.IsTipShown() && !IsPlayActive())
         return UIWnd::OnPress(code, point);
     if (tips.OnPress(code, point))
         return 1;
 
-    if (code == kViewKeyEscape && interfaceWnd && !interfaceWnd->IsDialogOpen()) {
+    if (code == kViewKeyEscape && interfaceWnd) {
         interfaceWnd->OpenGameMenu();
         return 1;
-    }
-    if (InterfaceDialogOpen()) {
-        if (interfaceWnd && interfaceWnd->AnswerDialogWithoutWindow())
-            return 1;
-        return UIWnd::OnPress(code, point);
     }
     if (code != kViewButtonLeft && code != kViewButtonRight) {
         if (gameDebugSwitch(DebugSwitch::Game_Chit)) {
@@ -204,7 +205,6 @@ int cGameView::OnCommand(UIWnd* sender)
 {
     const char* name = sender ? sender->GetName() : "";
     if (strCompareNoCase(name, "StatisticsRestart") == 0) {
-        gameOnLevelExit();
         LeaveLevel();
         if (gameDebugSwitch(DebugSwitch::Game_No_Menu))
             StartLevel();

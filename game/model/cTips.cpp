@@ -5,6 +5,7 @@
 #include "core/ui/uiLoader.h"
 #include "core/ui/uiScreenSwitch.h"
 #include "core/ui/uiTree.h"
+#include "core/util/gameProblem.h"
 #include "core/util/gameScreen.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
@@ -50,6 +51,14 @@ bool tipsSwitchTicked(UIWnd* widget)
     return widget->GetValue() != 0.0f;
 }
 
+// Whether the tip waits for a click on its object.
+bool tipsMustClick(int tip)
+{
+    char section[16];
+    strPrintf(section, sizeof(section), "Tip%d", tip);
+    return iniGetInt(Game::cTips::kFile, section, "MustClickOnObject", 0) != 0;
+}
+
 void tipsMoveChild(UIWnd* window, const char* name, int dx, int dy)
 {
     if (UIWnd* child = window->FindChild(name))
@@ -75,6 +84,11 @@ void cTips::ShowTip(int tip, int32_t target, int32_t xOffset, int32_t yOffset)
     Close();
     if (!enabled || tip < 0 || tip >= kTipCount)
         return;
+    // A must-click tip whose object is missing could never be closed.
+    if (tipsMustClick(tip) && target != 0 && !tipFindObject(target)) {
+        gameReportProblem("tip %d not shown: the object it waits for is missing", tip);
+        return;
+    }
     Load(tip);
     targetNameId = target;
     PlaceArrowAt(target);
@@ -98,7 +112,7 @@ void cTips::Load(int tip)
 
     char section[16];
     strPrintf(section, sizeof(section), "Tip%d", tip);
-    mustClick = iniGetInt(kFile, section, "MustClickOnObject", 0) != 0;
+    mustClick = tipsMustClick(tip);
     if (mustClick) {
         if (UIWnd* ok = FindChild("OK"))
             ok->SetHidden(true);

@@ -5,6 +5,8 @@
 #include "engine/config/iniApi.h"
 #include "game/rules/cBalance.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kBalanceDefaultCap = 30;
@@ -18,9 +20,19 @@ constexpr const char* kBalanceBonusNames[Game::kBalanceBonuses] = {
     "Worker",  "Speed",          "Respawn_bonus_places", "TimeStop",
     "FastGen", "More_Resources", "Fast_Operations",      "Gift"};
 
+// Times and skins are held in range where they are read: a negative time is no time, and the
+// timers they start never run near the integer's end.
+constexpr int32_t kBalanceLongestTime = 1000000000; // ms, about 11 days
+constexpr int32_t kBalanceLastSkin = 99;
+
 int32_t balanceInt(const char* path, const char* section, const char* key)
 {
     return iniGetInt(path, section, key, 0);
+}
+
+int32_t balanceTime(const char* path, const char* section, const char* key)
+{
+    return std::clamp(balanceInt(path, section, key), 0, kBalanceLongestTime);
 }
 
 // The four kinds' keys of a section (Worker, Food, Ore, Gold).
@@ -52,18 +64,18 @@ void gameLoadBalance(const char* path)
     Game::cBalance* const b = gBalance;
     if (!b)
         return;
-    b->levelTime = balanceInt(path, "Main", "tLevelTime");
-    b->goldTime = balanceInt(path, "Main", "tGoldTime");
-    b->silverTime = balanceInt(path, "Main", "tSilverTime");
+    b->levelTime = balanceTime(path, "Main", "tLevelTime");
+    b->goldTime = balanceTime(path, "Main", "tGoldTime");
+    b->silverTime = balanceTime(path, "Main", "tSilverTime");
     b->episode = balanceInt(path, "Main", "iEpisode");
-    b->scoreBonusPeriodMax = balanceInt(path, "Main", "tScoreBonusPeriodMax");
+    b->scoreBonusPeriodMax = balanceTime(path, "Main", "tScoreBonusPeriodMax");
     b->fogOn = balanceInt(path, "Main", "bIsFog") != 0;
-    b->workersSkin = balanceInt(path, "Main", "iWorkersSkin");
-    b->scoreBonusPeriodMin = balanceInt(path, "Main", "tScoreBonusPeriodMin");
-    b->minuteTime = balanceInt(path, "Main", "MinuteTime");
-    b->bonusMaxTime = balanceInt(path, "Bonuses", "BonusMaxTime");
-    b->bonusStartTime = balanceInt(path, "Bonuses", "BonusStartTime");
-    b->catchTimeout = balanceInt(path, "Main", "tCatchTimeout");
+    b->workersSkin = std::clamp(balanceInt(path, "Main", "iWorkersSkin"), 0, kBalanceLastSkin);
+    b->scoreBonusPeriodMin = balanceTime(path, "Main", "tScoreBonusPeriodMin");
+    b->minuteTime = balanceTime(path, "Main", "MinuteTime");
+    b->bonusMaxTime = balanceTime(path, "Bonuses", "BonusMaxTime");
+    b->bonusStartTime = balanceTime(path, "Bonuses", "BonusStartTime");
+    b->catchTimeout = balanceTime(path, "Main", "tCatchTimeout");
     balanceReadKinds(path, "Resources", b->startAmounts);
     balanceReadKinds(path, "ResourcesMax", b->caps);
     for (int kind = 0; kind < kResourceKinds; ++kind)
@@ -75,8 +87,8 @@ void gameLoadBalance(const char* path)
     char key[48];
     for (int i = 0; i < Game::kBalanceBonuses; ++i) {
         strPrintf(key, sizeof(key), "WaitPeriod_%s", kBalanceBonusNames[i]);
-        b->bonusWaitPeriods[i] = balanceInt(path, "Bonuses", key);
+        b->bonusWaitPeriods[i] = balanceTime(path, "Bonuses", key);
         strPrintf(key, sizeof(key), "ActPeriod_%s", kBalanceBonusNames[i]);
-        b->bonusActivePeriods[i] = balanceInt(path, "Bonuses", key);
+        b->bonusActivePeriods[i] = balanceTime(path, "Bonuses", key);
     }
 }

@@ -3,7 +3,6 @@
 
 #include "core/ui/uiScreenSwitch.h"
 #include "core/util/Random.h"
-#include "core/util/cProfiler.h"
 #include "core/util/debugSwitches.h"
 #include "engine/app/appClock.h"
 #include "engine/app/appGame.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr float kStepMs = 25.0f;
 constexpr float kFrameCapMs = 300.0f;
-constexpr const char* kProfileQuant = "QUANT";
 
 float g_accumulator = 0.0f;
 int g_clock = 0;
@@ -37,7 +35,6 @@ int gameAdvance(float frameMs)
         if (UIWnd* root = gameRootWindow()) {
             g_clock += static_cast<int>(kStepMs);
             Random::gLogTime += static_cast<int>(kStepMs);
-            Core::cProfiler::Get()->Begin(kProfileQuant);
             {
                 cFlowHandlerScope handlers;
                 root->Update(static_cast<int>(kStepMs));
@@ -45,7 +42,6 @@ int gameAdvance(float frameMs)
             if (gGameCursor)
                 gGameCursor->Update(static_cast<int>(kStepMs));
             appRunDeferredFlowSteps();
-            profilerEnd();
             uiDeleteRetiredWindows();
         }
         g_accumulator -= kStepMs;
@@ -76,6 +72,8 @@ void gameResetClock()
 
 int GameUpdate()
 {
+    if (!gameHasGraphics())
+        return 1;
     gameAdvance(appGetFrameTime());
     if (!gameHasRootWindow())
         return 1;

@@ -34,6 +34,7 @@ constexpr const char* kBorderImage = "data/interface/board_outborder.jpg";
 UIWnd* g_rootWindow = nullptr;
 int g_promo = 0;
 CBaseSprite* g_border = nullptr;
+bool g_noGraphics = false; // the start made no render device
 
 // The game log is on while any of its switches is; "log_playback.txt" for logged playbacks.
 void OpenGameLog()
@@ -55,7 +56,10 @@ void GameInit()
     appSetLoaderFlag(0);
     appSetIcon(gameCreateIcon(), 1);
     GameSetScreenSize();
-    grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen(), -1, nullptr);
+    // Without a window the frame never runs; with one but no device the first frame ends.
+    g_noGraphics = grInit(gameScreenWidth(), gameScreenHeight(), 32, appIsFullScreen(), -1,
+                          nullptr) == GR_INIT_NO_DEVICE &&
+                   appHasWindow();
     g_border = grLoadSprite(kBorderImage);
     gameReadDebugSwitches(nullptr);
     OpenGameLog();
@@ -130,6 +134,11 @@ CBaseSprite* gameGetBorder()
 bool gameHasRootWindow()
 {
     return gameRootWindow() != nullptr;
+}
+
+bool gameHasGraphics()
+{
+    return !g_noGraphics;
 }
 
 int gameGetPromo()

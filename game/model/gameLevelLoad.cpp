@@ -4,6 +4,7 @@
 
 #include "core/anim/cAnimationManager.h"
 #include "core/util/debugSwitches.h"
+#include "core/util/gameProblem.h"
 #include "engine/base/strText.h"
 #include "engine/sound/sndApi.h"
 #include "game/interface/UIInterface.h"
@@ -194,6 +195,9 @@ void gameLoadLevelTasks(int level)
     delete gLevelTasks;
     gLevelTasks = new Task::cLevelTaskContainer();
     Task::LoadLevelTasks(gameLevelTaskPath(level));
+    if (gBalance && gLevelTasks->tasks.Count() == 0)
+        gameReportProblem("level file %s: missing or without tasks: the level cannot be won",
+                          gameLevelTaskPath(level));
     if (gBalance)
         gameLoadBalance(gameLevelBalancePath(level));
 }
@@ -218,7 +222,7 @@ void gameLoadLevelStep(int level, int stage, int mode)
         gBonusController = new Game::cBonusController();
         break;
     case 2:
-        if (gLevelTasks && gBalance)
+        if (gLevelTasks)
             for (Task::cLevelTask* task : gLevelTasks->tasks)
                 Task::RegisterTaskGoal(task);
         gAllTaskCompletedController = new Game::cAllTaskCompletedController();

@@ -57,4 +57,7 @@ CBaseSprite* gameGetBorder();
 class UIWnd;
 UIWnd* gameRootWindow();
 bool gameHasRootWindow();
+// False when GameInit could make no render device (the message was shown): the first frame
+// then ends the program through its whole shut-down.
+bool gameHasGraphics();
 int gameGetPromo(); // "game.ini" [main] promo

@@ -6,11 +6,23 @@
 
 #include <cstring>
 
+namespace {
+
+// The largest texture the render devices take: a larger cursor or icon could never be shown.
+constexpr int kOsImageLargest = 4096;
+
+} // namespace
+
 SDL_Surface* osImageLoad(const char* path)
 {
     if (!path)
         return nullptr;
     int w = 0, h = 0, channels = 0;
+    // The header's size is checked before anything is decoded: a damaged header may promise
+    // an image of gigabytes.
+    if (!stbi_info(path, &w, &h, &channels) || w < 1 || h < 1 || w > kOsImageLargest ||
+        h > kOsImageLargest)
+        return nullptr;
     unsigned char* pixels = stbi_load(path, &w, &h, &channels, 4);
     if (!pixels)
         return nullptr;

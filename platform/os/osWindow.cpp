@@ -51,6 +51,21 @@ bool hasFlag(Uint32 flag)
     return gWindow && (SDL_GetWindowFlags(gWindow) & flag) != 0;
 }
 
+// Full screen that nothing made cover its display (an X server without a window manager): the
+// window is placed over the display's bounds by hand.
+void fillDisplayWhenFullScreen()
+{
+    if (!hasFlag(SDL_WINDOW_FULLSCREEN_DESKTOP))
+        return;
+    SDL_Rect bounds{};
+    const int display = SDL_GetWindowDisplayIndex(gWindow);
+    int w = 0, h = 0;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0 ||
+        !osX11WindowSize(gWindow, w, h) || (w == bounds.w && h == bounds.h))
+        return;
+    osX11PlaceWithoutWindowManager(gWindow, bounds.x, bounds.y, bounds.w, bounds.h);
+}
+
 } // namespace
 
 SDL_Window* osWindowGetSdl()
@@ -98,6 +113,7 @@ bool osWindowCreate(const std::string& title, int x, int y, int w, int h, bool f
     if (!gWindow)
         return false;
     gWindowed = {x, y, w, h};
+    fillDisplayWhenFullScreen();
     osWindowRefreshDrawableSize();
     SDL_StartTextInput();
     osCursorApply();
@@ -137,6 +153,7 @@ void osWindowShow()
     if (!gWindow)
         return;
     SDL_ShowWindow(gWindow);
+    fillDisplayWhenFullScreen();
     osWindowRefreshDrawableSize();
 }
 
@@ -204,6 +221,8 @@ bool osWindowSetFullScreen(bool fullScreen)
         osWindowGetPosition(gWindowed.x, gWindowed.y);
         osWindowGetClientSize(gWindowed.w, gWindowed.h);
         const bool switched = SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        if (switched)
+            fillDisplayWhenFullScreen();
         osWindowRefreshDrawableSize();
         return switched;
     }

@@ -18,5 +18,8 @@ SDL_Window* osWindowGetSdl();
 void osSdlDrawableSize(SDL_Window* window, int& w, int& h);
 // The X window's size from the X server; false when the window is not an X11 window.
 bool osX11WindowSize(SDL_Window* window, int& w, int& h);
+// Moves and sizes the X window at once when no window manager runs on its display; false when
+// one runs (it places windows itself) or the window is not an X11 window.
+bool osX11PlaceWithoutWindowManager(SDL_Window* window, int x, int y, int w, int h);
 // Asks the application window's drawable size again (after a window event).
 void osWindowRefreshDrawableSize();

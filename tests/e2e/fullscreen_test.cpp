@@ -1,6 +1,6 @@
 // Full screen as a new user meets it on an X server without a window manager (Xvfb): nothing
-// makes the window cover the desktop, so the frame must follow the size the window really has
-// and letterbox the game screen inside it.
+// else makes the window cover the desktop, so the program places it over the display itself;
+// a window made another size from outside still gets the frame letterboxed inside it.
 #include "xProgramKit.h"
 
 #include <chrono>
@@ -66,9 +66,10 @@ protected:
     static constexpr int kScreenW = 1280, kScreenH = 1024;
 };
 
-// The window is 1280 x 720 on a 1280 x 1024 desktop: the 1024 x 768 game screen is scaled by
-// 720 / 768 into the middle 960 columns, between bars of 160 columns that show the border image.
-TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
+// Full screen covers the 1280 x 1024 desktop, at the start and after Alt+Enter. A window made
+// 1280 x 720 from outside shows the 1024 x 768 game screen scaled by 720 / 768 into the middle
+// 960 columns, between bars of 160 columns that show the border image.
+TEST_F(FullScreenWithoutWindowManager, TheWindowCoversTheDisplayAndTheFrameFollowsIt)
 {
     if (!HasTools() || Run("command -v xprop >/dev/null && echo yes") != "yes\n")
         GTEST_SKIP() << "needs Xvfb, xdotool, xprop and ImageMagick's import";
@@ -81,12 +82,14 @@ TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
     constexpr int kBar = 160;
     sWindowShot shot;
 
-    // A start in full screen: the request changes nothing on such a display, and the frame is
-    // drawn for the window as it is.
-    EXPECT_TRUE(waitUntil([&] { return ShowsMirroredBars(shot = Shot(), kBar); }, 100s, 250ms))
-        << work.Read("run.err") << "window " << shot.w << "x" << shot.h;
-    EXPECT_EQ(shot.w, 1280);
-    EXPECT_EQ(shot.h, 720);
+    const auto coversTheDisplay = [&] {
+        shot = Shot();
+        return shot.x == 0 && shot.y == 0 && shot.w == kScreenW && shot.h == kScreenH;
+    };
+    // A start in full screen (stored windowed at 1280 x 720): the window covers the display.
+    EXPECT_TRUE(waitUntil(coversTheDisplay, 100s, 250ms))
+        << work.Read("run.err") << "window " << shot.w << "x" << shot.h << "+" << shot.x << "+"
+        << shot.y;
 
     // Alt+Enter: windowed, the game screen's size, centred on the desktop.
     EXPECT_TRUE(ToggleFullScreen());
@@ -98,13 +101,14 @@ TEST_F(FullScreenWithoutWindowManager, TheFrameFollowsTheWindowItReallyHas)
         60s, 250ms))
         << "window " << shot.w << "x" << shot.h << "+" << shot.x << "+" << shot.y;
 
-    // Alt+Enter: full screen again, where the window stays as it is; made 1280 x 720 from
-    // outside once the switch is done (a windowed program would put it back), the frame
-    // follows it.
+    // Alt+Enter: full screen again, over the display; made 1280 x 720 from outside once the
+    // switch is done (a windowed program would put it back), the frame follows it.
     EXPECT_TRUE(ToggleFullScreen());
     bool known = false;
     EXPECT_TRUE(waitUntil([&] { return !AsksForAFixedSize(&known) && known; }, 60s, 250ms))
         << "still windowed";
+    EXPECT_TRUE(waitUntil(coversTheDisplay, 60s, 250ms))
+        << "window " << shot.w << "x" << shot.h << "+" << shot.x << "+" << shot.y;
     Run("xdotool search --name '^Demo$' windowsize 1280 720 windowmove 0 0");
     EXPECT_TRUE(waitUntil([&] { return ShowsMirroredBars(shot = Shot(), kBar); }, 60s, 250ms))
         << "window " << shot.w << "x" << shot.h;

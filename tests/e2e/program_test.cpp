@@ -94,6 +94,25 @@ TEST_F(Program, EmptyNameMakesNoWindowAndStillStartsAndEnds)
     EXPECT_EQ(left, std::vector<std::string>{".lock"}) << "shut-down ran";
 }
 
+// A window but no render device (the GL driver offers no 3.3 context): the message about video
+// hardware, not the windowless one, and the program still ends through the frame's whole
+// shut-down.
+TEST_F(Program, NoRenderDeviceShowsItsMessageAndEndsThroughTheShutDown)
+{
+    work.Write("game.ini", "[main]\nname=Demo\npath=NoDevice\nxs=320\nys=200\n");
+    const pid_t pid = Start("run.err", "",
+                            {{"MESA_GL_VERSION_OVERRIDE", "2.1"}});
+    EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
+    ExpectNoSanitizerReport("run.err");
+    const std::string err = work.Read("run.err");
+    EXPECT_NE(err.find("The program needs video hardware"), std::string::npos) << err;
+    EXPECT_EQ(err.find("Window not created"), std::string::npos) << err;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work.Path() / "run"))
+        left.push_back(entry.path().extension().string());
+    EXPECT_EQ(left, std::vector<std::string>{".lock"}) << "shut-down ran";
+}
+
 TEST_F(Program, DumpSwitchWritesTheGameLogBesideTheProgram)
 {
     work.Write("game.ini", "[main]\nname=Demo\npath=LogGame\nxs=320\nys=200\n");

@@ -8,6 +8,7 @@
 #include "engine/base/gArray.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
+#include "game/fx/fxObjectDraw.h"
 #include "game/map/cMap.h"
 #include "game/map/cObjectFactory.h"
 #include "game/map/mapSubjectHelpers.h"
@@ -164,9 +165,11 @@ bool cBonusPlace::Update(int dt)
 
 void cBonusPlace::Draw(const sDrawContext* context)
 {
-    for (FxManager::cSimplePyro* effect : growth)
-        if (effect)
-            effect->Render();
+    // Born at x + GrowthOffsetX (the side offset, 0 for a sea bonus): drawn at the place's
+    // screen point whichever it is, with the map's shake.
+    if (mapContextUsable(context))
+        for (FxManager::cSimplePyro* effect : growth)
+            fxRenderAtScreenPoint(effect, *context, gPoint{gameSideOffset() - GrowthOffsetX(), 0});
     cObject::Draw(context);
 }
 

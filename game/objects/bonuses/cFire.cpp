@@ -3,6 +3,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
+#include "game/fx/fxObjectDraw.h"
 #include "game/interface/cObjectHintMarker.h"
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
@@ -198,13 +199,9 @@ void cFire::Draw(const sDrawContext* context)
             faded.alpha =
                 255 - static_cast<int32_t>(std::floor(255.0f * burnOutTimer.GetProgress()));
             DrawFrame(&faded, &CurrentPlayer(), 0, 0);
+            fxRenderAtScreenPoint(effects[0], *context);
         }
-        if (effects[0])
-            effects[0]->Render();
     }
-    if (effects[0])
-        effects[0]->MoveToPixel(static_cast<int32_t>(x) + gameSideOffset(),
-                                static_cast<int32_t>(y));
 }
 
 // ---- The rose bush ----------------------------------------------------------------------------

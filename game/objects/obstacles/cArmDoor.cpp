@@ -6,6 +6,7 @@
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
+#include "game/fx/fxObjectDraw.h"
 #include "game/interface/cObjectHintMarker.h"
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
@@ -190,11 +191,7 @@ void cArmDoor::Draw(const sDrawContext* context)
         DrawStill(context, anims[0].FrameCount() - 1);
     else
         cSubjectObject::Draw(context);
-    if (effects[0]) {
-        effects[0]->MoveToPixel(gameSideOffset() + static_cast<int32_t>(x) + effectOffsetX,
-                                static_cast<int32_t>(y) + effectOffsetY);
-        effects[0]->Render();
-    }
+    fxRenderAtScreenPoint(effects[0], *context, gPoint{effectOffsetX, effectOffsetY});
 }
 
 void cArmDoor::SetCloseTimeout(int32_t ms)

@@ -43,6 +43,9 @@ cMegaBridge* cMegaBridgeHandrail::GetOwner() const
 void cMegaBridgeHandrail::SetState(int32_t n)
 {
     trackNode = megaBridgeSwitchTrack(nodeAnim, trackNode, megaBridgeHandrailTrack(n));
+    // Instantiated again, as the bridge's, from the bridge's random state.
+    if (cMegaBridge* owner = GetOwner(); owner && nodeAnim)
+        nodeAnim->Instantiate(&owner->randomState);
     time = 0.0f;
 }
 

@@ -26,7 +26,8 @@ public:
     void OnLevelLoaded() override;                   // the root shown, then the object's
 
     // ---- Non-virtual operations ---------------------------------------------------------------
-    // The state's handrail track shown from its start (none for the states without one).
+    // The state's handrail track shown from its start (none for the states without one); the
+    // animation instantiated again with the bridge's random state.
     void SetState(int32_t n);
     // animationDirectory and newAnim from the description file; the animation loaded.
     void LoadDescription();

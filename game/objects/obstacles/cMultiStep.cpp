@@ -91,6 +91,11 @@ void cMultiStep::Finish()
 
 bool cMultiStep::IsOperable()
 {
+    return static_cast<const cMultiStep*>(this)->IsOperable();
+}
+
+bool cMultiStep::IsOperable() const
+{
     return step != maxState && step % 2 == 0;
 }
 

@@ -42,6 +42,8 @@ public:
     int TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added -------------------------------------------------------------
+    // The subject's question asked again as an added operation: the same answer.
+    virtual bool IsOperable() const;
     virtual void SetMaxState(int32_t n);
     virtual int32_t GetMaxState();
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grSprite.h"
+#include "game/fx/fxObjectDraw.h"
 #include "game/map/cMap.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/cPerson.h"
@@ -154,6 +155,9 @@ bool cSnowball::OnWorkerArrived(int32_t personId)
         Close();
         StartRolling();
         StartEffect(0);
+        if (effects[0]) // born at the map point: drawn where the ball rolls
+            effects[0]->SetPosition(static_cast<float>(static_cast<int32_t>(x)),
+                                    static_cast<float>(static_cast<int32_t>(y)));
     }
     return taken;
 }
@@ -272,8 +276,7 @@ void cSnowball::Draw(const sDrawContext* context)
     if (!mapContextUsable(context))
         return;
     DrawTrail(*context);
-    if (effects[0])
-        effects[0]->Render();
+    fxRenderAtMapPoint(effects[0], *context);
     if (rollState == SNOWBALL_BURSTING) {
         const float t = stateTimer.GetProgress();
         sDrawContext faded = *context;

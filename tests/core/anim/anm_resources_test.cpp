@@ -1,6 +1,7 @@
 // A node's sprite with its mask, nested ".anm2" files named as sprites, and fonts.
 #include "anmTestKit.h"
 
+#include "core/anim/N_AnimationList.h"
 #include "engine/fonts/font.h"
 #include "engine/fonts/fontTestKit.h"
 
@@ -14,6 +15,14 @@ protected:
     {
         AnimTest::SetUp();
         StartGraphics();
+    }
+    // The font "data/anim/f.fxml" (line spacing 12) with its page.
+    void WriteFont()
+    {
+        folder.Write("data/anim/f.fxml",
+                     fxmlText("name=\"f\" biggest=\"90\" lineSpacing=\"12\"",
+                              fxmlPage("f_0.png", 32, 32), fxmlSymbol(65, 0, 0, 0, 6, 1)));
+        folder.Write("data/anim/f_0.png", pagePng(32, 32, {}));
     }
 };
 
@@ -178,12 +187,39 @@ TEST_F(AnmResources, ReleaseAndClearGiveTheSpriteBack)
     EXPECT_EQ(second->m_quad, nullptr);
 }
 
+// The sprite part and the font part are released alone; a list of roots gives everything back
+// and deletes its roots when cleared.
+TEST_F(AnmResources, SpritesAndFontsAreReleasedApartAndAListClearsItsRoots)
+{
+    Png("data/anim/a.png", 8, 8);
+    WriteFont();
+    std::string fontRecord;
+    anm2TextRecord(fontRecord, 13, "f.fxml");
+    std::unique_ptr<N_Animation> node = Parse(SpriteRecord("a.png") + fontRecord + EmptyEnd());
+    ASSERT_NE(node->m_sprite, nullptr);
+    ASSERT_NE(node->m_font, nullptr);
+    node->ReleaseSprites(1);
+    EXPECT_EQ(node->m_sprite, nullptr);
+    EXPECT_EQ(grFindSprite("data/anim/a.png"), nullptr);
+    EXPECT_NE(node->m_font, nullptr) << "the font stays";
+    node->LoadSprite(1);
+    node->ReleaseFonts(1);
+    EXPECT_EQ(node->m_font, nullptr);
+    EXPECT_EQ(fontFind("data/anim/f.fxml"), nullptr);
+    EXPECT_NE(node->m_sprite, nullptr) << "the sprite stays";
+
+    N_AnimationList list;
+    list.m_roots.PushBack(node.release());
+    list.m_roots.PushBack(Parse(SpriteRecord("a.png") + EmptyEnd()).release());
+    ASSERT_EQ(grFindSprite("data/anim/a.png")->m_refCount, 2);
+    list.Clear();
+    EXPECT_EQ(list.m_roots.Count(), 0);
+    EXPECT_EQ(grFindSprite("data/anim/a.png"), nullptr) << "every root's sprite given back";
+}
+
 TEST_F(AnmResources, FontsLoadWhenTheirFileExists)
 {
-    folder.Write("data/anim/f.fxml",
-                 fxmlText("name=\"f\" biggest=\"90\" lineSpacing=\"12\"", fxmlPage("f_0.png", 32, 32),
-                          fxmlSymbol(65, 0, 0, 0, 6, 1)));
-    folder.Write("data/anim/f_0.png", pagePng(32, 32, {}));
+    WriteFont();
     std::string bytes;
     anm2TextRecord(bytes, 13, "f.fxml");
     std::unique_ptr<N_Animation> node = Parse(bytes + EmptyEnd());

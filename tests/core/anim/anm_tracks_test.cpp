@@ -3,6 +3,8 @@
 
 #include "core/anim/anmPaths.h"
 
+#include <utility>
+
 namespace {
 
 using namespace anmtest;
@@ -54,6 +56,14 @@ TEST_F(AnmTracks, PlayListPaths)
         memFree(list);
     }
     EXPECT_EQ(anmPlayListPath(nullptr), nullptr);
+
+    for (const auto& [path, anm2] : {std::pair<const char*, bool>{"data/anim/door.anm2", true},
+                                     {"data/a.anm2/b.png", true},
+                                     {"data/anim/door.anm", false},
+                                     {"data/anim/door.ANM2", false},
+                                     {"", false}})
+        EXPECT_EQ(anmIsAnm2Path(path), anm2) << path;
+    EXPECT_FALSE(anmIsAnm2Path(nullptr));
 }
 
 TEST_F(AnmTracks, TracksInFileOrderOrSortedByStart)
@@ -84,6 +94,14 @@ TEST_F(AnmTracks, SelectionIsCaseSensitiveAndFallsBackToTheDuration)
     EXPECT_EQ(door->m_tracks[1]->m_name, nullptr) << "length 0: no name";
 
     EXPECT_EQ(door->SelectTrack("close"), 2);
+    EXPECT_EQ(door->GetTrackIndex(), 2);
+    for (const auto& [index, valid] : {std::pair<int, bool>{0, true}, {2, true}, {3, false},
+                                       {-1, false}}) {
+        EXPECT_EQ(door->IsTrackIndexValid(index), valid) << index;
+        EXPECT_EQ(door->SetTrackIndex(index), valid ? index : -1) << index;
+        EXPECT_EQ(door->GetTrackIndex(), valid ? index : -1) << "stored";
+    }
+    door->SetTrackIndex(2);
     EXPECT_EQ(door->GetTrackStart(), 0.0f);
     EXPECT_EQ(door->GetTrackEnd(), 1.0f);
     EXPECT_EQ(door->HasTrack("open"), 1);

@@ -63,6 +63,28 @@ public:
         return out;
     }
 
+    // Where the particles showed at the last Render: the point of the last simulation plus the
+    // placement then; false before any render.
+    bool DrawnAt(float& x, float& y) const
+    {
+        float bornX = 0, bornY = 0, placeX = 0, placeY = 0;
+        bool drawn = false;
+        for (const sFakeCall& c : calls) {
+            if (c.name == "Simulate") {
+                bornX = c.values[2];
+                bornY = c.values[3];
+            } else if (c.name == "Place") {
+                placeX = c.values[0];
+                placeY = c.values[1];
+            } else if (c.name == "Render") {
+                x = bornX + placeX;
+                y = bornY + placeY;
+                drawn = true;
+            }
+        }
+        return drawn;
+    }
+
     std::vector<sFakeCall> calls;
     int alive = 1, ended = 0;
 

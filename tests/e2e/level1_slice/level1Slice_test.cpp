@@ -2,7 +2,8 @@
 // enter from the barn, the player's presses gather food, repair the road, dig ore, pick up the
 // gold and build the farm; the tasks complete in the events' delivery order, the level ends with
 // the exit walk and the statistics, and the profile keeps the result. A pause through Esc stands
-// the level timer. A restart from the statistics plays the same level again to its win.
+// the level timer, and play resumes from a pause over the must-click tip. A restart from the
+// statistics plays the same level again to its win.
 #include "core/util/strHash.h"
 #include "engine/config/iniApi.h"
 #include "game/interface/UIFlyingMessage.h"
@@ -53,6 +54,10 @@ protected:
                 return;
             }
         }
+        PressEmptySpot();
+    }
+    void PressEmptySpot()
+    {
         const int point = uiMakePoint(gameSideOffset() + 40, 700);
         GameOnInput(kInputPress, 1, point);
         GameOnInput(kInputRelease, 1, point);
@@ -289,11 +294,47 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_EQ(value(mode, "lp1"), "3");
     EXPECT_EQ(value(mode, "sl1"), std::to_string(total));
     EXPECT_EQ(value(mode, "t1"), std::to_string(seconds));
-    for (const char* key : {"level", "levelLabel", "levelMax"})
-        EXPECT_EQ(value(mode, key), "2") << key;
+    // The level just played is current again; the next one is open.
+    EXPECT_EQ(value(mode, "level"), "1");
+    EXPECT_EQ(value(mode, "levelLabel"), "1");
+    EXPECT_EQ(value(mode, "levelMax"), "2");
     EXPECT_EQ(value("Test", "tips1"), "1");
     EXPECT_EQ(value(mode, "achiv0_n"), "1") << "achievement 0 completed first";
     EXPECT_EQ(value(mode, "achiv74_n"), "2") << "achievement 74 completed second";
+}
+
+// The must-click tip open (a press on an empty spot after the first tip opens it) and the level
+// paused by Esc or by the "Menu" button: a press and Esc each resume play.
+TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
+{
+    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    Interface::UIInterface* const root = gInterface;
+    ASSERT_NE(root, nullptr);
+    CloseTip(); // the tip shown as the Workers came out
+    PressEmptySpot();
+    ASSERT_TRUE(RunUntil([] { return gGameView->tips.IsMustClickShown(); }, kActionFrames,
+                         "the must-click tip"));
+
+    PressKey(27);
+    ASSERT_TRUE(root->paused);
+    Frame();
+    PressEmptySpot();
+    EXPECT_FALSE(root->paused) << "a press resumes";
+    EXPECT_TRUE(gGameView->tips.IsMustClickShown());
+
+    SendCommand("Menu");
+    ASSERT_TRUE(root->paused);
+    Frame();
+    PressKey(27);
+    EXPECT_FALSE(root->paused) << "Esc resumes";
+
+    // Play goes on: the tip's object takes the click and the tip closes.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return !gGameView->tips.IsMustClickShown();
+        },
+        kActionFrames, "the must-click tip closed"));
 }
 
 TEST_F(LevelOne, ARestartFromTheStatisticsPlaysTheLevelAgain)

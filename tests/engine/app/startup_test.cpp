@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <iterator>
 #include <filesystem>
 
@@ -77,6 +78,7 @@ TEST_F(AppStartup, PositionOutsideTheScreenIsCentredByTheClientSize)
     } cases[] = {
         {-1, 300, 1000, 350},   {0, 300, 1000, 0},    {999, 300, 1000, 999},
         {1000, 300, 1000, 350}, {-5, 301, 1000, 349}, {-1, 1200, 1000, -100},
+        {-1, INT_MIN, 1000, 1073742324}, // no overflow
     };
     for (const auto& c : cases)
         EXPECT_EQ(appCentreCoordinate(c.position, c.size, c.screen), c.expected) << c.position;
@@ -84,6 +86,19 @@ TEST_F(AppStartup, PositionOutsideTheScreenIsCentredByTheClientSize)
     WriteGameIni("[main]\nname=Demo\nxs=100\nys=60\nx=-1\ny=0\n");
     ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
     EXPECT_EQ(appFrame().x, (screenW - 100) / 2);
+    EXPECT_EQ(appFrame().y, 0);
+}
+
+// Damaged stored sizes are held within the desktop before the window is placed.
+TEST_F(AppStartup, StoredSizesAreHeldWithinTheDesktop)
+{
+    int screenW = 0, screenH = 0;
+    ASSERT_TRUE(osGetDesktopSize(screenW, screenH));
+    WriteGameIni("[main]\nname=Demo\nxs=-2147483648\nys=2147483647\nx=-1\ny=-1\n");
+    ASSERT_EQ(appCreateWindow(GameOnEvent, nullptr), 0);
+    EXPECT_EQ(appFrame().xs, 0);
+    EXPECT_EQ(appFrame().ys, screenH);
+    EXPECT_EQ(appFrame().x, screenW / 2);
     EXPECT_EQ(appFrame().y, 0);
 }
 

@@ -1,4 +1,5 @@
-// Graphics without a window, and the end of the program when no device can be made at all.
+// Graphics without a window, and without a device: both show their message and fail, so that
+// the program ends through its frame's shut-down.
 #include "grTestSupport.h"
 
 #include "engine/app/appVersion.h"
@@ -64,16 +65,26 @@ TEST(GraphicsWithoutWindow, ShowsItsMessageAndFails)
     osSetMessageBoxHook({});
 }
 
-TEST(GraphicsExitDeathTest, NoDeviceEndsTheProgramWithItsMessage)
+TEST(GraphicsWithoutDevice, ShowsItsMessageAndFails)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::vector<std::string> boxes;
+    osSetMessageBoxHook([&](const std::string& text, const std::string& caption, unsigned) {
+        boxes.push_back(caption + ": " + text);
+        return OS_IDOK;
+    });
+    appBraskEngineInit(BRASKENGINE_VERSION);
     int window = 0;
-    EXPECT_EXIT(
-        {
-            rdSetSystemFactory(MakeNoDeviceSystem);
-            grInit(1024, 768, 32, 0, 0, &window);
-        },
-        ::testing::ExitedWithCode(0), "The program needs video hardware supported DirectX 8.0");
+    rdSetSystemFactory(MakeNoDeviceSystem);
+    EXPECT_EQ(grInit(1024, 768, 32, 0, 0, &window), GR_INIT_NO_DEVICE);
+    EXPECT_FALSE(grIsInit()) << "the render system released";
+    EXPECT_EQ(grGetDevice(), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("The program needs video hardware supported DirectX 8.0"),
+              std::string::npos)
+        << boxes[0];
+    grDone(false);
+    rdSetSystemFactory(nullptr);
+    osSetMessageBoxHook({});
 }
 
 } // namespace

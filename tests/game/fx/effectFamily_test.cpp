@@ -5,6 +5,8 @@
 #include "fxQuadCapture.h"
 
 #include "core/util/Random.h"
+#include "core/util/gameScreen.h"
+#include "engine/config/iniApi.h"
 #include "game/fx/cBubbles.h"
 #include "game/fx/cColdEffect.h"
 #include "game/fx/cDrumFire.h"
@@ -33,6 +35,7 @@ protected:
     {
         cMap::Destroy();
         gBalance = nullptr;
+        gameSetScreenValues(1024, 768, 0);
         capture.Stop();
         EffectObjectTest::TearDown();
     }
@@ -185,6 +188,14 @@ TEST_F(EffectFamily, BubblesRiseOnlyOnTheirEventsWithOneOrTwoDrawsEach)
     EXPECT_EQ(gMap->Count(), before);
 }
 
+TEST_F(EffectFamily, BubblesSaveTheirChildScript)
+{
+    auto* bubbles = Level<Map::cBubbles>("layer=4\n");
+    bubbles->SaveToIni("map.ini");
+    EXPECT_STREQ(iniGetString("map.ini", "Obj", "childScript", ""), "data/bonus/icons.ini");
+    EXPECT_EQ(iniGetInt("map.ini", "Obj", "layer", 0), 4) << "the section's keys stay";
+}
+
 TEST_F(EffectFamily, MultiplyDrawsWithTheMultiplyingBlendAtScaleOne)
 {
     Map::cMultiply overlay;
@@ -255,7 +266,7 @@ TEST_F(EffectFamily, ReflectionStartsAtAPhaseFromTheSilentStream)
     }
 }
 
-TEST_F(EffectFamily, EvilSmokeSendsTheWorkersOutOnEveryUpdateOnceItsEffectStopped)
+TEST_F(EffectFamily, EvilSmokeSendsTheWorkersOutOnceItsEffectStopped)
 {
     Listen({GameEvent::WorkersLeaveByExit});
     auto* smoke = Level<Map::cEvilSmoke>("effectname=Smoke\n");
@@ -269,14 +280,14 @@ TEST_F(EffectFamily, EvilSmokeSendsTheWorkersOutOnEveryUpdateOnceItsEffectStoppe
     SetAlive(smoke->effect, 0);
     for (int step = 0; step < 200 && smoke->effect->GetState() != 0; ++step)
         smoke->UpdateAnimation(25);
-    EXPECT_FALSE(smoke->Update(25));
-    EXPECT_FALSE(smoke->Update(25));
-    ASSERT_EQ(Count(GameEvent::WorkersLeaveByExit), 2);
+    for (int step = 0; step < 40; ++step)
+        EXPECT_FALSE(smoke->Update(25));
+    ASSERT_EQ(Count(GameEvent::WorkersLeaveByExit), 1) << "posted once, not on every update";
     EXPECT_EQ(journal.events[0].nameId, Map::mapNameId("Obj"));
 
     auto* bare = Level<Map::cEvilSmoke>("");
     EXPECT_FALSE(bare->Update(25));
-    EXPECT_EQ(Count(GameEvent::WorkersLeaveByExit), 2) << "nothing without an effect";
+    EXPECT_EQ(Count(GameEvent::WorkersLeaveByExit), 1) << "nothing without an effect";
 }
 
 TEST_F(EffectFamily, DrumFireGoesOutOnTheBeatAndLeavesOnceItsParticlesAreGone)
@@ -285,11 +296,14 @@ TEST_F(EffectFamily, DrumFireGoesOutOnTheBeatAndLeavesOnceItsParticlesAreGone)
     ASSERT_NE(fire->effect, nullptr);
     EXPECT_EQ(fire->effect->GetState(), 3);
     const FxManager::cSimplePyro* fx = fire->effect;
-    const size_t placed = Instance(fx)->Named("Place").size();
     const Map::sDrawContext context;
+    fire->UpdateAnimation(25);
     fire->Draw(&context);
-    EXPECT_EQ(Instance(fx)->Named("Place").size(), placed) << "the instances stay";
     EXPECT_EQ(Instance(fx)->Named("Render").size(), 1u);
+    float x = 0, y = 0;
+    ASSERT_TRUE(Instance(fx)->DrawnAt(x, y));
+    EXPECT_EQ(x, 100.0f) << "at the fire";
+    EXPECT_EQ(y, 50.0f);
 
     StepMap([] { return false; }, 100);
     ASSERT_EQ(gMap->FindById(9), fire);
@@ -318,6 +332,43 @@ TEST_F(EffectFamily, MagicTreePlaysItsEffectFromTheStart)
     const std::vector<sFakeCall> simulated = Instance(tree->effect)->Named("Simulate");
     ASSERT_FALSE(simulated.empty());
     EXPECT_EQ(simulated.back().values[2], 100.0f) << "at the object's position";
+}
+
+// The drum fire, the troll cloud and the magic tree at map point (100, 50): their particles show
+// at the point's screen place on both screens and follow the map's shake.
+TEST_F(EffectFamily, ParticlesShowAtTheObjectsScreenPointOnBothScreensAndInAShake)
+{
+    struct sRow {
+        int width, side;
+        gPoint shake;
+    };
+    for (const sRow& row : {sRow{1024, 0, {0, 0}}, sRow{1366, 171, {0, 0}},
+                            sRow{1366, 171, {7, -3}}, sRow{1024, 0, {-5, 4}}}) {
+        gameSetScreenValues(row.width, 768, row.side);
+        auto* drumFire = Level<Map::cDrumFire>("effectname=Fire\n");
+        auto* cloud = Level<Map::cTrollCloud>("");
+        cloud->OnLevelLoaded();
+        auto* tree = Level<Map::cMagicTree>("");
+        const std::pair<const char*, const FxManager::cSimplePyro*> effects[] = {
+            {"drum fire", drumFire->effect}, {"troll cloud", cloud->effect}, {"magic tree", tree->effect}};
+        Map::sDrawContext context;
+        context.x = row.shake.x;
+        context.y = row.shake.y;
+        for (Map::cObject* object : {static_cast<Map::cObject*>(drumFire),
+                                     static_cast<Map::cObject*>(cloud),
+                                     static_cast<Map::cObject*>(tree)}) {
+            for (int step = 0; step < 4; ++step)
+                object->UpdateAnimation(25);
+            object->Draw(&context);
+        }
+        for (const auto& [name, fx] : effects) {
+            ASSERT_NE(fx, nullptr) << name;
+            float x = 0, y = 0;
+            ASSERT_TRUE(Instance(fx)->DrawnAt(x, y)) << name;
+            EXPECT_EQ(x, float(100 + row.side + row.shake.x)) << name << " on " << row.width;
+            EXPECT_EQ(y, float(50 + row.shake.y)) << name << " on " << row.width;
+        }
+    }
 }
 
 } // namespace

@@ -91,6 +91,32 @@ TEST_F(PathMark, TheSideBandsAreMarkedWhereTheGridReaches)
     EXPECT_FALSE(markBlocked(finder, 126, 76));
 }
 
+TEST_F(PathMark, AMovedObstacleFreesTheCellsItMarked)
+{
+    // A wall in column 4 with a gap in rows 3..4 that the obstacle closes.
+    LoadRows({"....#.....", "....#.....", "....#.....", "..........", "..........",
+              "....#....."});
+    const gPoint from = pathCellPoint(2, 2), to = pathCellPoint(7, 2);
+    cPath path;
+    finder.MarkArea(markCorner(4, 3), markCorner(5, 5), 6, true, 0);
+    ASSERT_FALSE(finder.FindPath(&path, from, to, PATH_MODE_ALL, nullptr));
+
+    // Moved four cells to the right, then cleared where it stands now.
+    finder.MarkArea(markCorner(8, 3), markCorner(9, 5), 6, false, 0);
+    EXPECT_FALSE(markBlocked(finder, 4, 3));
+    EXPECT_EQ(finder.Record(4, 4, 0).obstacleId, -1);
+    EXPECT_TRUE(finder.FindPath(&path, from, to, PATH_MODE_ALL, nullptr));
+
+    // Marked again at its new place: the old cells are freed.
+    finder.MarkArea(markCorner(4, 3), markCorner(5, 5), 6, true, 0);
+    finder.MarkArea(markCorner(8, 3), markCorner(9, 5), 6, true, 0);
+    EXPECT_FALSE(markBlocked(finder, 4, 3));
+    EXPECT_TRUE(markBlocked(finder, 8, 3));
+    EXPECT_TRUE(finder.FindPath(&path, from, to, PATH_MODE_ALL, nullptr));
+    finder.MarkArea(markCorner(0, 0), markCorner(1, 1), 6, false, 0);
+    EXPECT_FALSE(markBlocked(finder, 8, 3));
+}
+
 TEST_F(PathMark, IgnoringObstaclesCrossesThemButNotTerrain)
 {
     LoadRows({"..........", "....#.....", "....#.....", "..........", "..........",

@@ -214,6 +214,31 @@ TEST_F(PersonLinks, AnEaglePortalCarriesThePersonButNotAnAquaman)
     EXPECT_EQ(walked, std::set<int>{2});
 }
 
+// Both end points inside the rope's box: the person still comes off at the far end and walks
+// on, without taking the rope again.
+TEST_F(PersonLinks, ARopeWhoseEndsLieInsideItsBoxReleasesThePersonAtTheFarEnd)
+{
+    Map::cObject* rope = AddLink(100, "brokenPath", "vRope", 300, 300, 10, 60);
+    rope->supportsAmount = 2;
+    rope->supports[0] = gPoint{0, 50};  // below, inside
+    rope->supports[1] = gPoint{0, -50}; // above, inside
+    Map::cPerson* person = AddWorker(10, 300, 450);
+    person->OnLevelLoaded();
+    person->SetAction(2);
+    person->Player(21, 0).timer.period = 600;
+    person->WalkTo(Path({{300, 450, 0}, {300, 100, 0}}), 77, false, 0.0f);
+    Step(person, [&] { return person->onRope; });
+    EXPECT_FLOAT_EQ(person->y, 350.0f) << "the near end";
+    EXPECT_EQ(Step(person, [&] { return person->y != 350.0f; }), 600);
+    EXPECT_FALSE(person->onRope) << "released at the far end";
+    EXPECT_EQ(person->action, 2);
+    EXPECT_FLOAT_EQ(person->speedScale, 1.0f);
+    Step(person, [&] { return person->state == Map::PersonState::Free; });
+    EXPECT_EQ(person->state, Map::PersonState::Free) << "the walk ends";
+    EXPECT_LE(std::abs(person->y - 100.0f), 5.0f);
+    EXPECT_FALSE(person->onRope);
+}
+
 TEST_F(PersonLinks, AnAquamanPostsItsPointAndCrossesNoLadderOrRope)
 {
     AddLink(100, "brokenPath", "VLadder", 300, 300, 10, 60);

@@ -3,6 +3,8 @@
 // the start-up in the game log under Game_Dump_Memory_Statistics.
 #include "core/util/cProfiler.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grDraw.h"
+#include "game/model/cGameModel.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
 #include "support/rdDrawCapture.h"
@@ -30,6 +32,7 @@ protected:
     // chain (there is no logo file here).
     void Start(const std::string& testIni)
     {
+        grDone(false); // a device an earlier case left would keep its mode and not capture
         rdUseDrawCapture();
         const fs::path fonts = fs::path(BRASK_DATA_DIR) / "fonts";
         work.Write("data/fonts/textfont.fxml", readFileBytes(fonts / "textfont.fxml"));
@@ -42,6 +45,7 @@ protected:
     std::vector<sCapturedFill> OverlayRows()
     {
         rdCapturedDraws().clear();
+        grSetClipRect(0, 0, 1024, 768); // whatever an earlier case left
         gameDrawScene();
         grEndScene();
         std::vector<sCapturedFill> rows;
@@ -52,41 +56,68 @@ protected:
     }
 };
 
+// The profiler lives for the whole test program: the cases count what they add to its tree.
+int profilerSections(const Core::cProfilerSection* section)
+{
+    int n = 1;
+    for (int i = 0; i < section->children.Count(); ++i)
+        n += profilerSections(section->children.At(i));
+    return n;
+}
+
+// The section's child of that name, or null.
+Core::cProfilerSection* profilerChild(Core::cProfilerSection* section, const char* name)
+{
+    for (int i = 0; i < section->children.Count(); ++i)
+        if (std::string(section->children.At(i)->name) == name)
+            return section->children.At(i);
+    return nullptr;
+}
+
+// "QUANT" is the model's update: a step without a level opens no section; the model's update
+// opens it under the root, never inside itself. The overlay has a row per section, "Main" first.
 TEST_F(Diagnostics, TheProfilerOverlayShowsMainAndQuant)
 {
     Start("Game_Profile=1\n");
     Core::cProfilerSection* root = Core::cProfiler::Get()->root;
-    ASSERT_EQ(root->children.Count(), 1);
-    Core::cProfilerSection* quant = root->children.At(0);
-    EXPECT_STREQ(quant->name, "QUANT");
-    EXPECT_EQ(quant->count, 1);
+    const auto quantCount = [root] {
+        const Core::cProfilerSection* quant = profilerChild(root, "QUANT");
+        return quant ? quant->count : 0;
+    };
+    const int sections = profilerSections(root);
+    const int steps = quantCount();
+    gameAdvance(25.0f);
+    EXPECT_EQ(quantCount(), steps) << "no QUANT around the root's update";
+    EXPECT_EQ(profilerSections(root), sections);
+
+    Game::cGameModel model;
+    model.Update(25);
+    Core::cProfilerSection* quant = profilerChild(root, "QUANT");
+    ASSERT_NE(quant, nullptr);
+    EXPECT_EQ(profilerChild(quant, "QUANT"), nullptr) << "no QUANT inside QUANT";
+    const int count = quant->count;
+    model.Update(25);
+    EXPECT_EQ(quant->count, count + 1) << "once per model update";
     EXPECT_EQ(Core::cProfiler::Get()->current, root) << "every section ended";
 
     const std::vector<sCapturedFill> rows = OverlayRows();
-    EXPECT_EQ(rows, (std::vector<sCapturedFill>{{100, 100, 600, 140, 0xFF000000u},
-                                                {140, 140, 640, 180, 0xFF000000u}}));
+    ASSERT_EQ(int(rows.size()), profilerSections(root));
+    EXPECT_EQ(rows[0], (sCapturedFill{100, 100, 600, 140, 0xFF000000u})) << "Main";
     const bool text = std::any_of(rdCapturedDraws().begin(), rdCapturedDraws().end(),
                                   [](const sCapturedDraw& d) { return d.textured; });
     EXPECT_TRUE(text) << "the rows' texts in the text font";
-    gameAdvance(25.0f);
-    EXPECT_EQ(quant->count, 2) << "each step inside QUANT";
 }
 
 TEST_F(Diagnostics, TheDirectStartRunsInsideAppInit)
 {
-    Start("Game_Profile=1\nGame_No_Menu=1\n");
-    // (The profiler lives for the whole run: earlier tests' sections stay in its tree.)
+    // The profiler lives for the whole run: earlier cases' sections stay in its tree.
     Core::cProfilerSection* root = Core::cProfiler::Get()->root;
-    const auto find = [root](const char* name) -> Core::cProfilerSection* {
-        for (int i = 0; i < root->children.Count(); ++i)
-            if (std::string(root->children.At(i)->name) == name)
-                return root->children.At(i);
-        return nullptr;
-    };
-    Core::cProfilerSection* appInit = find("APPINIT");
+    const Core::cProfilerSection* before = profilerChild(root, "APPINIT");
+    const int starts = before ? before->count : 0;
+    Start("Game_Profile=1\nGame_No_Menu=1\n");
+    Core::cProfilerSection* appInit = profilerChild(root, "APPINIT");
     ASSERT_NE(appInit, nullptr);
-    EXPECT_EQ(appInit->count, 1) << "the whole start-up in one run";
-    EXPECT_NE(find("QUANT"), nullptr);
+    EXPECT_EQ(appInit->count, starts + 1) << "the whole start-up in one run";
     EXPECT_EQ(Core::cProfiler::Get()->current, root) << "every section ended";
 }
 

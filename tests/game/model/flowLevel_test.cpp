@@ -13,10 +13,12 @@
 #include "game/menu/UILevelLoading.h"
 #include "game/menu/UILevelMenu.h"
 #include "game/model/cGameModel.h"
+#include "game/model/cGameView.h"
 #include "game/model/cProfile.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
+#include "game/rules/gameEvents.h"
 #include "game/rules/gameModes.h"
 
 #include <functional>
@@ -64,6 +66,11 @@ protected:
     void LoadLevelOne()
     {
         StartDirect();
+        FinishLoading();
+    }
+    // Through the comics and the loading screen until the level is loaded.
+    void FinishLoading()
+    {
         Menu::UILevelLoading* loading = ThroughTheComics();
         ASSERT_NE(loading, nullptr);
         for (int step = 0; step < 40 && (loading->firstStagePending ||
@@ -98,6 +105,7 @@ TEST_F(FlowLevel, TheDirectStartMakesThePlayerTestAndPlaysTheTestLevelInMulticli
     EXPECT_EQ(Profile()->mode, GameMode::Multiclick);
     EXPECT_TRUE(Profile()->isChooseMode);
     EXPECT_EQ(Profile()->GetCurrentLevel(), 3);
+    EXPECT_EQ(Profile()->levelLabel.At(GameMode::Multiclick), 3) << "the title's label";
     // The old mode's progress was saved with the test level before the change.
     Saved()->LoadModeProgress(GameMode::Normal);
     EXPECT_EQ(saved->level.At(GameMode::Normal), 3);
@@ -205,6 +213,52 @@ TEST_F(FlowLevel, LeavingTheLevelDeletesItAndSavesTheProgress)
     LeaveLevel(); // without a level: nothing to harm
     EXPECT_EQ(gMap, nullptr);
     Step();
+}
+
+// The win moves the profile's level and label on; leaving makes the level just played current
+// again (the level map selects it), after a win, a loss and a restart alike, and the stand-in
+// level map starts that level.
+TEST_F(FlowLevel, LeavingMakesTheLevelJustPlayedCurrentAgain)
+{
+    LoadLevelOne();
+    const int label = Profile()->levelLabel.At(GameMode::Multiclick);
+    gamePostEvent(GameEvent::AllTasksCompleted);
+    ASSERT_EQ(Profile()->GetCurrentLevel(), 2) << "moved on by the win";
+    LeaveLevel();
+    Saved()->LoadModeProgress(GameMode::Multiclick);
+    EXPECT_EQ(saved->level.At(GameMode::Multiclick), 1) << "after a win";
+    EXPECT_EQ(saved->levelLabel.At(GameMode::Multiclick), label);
+    EXPECT_GE(saved->levelMax.At(GameMode::Multiclick), 2) << "the next level is open";
+
+    // The stand-in level map starts it (level 1: through its comics).
+    const auto playFromTheLevelMap = [this] {
+        OpenLevelMenu();
+        Step();
+        ASSERT_NE(ScreenAs<Menu::UILevelMenu>(), nullptr);
+        Screen()->OnPress(1, 0);
+        ASSERT_NE(StepUntil<Menu::UIComics>(5), nullptr);
+        FinishLoading();
+        ASSERT_NE(gGameModel, nullptr);
+        EXPECT_EQ(gGameModel->level, 1);
+    };
+    playFromTheLevelMap();
+
+    // A loss: nothing moved on.
+    LeaveLevel();
+    Saved()->LoadModeProgress(GameMode::Multiclick);
+    EXPECT_EQ(saved->level.At(GameMode::Multiclick), 1) << "after a loss";
+
+    // A restart from the statistics of a won level plays the same level again.
+    playFromTheLevelMap();
+    gamePostEvent(GameEvent::AllTasksCompleted);
+    UIWnd restart;
+    restart.SetName("StatisticsRestart");
+    ASSERT_NE(gGameView, nullptr);
+    gGameView->OnCommand(&restart);
+    Step();
+    EXPECT_EQ(Profile()->GetCurrentLevel(), 1) << "after a restart";
+    ASSERT_NE(gGameModel, nullptr);
+    EXPECT_EQ(gGameModel->level, 1);
 }
 
 TEST_F(FlowLevel, StartLevelLoadsTheCurrentLevelInOneGo)

@@ -127,6 +127,29 @@ TEST_F(Balance, EveryFieldIsReadFromItsKey)
     EXPECT_EQ(balance.buildingValues[1], 0);
 }
 
+// Damaged values are held in range where they are read: a negative time is no time, times and
+// the skin stay far from the integer's end (the timers they start add steps to them).
+TEST_F(Balance, TimesAndTheSkinAreHeldInRange)
+{
+    Read("[Main]\ntLevelTime=-2147483648\nMinuteTime=-5\niWorkersSkin=2147483647\n"
+         "tCatchTimeout=-1\n"
+         "[Bonuses]\nBonusMaxTime=2147483647\nBonusStartTime=2147483647\n"
+         "ActPeriod_Worker=-7\nWaitPeriod_Gift=2147483647\n");
+    EXPECT_EQ(balance.levelTime, 0);
+    EXPECT_EQ(balance.minuteTime, 0) << "no game minute";
+    EXPECT_EQ(balance.catchTimeout, 0);
+    EXPECT_EQ(balance.bonusActivePeriods[0], 0);
+    for (const int32_t time : {balance.bonusMaxTime, balance.bonusStartTime,
+                               balance.bonusWaitPeriods[7]}) {
+        EXPECT_GT(time, 0);
+        EXPECT_LE(time, 1000000000);
+    }
+    EXPECT_GE(balance.workersSkin, 0);
+    EXPECT_LT(balance.workersSkin, 1000) << "its group's number is the skin plus 1";
+    Read("[Main]\niWorkersSkin=-3\n");
+    EXPECT_EQ(balance.workersSkin, 0);
+}
+
 TEST_F(Balance, CapsAbsentOrZeroRead30)
 {
     Read("[Main]\ntLevelTime=5000\n");

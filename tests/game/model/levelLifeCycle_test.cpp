@@ -11,6 +11,7 @@
 #include "game/gameTestFiles.h"
 #include "game/gameTestRelease.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cFog.h"
 #include "game/map/cMap.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -189,6 +191,26 @@ TEST_F(LevelLifeCycle, TheSubscriptionStageFollowsTheTable)
         const std::vector<const Game::cObserver*> actual(list->begin(), list->end());
         EXPECT_EQ(actual, expected[type]) << "event " << type;
     }
+}
+
+// The tasks need only their container: without the balance they still hear their events.
+TEST_F(LevelLifeCycle, StageTwoRegistersTheTasksWithoutTheBalance)
+{
+    LinkLevelFile(1, "task.ini");
+    gameLoadLevelTasks(1);
+    Game::cBalance* const balance = gBalance;
+    gBalance = nullptr;
+    sections = mapBeginLevel(gameLevelMapPath(1, false), gameLevelMapPath(1, true));
+    cMap::Create();
+    for (int stage = 0; stage <= 5; ++stage)
+        gameLoadLevelStep(1, stage, GameMode::Normal);
+    gBalance = balance;
+    ASSERT_NE(gLevelTasks, nullptr);
+    ASSERT_GT(gLevelTasks->tasks.Count(), 0);
+    const gArray<Game::cObserver*>* list = gEventRegistry->List(GameEvent::ObjectGathered);
+    ASSERT_NE(list, nullptr);
+    for (const Task::cLevelTask* task : gLevelTasks->tasks)
+        EXPECT_NE(std::find(list->begin(), list->end(), task), list->end()) << task->type.c_str();
 }
 
 TEST_F(LevelLifeCycle, LevelOneLoadsInNPlus11StepsAndStartsWithTwoWorkersEntering)

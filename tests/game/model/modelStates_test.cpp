@@ -150,6 +150,25 @@ TEST_F(ModelStates, NoTimeModeNeverStartsTheLevelTimer)
     EXPECT_TRUE(model.levelTimer.flags & Core::TIMER_STOPPED);
 }
 
+// A balance without a game minute, or a warehouse that cuts the whole minute, leaves no minute
+// timer running: a period of 0 or below would fire on every step.
+TEST_F(ModelStates, WithoutAPeriodThereIsNoGameMinute)
+{
+    balance.minuteTime = 0;
+    StartPlaying();
+    EXPECT_TRUE(model.minuteTimer.IsStopped());
+    Run(1000);
+    EXPECT_EQ(HeardCount(15), 0);
+
+    balance.minuteTime = 12000;
+    model.OnStart();
+    ASSERT_FALSE(model.minuteTimer.IsStopped());
+    Game::cEvent warehouse(95);
+    warehouse.param0 = 12000;
+    model.OnEvent(warehouse);
+    EXPECT_TRUE(model.minuteTimer.IsStopped()) << "the whole minute cut";
+}
+
 TEST_F(ModelStates, TheGameMinuteAndWhatFreezesTheTimers)
 {
     StartPlaying();

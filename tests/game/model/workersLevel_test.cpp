@@ -154,11 +154,11 @@ TEST_F(WorkersLevel, ACandidateWithoutAMeasuredLengthNeverWins)
     Map::cPerson* far = Person(10, 400, 700);
     Map::cPerson* boxed = Person(11, 400, 300);
     boxed->supports[0] = gPoint{0, 60};
-    for (int layer = 0; layer < cPathFinder::kLayers; ++layer) {
+    for (int layer = 0; layer < cPathFinder::kLayers; ++layer) { // a wall is one obstacle
         gPathFinder->MarkArea(gPoint{360, 260}, gPoint{445, 275}, 77, true, layer);
-        gPathFinder->MarkArea(gPoint{360, 325}, gPoint{445, 340}, 77, true, layer);
-        gPathFinder->MarkArea(gPoint{360, 260}, gPoint{375, 340}, 77, true, layer);
-        gPathFinder->MarkArea(gPoint{430, 260}, gPoint{445, 340}, 77, true, layer);
+        gPathFinder->MarkArea(gPoint{360, 325}, gPoint{445, 340}, 78, true, layer);
+        gPathFinder->MarkArea(gPoint{360, 260}, gPoint{375, 340}, 79, true, layer);
+        gPathFinder->MarkArea(gPoint{430, 260}, gPoint{445, 340}, 80, true, layer);
     }
     NotingSubject* subject = AddSubject(20, 400, 370, 100);
     cPath path;

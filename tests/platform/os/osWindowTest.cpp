@@ -142,6 +142,13 @@ TEST_F(OsWindowTest, CursorsLoadFromImagesAndBecomeCurrent)
     osCursor* fromFile = osCursorLoadFile(path.c_str(), 1, 1);
     ASSERT_NE(fromFile, nullptr);
     EXPECT_EQ(osCursorLoadFile((dir / "missing.png").c_str(), 0, 0), nullptr);
+    // A PNG whose header promises 20000 x 20000 pixels is refused before it is decoded.
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+    huge += std::string("\0\0\0\0", 4); // the header's check sum
+    huge += std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    const std::string hugePath = dir / "huge.png";
+    std::ofstream(hugePath, std::ios::binary) << huge;
+    EXPECT_EQ(osCursorLoadFile(hugePath.c_str(), 0, 0), nullptr);
     EXPECT_EQ(osCursorLoadFile(nullptr, 0, 0), nullptr);
     osCursor* arrow = osCursorLoadArrow();
     ASSERT_NE(arrow, nullptr);

@@ -102,6 +102,23 @@ TEST_F(TipsTest, AMustClickTipHidesOkAndDropsTheSwitch)
     EXPECT_EQ(tips->FindChild("TipsStr")->m_y, labelY + 50);
 }
 
+// A must-click tip whose object is not on the map (a damaged level) could never be closed: it
+// is not shown, and the log names it.
+TEST_F(TipsTest, AMustClickTipWhoseObjectIsMissingIsNotShown)
+{
+    Fresh(1);
+    ::testing::internal::CaptureStderr();
+    tips->ShowTip(0, Map::mapNameId("NoSuchObject"), 0, 0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(tips->IsTipShown());
+    EXPECT_FALSE(tips->IsMustClickShown());
+    EXPECT_TRUE(notes.types.empty()) << "no tip shown event";
+    EXPECT_NE(said.find("tip 0 not shown"), std::string::npos) << said;
+
+    tips->ShowTip(0, Food1()->nameId, 0, 0);
+    EXPECT_TRUE(tips->IsMustClickShown()) << "with its object it shows";
+}
+
 TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
 {
     namespace fs = std::filesystem;

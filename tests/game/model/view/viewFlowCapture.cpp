@@ -11,6 +11,7 @@ extern "C" {
 void __wrap__Z10LeaveLevelv()
 {
     viewFlowCalls().push_back("LeaveLevel");
+    gameOnLevelExit(); // the exit hook, as the flow's leave runs it first
 }
 void __wrap__Z10StartLevelv()
 {

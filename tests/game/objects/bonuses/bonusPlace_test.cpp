@@ -4,6 +4,8 @@
 #include "game/objects/economyTestKit.h"
 
 #include "core/fx/cSimplePyro.h"
+#include "core/util/gameScreen.h"
+#include "game/objects/fakeParticlesKit.h"
 #include "game/map/cObjectFactory.h"
 #include "game/objects/bonuses/cBonus.h"
 #include "game/objects/bonuses/cBonusPlace.h"
@@ -49,6 +51,8 @@ protected:
             registry.Subscribe(83, place);
         return place;
     }
+    FakeParticles particles;
+
     Map::cBonus* Spawned(const Map::cBonusPlace* place) const
     {
         return dynamic_cast<Map::cBonus*>(gMap->FindById(place->spawnedId));
@@ -82,6 +86,7 @@ TEST_F(BonusPlaceTest, APlaceWaitsItsPeriodAfterATakeShowingTheGrowth)
     auto* place = Place("resource=Food\nresourceValue=3\nperiod=20000\n");
     Map::cBonus* first = Spawned(place);
     ASSERT_NE(first, nullptr) << "a bonus at load";
+    const int32_t firstId = first->id; // the taken bonus is deleted: its memory may be reused
     EXPECT_EQ(first->core.resourceKind, ResourceKind::Food);
     EXPECT_EQ(first->core.resourceValue, 3) << "the place's amount";
     EXPECT_EQ(first->core.spawnerId, place->id);
@@ -116,7 +121,7 @@ TEST_F(BonusPlaceTest, APlaceWaitsItsPeriodAfterATakeShowingTheGrowth)
     EXPECT_EQ(place->waitTimer.IsStopped(), true);
     Map::cBonus* next = Spawned(place);
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, first);
+    EXPECT_NE(next->id, firstId);
     EXPECT_EQ(Posted({48, 84}), (std::vector<int>{84, 48}));
     EXPECT_EQ(Last(48)->x, 400);
     EXPECT_EQ(Last(48)->y, 300);
@@ -334,6 +339,40 @@ TEST_F(BonusPlaceTest, TheRespawnBonusShowsADivingSeaBonus)
     gamePostEvent(GameEvent::BonusRespawn);
     EXPECT_EQ(sea->seaState, Map::SeaState::Shown);
     EXPECT_NE(Spawned(sea), nullptr);
+}
+
+// The growth effects of a plain place and of a sea bonus show at the place's screen point, on
+// both screens and in the map's shake.
+TEST_F(BonusPlaceTest, TheGrowthShowsAtThePlaceOnTheScreen)
+{
+    particles.Use(work, {"ResourceRespawn"});
+    int id = 20;
+    for (const auto& [width, side] : {std::pair<int, int>{1024, 0}, {1366, 171}}) {
+        SCOPED_TRACE(width);
+        gameSetScreenValues(width, 768, side);
+        auto* place = Place("resource=Food\nresourceValue=3\nperiod=20000\n", id++);
+        auto* sea = Place<Map::cSeaBonus>("resource=Gold\nresourceValue=2\nperiod=20000\n",
+                                          id++, "seabonus");
+        for (Map::cBonusPlace* p : {static_cast<Map::cBonusPlace*>(place),
+                                    static_cast<Map::cBonusPlace*>(sea)}) {
+            for (FxManager::cSimplePyro* effect : p->growth)
+                effect->SetPlayOnce(false);
+            Take(Spawned(p));
+        }
+        Play([] { return false; }, 50);
+        Map::sDrawContext context;
+        context.x = -2;
+        context.y = 5;
+        for (Map::cBonusPlace* p : {static_cast<Map::cBonusPlace*>(place),
+                                    static_cast<Map::cBonusPlace*>(sea)}) {
+            p->Draw(&context);
+            float x = 0, y = 0;
+            ASSERT_TRUE(FakeParticles::DrawnAt(p->growth[0], x, y));
+            EXPECT_EQ(x, float(400 + side - 2));
+            EXPECT_EQ(y, 305.0f);
+        }
+    }
+    gameSetScreenValues(1024, 768, 0);
 }
 
 } // namespace

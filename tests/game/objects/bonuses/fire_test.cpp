@@ -4,6 +4,8 @@
 #include "game/objects/obstacleTestKit.h"
 
 #include "core/fx/cSimplePyro.h"
+#include "core/util/gameScreen.h"
+#include "game/objects/fakeParticlesKit.h"
 #include "game/interface/cObjectHintMarker.h"
 #include "game/objects/bonuses/cFire.h"
 #include "game/objects/buildings/cWell.h"
@@ -62,7 +64,42 @@ protected:
         return (gPathFinder->Record(cPathFinder::ColumnOf(x), cPathFinder::RowOf(y), 0).walkClass &
                 PATH_WALK_OBSTACLE) != 0;
     }
+
+    FakeParticles particles;
 };
+
+// The flames show at the fire's screen point in every frame, burning and put out, on both
+// screens; put out they follow the map's shake.
+TEST_F(FireTest, TheFlamesAreDrawnAtTheFire)
+{
+    particles.Use(work, {"MapFire"});
+    int id = 20;
+    for (const auto& [width, side] : {std::pair<int, int>{1024, 0}, {1366, 171}}) {
+        SCOPED_TRACE(width);
+        gameSetScreenValues(width, 768, side);
+        cFire* fire = Fire(id++, 300);
+        Map::sDrawContext context;
+        float x = 0, y = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            fire->UpdateAnimation(25);
+            fire->Draw(&context);
+            ASSERT_TRUE(FakeParticles::DrawnAt(fire->effects[0], x, y));
+            EXPECT_EQ(x, float(300 + side)) << "frame " << frame;
+            EXPECT_EQ(y, 400.0f) << "frame " << frame;
+        }
+        fire->putOut = true;
+        context.x = 7;
+        context.y = -3;
+        for (int frame = 0; frame < 3; ++frame) {
+            fire->UpdateAnimation(25);
+            fire->Draw(&context);
+            ASSERT_TRUE(FakeParticles::DrawnAt(fire->effects[0], x, y));
+            EXPECT_EQ(x, float(300 + side + 7)) << "put out, frame " << frame;
+            EXPECT_EQ(y, 397.0f) << "put out, frame " << frame;
+        }
+    }
+    gameSetScreenValues(1024, 768, 0);
+}
 
 TEST_F(FireTest, WithoutAWellEveryFireIsClosed)
 {

@@ -3,7 +3,9 @@
 // the click on the door.
 #include "game/objects/obstacleTestKit.h"
 
+#include "core/util/gameScreen.h"
 #include "game/interface/cObjectHintMarker.h"
+#include "game/objects/fakeParticlesKit.h"
 #include "game/objects/obstacles/cArm.h"
 #include "game/objects/obstacles/cArmDoor.h"
 #include "game/objects/obstacles/cCrossingWatch.h"
@@ -52,6 +54,8 @@ protected:
                           "Person_Get_Resource_Time=1000\n" + keys,
                           id);
     }
+    FakeParticles particles;
+
     Map::cPerson* Person(int id, float x, float y)
     {
         auto* person = new Map::cPerson();
@@ -121,6 +125,34 @@ TEST(CrossingWatch, InsideIsStrictAroundTheRoundedCentre)
         area.obstacleYS = 10;
         EXPECT_EQ(cCrossingWatch::Inside(area, c.px, c.py), c.inside);
     }
+}
+
+// The door's effect shows at the door's screen point plus its offset in every frame, on both
+// screens and in the map's shake.
+TEST_F(ArmDoorTest, TheEffectIsDrawnAtTheDoor)
+{
+    particles.Use(work, {"DoorDust"});
+    int id = 40;
+    for (const auto& [width, side] : {std::pair<int, int>{1024, 0}, {1366, 171}}) {
+        SCOPED_TRACE(width);
+        gameSetScreenValues(width, 768, side);
+        cArmDoor* door =
+            Door("closeTimeout=4000\neffectName=DoorDust\neffectOffsetX=5\neffectOffsetY=-6\n", id++);
+        door->OnLevelLoaded();
+        door->Open(nullptr);
+        Map::sDrawContext context;
+        context.x = 3;
+        context.y = 2;
+        for (int frame = 0; frame < 3; ++frame) {
+            door->UpdateAnimation(25);
+            door->Draw(&context);
+            float x = 0, y = 0;
+            ASSERT_TRUE(FakeParticles::DrawnAt(door->effects[0], x, y));
+            EXPECT_EQ(x, float(400 + side + 5 + 3)) << "frame " << frame;
+            EXPECT_EQ(y, float(300 - 6 + 2)) << "frame " << frame;
+        }
+    }
+    gameSetScreenValues(1024, 768, 0);
 }
 
 TEST_F(ArmDoorTest, AWorkerLeavesTheListsAfterItsSecondCrossing)

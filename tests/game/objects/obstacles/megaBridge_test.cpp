@@ -186,6 +186,7 @@ TEST_F(MegaBridgeTest, TheHandrailFollowsTheBridgesStates)
         EXPECT_STREQ(bridge->trackNode->m_name, row.bridgeTrack);
         EXPECT_EQ(megaVisibleTracks(rail->nodeAnim), row.railTracks);
         EXPECT_EQ(rail->trackNode != nullptr, !row.railTracks.empty());
+        EXPECT_EQ(rail->nodeAnim->m_instantiated, 1) << "instantiated again, as the bridge";
         EXPECT_EQ(bridge->time, 0.0f);
         EXPECT_EQ(rail->time, 0.0f);
         EXPECT_EQ(bridge->IsOperable(), row.operable);

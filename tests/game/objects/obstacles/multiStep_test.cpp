@@ -11,6 +11,7 @@
 #include "tools/demodata/anm2Writer.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -100,6 +101,7 @@ TEST_F(MultiStepTest, EachOrderTakesItsKindAndLookUntilTheObjectIsFinished)
             SCOPED_TRACE(order.kind);
             EXPECT_TRUE(Blocked());
             EXPECT_TRUE(multi->IsOperable());
+            EXPECT_TRUE(std::as_const(*multi).IsOperable()) << "the added operation: the same";
             EXPECT_EQ(multi->step, step);
             EXPECT_EQ(multi->operationKind, order.kind);
             EXPECT_EQ(multi->currentAnim, order.look);
@@ -114,6 +116,7 @@ TEST_F(MultiStepTest, EachOrderTakesItsKindAndLookUntilTheObjectIsFinished)
             EXPECT_EQ(Last(51)->param0, order.workMs);
             EXPECT_EQ(multi->step, step + 1) << "worked on: an odd step";
             EXPECT_FALSE(multi->IsOperable());
+            EXPECT_FALSE(std::as_const(*multi).IsOperable());
             EXPECT_EQ(multi->stepTimer.period, order.workMs / 7);
             EXPECT_EQ(multi->alpha, 255);
             EXPECT_EQ(multi->alphaStep, 36);

@@ -2,8 +2,11 @@
 // (ended by the rolling animation's length), event 47 per roll, and the burst after the last.
 #include "game/objects/economyTestKit.h"
 
+#include "core/util/gameScreen.h"
+#include "game/objects/fakeParticlesKit.h"
 #include "game/objects/obstacles/cSnowball.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -48,7 +51,36 @@ protected:
         b->ResetAction();
         ASSERT_EQ(ball->rollState, Map::SNOWBALL_ROLLING);
     }
+
+    FakeParticles particles;
 };
+
+// The rolling effect shows where the ball rolls, on both screens and in the map's shake.
+TEST_F(SnowballTest, TheRollingEffectFollowsTheBallOnTheScreen)
+{
+    particles.Use(work, {"SnowBallRolling", "SnowBallExplode"});
+    int id = 3;
+    for (const auto& [width, side] : {std::pair<int, int>{1024, 0}, {1366, 171}}) {
+        SCOPED_TRACE(width);
+        ClearLevel();
+        gameSetScreenValues(width, 768, side);
+        Map::cPerson* a = AddWorker(10, 250, 300);
+        Map::cPerson* b = AddWorker(11, 250, 320);
+        Map::cSnowball* ball = Ball("", ++id);
+        OrderAndBothArrive(ball, a, b);
+        Map::sDrawContext context;
+        context.y = 4; // the shake
+        for (int step = 0; step < 20; ++step) {
+            Play([] { return false; }, 25);
+            ball->Draw(&context);
+            float x = 0, y = 0;
+            ASSERT_TRUE(FakeParticles::DrawnAt(ball->effects[0], x, y));
+            EXPECT_NEAR(x, std::floor(ball->x) + float(side), 6.0f) << "step " << step;
+            EXPECT_NEAR(y, std::floor(ball->y) + 4.0f, 6.0f) << "step " << step;
+        }
+    }
+    gameSetScreenValues(1024, 768, 0);
+}
 
 TEST_F(SnowballTest, TheBallRollsOnceOrStagesMaxTimesThenBursts)
 {
