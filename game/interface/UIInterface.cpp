@@ -10,6 +10,8 @@
 #include "game/interface/UIFlyingMessage.h"
 #include "game/interface/UIGameMessage.h"
 #include "game/interface/UIGameTimeInterface.h"
+#include "game/menu/UICollectionMenu.h"
+#include "game/menu/UIGameMenu.h"
 #include "game/model/cProfile.h"
 #include "game/rules/gameModes.h"
 
@@ -43,6 +45,11 @@ void UIInterface::Load(const char* file, const char* section)
     levelUp->SetHidden(true);
     fontRelease(levelUp->m_font);
     levelUp->m_font = fontLoad(iniGetString(file, "YouWin", "Font", ""));
+    AddChild(Menu::UIGameMenu::Create())->SetHidden(true);
+    auto* collection = new Menu::UICollectionMenu();
+    AddChild(collection);
+    collection->Load(Menu::kCollectionMenuFile, "Main");
+    collection->SetHidden(true);
     interfaceLayoutChild(this, file, "Fade");
     // "ResourceInterface", "AchievementInterface", "TaskInterface" and "TimeInterface" (the first
     // three registered as child observers, the achievement panel kept) join here.
