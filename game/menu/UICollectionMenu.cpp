@@ -1,8 +1,8 @@
 // The collection screen.
 #include "game/menu/UICollectionMenu.h"
+#include "game/menu/UIDialog.h"
 
 #include "core/ui/uiLoader.h"
-#include "core/ui/uiTree.h"
 #include "core/util/gameScreen.h"
 #include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
@@ -111,9 +111,7 @@ int UICollectionMenu::OnMouseMove(int buttons, int point)
 {
     if (IsHidden())
         return 0;
-    uiTrackMouseOverChildren(this, point);
-    if (UIWnd* focused = GetFocusedChild())
-        focused->OnMouseMove(buttons, point);
+    menuTrackPointer(this, buttons, point);
     return UIWnd::OnMouseMove(buttons, point);
 }
 

@@ -31,6 +31,13 @@ bool dialogChildShows(UIWnd* dialog, const char* name)
 
 namespace Menu {
 
+void menuTrackPointer(UIWnd* window, int buttons, int point)
+{
+    uiTrackMouseOverChildren(window, point);
+    if (UIWnd* focused = window->GetFocusedChild())
+        focused->OnMouseMove(buttons, point);
+}
+
 int dialogAlpha(float value)
 {
     const long rounded = std::lround(value);
@@ -93,9 +100,7 @@ int UIDialog::OnPress(int code, int point)
 
 int UIDialog::OnMouseMove(int buttons, int point)
 {
-    uiTrackMouseOverChildren(this, point);
-    if (UIWnd* focused = GetFocusedChild())
-        focused->OnMouseMove(buttons, point);
+    menuTrackPointer(this, buttons, point);
     return UIWnd::OnMouseMove(buttons, point);
 }
 

@@ -68,6 +68,10 @@ UIDialog* ShowDialog(const char* text);
 // "WarningOk" and "Back", appearing and shifted to the screen.
 UIDialog* ShowWarning(const char* text);
 
+// The menus' pointer tracking: the child under the point focused (uiTrackMouseOverChildren),
+// then the move passed to the focused child.
+void menuTrackPointer(UIWnd* window, int buttons, int point);
+
 // The dim or fade value as an alpha byte: rounded, 0..255.
 int dialogAlpha(float value);
 

@@ -2,8 +2,6 @@
 #include "game/menu/UIGameMenu.h"
 
 #include "core/ui/uiLoader.h"
-#include "core/ui/uiTree.h"
-#include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
 #include "engine/base/strText.h"
 #include "game/menu/UIOptions.h"
@@ -97,14 +95,8 @@ void UIGameMenu::Resume()
         OpenLevelMenu();
         break;
     case GameMenuRestart:
-        if (gGameView) {
-            gameOnLevelExit();
-            LeaveLevel();
-            if (gameDebugSwitch(DebugSwitch::Game_No_Menu))
-                StartLevel();
-            else
-                OpenLevelLoading();
-        }
+        if (gGameView)
+            gameRestartLevel();
         break;
     default:
         break;
@@ -140,9 +132,7 @@ int UIGameMenu::OnMouseMove(int buttons, int point)
         dialog.OnMouseMove(buttons, point);
         return 0;
     }
-    uiTrackMouseOverChildren(this, point);
-    if (UIWnd* focused = GetFocusedChild())
-        focused->OnMouseMove(buttons, point);
+    menuTrackPointer(this, buttons, point);
     UIWnd::OnMouseMove(buttons, point);
     return 0;
 }

@@ -2,7 +2,6 @@
 #include "game/menu/UIOptions.h"
 
 #include "core/ui/uiLoader.h"
-#include "core/ui/uiTree.h"
 #include "engine/app/appMain.h"
 #include "engine/base/strText.h"
 #include "engine/sound/sndApi.h"
@@ -172,9 +171,7 @@ int UIOptions::OnPress(int code, int point)
 
 int UIOptions::OnMouseMove(int buttons, int point)
 {
-    uiTrackMouseOverChildren(this, point);
-    if (UIWnd* focused = GetFocusedChild())
-        focused->OnMouseMove(buttons, point);
+    menuTrackPointer(this, buttons, point);
     return UIDialog::OnMouseMove(buttons, point);
 }
 

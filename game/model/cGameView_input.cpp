@@ -204,12 +204,7 @@ int cGameView::OnCommand(UIWnd* sender)
 {
     const char* name = sender ? sender->GetName() : "";
     if (strCompareNoCase(name, "StatisticsRestart") == 0) {
-        gameOnLevelExit();
-        LeaveLevel();
-        if (gameDebugSwitch(DebugSwitch::Game_No_Menu))
-            StartLevel();
-        else
-            OpenLevelLoading();
+        gameRestartLevel();
         return 1;
     }
     if (strCompareNoCase(name, "QuestWnd") == 0)

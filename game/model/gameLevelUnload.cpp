@@ -1,7 +1,9 @@
 // Leaving a level: the exit hook and the teardown of the level-wide objects.
 #include "game/model/gameLevel.h"
 
+#include "core/util/debugSwitches.h"
 #include "engine/sound/sndApi.h"
+#include "game/model/appFlow.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/model/cAllTaskCompletedController.h"
 #include "game/model/cBonusController.h"
@@ -41,6 +43,16 @@ void gameOnLevelExit()
         view->DoAction(action);
     else if (gGameModel)
         gGameModel->OnAction(action);
+}
+
+void gameRestartLevel()
+{
+    gameOnLevelExit();
+    LeaveLevel();
+    if (gameDebugSwitch(DebugSwitch::Game_No_Menu))
+        StartLevel();
+    else
+        OpenLevelLoading();
 }
 
 void gameUnloadLevel()
