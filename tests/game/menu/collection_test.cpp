@@ -1,7 +1,7 @@
 // The collection screen: the delayed reveal of the stored item only, the closing before the
 // reveal, a layout lacking children, an item outside 0..8, and the interface root that pauses
 // for it, gives it the keys and resumes on its report.
-#include "menuTestKit.h"
+#include "dialogTestKit.h"
 
 #include "game/interface/UIInterface.h"
 #include "game/menu/UICollectionMenu.h"
@@ -26,11 +26,11 @@ std::string CollectionLayout(const std::string& skip = "")
     return text;
 }
 
-class CollectionScreen : public MenuTest {
+class CollectionScreen : public DialogTest {
 protected:
     void SetUp() override
     {
-        MenuTest::SetUp();
+        DialogTest::SetUp();
         work.Write("data/menu/collectionmenu.ini", CollectionLayout());
     }
     UICollectionMenu* Make()
@@ -131,11 +131,11 @@ TEST_F(CollectionScreen, AnItemOutsideTheNineRevealsNothing)
 }
 
 // The interface root with the real pause menu and collection screen.
-class InterfaceMenus : public MenuTest {
+class InterfaceMenus : public DialogTest {
 protected:
     void SetUp() override
     {
-        MenuTest::SetUp();
+        DialogTest::SetUp();
         work.Write("data/menu/collectionmenu.ini", CollectionLayout());
         work.Write("data/interface/main.ini", "[Interface]\nxs=1024\nys=768\n"
                                               "[Fade]\ntype=fade\nperiod=300\nstart=0\nfin=140\n");
@@ -150,7 +150,7 @@ protected:
         gInterface->m_parent = nullptr;
         DestroyInterface();
         gEventRegistry = nullptr;
-        MenuTest::TearDown();
+        DialogTest::TearDown();
     }
     struct PauseRecorder : Game::cObserver {
         void OnEvent(const Game::cEvent& event) override { values.push_back(event.param0); }

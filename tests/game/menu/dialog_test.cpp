@@ -1,7 +1,7 @@
 // The dialog base and the warning: the appearance and the closing at 25 ms steps, the answer
 // reported to the owner on the step the dim ends (the owner drops the dialog inside that step),
 // the veil, the keys, the layout's width and shift.
-#include "menuTestKit.h"
+#include "dialogTestKit.h"
 
 #include "core/ui/uiLoader.h"
 #include "game/menu/UIDialog.h"
@@ -24,7 +24,7 @@ public:
     std::vector<int> presses;
 };
 
-class DialogBase : public MenuTest {
+class DialogBase : public DialogTest {
 protected:
     // A question opened by the owner.
     UIDialog* Open(const char* text = "Exit")

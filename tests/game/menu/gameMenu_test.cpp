@@ -1,7 +1,7 @@
 // The pause menu: its questions and their answers, the options opened over it, the keys that
 // reach it through the interface root's focus, leaving and restarting the level (the flow's
 // steps recorded), and a question answered under the address sanitizer.
-#include "menuTestKit.h"
+#include "dialogTestKit.h"
 
 #include "core/util/debugSwitches.h"
 #include "game/gameTestFiles.h"
@@ -30,11 +30,11 @@ public:
     explicit Named(const char* name) { SetName(name); }
 };
 
-class PauseMenu : public MenuTest {
+class PauseMenu : public DialogTest {
 protected:
     void SetUp() override
     {
-        MenuTest::SetUp();
+        DialogTest::SetUp();
         work.Write("data/menu/gamemenu.ini", kGameMenuLayout);
         work.Write("data/menu/options.ini", "[Main]\nx=212\ny=124\nxs=600\nys=520\n"
                                             "[OptionsOk]\ntype=sprite\nstage=1\nxs=9\nys=9\n");
@@ -49,7 +49,7 @@ protected:
         handlers.reset();
         appDropDeferredFlowSteps();
         gPlayerList = cPlayerList();
-        MenuTest::TearDown();
+        DialogTest::TearDown();
     }
     void Command(const char* name)
     {

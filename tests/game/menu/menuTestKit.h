@@ -1,94 +1,60 @@
-// Shared pieces of the menu tests: a fresh game folder with small layouts written by the tests,
-// the recorder device with draw capture, the screen values, a window that owns dialogs as the
-// menus do and records the commands it hears, and the sounds played (caught at the link).
+// The flow's test start (flowTestKit.h: a fresh game folder and user folder, GameInit, steps of
+// 25 ms each drawn) for the menu screens' tests, on the demo data, with the sounds played
+// through sndPlay and those fetched by node animations caught at the link.
 #pragma once
 
-#include "core/ui/uiScreenSwitch.h"
-#include "core/util/gameScreen.h"
-#include "engine/base/cSingleton.h"
-#include "engine/config/iniApi.h"
-#include "engine/graphics/grDevice.h"
-#include "engine/sound/sndApi.h"
-#include "engine/ui/UIWnd.h"
-#include "game/menu/cDialogOwner.h"
-#include "platform/os/osMessageBox.h"
-#include "support/rdDrawCapture.h"
-#include "support/tempWorkFolder.h"
+#include "game/model/flowTestKit.h"
 
-#include <gtest/gtest.h>
-
+#include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 std::vector<std::string>& menuPlayedSounds();
+std::vector<std::string>& menuFetchedSounds(); // the names asked of sndGetSound
 
-constexpr int kMenuStep = 25;
-
-// A question's layout: the window at (232, 254), a text, the answers and a panel.
-inline const std::string kMenuDialogLayout =
-    "[Main]\nx=232\ny=254\nxs=560\nys=260\n"
-    "[Exit]\ntype=text\nx=40\ny=40\nxs=480\nys=120\nname=Leave?\n"
-    "[Abort]\ntype=text\nx=40\ny=40\nxs=480\nys=120\nname=Give up?\n"
-    "[Restart]\ntype=text\nx=40\ny=40\nxs=480\nys=120\nname=Again?\n"
-    "[DialogYes]\ntype=sprite\nstage=1\nx=24\ny=186\nxs=240\nys=48\n"
-    "[DialogNo]\ntype=sprite\nstage=1\nx=296\ny=186\nxs=240\nys=48\n"
-    "[DialogCancel]\ntype=sprite\nstage=1\nx=296\ny=130\nxs=240\nys=48\n"
-    "[WarningOk]\ntype=sprite\nstage=1\nx=160\ny=186\nxs=240\nys=48\n"
-    "[Back]\ntype=sprite\nx=0\ny=0\nxs=560\nys=260\n";
-
-// A window that owns dialogs through the owner helper, drops one on its answer and records the
-// commands and presses it hears.
-class MenuOwner : public UIWnd {
-public:
-    MenuOwner() { SetName("Owner"); }
-    int OnCommand(UIWnd* sender) override
-    {
-        commands.push_back(sender ? sender->GetName() : "(null)");
-        if (sender && dialog.Get() && sender == dialog.Get()->answer)
-            dialog.Drop();
-        return 1;
-    }
-    int OnPress(int code, int) override
-    {
-        presses.push_back(code);
-        return 1;
-    }
-    Menu::cDialogOwner dialog{this};
-    std::vector<std::string> commands;
-    std::vector<int> presses;
-};
-
-class MenuTest : public ::testing::Test {
+class MenuTest : public FlowTest {
 protected:
     void SetUp() override
     {
-        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
-        gameSetScreenValues(1366, 768, 171);
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
-        work.Write("data/menu/dialog.ini", kMenuDialogLayout);
+        FlowTest::SetUp();
         menuPlayedSounds().clear();
+        menuFetchedSounds().clear();
     }
-    void TearDown() override
+    // The demo data and the game started on it (logo first, or the direct start).
+    bool LaunchOnDemoData(const std::string& testIni)
     {
-        uiDeleteRetiredWindows();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        gameSetScreenValues(1024, 768, 0);
-        iniFreeAll();
-        appDestroySingletons();
-        osSetMessageBoxHook({});
+        LinkDemoData(BRASK_DATA_DIR);
+        return Launch(testIni);
     }
-    // The fills of one drawing of the window.
-    std::vector<sCapturedFill> Fills(UIWnd* window)
+    // The demo data with a "data/menu" folder of the test's own that holds the demo's menu
+    // files but those named (the test writes its own there).
+    void LinkDemoDataWithOwnMenu(const std::set<std::string>& own)
     {
-        rdCapturedDraws().clear();
-        EXPECT_TRUE(grBeginScene());
-        window->Draw();
-        grEndScene();
-        return rdCapturedFills();
+        namespace fs = std::filesystem;
+        fs::create_directories(work.Path() / "data" / "menu");
+        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
+            if (entry.path().filename() != "test.ini" && entry.path().filename() != "menu")
+                fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
+            if (!own.count(entry.path().filename().string()))
+                fs::create_symlink(entry.path(), work.Path() / "data" / "menu" / entry.path().filename());
     }
-
-    TempWorkFolder work;
-    int windowToken = 0;
+    // Steps until done holds, at most limit; whether it holds.
+    bool StepUntilTrue(const std::function<bool()>& done, int limit)
+    {
+        for (int i = 0; i < limit && !done(); ++i)
+            Step();
+        return done();
+    }
+    static int Count(const std::vector<std::string>& names, const std::string& name)
+    {
+        int n = 0;
+        for (const std::string& each : names)
+            n += each == name;
+        return n;
+    }
+    static int Played(const std::string& name) { return Count(menuPlayedSounds(), name); }
+    static int Fetched(const std::string& name) { return Count(menuFetchedSounds(), name); }
 };

@@ -1,7 +1,7 @@
 // The options dialog: the sliders' snapping and the volumes they set, the check boxes, the
 // cancel that puts everything back, OK that applies and saves, the keys, and the dialog
 // without a profile.
-#include "menuTestKit.h"
+#include "dialogTestKit.h"
 
 #include "engine/app/appMain.h"
 #include "engine/config/settings.h"
@@ -37,11 +37,11 @@ std::vector<bool>& cursorSwitches()
     return choices;
 }
 
-class OptionsDialog : public MenuTest {
+class OptionsDialog : public DialogTest {
 protected:
     void SetUp() override
     {
-        MenuTest::SetUp();
+        DialogTest::SetUp();
         work.Write("data/menu/options.ini", kOptionsLayout);
         profileSetUserFolder((work.Path() / "user").string().c_str());
         profileInit();
@@ -64,7 +64,7 @@ protected:
         gameTakeFullScreenSwitch();
         appSetFullScreen(0);
         gPlayerList = cPlayerList();
-        MenuTest::TearDown();
+        DialogTest::TearDown();
     }
     UIOptions* Open(cProfile* forProfile)
     {
