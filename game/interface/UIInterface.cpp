@@ -14,6 +14,8 @@
 #include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIResourceInterface.h"
 #include "game/model/cAchievements.h"
+#include "game/menu/UICollectionMenu.h"
+#include "game/menu/UIGameMenu.h"
 #include "game/model/cProfile.h"
 #include "game/rules/gameModes.h"
 
@@ -74,6 +76,11 @@ void UIInterface::Load(const char* file, const char* section)
     levelUp->SetHidden(true);
     fontRelease(levelUp->m_font);
     levelUp->m_font = fontLoad(iniGetString(file, "YouWin", "Font", ""));
+    AddChild(Menu::UIGameMenu::Create())->SetHidden(true);
+    auto* collection = new Menu::UICollectionMenu();
+    AddChild(collection);
+    collection->Load(Menu::kCollectionMenuFile, "Main");
+    collection->SetHidden(true);
     interfaceLayoutChild(this, file, "Fade");
     auto* resources = interfacePanel<UIResourceInterface>(this, file, kResourceSection,
                                                           kResourceFile, kResourceSection);

@@ -53,12 +53,14 @@ public:
     // Paused flag; with fade the "Fade" child dims (paused) or undims; the bonus hint closes;
     // event 197 posted and handed to the resource counters.
     void SetPaused(bool pause, bool fade);
-    // Only with no game menu, no pause and no result screen: the pause menu shown, paused.
+    // Only with no game menu, no pause and no result screen: the pause menu shown and focused
+    // (keys reach it through the focus), paused.
     void OpenGameMenu();
-    // Until the game menu and the result windows exist, a press answers the open one: the game
-    // menu resumes, the statistics or the lose screen close ("StatisticsOK"). True when answered.
+    // Until the result windows exist, a press closes the open result ("StatisticsOK"). True
+    // when answered.
     bool AnswerDialogWithoutWindow();
-    // Only with no game menu, no pause, no result screen and a "CollectionMenu" child.
+    // Only with no game menu, no pause, no result screen and a "CollectionMenu" child: the item
+    // set, the screen shown and focused, paused.
     void OpenCollectionMenu(int item);
     // The statistics window laid out with the arguments, paused (197 with 1), result shown, then
     // the paused flag 0 again. The arguments are kept for that window.
@@ -99,6 +101,7 @@ public:
 private:
     void ApplyMessage();            // "Message" shown or hidden by the two flags
     void PostPauseEvent(int value); // 197 posted and handed to the resource counters
+    void FocusOn(UIWnd* child);     // the child made the focused one
 };
 
 } // namespace Interface

@@ -3,6 +3,7 @@
 #include "engine/ui/uiApi.h"
 #include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
+#include "game/menu/UICollectionMenu.h"
 #include "game/rules/cEventRegistry.h"
 
 namespace {
@@ -56,8 +57,10 @@ void UIInterface::OpenGameMenu()
 {
     if (gameMenuOpen || paused || resultShown)
         return;
-    if (UIWnd* menu = FindChild("GameMenu"))
+    if (UIWnd* menu = FindChild("GameMenu")) {
         menu->Restart();
+        FocusOn(menu);
+    }
     gameMenuOpen = true;
     SetPaused(true, true);
 }
@@ -69,9 +72,11 @@ void UIInterface::OpenCollectionMenu(int item)
     UIWnd* collection = FindChild("CollectionMenu");
     if (!collection)
         return;
-    // The collection screen takes the item here when its class exists.
     collectionItem = item;
+    if (auto* screen = dynamic_cast<Menu::UICollectionMenu*>(collection))
+        screen->SetItem(item);
     collection->Restart();
+    FocusOn(collection);
     collectionMenuOpen = true;
     SetPaused(true, true);
 }
@@ -140,17 +145,19 @@ void UIInterface::CloseBook()
     PostPauseEvent(0);
 }
 
+void UIInterface::FocusOn(UIWnd* child)
+{
+    for (int i = 0; UIWnd* entry = ChildAt(i); ++i)
+        if (entry == child)
+            SetFocus(i, 1);
+}
+
 bool UIInterface::AnswerDialogWithoutWindow()
 {
-    const char* command = nullptr;
-    if (gameMenuOpen && !FindChild("GameMenu"))
-        command = "GameMenu";
-    else if (resultShown && !FindChild("Statistics") && !FindChild("LoseScreen"))
-        command = "StatisticsOK";
-    if (!command)
+    if (!resultShown || FindChild("Statistics") || FindChild("LoseScreen"))
         return false;
     UIWnd sender;
-    sender.SetName(command);
+    sender.SetName("StatisticsOK");
     OnCommand(&sender);
     return true;
 }

@@ -72,3 +72,16 @@ int appDeferredFlowStepCount()
 {
     return static_cast<int>(g_flowSteps.size());
 }
+
+std::vector<FlowStep> appDeferredFlowSteps()
+{
+    std::vector<FlowStep> steps;
+    for (const sFlowStepRequest& request : g_flowSteps)
+        steps.push_back(request.step);
+    return steps;
+}
+
+void appDropDeferredFlowSteps()
+{
+    g_flowSteps.clear();
+}

@@ -7,6 +7,8 @@
 // handlers), appMusic.cpp (the playlist).
 #pragma once
 
+#include <vector>
+
 namespace Core {
 class cBinaryStream;
 }
@@ -101,6 +103,8 @@ bool appDeferFlowStep(FlowStep step, int argument);
 // Runs the queued steps in order (those they queue in turn as well); nothing inside handlers.
 void appRunDeferredFlowSteps();
 int appDeferredFlowStepCount();
+std::vector<FlowStep> appDeferredFlowSteps(); // the queued steps, in order
+void appDropDeferredFlowSteps();              // the queued steps forgotten, none run
 
 // ---- Music --------------------------------------------------------------------------------------
 // The profile's current level: the water levels (5..9, 30, 31, 33, 35, 36) PlayNextWaterMusic,

@@ -205,11 +205,7 @@ int cGameView::OnCommand(UIWnd* sender)
 {
     const char* name = sender ? sender->GetName() : "";
     if (strCompareNoCase(name, "StatisticsRestart") == 0) {
-        LeaveLevel();
-        if (gameDebugSwitch(DebugSwitch::Game_No_Menu))
-            StartLevel();
-        else
-            OpenLevelLoading();
+        gameRestartLevel();
         return 1;
     }
     if (strCompareNoCase(name, "QuestWnd") == 0)

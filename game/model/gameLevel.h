@@ -54,6 +54,9 @@ void gameLoadLevelStep(int level, int stage, int mode);
 void gameLevelFinalStep(int level, int mode);
 // Before a level is left or restarted: the model hears the level-exit action.
 void gameOnLevelExit();
+// The level played again: gameOnLevelExit, LeaveLevel, then StartLevel under Game_No_Menu (no
+// loading screen), else OpenLevelLoading.
+void gameRestartLevel();
 // Deletes the level-wide objects in teardown order, clearing each global; stops the sound
 // effects and unloads "data/snd/gameSounds.ini". The map is destroyed by the caller.
 void gameUnloadLevel();

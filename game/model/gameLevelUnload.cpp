@@ -1,7 +1,9 @@
 // Leaving a level: the exit hook and the teardown of the level-wide objects.
 #include "game/model/gameLevel.h"
 
+#include "core/util/debugSwitches.h"
 #include "engine/sound/sndApi.h"
+#include "game/model/appFlow.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/model/cAllTaskCompletedController.h"
 #include "game/model/cBonusController.h"
@@ -41,6 +43,15 @@ void gameOnLevelExit()
         view->DoAction(action);
     else if (gGameModel)
         gGameModel->OnAction(action);
+}
+
+void gameRestartLevel()
+{
+    LeaveLevel(); // runs the level-exit hook itself
+    if (gameDebugSwitch(DebugSwitch::Game_No_Menu))
+        StartLevel();
+    else
+        OpenLevelLoading();
 }
 
 void gameUnloadLevel()

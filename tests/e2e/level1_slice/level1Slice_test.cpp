@@ -179,7 +179,8 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     for (int i = 0; i < 40; ++i)
         Frame();
     EXPECT_EQ(gGameModel->levelTimer.value, timeLeft) << "the level timer stands";
-    SendCommand("GameMenu");
+    PressWindow(root->FindChild("GameMenu")->FindChild("Continue"));
+    EXPECT_FALSE(root->gameMenuOpen);
     EXPECT_FALSE(root->paused);
     EXPECT_EQ(recorder.heard.back().type, 197);
     EXPECT_EQ(recorder.heard.back().param0, 0);
@@ -304,7 +305,8 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
 }
 
 // The must-click tip open (a press on an empty spot after the first tip opens it) and the level
-// paused by Esc or by the "Menu" button: a press and Esc each resume play.
+// paused by Esc or by the "Menu" button: a press on the pause menu's Continue and Esc each resume
+// play.
 TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
 {
     ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
@@ -318,8 +320,8 @@ TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
     PressKey(27);
     ASSERT_TRUE(root->paused);
     Frame();
-    PressEmptySpot();
-    EXPECT_FALSE(root->paused) << "a press resumes";
+    PressWindow(root->FindChild("GameMenu")->FindChild("Continue"));
+    EXPECT_FALSE(root->paused) << "a press on Continue resumes";
     EXPECT_TRUE(gGameView->tips.IsMustClickShown());
 
     SendCommand("Menu");
@@ -335,6 +337,54 @@ TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
             return !gGameView->tips.IsMustClickShown();
         },
         kActionFrames, "the must-click tip closed"));
+}
+
+TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
+{
+    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    CloseTip();
+    Press("Food1");
+    ASSERT_TRUE(RunUntil([&] { CloseTip(); return !gGameView->tips.IsTipShown(); }, kActionFrames,
+                         "no tip shown"));
+    Interface::UIInterface* const root = gInterface;
+    UIWnd* const menu = root->FindChild("GameMenu");
+    ASSERT_NE(menu, nullptr);
+
+    // Esc pauses behind the pause menu; Esc again resumes.
+    const size_t before = recorder.heard.size();
+    const int32_t timeLeft = gGameModel->levelTimer.value;
+    PressKey(27);
+    EXPECT_TRUE(root->paused);
+    EXPECT_FALSE(menu->IsHidden());
+    ASSERT_NE(recorder.Find(197, before), nullptr);
+    EXPECT_EQ(recorder.Find(197, before)->param0, 1);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(gGameModel->levelTimer.value, timeLeft) << "the level timer stands";
+    PressKey(27);
+    EXPECT_FALSE(root->paused);
+    EXPECT_TRUE(menu->IsHidden());
+    EXPECT_EQ(recorder.heard.back().type, 197);
+    EXPECT_EQ(recorder.heard.back().param0, 0);
+
+    // Esc, "Exit", then Enter: the question fades out and the level is left for the level menu.
+    PressKey(27);
+    PressWindow(menu->FindChild("Exit"));
+    ASSERT_TRUE(root->gameMenuOpen);
+    PressKey(13);
+    for (int i = 0; i < 15; ++i)
+        Frame();
+    EXPECT_NE(gGameView, nullptr) << "the question still fades";
+    ASSERT_TRUE(RunUntil([] { return gGameView == nullptr; }, 40, "the level menu"));
+    EXPECT_FALSE(root->gameMenuOpen);
+    EXPECT_EQ(presents, frames) << "every frame presented";
+    GameDone();
+    started = false;
+    iniFreeAll();
+    const std::string profilePath = UserFolder() + "/profile.ini";
+    EXPECT_EQ(std::string(iniGetString(profilePath.c_str(), "Test_Normal", "Test_Normal_level", "")),
+              "1")
+        << "progress saved";
 }
 
 TEST_F(LevelOne, ARestartFromTheStatisticsPlaysTheLevelAgain)

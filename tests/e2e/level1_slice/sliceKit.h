@@ -249,6 +249,15 @@ protected:
         GameOnInput(kInputPress, key, 0);
         GameOnInput(kInputRelease, key, 0);
     }
+    // A left press and release on the middle of a window, after the mouse moved there.
+    void PressWindow(const UIWnd* window)
+    {
+        ASSERT_NE(window, nullptr);
+        const int point = uiMakePoint(window->m_x + window->m_xs / 2, window->m_y + window->m_ys / 2);
+        GameOnInput(kInputMove, 0, point);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
     // What a dialog's button sends: a command from a child of that name.
     void SendCommand(const char* name)
     {

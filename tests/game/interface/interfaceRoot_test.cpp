@@ -119,11 +119,14 @@ protected:
 
 TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 {
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"LevelUp", "Fade", "ResourceInterface",
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"LevelUp", "GameMenu", "CollectionMenu",
+                                                      "Fade", "ResourceInterface",
                                                       "AchievementInterface", "TaskInterface",
                                                       "TimeInterface", "Menu", "BonusInterface",
                                                       "Message", "Level"}));
     EXPECT_EQ(root->achievementPanel, root->FindChild("AchievementInterface"));
+    EXPECT_TRUE(root->FindChild("GameMenu")->IsHidden());
+    EXPECT_TRUE(root->FindChild("CollectionMenu")->IsHidden());
     EXPECT_EQ(root->FindChild("TaskInterface")->m_x, 358 + 2 * 171);
     EXPECT_TRUE(root->FindChild("LevelUp")->IsHidden());
     EXPECT_TRUE(root->FindChild("Message")->IsHidden());
@@ -140,19 +143,21 @@ TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 
 TEST_F(InterfaceRoot, TheGameMenuPausesDimsAndItsCloseResumes)
 {
-    PanelDouble* menu = AddPanel("GameMenu");
+    UIWnd* menu = root->FindChild("GameMenu");
     root->OpenGameMenu();
     EXPECT_TRUE(root->paused);
     EXPECT_TRUE(root->gameMenuOpen);
-    EXPECT_EQ(menu->restarts, 1);
+    EXPECT_FALSE(menu->IsHidden()) << "shown";
+    EXPECT_EQ(root->GetFocusedChild(), menu) << "keys reach it";
     EXPECT_EQ(pauses.heard, (std::vector<std::pair<int, int>>{{197, 1}}));
     EXPECT_FLOAT_EQ(Fade()->m_alpha.end, 140.0f) << "dimming";
     EXPECT_TRUE(Fade()->m_isFreeze);
     EXPECT_TRUE(root->IsDialogOpen());
 
+    menu->SetHidden(true);
     root->OpenGameMenu();
     Command("Menu");
-    EXPECT_EQ(menu->restarts, 1) << "no second menu";
+    EXPECT_TRUE(menu->IsHidden()) << "no second menu";
     EXPECT_EQ(pauses.heard.size(), 1u);
     EXPECT_EQ(parent.commands, (std::vector<std::string>{"Menu"})) << "still passed on";
 
@@ -166,7 +171,7 @@ TEST_F(InterfaceRoot, TheGameMenuPausesDimsAndItsCloseResumes)
 
     Command("Menu");
     EXPECT_TRUE(root->gameMenuOpen) << "the menu button opens it";
-    EXPECT_EQ(menu->restarts, 2);
+    EXPECT_FALSE(menu->IsHidden());
 }
 
 TEST_F(InterfaceRoot, ResultScreensBlockMenusUntilTheirCommand)
@@ -199,15 +204,13 @@ TEST_F(InterfaceRoot, ResultScreensBlockMenusUntilTheirCommand)
     EXPECT_EQ(root->playerName, "Lost");
 }
 
-TEST_F(InterfaceRoot, WithoutTheirWindowsAPressAnswersTheGameMenuAndTheResult)
+TEST_F(InterfaceRoot, WithoutTheirWindowsAPressAnswersTheResult)
 {
     EXPECT_FALSE(root->AnswerDialogWithoutWindow()) << "nothing open";
     root->OpenGameMenu();
     ASSERT_TRUE(root->gameMenuOpen);
-    EXPECT_TRUE(root->AnswerDialogWithoutWindow());
-    EXPECT_FALSE(root->gameMenuOpen);
-    EXPECT_FALSE(root->paused);
-    EXPECT_EQ(parent.commands.back(), "GameMenu");
+    EXPECT_FALSE(root->AnswerDialogWithoutWindow()) << "the pause menu answers itself";
+    Command("GameMenu");
 
     root->ShowStatistics(1, 1, "Test", nullptr, nullptr);
     EXPECT_TRUE(root->AnswerDialogWithoutWindow());
@@ -222,6 +225,7 @@ TEST_F(InterfaceRoot, WithoutTheirWindowsAPressAnswersTheGameMenuAndTheResult)
 
 TEST_F(InterfaceRoot, TheCollectionMenuNeedsItsChild)
 {
+    root->RemoveChild(root->FindChild("CollectionMenu"));
     root->OpenCollectionMenu(3);
     EXPECT_FALSE(root->collectionMenuOpen);
     EXPECT_TRUE(pauses.heard.empty());

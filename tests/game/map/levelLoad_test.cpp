@@ -245,7 +245,7 @@ namespace {
 TEST_F(LevelOne, NightObjectOfLevelFortyFiveLivesWithTheMap)
 {
     Prepare(false, "45");
-    ASSERT_EQ(sections, 9);
+    ASSERT_EQ(sections, 10); // with the collection item
     Steps(0, sections + 3);
     ASSERT_NE(gNightObject, nullptr);
     EXPECT_EQ(gNightObject, gMap->FindByName("Night"));

@@ -1,0 +1,56 @@
+// The owner side of a dialog.
+#include "game/menu/cDialogOwner.h"
+
+#include "core/ui/uiScreenSwitch.h"
+
+namespace Menu {
+
+cDialogOwner::~cDialogOwner()
+{
+    delete m_dialog;
+}
+
+void cDialogOwner::Open(UIDialog* dialog)
+{
+    if (!dialog)
+        return;
+    Drop();
+    m_dialog = dialog;
+    m_dialog->m_parent = m_owner;
+}
+
+void cDialogOwner::Drop()
+{
+    if (!m_dialog)
+        return;
+    m_dialog->m_parent = nullptr;
+    uiRetireWindow(m_dialog);
+    m_dialog = nullptr;
+}
+
+int cDialogOwner::OnPress(int code, int point)
+{
+    return m_dialog ? m_dialog->OnPress(code, point) : -1;
+}
+
+int cDialogOwner::OnRelease(int code, int point)
+{
+    return m_dialog ? m_dialog->OnRelease(code, point) : -1;
+}
+
+int cDialogOwner::OnMouseMove(int buttons, int point)
+{
+    return m_dialog ? m_dialog->OnMouseMove(buttons, point) : -1;
+}
+
+int cDialogOwner::Update(int ms)
+{
+    return m_dialog ? m_dialog->Update(ms) : -1;
+}
+
+int cDialogOwner::Draw()
+{
+    return m_dialog ? m_dialog->Draw() : -1;
+}
+
+} // namespace Menu
