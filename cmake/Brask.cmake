@@ -12,6 +12,9 @@
 #   process) per case, "<suite>.<case>", for programs whose cases cannot share a process.
 #   NAME gives a second program of the same label its own target name (default
 #   test_<label>) and its tests the names "<NAME>:<suite>".
+#
+# brask_particle_module(<target>)
+#   The particle module copied beside a test program, as it lies beside the game.
 
 # Unity builds (BRASK_UNITY, on by default): each library and test program made here
 # compiles its .cpp files in batches of BRASK_UNITY_BATCH, so no two .cpp files of one
@@ -132,4 +135,15 @@ endif()
 include([==[${tests_file}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# The particle module beside the test program (in the calling folder's build folder), built
+# before the program.
+function(brask_particle_module target)
+  set(module ${CMAKE_CURRENT_BINARY_DIR}/${CMAKE_SHARED_MODULE_PREFIX}particles${CMAKE_SHARED_MODULE_SUFFIX})
+  add_custom_command(OUTPUT ${module}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:particles> ${module}
+    DEPENDS particles VERBATIM)
+  add_custom_target(${target}_fx_module DEPENDS ${module})
+  add_dependencies(${target} ${target}_fx_module)
 endfunction()

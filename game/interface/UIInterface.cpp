@@ -5,6 +5,11 @@
 #include "core/ui/UIFade.h"
 #include "core/ui/uiLoader.h"
 #include "core/util/gameScreen.h"
+#include "engine/config/iniApi.h"
+#include "engine/fonts/font.h"
+#include "game/interface/UIFlyingMessage.h"
+#include "game/interface/UIGameMessage.h"
+#include "game/interface/UIGameTimeInterface.h"
 #include "game/model/cProfile.h"
 #include "game/rules/gameModes.h"
 
@@ -15,6 +20,8 @@ namespace {
 
 constexpr const char* kInterfaceFile = "data/interface/main.ini";
 constexpr const char* kInterfaceSection = "Interface";
+constexpr const char* kTimeBarFile = "data/interface/gameTime.ini";
+constexpr const char* kMessageFile = "data/interface/message.ini";
 
 // A child made by the layout loader from a section of the root's own file.
 UIWnd* interfaceLayoutChild(UIWnd* root, const char* file, const char* section)
@@ -31,6 +38,11 @@ void UIInterface::Load(const char* file, const char* section)
     UIWnd::Load(file, section);
     // In order: "LoseScreen", "Statistics", "LevelUp" (font of [YouWin] Font), "GameMenu" and
     // "CollectionMenu" (hidden), then "Fade"; each joins here when its class exists.
+    auto* levelUp = new UIFlyingMessage();
+    AddChild(levelUp);
+    levelUp->SetHidden(true);
+    fontRelease(levelUp->m_font);
+    levelUp->m_font = fontLoad(iniGetString(file, "YouWin", "Font", ""));
     interfaceLayoutChild(this, file, "Fade");
     // "ResourceInterface", "AchievementInterface", "TaskInterface" and "TimeInterface" (the first
     // three registered as child observers, the achievement panel kept) join here.
@@ -39,8 +51,15 @@ void UIInterface::Load(const char* file, const char* section)
     tasks->Load(kTaskPanelLayout, "TaskInterface");
     AddChild(tasks);
     Game::cObserver::AddChild(tasks);
+    auto* timeBar = new UIGameTimeInterface();
+    AddChild(timeBar);
+    timeBar->UIWnd::Load(file, "TimeInterface");
+    timeBar->Load(kTimeBarFile, "TimeInterface");
     interfaceLayoutChild(this, file, "Menu");
-    // "BonusInterface" and "Message" join here.
+    // "BonusInterface" joins here.
+    auto* message = new UIGameMessage();
+    AddChild(message);
+    message->Load(kMessageFile, "Main");
     interfaceLayoutChild(this, file, "Level");
 
     const int side = gameSideOffset();
@@ -79,7 +98,9 @@ void RefreshInterface()
     ++root->refreshes;
     if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(root->FindChild("TaskInterface")))
         tasks->Build();
-    // The time bar and the bonus buttons are built here when their panels exist.
+    if (auto* timeBar = dynamic_cast<Interface::UIGameTimeInterface*>(root->FindChild("TimeInterface")))
+        timeBar->Reset();
+    // The bonus buttons are built here when their panel exists.
     if (UIWnd* menu = root->FindChild("Menu"))
         menu->Restart();
     // The resource counters fade in here when they exist.

@@ -1,6 +1,7 @@
 // The in-level interface root: pause, menus, result screens, commands, input and events.
 #include "engine/base/strText.h"
 #include "engine/ui/uiApi.h"
+#include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
 #include "game/rules/cEventRegistry.h"
 
@@ -236,7 +237,8 @@ void UIInterface::OnEvent(const Game::cEvent& event)
     case GameEvent::LevelTimerStarted:
         messageWanted = false;
         ApplyMessage();
-        // The time bar's start fill ends here when the time bar exists.
+        if (auto* timeBar = dynamic_cast<UIGameTimeInterface*>(FindChild("TimeInterface")))
+            timeBar->EndStartFill();
         break;
     case GameEvent::TipShown:
         tipShown = true;

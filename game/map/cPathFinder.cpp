@@ -27,10 +27,7 @@ bool sPathKeepBox::Holds(const sPathPoint& p) const
            std::fabs(static_cast<float>(p.y) - y) < static_cast<float>(halfY);
 }
 
-cPathFinder::cPathFinder()
-{
-    m_open.Reserve(100);
-}
+cPathFinder::cPathFinder() = default;
 
 cPathFinder::~cPathFinder() = default;
 
@@ -41,7 +38,10 @@ void cPathFinder::CreateGrid(int mapWidth, int mapHeight, Core::cBinaryStream* s
     const size_t records = static_cast<size_t>(m_columns) * m_rows * kLayers;
     m_walk.assign(records, 0);
     m_obstacle.assign(records, -1);
-    m_state.assign(records, sSearchState{0, kSlotNone, 0, -1});
+    m_state.assign(records, sSearchState{0, 0});
+    m_slot.assign(records, kSlotNone);
+    m_parent.assign(records, -1);
+    m_open.assign(records, sOpenEntry{0, 0});
     m_blockedAround.assign(records, 0);
     m_search = 0;
     m_marked.clear();
@@ -67,6 +67,7 @@ void cPathFinder::CreateGrid(int mapWidth, int mapHeight, Core::cBinaryStream* s
 void cPathFinder::RefreshBlockedAround(int firstColumn, int firstRow, int lastColumn, int lastRow,
                                        int layer)
 {
+    m_partsValid[0] = m_partsValid[1] = false;
     firstColumn = firstColumn < 0 ? 0 : firstColumn;
     firstRow = firstRow < 0 ? 0 : firstRow;
     lastColumn = lastColumn >= m_columns ? m_columns - 1 : lastColumn;
@@ -107,9 +108,9 @@ sPathLayerRecord cPathFinder::Record(int column, int row, int layer) const
     if (m_search != 0 && (s.stamp >> 1) == m_search) {
         r.cost = s.cost;
         r.estimate = Distance(column - m_goalColumn, row - m_goalRow, layer);
-        r.parent = s.parent;
+        r.parent = m_parent[i];
         r.closed = s.stamp & 1;
-        r.openSlot = !r.closed && s.slot >= 0 ? s.slot : -1;
+        r.openSlot = !r.closed && m_slot[i] >= 0 ? m_slot[i] : -1;
     }
     return r;
 }

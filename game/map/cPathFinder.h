@@ -10,7 +10,9 @@
 //
 // The search gives the paths of the plain algorithm (reset every record, find open entries by
 // scanning): records carry the number of the search that last wrote them instead of being
-// reset, and open entries know their heap slot; push, pop and decrease keep its tie rules.
+// reset, and open entries know their heap slot; push, pop and decrease keep its tie rules. The
+// search's records are split by use (stamp and cost read for every neighbour, heap slots
+// written on every heap move, parents written on improvement) so the hot parts stay small.
 // Costs are 32-bit. Main thread only.
 #pragma once
 
@@ -170,12 +172,10 @@ private:
     };
 
     // Search bookkeeping of a record: it counts only while stamp is the running search's
-    // (2 × search: reached, open while slot >= 0; 2 × search + 1: closed).
+    // (2 × search: reached, open while its slot in m_slot >= 0; 2 × search + 1: closed).
     struct sSearchState {
         uint32_t stamp;
-        int32_t slot;
         int32_t cost;
-        int32_t parent;
     };
     static constexpr int32_t kSlotNone = -1;
     // Bits of m_blockedAround: every cell of the 3 × 3 block around a record, on its layer,
@@ -184,6 +184,11 @@ private:
     static constexpr uint8_t kAroundBlockedAll = 2;
     void RefreshBlockedAround(int firstColumn, int firstRow, int lastColumn, int lastRow,
                               int layer);
+    // Connected parts of the cells open under PATH_MODE_TERRAIN (0) and PATH_MODE_ALL (1),
+    // numbered from 1 (0: blocked or never entered), labelled again after a walk class changed.
+    // A search whose start cannot step into the goal's part would end without a path.
+    bool PartsJoin(int startColumn, int startRow, int goalColumn, int goalRow, int mode);
+    void LabelParts(int which, int mode);
     // The unused top bit of a walk class marks the outer ring, never entered by a search.
     static constexpr uint8_t kWalkRing = 0x80;
     int Distance(int dc, int dr, int dl) const
@@ -199,10 +204,14 @@ private:
     std::vector<uint8_t> m_walk;
     std::vector<int32_t> m_obstacle;
     std::vector<sSearchState> m_state;
+    std::vector<int32_t> m_slot;   // heap slot while open
+    std::vector<int32_t> m_parent; // record reached from
     std::vector<uint8_t> m_blockedAround;
+    std::vector<int32_t> m_part[2];
+    bool m_partsValid[2] = {false, false};
     // Truncated Euclidean cell distance by |layer|, |row| and |column| difference.
     std::vector<uint8_t> m_distance;
-    gArray<sOpenEntry> m_open;
+    std::vector<sOpenEntry> m_open; // the heap: room for every record
     uint32_t m_search = 0; // number of the running (or latest) search
     int m_goalColumn = 0;  // goal of the latest search
     int m_goalRow = 0;

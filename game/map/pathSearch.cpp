@@ -1,4 +1,6 @@
-// cPathFinder's grid search: best-first over 26 neighbours with a binary min-heap open list.
+// cPathFinder's grid search: best-first over 26 neighbours with a binary min-heap open list
+// (room for every record, so pushes never grow it; pops sift the hole down to a leaf, then
+// the last entry up, which ends where the top-down sift ends).
 // Neighbour order: layer step -1, 0, +1, within it row step -1, 0, +1, within it column step
 // -1, 0, +1. Step costs: 10 straight, 14 diagonal, 0 for a pure layer step. Priority = cost so
 // far + truncated Euclidean cell distance to the goal.
@@ -31,66 +33,74 @@ struct cPathFinder::sSearchRun {
     cPathFinder& finder;
     const uint8_t* walk;
     sSearchState* state;
+    int32_t* slot;   // heap slot of an open record
+    int32_t* parent;
     const uint8_t* distance;
     const uint8_t* blockedAround;
     int columns;
     int rows;
     int goalColumn;
     int goalRow;
+    sOpenEntry* heap;
+    int count;        // entries in the heap
     uint32_t reached; // stamp of a reached record; closed is reached + 1
     int blockMask;    // the mode's bits and the never-entered bit
     uint8_t aroundBit; // the m_blockedAround bit of the mode (0: none fits, or collecting)
     gArray<int>* collect;
     int32_t rowStride; // records per grid row
 
-    [[gnu::always_inline]] void Place(sOpenEntry* heap, int slot, const sOpenEntry& entry)
+    [[gnu::always_inline]] void Place(int at, const sOpenEntry& entry)
     {
-        heap[slot] = entry;
-        state[entry.record].slot = slot;
+        heap[at] = entry;
+        slot[entry.record] = at;
     }
 
-    void Raise(int slot)
+    void Raise(int at)
     {
-        sOpenEntry* heap = finder.m_open.Data();
-        const sOpenEntry entry = heap[slot];
-        while (slot > 0) {
-            const int parent = (slot - 1) / 2;
-            if (!(entry.priority < heap[parent].priority))
+        const sOpenEntry entry = heap[at];
+        while (at > 0) {
+            const int up = (at - 1) / 2;
+            if (!(entry.priority < heap[up].priority))
                 break;
-            Place(heap, slot, heap[parent]);
-            slot = parent;
+            Place(at, heap[up]);
+            at = up;
         }
-        Place(heap, slot, entry);
+        Place(at, entry);
     }
 
     void Push(int32_t priority, int32_t record)
     {
-        finder.m_open.PushBack(sOpenEntry{priority, record});
-        Raise(finder.m_open.Count() - 1);
+        heap[count] = sOpenEntry{priority, record};
+        Raise(count++);
     }
 
     int32_t Pop()
     {
-        sOpenEntry* heap = finder.m_open.Data();
         const int32_t root = heap[0].record;
-        state[root].slot = kSlotNone;
-        const int count = finder.m_open.Count() - 1;
-        const sOpenEntry last = heap[count];
-        finder.m_open.RemoveAt(count);
-        if (count == 0)
+        slot[root] = kSlotNone;
+        const int last = --count;
+        if (last == 0)
             return root;
-        // The smaller child moves up: the left one only when it is strictly smaller.
-        int slot = 0;
-        for (int left = 1; left < count; left = 2 * slot + 1) {
+        const sOpenEntry moving = heap[last];
+        // The hole goes down along the smaller children (the left one only when it is strictly
+        // smaller) to a leaf; the moving entry then rises while its parent is not below it, so
+        // it stops under the last child that was strictly below it, as a top-down sift does.
+        int at = 0;
+        for (int left = 1; left < last; left = 2 * at + 1) {
             int child = left;
-            if (left + 1 < count)
+            if (left + 1 < last)
                 child += !(heap[left].priority < heap[left + 1].priority);
-            if (!(heap[child].priority < last.priority))
-                break;
-            Place(heap, slot, heap[child]);
-            slot = child;
+            Place(at, heap[child]);
+            at = child;
         }
-        Place(heap, slot, last);
+        while (at > 0) {
+            const int up = (at - 1) / 2;
+            if (heap[up].priority < moving.priority)
+                break;
+            Place(at, heap[up]);
+            at = up;
+        }
+        Place(at, moving);
         return root;
     }
 
@@ -117,19 +127,19 @@ struct cPathFinder::sSearchRun {
             return;
         }
         const int32_t newCost = cost + stepCost;
-        if (next.stamp == reached && next.slot >= 0) {
+        if (next.stamp == reached && slot[n] >= 0) {
             if (newCost < next.cost) {
                 // An entry's priority is its estimate plus its cost.
-                finder.m_open[next.slot].priority -= next.cost - newCost;
+                heap[slot[n]].priority -= next.cost - newCost;
                 next.cost = newCost;
-                next.parent = record;
-                Raise(next.slot);
+                parent[n] = record;
+                Raise(slot[n]);
             }
             return;
         }
         next.stamp = reached;
         next.cost = newCost;
-        next.parent = record;
+        parent[n] = record;
         dc = dc < 0 ? -dc : dc;
         dr = dr < 0 ? -dr : dr;
         // A collecting search may aim outside the grid, beyond the distance table.
@@ -206,6 +216,8 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
         goalColumn >= 1 && goalColumn + 1 < m_columns && goalRow >= 1 && goalRow + 1 < m_rows;
     if (!collect && (!goalInner || (mode & WalkClass(goalColumn, goalRow, 0))))
         return false; // the goal cannot be entered: the full search would end without it
+    if (!collect && !PartsJoin(startColumn, startRow, goalColumn, goalRow, mode))
+        return false; // the goal lies in a part the start cannot reach
 
     if (++m_search >= 0x7fffffffu) {
         for (sSearchState& s : m_state)
@@ -214,23 +226,25 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
     }
     m_goalColumn = goalColumn;
     m_goalRow = goalRow;
-    m_open.Clear();
     const int blockMask = (mode & PATH_WALK_MASK) | kWalkRing;
     const uint8_t aroundBit = collect                       ? 0
                               : blockMask == (PATH_MODE_ALL | kWalkRing) ? kAroundBlockedAll
                               : blockMask == (PATH_MODE_TERRAIN | kWalkRing) ? kAroundBlockedTerrain
                                                                             : 0;
-    sSearchRun run{*this,     m_walk.data(), m_state.data(), m_distance.data(),
-                   m_blockedAround.data(),   m_columns,      m_rows,
-                   goalColumn, goalRow,      2 * m_search,   blockMask,
-                   aroundBit, collect,       m_columns * kLayers};
+    sSearchRun run{*this,     m_walk.data(),  m_state.data(), m_slot.data(), m_parent.data(),
+                   m_distance.data(),
+                   m_blockedAround.data(),    m_columns,      m_rows,
+                   goalColumn, goalRow,       m_open.data(),  0,
+                   2 * m_search, blockMask,   aroundBit,      collect,
+                   m_columns * kLayers};
 
     const int32_t start = RecordIndex(startColumn, startRow, 0);
     const int32_t goal = goalInner ? RecordIndex(goalColumn, goalRow, 0) : -1;
-    m_state[static_cast<size_t>(start)] = sSearchState{run.reached, kSlotNone, 0, -1};
+    m_state[static_cast<size_t>(start)] = sSearchState{run.reached, 0};
+    m_parent[static_cast<size_t>(start)] = -1;
     run.Push(0, start);
     for (;;) {
-        if (m_open.Count() == 0)
+        if (run.count == 0)
             return false;
         const int32_t record = run.Pop();
         if (record == goal)
@@ -245,10 +259,64 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
                 std::swap(cells[i], cells[j]);
             return true;
         }
-        record = m_state[static_cast<size_t>(record)].parent;
+        record = m_parent[static_cast<size_t>(record)];
         if (record < 0)
             break;
     }
     cells.clear();
     return false;
+}
+
+bool cPathFinder::PartsJoin(int startColumn, int startRow, int goalColumn, int goalRow, int mode)
+{
+    const int which = mode == PATH_MODE_TERRAIN ? 0 : mode == PATH_MODE_ALL ? 1 : -1;
+    if (which < 0)
+        return true;
+    if (!m_partsValid[which]) {
+        LabelParts(which, mode);
+        m_partsValid[which] = true;
+    }
+    const std::vector<int32_t>& part = m_part[which];
+    const int32_t goalPart = part[static_cast<size_t>(RecordIndex(goalColumn, goalRow, 0))];
+    // The start is expanded whatever its walk class: the search reaches its own part (0 when it
+    // is blocked) and those of the cells it steps to.
+    for (int layer = 0; layer <= 1; ++layer)
+        for (int row = startRow - 1; row <= startRow + 1; ++row)
+            for (int column = startColumn - 1; column <= startColumn + 1; ++column)
+                if (InGrid(column, row) &&
+                    part[static_cast<size_t>(RecordIndex(column, row, layer))] == goalPart)
+                    return true;
+    return false;
+}
+
+void cPathFinder::LabelParts(int which, int mode)
+{
+    std::vector<int32_t>& part = m_part[which];
+    part.assign(m_walk.size(), 0);
+    const int blockMask = (mode & PATH_WALK_MASK) | kWalkRing; // ring cells block every mode
+    std::vector<int32_t> queue;
+    queue.reserve(m_walk.size());
+    int32_t parts = 0;
+    for (size_t seed = 0; seed < m_walk.size(); ++seed) {
+        if (part[seed] || (m_walk[seed] & blockMask))
+            continue;
+        part[seed] = ++parts;
+        queue.assign(1, static_cast<int32_t>(seed));
+        for (size_t next = 0; next < queue.size(); ++next) {
+            const int32_t record = queue[next];
+            const int layer = record % kLayers;
+            const int column = record / kLayers % m_columns;
+            const int row = record / kLayers / m_columns;
+            for (const sPathStep& s : kPathSteps) {
+                const int l = layer + s.dl, c = column + s.dx, r = row + s.dy;
+                if (l < 0 || l >= kLayers || !InGrid(c, r))
+                    continue;
+                const size_t n = static_cast<size_t>(RecordIndex(c, r, l));
+                if (!part[n] && !(m_walk[n] & blockMask)) {
+                    part[n] = parts;
+                    queue.push_back(static_cast<int32_t>(n));
+                }
+            }
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "core/util/gameScreen.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
+#include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/UIQuestWnd.h"
 #include "game/interface/UITaskInterface.h"
@@ -195,6 +196,8 @@ void cGameView::StartScene(int32_t duration, bool untimed)
     if (interfaceWnd)
         if (UIWnd* panel = interfaceWnd->FindChild("AchievementInterface"))
             panel->SetHidden(true);
+    if (Interface::UIGameTimeInterface* timeBar = TimeBar())
+        timeBar->SlideOut();
 }
 
 // The bars go out counting down from full height.
@@ -214,6 +217,15 @@ void cGameView::EndScene(int32_t duration)
     barsTimer.Restart();
     if (model)
         model->sceneRunning = false;
+    if (Interface::UIGameTimeInterface* timeBar = TimeBar())
+        timeBar->SlideIn();
+}
+
+Interface::UIGameTimeInterface* cGameView::TimeBar() const
+{
+    return interfaceWnd ? dynamic_cast<Interface::UIGameTimeInterface*>(
+                              interfaceWnd->FindChild("TimeInterface"))
+                        : nullptr;
 }
 
 // ---- Result ------------------------------------------------------------------------------------

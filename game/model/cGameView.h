@@ -18,6 +18,7 @@
 #include <cstdint>
 
 namespace Interface {
+class UIGameTimeInterface;
 class UIInterface;
 class UIQuestWnd;
 } // namespace Interface
@@ -79,16 +80,19 @@ public:
     void FlyToTask(const cEvent& event);
     // Unless an interface dialog is open: the interface's collection menu with the item.
     void OpenCollectionMenu(int item);
-    // Event 202: the bars come in (unless a scene runs and its bars are not going out).
+    // Event 202: the bars come in and the time bar slides out (unless a scene runs and its
+    // bars are not going out).
     void StartScene(int32_t duration, bool untimed);
     // Events 203 and 14, while a scene state is set: a positive duration restarts the scene
-    // timer; otherwise the bars go out.
+    // timer; otherwise the bars go out and the time bar slides in.
     void EndScene(int32_t duration);
 
     // The map object under a game point that may be clicked (the darkness rule above level 45),
     // with the map point; null when none.
     Map::cObject* PickAt(int gameX, int gameY, gPoint* mapPoint);
     bool InterfaceDialogOpen() const;
+    // The interface's time bar panel, null without it.
+    Interface::UIGameTimeInterface* TimeBar() const;
 
     // ---- Data, in order ------------------------------------------------------------------------
     int32_t mouseX = 0; // last mouse point on the map

@@ -28,6 +28,11 @@ public:
     cRenderSurface& Level() { return *mLevel; }
     // The backend takes the changed rectangle (false when nothing changed) and it is forgotten.
     bool TakeDirty(sRenderRect& rect);
+    // Per block of kOpaqueBlock × kOpaqueBlock texels (rows of blocks), 1 when every texel's
+    // alpha is 255 (always so without alpha in the format): kept by the backend as it uploads
+    // the changed rectangles; empty before the first upload.
+    static constexpr uint32_t kOpaqueBlock = 16;
+    std::vector<uint8_t> opaqueBlocks;
 
 private:
     void MarkDirty(const sRenderRect& rect);

@@ -7,7 +7,10 @@
 // state by group (render states, viewport, samplers, combiner) only when their group changed,
 // and the GL state cache drops calls that would set what GL already has. Each vertex format has
 // its vertex array object; every usual program is made when the device is. A draw whose
-// vertices have no specular colour uses the program without the specular sum. GL errors are checked
+// vertices have no specular colour uses the program without the specular sum. A draw whose
+// normal blend would give its fragments unchanged (their alpha is 1: opaque vertices, no texture
+// or only opaque texels where its texture coordinates reach) goes without blending, so the rasterizer need not read the target; one whose
+// fragments all have alpha 0 (transparent vertices) is left out, as it would change nothing. GL errors are checked
 // after each draw only in builds without NDEBUG, or when BRASK_RENDER_DEBUG is set (not empty,
 // not 0) when the device is made.
 #pragma once
@@ -47,6 +50,10 @@ private:
     void BindTextures();
     void UploadDirty(cRenderBufferData& buffer);              // the changed range, if any
     bool HasSpecular(const sRenderDraw& draw) const;          // a vertex it reads has some
+    bool NormalBlend() const;
+    bool FragmentAlphaIs(const sRenderDraw& draw, bool one) const;
+    bool DiffuseAlphaIs(const sRenderDraw& draw, bool one) const;
+    bool TextureOpaque(const sRenderDraw& draw, uint32_t stage) const;
     void DrawLastPixels(const sRenderDraw& draw);
 
     SDL_Window*     mWindow = nullptr;

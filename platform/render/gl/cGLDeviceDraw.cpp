@@ -2,6 +2,9 @@
 #include "platform/render/gl/cGLDevice.h"
 #include "platform/render/gl/glFormats.h"
 #include "platform/render/gl/glFunctions.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -58,6 +61,81 @@ GLenum glPrimitiveFor(uint32_t type)
     default: return GL_TRIANGLES;
     }
 }
+
+// The opaque flags of the texture's blocks that the rectangle touches, from their texels: alpha
+// 255 everywhere (formats with alpha other than A8R8G8B8 are not looked at).
+void glUpdateOpaqueBlocks(cRenderTexture& t, const sRenderRect& r)
+{
+    const uint32_t format = t.Desc().format, width = t.Desc().width, height = t.Desc().height;
+    const uint32_t block = cRenderTexture::kOpaqueBlock;
+    const uint32_t columns = (width + block - 1) / block, rows = (height + block - 1) / block;
+    t.opaqueBlocks.resize(size_t(columns) * rows, 0);
+    for (uint32_t by = uint32_t(r.top) / block; by * block < uint32_t(r.bottom); ++by)
+        for (uint32_t bx = uint32_t(r.left) / block; bx * block < uint32_t(r.right); ++bx) {
+            bool opaque = !rdFormatHasAlpha(format);
+            if (format == RD_FMT_A8R8G8B8) {
+                opaque = true;
+                for (uint32_t y = by * block; opaque && y < std::min(height, (by + 1) * block); ++y) {
+                    const uint8_t* alpha = t.Pixels() + size_t(y) * t.Pitch() + size_t(bx) * block * 4 + 3;
+                    for (uint32_t x = bx * block; x < std::min(width, (bx + 1) * block); ++x, alpha += 4)
+                        if (*alpha != 255) { opaque = false; break; }
+                }
+            }
+            t.opaqueBlocks[size_t(by) * columns + bx] = opaque;
+        }
+}
+
+// One axis of the texels that sampling reads between two texture coordinates (linear filtering
+// one texel more each side); false when that reaches past the texture and the address mode
+// does not clamp it to the edge.
+bool glTexelSpan(float c0, float c1, int32_t size, bool linear, uint32_t address, int32_t& first, int32_t& last)
+{
+    if (!(c0 >= 0.0f && c1 <= 1.0f)) return false;
+    first = int32_t(std::floor(c0 * float(size))) - (linear ? 1 : 0);
+    last = int32_t(std::floor(c1 * float(size))) + (linear ? 1 : 0);
+    if ((first < 0 || last >= size) && address != RD_TADDRESS_CLAMP) return false;
+    first = std::max(first, 0);
+    last = std::min(last, size - 1);
+    return true;
+}
+
+// Whether the combiner's alpha is known to be 1 (one) or 0 (!one) in every fragment, from what
+// is known of its inputs.
+struct sAlphaKnown {
+    bool one;
+    bool diffuse, texture[RD_MAX_STAGES], tFactor;
+
+    bool Argument(uint32_t arg, bool current, uint32_t stage) const
+    {
+        if (arg & RD_TA_COMPLEMENT) return false;
+        switch (arg & RD_TA_SELECTMASK) {
+        case RD_TA_DIFFUSE: return diffuse;
+        case RD_TA_TEXTURE: return texture[stage];
+        case RD_TA_TFACTOR: return tFactor;
+        case RD_TA_SPECULAR: return false;
+        default: return current;
+        }
+    }
+
+    // The alpha after the stages, as the shader combines it (glProgram.cpp; results clamped).
+    bool Result(const sRenderStateBlock& s) const
+    {
+        bool current = diffuse;
+        for (uint32_t i = 0; i < RD_MAX_STAGES; ++i) {
+            const uint32_t* t = s.stage[i];
+            if (t[RD_TSS_COLOROP] == RD_TOP_DISABLE) break;
+            const uint32_t op = t[RD_TSS_ALPHAOP];
+            if (op == RD_TOP_DISABLE) continue;
+            const bool a = Argument(t[RD_TSS_ALPHAARG1], current, i);
+            const bool b = Argument(t[RD_TSS_ALPHAARG2], current, i);
+            if (op == RD_TOP_SELECTARG2) current = b;
+            else if (op >= RD_TOP_MODULATE && op <= RD_TOP_MODULATE4X) current = one ? a && b : a || b;
+            else if (op == RD_TOP_ADD) current = one ? a || b : a && b;
+            else current = a;
+        }
+        return current;
+    }
+};
 
 } // namespace
 
@@ -148,6 +226,7 @@ void cGLDevice::BindTextures()
             mCache.PixelStore(GL_UNPACK_ROW_LENGTH, GLint(t->Desc().width));
             gl.TexSubImage2D(GL_TEXTURE_2D, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, f.format, f.type,
                              t->Pixels() + size_t(r.top) * t->Pitch() + size_t(r.left) * bpp);
+            glUpdateOpaqueBlocks(*t, r);
         }
     }
 }
@@ -184,7 +263,9 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     if (dirty & (RD_DIRTY_RENDER | RD_DIRTY_TARGET)) ApplyRenderStates();
     if (dirty & (RD_DIRTY_VIEWPORT | RD_DIRTY_TARGET)) ApplyViewport();
     if (dirty & RD_DIRTY_SAMPLERS) ApplySamplers();
-    BindTextures();
+    BindTextures();                                     // textures' opaque flags up to date
+    const bool normalBlend = NormalBlend();
+    if (normalBlend) mCache.Enable(GL_BLEND, !FragmentAlphaIs(d, true));
     const int specular = mStates.render[RD_RS_SPECULARENABLE] && HasSpecular(d) ? 1 : 0;
     if ((dirty & (RD_DIRTY_STAGES | RD_DIRTY_RENDER | RD_DIRTY_TEXTURES)) || specular != mSpecular) {
         const bool hasTexture[2] = {mTextures[0] != nullptr, mTextures[1] != nullptr};
@@ -197,6 +278,10 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     mProgram.SetUniforms(mTransform, mStates);
     mStates.dirty = 0;
     UploadDirty(*mStream);
+    // Fragments of alpha 0 under the normal blend change no pixel (nor depth, when it is not written).
+    const bool depthWrites = mStates.render[RD_RS_ZENABLE] && mDepth && mStates.render[RD_RS_ZWRITEENABLE];
+    if (normalBlend && !depthWrites && FragmentAlphaIs(d, false))
+        return RD_OK;
     mArrays.Bind(mCache, mStates.fvf, d.layout, mStream->backendName, mStreamOffset, mStreamStride);
     const GLenum mode = glPrimitiveFor(d.type);
     if (d.indexed) {
@@ -209,6 +294,76 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     }
     if (mStates.render[RD_RS_LASTPIXEL] && (d.type == RD_PT_LINELIST || d.type == RD_PT_LINESTRIP)) DrawLastPixels(d);
     return !mCheckErrors || gl.GetError() == GL_NO_ERROR ? RD_OK : RD_ERR_INVALIDCALL;
+}
+
+// Whether every vertex the draw reads has diffuse alpha 255 (0 for !one).
+bool cGLDevice::DiffuseAlphaIs(const sRenderDraw& d, bool one) const
+{
+    if (d.layout.diffuse < 0) return one;               // a missing diffuse reads white
+    const uint8_t alpha = one ? 255 : 0;
+    const uint8_t* v = mStream->Bytes() + mStreamOffset + size_t(d.firstVertex) * mStreamStride + d.layout.diffuse;
+    for (uint32_t i = 0; i < d.vertexSpan; ++i, v += mStreamStride)
+        if (v[3] != alpha) return false;                // bytes B, G, R, A
+    return true;
+}
+
+// The normal blend (source alpha, inverse source alpha, added): true when on.
+bool cGLDevice::NormalBlend() const
+{
+    const uint32_t* rs = mStates.render;
+    return rs[RD_RS_ALPHABLENDENABLE] && rs[RD_RS_BLENDOP] == RD_BLENDOP_ADD &&
+           ((rs[RD_RS_SRCBLEND] == RD_BLEND_SRCALPHA && rs[RD_RS_DESTBLEND] == RD_BLEND_INVSRCALPHA) ||
+            rs[RD_RS_SRCBLEND] == RD_BLEND_BOTHSRCALPHA);
+}
+
+// Whether every fragment's alpha is 1 (one) or 0 (!one): the normal blend then gives the
+// fragment itself, or leaves the target as it was.
+bool cGLDevice::FragmentAlphaIs(const sRenderDraw& d, bool one) const
+{
+    const uint32_t* rs = mStates.render;
+    sAlphaKnown known{};
+    known.one = one;
+    known.tFactor = (rs[RD_RS_TEXTUREFACTOR] >> 24) == (one ? 255u : 0u);
+    for (uint32_t i = 0; i < RD_MAX_STAGES && one; ++i)
+        known.texture[i] = TextureOpaque(d, i);
+    known.diffuse = DiffuseAlphaIs(d, one);
+    return known.diffuse || one ? known.Result(mStates) : false;
+}
+
+// Whether every texel the stage's texture gives the draw has alpha 255 (a missing texture reads
+// white), from the rectangle its vertices' texture coordinates span.
+bool cGLDevice::TextureOpaque(const sRenderDraw& d, uint32_t stage) const
+{
+    const cRenderTexture* t = mTextures[stage];
+    if (!t) return true;
+    if (mStates.stage[stage][RD_TSS_TEXTURETRANSFORMFLAGS] != 0) return false;
+    const int32_t at = d.layout.tex[(mStates.stage[stage][RD_TSS_TEXCOORDINDEX] & 0xFFFF) == 1 ? 1 : 0];
+    float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;    // a missing set reads (0, 0)
+    if (at >= 0) {
+        const uint8_t* v = mStream->Bytes() + mStreamOffset + size_t(d.firstVertex) * mStreamStride + at;
+        u0 = v0 = INFINITY;
+        u1 = v1 = -INFINITY;
+        for (uint32_t i = 0; i < d.vertexSpan; ++i, v += mStreamStride) {
+            float uv[2];
+            std::memcpy(uv, v, sizeof uv);
+            u0 = std::min(u0, uv[0]), u1 = std::max(u1, uv[0]);
+            v0 = std::min(v0, uv[1]), v1 = std::max(v1, uv[1]);
+        }
+    }
+    if (t->opaqueBlocks.empty()) return false;
+    const uint32_t* ss = mStates.sampler[stage];
+    const bool linear = ss[RD_SAMP_MAGFILTER] >= RD_TEXF_LINEAR || ss[RD_SAMP_MINFILTER] >= RD_TEXF_LINEAR;
+    const int32_t width = int32_t(t->Desc().width), height = int32_t(t->Desc().height);
+    int32_t x0, x1, y0, y1;
+    if (!glTexelSpan(u0, u1, width, linear, ss[RD_SAMP_ADDRESSU], x0, x1) ||
+        !glTexelSpan(v0, v1, height, linear, ss[RD_SAMP_ADDRESSV], y0, y1))
+        return false;
+    const int32_t block = int32_t(cRenderTexture::kOpaqueBlock);
+    const int32_t columns = (width + block - 1) / block;
+    for (int32_t by = y0 / block; by <= y1 / block; ++by)
+        for (int32_t bx = x0 / block; bx <= x1 / block; ++bx)
+            if (!t->opaqueBlocks[size_t(by) * columns + bx]) return false;
+    return true;
 }
 
 bool cGLDevice::HasSpecular(const sRenderDraw& d) const

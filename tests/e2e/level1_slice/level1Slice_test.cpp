@@ -5,6 +5,7 @@
 // the level timer. A restart from the statistics plays the same level again to its win.
 #include "core/util/strHash.h"
 #include "engine/config/iniApi.h"
+#include "game/interface/UIFlyingMessage.h"
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cPerson.h"
@@ -15,6 +16,7 @@
 #include "sliceKit.h"
 #include "sliceSoundCapture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +26,17 @@ namespace {
 constexpr int kLoadFrames = 2000;
 constexpr int kActionFrames = 4000;
 constexpr int kEndFrames = 2000;
+
+// Notes whether the start message is hidden as each subscribed event has been handled.
+class MessageWatch : public Game::cObserver {
+public:
+    void OnEvent(const Game::cEvent& e) override
+    {
+        const UIWnd* message = gInterface ? gInterface->FindChild("Message") : nullptr;
+        seen.push_back({e.type, message && message->IsHidden()});
+    }
+    std::vector<std::pair<int, bool>> seen; // type, hidden
+};
 
 class LevelOne : public LevelOneSlice {
 protected:
@@ -126,6 +139,13 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
 
     // Pause and resume before the level starts its clock.
     ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    // The start message: shown once no tip covers the waiting level, hidden by the first press.
+    UIWnd* const message = root->FindChild("Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->IsHidden(), root->tipShown) << "after 17";
+    MessageWatch watch;
+    for (const int type : {GameEvent::TipClosed, GameEvent::LevelTimerStarted})
+        gEventRegistry->Subscribe(type, &watch);
     const size_t start = 0;
     CloseTip(); // the tip shown as the Workers came out
     Press("Food1");
@@ -135,6 +155,15 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
             return !gGameView->tips.IsTipShown();
         },
         kActionFrames, "no tip shown"));
+    ASSERT_FALSE(watch.seen.empty());
+    if (watch.seen.front().first == GameEvent::TipClosed)
+        EXPECT_FALSE(watch.seen.front().second) << "shown when the tip closed";
+    EXPECT_EQ(std::count(watch.seen.begin(), watch.seen.end(),
+                         std::make_pair(int{GameEvent::LevelTimerStarted}, true)),
+              1)
+        << "hidden by the first press";
+    EXPECT_TRUE(message->IsHidden());
+    gEventRegistry->Unsubscribe(&watch);
     const int32_t timeLeft = gGameModel->levelTimer.value;
     PressKey(27);
     EXPECT_TRUE(root->paused);
@@ -205,6 +234,14 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     ASSERT_TRUE(WaitEvent(16, kEndFrames, "16: the level finished"));
     EXPECT_NEAR(recorder.Find(16)->clock - wonAt, 5000, 25);
     EXPECT_EQ(root->levelUpShown, 1);
+    // The victory text falls: its letters are drawn.
+    auto* levelUp = dynamic_cast<Interface::UIFlyingMessage*>(root->FindChild("LevelUp"));
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_FALSE(levelUp->IsHidden());
+    EXPECT_GT(levelUp->Letters().count, 0);
+    Frame();
+    EXPECT_EQ(levelUp->Letters().state, Interface::LetterFalling);
+    EXPECT_EQ(levelUp->Letters().letters[0].state, Interface::LetterFalling);
     ASSERT_TRUE(RunUntil([&] { return root->resultShown; }, kEndFrames, "the statistics"));
     EXPECT_NEAR(gameGetClock() - wonAt, 10000, 50);
     EXPECT_EQ(recorder.Count(6), 1) << "posted once";

@@ -117,8 +117,12 @@ protected:
 
 TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 {
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Fade", "TaskInterface", "Menu", "Level"}));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"LevelUp", "Fade", "TaskInterface",
+                                                      "TimeInterface", "Menu", "Message", "Level"}));
     EXPECT_EQ(root->FindChild("TaskInterface")->m_x, 358 + 2 * 171);
+    EXPECT_TRUE(root->FindChild("LevelUp")->IsHidden());
+    EXPECT_TRUE(root->FindChild("Message")->IsHidden());
+    EXPECT_EQ(root->FindChild("Message")->m_x, 171) << "moved by the side offset";
     ASSERT_NE(Fade(), nullptr);
     EXPECT_EQ(root->FindChild("Level")->m_x, 412 + 2 * 171);
     EXPECT_EQ(root->FindChild("Menu")->m_x, 900);
@@ -229,9 +233,9 @@ TEST_F(InterfaceRoot, TheCollectionMenuNeedsItsChild)
 
 TEST_F(InterfaceRoot, TheStartMessageWaitsForTheTipToClose)
 {
-    PanelDouble* message = AddPanel("Message");
-    message->SetHidden(true);
-    message->m_focus = 0;
+    UIWnd* message = root->FindChild("Message");
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(message->GetFocus(), 0);
     struct Step {
         int event;
         bool hidden;
@@ -333,7 +337,9 @@ TEST_F(InterfaceRoot, TheMouseFocusesThePanelUnderIt)
 
 TEST_F(InterfaceRoot, RefreshTitlesTheLevelAndUndimsTheScreen)
 {
-    PanelDouble* levelUp = AddPanel("LevelUp");
+    UIWnd* levelUp = root->FindChild("LevelUp");
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->SetHidden(false);
     cProfile* profile = cProfile::Instance();
     ASSERT_NE(profile, nullptr);
     profile->levelLabel.At(static_cast<unsigned>(profile->mode)) = 7;
@@ -348,7 +354,8 @@ TEST_F(InterfaceRoot, RefreshTitlesTheLevelAndUndimsTheScreen)
     EXPECT_EQ(root->refreshes, 1);
 
     root->ShowLevelUp();
-    EXPECT_EQ(levelUp->restarts, 1);
+    EXPECT_EQ(root->levelUpShown, 1);
+    EXPECT_TRUE(levelUp->IsHidden()) << "no font: nothing falls";
     PanelDouble* achievements = AddPanel("AchievementInterface");
     achievements->SetHidden(true);
     root->ShowAchievementPanel();

@@ -27,6 +27,8 @@
 #include "game/rules/gameEvents.h"
 #include "platform/os/osClock.h"
 #include "platform/os/osMessageBox.h"
+#include "platform/os/osWindow.h"
+#include "platform/render/IRenderSystem.h"
 #include "support/rdDrawCapture.h"
 
 #include <filesystem>
@@ -60,9 +62,17 @@ void LevelScenario::SetUp()
             fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
     SetSwitches("");
     sndInit(); // on SDL's dummy driver (the test program's environment)
-    rdUseDrawCapture();
-    ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &m_windowToken), GR_INIT_OK);
-    gameSetScreenValues(1366, 768, 171);
+    if (m_glWidth) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        rdSetSystemFactory(nullptr);
+        ASSERT_TRUE(osWindowCreate("scenario", 0, 0, m_glWidth, 768, false));
+        ASSERT_EQ(grInit(m_glWidth, 768, 32, 0, 0, nullptr), GR_INIT_OK);
+        gameSetScreenValues(m_glWidth, 768, (m_glWidth - 1024) / 2);
+    } else {
+        rdUseDrawCapture();
+        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &m_windowToken), GR_INIT_OK);
+        gameSetScreenValues(1366, 768, 171);
+    }
     // The animation records, as the start-up stages read them.
     Core::cBinaryStream animations;
     ASSERT_TRUE(animations.Open("data/animations.bin"));
@@ -94,6 +104,10 @@ void LevelScenario::TearDown()
     appDestroySingletons();
     osClockSetManual(false);
     osSetMessageBoxHook({});
+    if (m_glWidth) {
+        grDone(false);
+        osWindowDestroy();
+    }
 }
 
 // ---- The level's files ---------------------------------------------------------------------------
@@ -286,6 +300,20 @@ bool LevelScenario::DrawFrame()
         gInterface->Draw();
     grEndScene();
     return true;
+}
+
+std::vector<uint32_t> LevelScenario::ReadFrame() const
+{
+    IRenderDevice* device = grGetDevice();
+    IRenderSurface* back = nullptr;
+    if (!m_glWidth || !device || rdFailed(device->GetRenderTarget(0, &back)))
+        return {};
+    sRenderSurfaceDesc desc{};
+    back->GetDesc(desc);
+    std::vector<uint32_t> pixels(size_t(desc.width) * desc.height);
+    device->ReadPixels(back, pixels.data(), desc.width * 4);
+    back->Release();
+    return pixels;
 }
 
 // ---- What happened -------------------------------------------------------------------------------

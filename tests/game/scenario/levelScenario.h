@@ -119,6 +119,12 @@ protected:
     // Interface mode (off by default): each Step() also updates the interface root (gInterface)
     // after the model, as the view does, and DrawFrame() draws it over the map.
     void UseInterface(bool on = true) { m_withInterface = on; }
+    // The gl device in an offscreen window instead of the recorder, with a game screen of the
+    // width (1024: the narrow screen without side bands, 1366: the wide one); called before
+    // SetUp. DrawFrame() then draws real pixels, read back with ReadFrame().
+    void UseGLDevice(int width) { m_glWidth = width; }
+    // The back buffer as 0xAARRGGBB, rows top first (empty without the gl device).
+    std::vector<uint32_t> ReadFrame() const;
 
     // ---- What happened ---------------------------------------------------------------------------
     const std::vector<sScenarioEvent>& Events() const { return recorder.events; }
@@ -162,5 +168,6 @@ private:
     int m_savedLevel = 0;
     bool m_loaded = false;
     bool m_withInterface = false;
+    int m_glWidth = 0;
     mutable std::vector<std::pair<int32_t, std::string>> m_names; // ids seen with names
 };

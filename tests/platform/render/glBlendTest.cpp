@@ -64,3 +64,31 @@ TEST_F(GLDeviceTest, ClearIgnoresTheColourWriteMask)
 }
 
 } // namespace
+
+// The normal blend of opaque texels over opaque vertices gives the texels; texels made
+// transparent later blend again, and transparent vertices leave the target as it was.
+TEST_F(GLDeviceTest, NormalBlendFollowsTheAlphaOfTexelsAndVertices)
+{
+    const uint32_t blue = rtArgb(255, 0, 0, 255), red = rtArgb(255, 255, 0, 0);
+    ASSERT_EQ(t.device->Clear(RD_CLEAR_TARGET, blue, 1.0f, 0), RD_OK);
+    IRenderTexture* tex = t.Texture(RD_FMT_A8R8G8B8, 2, 2, {red, red, red, red});
+    t.Defaults(RD_TOP_MODULATE, RD_TOP_MODULATE);
+    t.Blend(0x65);
+    t.device->SetTexture(0, tex);
+    t.Quad(0, 0, 2, 2, 0xFFFFFFFF);
+    sRenderRect one{1, 1, 2, 2};
+    sRenderLockedRect lr;
+    ASSERT_EQ(tex->LockRect(0, lr, &one, 0), RD_OK);
+    *static_cast<uint32_t*>(lr.bits) = rtArgb(0, 255, 0, 0);
+    tex->UnlockRect(0);
+    t.Quad(2, 0, 4, 2, 0xFFFFFFFF);
+    t.Quad(4, 0, 6, 2, rtArgb(0, 255, 255, 255));
+    t.Quad(6, 0, 8, 2, rtArgb(128, 255, 255, 255));
+    const auto px = t.Read();
+    EXPECT_EQ(At(px, 1, 1), red);
+    EXPECT_EQ(At(px, 2, 0), red);
+    EXPECT_EQ(At(px, 3, 1), blue) << "the transparent texel";
+    EXPECT_EQ(At(px, 4, 0), blue) << "transparent vertices";
+    EXPECT_EQ(At(px, 6, 0), rtArgb(255, 128, 0, 127)) << "half-transparent vertices";
+    tex->Release();
+}

@@ -1,0 +1,92 @@
+// Frames drawn on the gl device (offscreen, software rasterizer) are byte for byte the ones
+// recorded: demo levels 1 and 45 in mid-play (map, Workers, effects, fog, night layer, rain,
+// interface root) and the LevelScene benchmark's scene. Changes that only cut the drawing work
+// must keep every byte; the hashes hold the frames as drawn before such changes (by this
+// machine's Mesa software rasterizer: another driver or version draws other bytes, and the
+// hashes are then recorded again from the code before the change).
+// BRASK_RECORD_FRAMES=<folder> prints the hashes of this machine's frames and writes them
+// there as PNG files instead of comparing.
+#include "game/scenario/levelFrameScenario.h"
+#include "tools/bench/levelSceneKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// FNV-1a over the pixels' bytes.
+uint64_t frameHash(const std::vector<uint32_t>& pixels)
+{
+    uint64_t hash = 1469598103934665603ull;
+    for (uint32_t p : pixels)
+        for (int i = 0; i < 4; ++i) {
+            hash ^= (p >> (8 * i)) & 0xff;
+            hash *= 1099511628211ull;
+        }
+    return hash;
+}
+
+// Compares a frame with its recorded hash, or records it.
+void checkFrame(const std::string& what, int width, int height, const std::vector<uint32_t>& pixels,
+                uint64_t expected)
+{
+    ASSERT_EQ(pixels.size(), size_t(width) * size_t(height)) << what;
+    const uint64_t hash = frameHash(pixels);
+    if (const char* folder = std::getenv("BRASK_RECORD_FRAMES")) {
+        std::printf("%s: 0x%016" PRIx64 "ull\n", what.c_str(), hash);
+        benchWritePng(std::string(folder) + "/" + what + ".png", width, height, pixels);
+        return;
+    }
+    EXPECT_EQ(hash, expected) << what << " differs from the recorded frame";
+}
+
+struct sLevelFrames {
+    int level;
+    uint64_t hashes[3]; // frames after 0, 1000 and 2000 ms more of play
+};
+
+const sLevelFrames kLevelFrames[] = {
+    {1, {0xd7c1587080d2e11cull, 0xb7aa6838b24f00c8ull, 0xaae75aaf30d7599dull}},
+    {45, {0x0bf677131ca6c058ull, 0x81aa5dd9be844fc4ull, 0x5de62b6519f54685ull}},
+};
+
+TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
+{
+    for (const sLevelFrames& recorded : kLevelFrames) {
+        LevelFrameScenario scenario;
+        scenario.Open();
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        ASSERT_TRUE(scenario.MidPlay(recorded.level)) << "level " << recorded.level;
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame > 0)
+                for (int step = 0; step < 40; ++step)
+                    scenario.Step();
+            ASSERT_TRUE(scenario.StepAndDraw());
+            checkFrame("level" + std::to_string(recorded.level) + "_" + std::to_string(frame), 1024,
+                       768, scenario.ReadFrame(), recorded.hashes[frame]);
+        }
+        scenario.Close();
+    }
+}
+
+TEST(FrameBytes, TheLevelSceneDrawsTheRecordedFrames)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    benchScene::sLevel level;
+    ASSERT_TRUE(level.Open());
+    const benchScene::sScene scene;
+    const uint64_t recorded[2] = {0x0b57955d408f25c6ull, 0xb74762985d9ad4c7ull};
+    const int frames[2] = {1000, 1037};
+    for (int i = 0; i < 2; ++i)
+        checkFrame("levelScene_" + std::to_string(frames[i]), benchScene::kWidth,
+                   benchScene::kHeight, level.Pixels(scene.depthOrder, frames[i]), recorded[i]);
+    level.Close();
+}
+
+} // namespace
