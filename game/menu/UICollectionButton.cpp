@@ -42,31 +42,23 @@ bool UICollectionButton::HitTest(int x, int y)
 
 void UICollectionButton::SetState(int state)
 {
-    if (IsLocked())
-        return;
-    UIWnd::SetState(state);
-    if (button)
-        button->SetState(state);
+    if (!IsLocked())
+        menuRoundButtonSetState(this, button, state);
 }
 
 int UICollectionButton::OnMouseMove(int buttons, int point)
 {
-    if (IsLocked())
-        return 0;
-    m_focus = static_cast<int8_t>(buttonIndex);
-    if (button)
-        button->OnMouseMove(buttons, point);
-    return UIWnd::OnMouseMove(buttons, point);
+    if (!IsLocked())
+        menuRoundButtonMouseMove(this, button, buttonIndex, buttons, point);
+    return 0;
 }
 
 int UICollectionButton::OnPress(int code, int point)
 {
     if (IsLocked() || code != kLeftButton)
         return 0;
-    if (scaleState == ROUND_RELEASED)
-        AnimateScale(ROUND_PRESSING, true);
-    else if (scaleState != ROUND_PRESSED)
-        AnimateScale(ROUND_PRESSING, false);
+    if (const sRoundScaleStep step = menuRoundButtonPressStep(scaleState); step.run)
+        AnimateScale(step.state, step.keepTime);
     return UIWnd::OnPress(code, point);
 }
 
@@ -74,16 +66,9 @@ int UICollectionButton::OnRelease(int, int)
 {
     if (IsLocked())
         return 0;
-    if (scaleState == ROUND_PRESSING)
-        AnimateScale(ROUND_RELEASED, true);
-    else if (scaleState != ROUND_HOVERED)
-        AnimateScale(ROUND_RELEASED, false);
-    if (m_state == UI_STATE_IGNORE)
-        return 0;
-    PlayStateSound(UI_STATE_PRESS, UI_STATE_ACTIVE);
-    m_state = UI_STATE_ACTIVE;
-    OnCommand(this);
-    return 1;
+    if (const sRoundScaleStep step = menuRoundButtonReleaseStep(scaleState); step.run)
+        AnimateScale(step.state, step.keepTime);
+    return menuRoundButtonReport(this);
 }
 
 void UICollectionButton::OnFocusChanged() {}

@@ -68,31 +68,23 @@ bool UILevelMenuButton::HitTest(int x, int y)
 
 void UILevelMenuButton::SetState(int state)
 {
-    if (IsLocked())
-        return;
-    UIWnd::SetState(state);
-    if (button)
-        button->SetState(state);
+    if (!IsLocked())
+        menuRoundButtonSetState(this, button, state);
 }
 
 int UILevelMenuButton::OnMouseMove(int buttons, int point)
 {
-    if (IsLocked())
-        return 0;
-    m_focus = static_cast<int8_t>(buttonIndex);
-    if (button)
-        button->OnMouseMove(buttons, point);
-    return UIWnd::OnMouseMove(buttons, point);
+    if (!IsLocked())
+        menuRoundButtonMouseMove(this, button, buttonIndex, buttons, point);
+    return 0;
 }
 
 int UILevelMenuButton::OnPress(int code, int point)
 {
     if (IsLocked() || code != kLeftButton)
         return 0;
-    if (scaleState == ROUND_RELEASED)
-        AnimateScale(ROUND_PRESSING, true);
-    else if (scaleState != ROUND_PRESSED)
-        AnimateScale(ROUND_PRESSING, false);
+    if (const sRoundScaleStep step = menuRoundButtonPressStep(scaleState); step.run)
+        AnimateScale(step.state, step.keepTime);
     return UIWnd::OnPress(code, point);
 }
 
@@ -100,16 +92,9 @@ int UILevelMenuButton::OnRelease(int, int)
 {
     if (IsLocked())
         return 0;
-    if (scaleState == ROUND_PRESSING)
-        AnimateScale(ROUND_RELEASED, true);
-    else if (scaleState != ROUND_HOVERED)
-        AnimateScale(ROUND_RELEASED, false);
-    if (m_state == UI_STATE_IGNORE)
-        return 0;
-    PlayStateSound(UI_STATE_PRESS, UI_STATE_ACTIVE);
-    m_state = UI_STATE_ACTIVE;
-    OnCommand(this);
-    return 1;
+    if (const sRoundScaleStep step = menuRoundButtonReleaseStep(scaleState); step.run)
+        AnimateScale(step.state, step.keepTime);
+    return menuRoundButtonReport(this);
 }
 
 void UILevelMenuButton::OnFocusChanged()

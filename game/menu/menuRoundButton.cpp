@@ -81,6 +81,50 @@ int menuRoundButtonNextScaleState(int scaleState)
     }
 }
 
+void menuRoundButtonSetState(UIWnd* button, UIWnd* buttonChild, int state)
+{
+    button->UIWnd::SetState(state);
+    if (buttonChild)
+        buttonChild->SetState(state);
+}
+
+void menuRoundButtonMouseMove(UIWnd* button, UIWnd* buttonChild, int buttonIndex, int buttons,
+                              int point)
+{
+    button->m_focus = static_cast<int8_t>(buttonIndex);
+    if (buttonChild)
+        buttonChild->OnMouseMove(buttons, point);
+    button->UIWnd::OnMouseMove(buttons, point);
+}
+
+sRoundScaleStep menuRoundButtonPressStep(int scaleState)
+{
+    if (scaleState == ROUND_RELEASED)
+        return {ROUND_PRESSING, true, true};
+    if (scaleState == ROUND_PRESSED)
+        return {};
+    return {ROUND_PRESSING, false, true};
+}
+
+sRoundScaleStep menuRoundButtonReleaseStep(int scaleState)
+{
+    if (scaleState == ROUND_PRESSING)
+        return {ROUND_RELEASED, true, true};
+    if (scaleState == ROUND_HOVERED)
+        return {};
+    return {ROUND_RELEASED, false, true};
+}
+
+int menuRoundButtonReport(UIWnd* button)
+{
+    if (button->m_state == UI_STATE_IGNORE)
+        return 0;
+    button->PlayStateSound(UI_STATE_PRESS, UI_STATE_ACTIVE);
+    button->m_state = UI_STATE_ACTIVE;
+    button->OnCommand(button);
+    return 1;
+}
+
 void menuRoundButtonDraw(UIWnd* button, float scale)
 {
     if (scale <= 0.0f)

@@ -31,6 +31,23 @@ void menuRoundButtonTrigger(UIWnd* button, UIWnd* buttonChild, UIWnd* highlight,
 void menuRoundButtonAnimate(Core::cTimedValue& scale, float endScale, bool keepTime);
 // The next scale state once an animation of this one has ended.
 int menuRoundButtonNextScaleState(int scaleState);
+// SetState of an open button: its own and the Button child's.
+void menuRoundButtonSetState(UIWnd* button, UIWnd* buttonChild, int state);
+// A move over an open button: the focus on the Button child, which gets the move first.
+void menuRoundButtonMouseMove(UIWnd* button, UIWnd* buttonChild, int buttonIndex, int buttons,
+                              int point);
+// The scale animation a press or a release starts from the scale state: the new state, whether
+// it keeps the time run, and whether any runs.
+struct sRoundScaleStep {
+    int state = 0;
+    bool keepTime = false;
+    bool run = false;
+};
+sRoundScaleStep menuRoundButtonPressStep(int scaleState);
+sRoundScaleStep menuRoundButtonReleaseStep(int scaleState);
+// The end of a release: unless the button is in state 0 it becomes active with the state
+// sound and reports itself to its parent. 1 when it reported.
+int menuRoundButtonReport(UIWnd* button);
 // Draws the window at the scale about its centre, locked or not.
 void menuRoundButtonDraw(UIWnd* button, float scale);
 
