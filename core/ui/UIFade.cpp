@@ -98,4 +98,16 @@ int UIFade::Draw()
     return 0;
 }
 
+UIFade* uiCreateScreenVeil(int32_t period)
+{
+    auto* veil = new UIFade();
+    veil->m_x = static_cast<int16_t>(-gameSideOffset());
+    veil->m_y = 0;
+    veil->m_xs = static_cast<int16_t>(gameScreenWidth());
+    veil->m_ys = static_cast<int16_t>(gameScreenHeight());
+    veil->Start(period, true, true);
+    veil->SetName("Fade");
+    return veil;
+}
+
 } // namespace Core

@@ -45,4 +45,8 @@ private:
     void FillVeil(float alpha);
 };
 
+// The veil of a full screen: named "Fade", at x = -side offset, y 0, as wide and high as the
+// game screen, ramping from black to clear over period ms and keeping its end.
+UIFade* uiCreateScreenVeil(int32_t period);
+
 } // namespace Core

@@ -24,14 +24,7 @@ UIMenuWithFade::~UIMenuWithFade()
 void UIMenuWithFade::Load(const char* file, const char* section)
 {
     UIWnd::Load(file, section);
-    auto* veil = new UIFade();
-    veil->m_x = static_cast<int16_t>(-gameSideOffset());
-    veil->m_y = 0;
-    veil->m_xs = static_cast<int16_t>(gameScreenWidth());
-    veil->m_ys = static_cast<int16_t>(gameScreenHeight());
-    veil->Start(kVeilPeriod, true, true);
-    veil->SetName(kVeilName);
-    AddChild(veil);
+    AddChild(uiCreateScreenVeil(kVeilPeriod));
 }
 
 int UIMenuWithFade::OnCommand(UIWnd* sender)

@@ -53,8 +53,10 @@ void uiSwitchScreen(UIWnd* screen, bool destroyRoot)
     if (!root)
         return;
     if (destroyRoot) {
-        delete root; // deletes every child, first to last, and clears uiRootWnd
+        // The root may be updating the screen that asked for this: it goes at once and is
+        // deleted, with every child, with the retired windows.
         uiRootWnd = nullptr;
+        uiRetireWindow(root);
         return;
     }
     while (UIWnd* child = root->ChildAt(0)) {

@@ -11,8 +11,9 @@ class UIWnd;
 
 // Nothing without a root window. Unlinks every child of the root, first to last (the focus kept
 // valid as uiRemoveChild keeps it), and retires them; then adds the screen (when not null) to
-// the root. With destroyRoot (shut-down) the root window is deleted at once with every child
-// and the root becomes none; the screen is not added.
+// the root. With destroyRoot (the program's end) the root becomes none at once and the root
+// window is retired, to be deleted with every child by uiDeleteRetiredWindows; the screen is
+// not added.
 void uiSwitchScreen(UIWnd* screen, bool destroyRoot);
 
 // Lists an unlinked window for deletion by uiDeleteRetiredWindows; nothing for null or for a

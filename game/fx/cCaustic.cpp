@@ -4,11 +4,11 @@
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
+#include "game/fx/fxDrift.h"
 #include "game/model/cProfile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Fx {
 
@@ -18,27 +18,6 @@ constexpr float kCausticTurn = 6.28318f;
 constexpr uint8_t kCausticBlendAlpha = 0x65;    // ordinary alpha blending
 constexpr uint8_t kCausticBlendAdd = 0x25;      // additive
 constexpr uint8_t kCausticBlendMultiply = 0x39; // destination colour by source colour
-
-// One slide over |period / share| ms: forwards for a positive quotient, backwards otherwise.
-// A share of 0 leaves the slide alone; a length beyond 32 bits stops it.
-void causticSetupSlide(Core::cTimedValue& slide, int32_t period, float share)
-{
-    if (share == 0.0f)
-        return;
-    const double quotient = static_cast<double>(period) / static_cast<double>(share);
-    const double length = std::fabs(std::round(quotient));
-    if (!(length <= static_cast<double>(std::numeric_limits<int32_t>::max()))) {
-        slide.timer.Stop();
-        slide.current = 0.0f;
-        return;
-    }
-    const int32_t ms = static_cast<int32_t>(length);
-    if (quotient > 0.0)
-        slide.Setup(ms, 0.0f, 1.0f);
-    else
-        slide.Setup(ms, 1.0f, 0.0f);
-    slide.Restart();
-}
 
 bool causticUnderwaterLevel(int level)
 {
@@ -84,8 +63,8 @@ bool cCaustic::LoadFromIni(const char* file, const char* section)
 void cCaustic::SetPeriod(int32_t period)
 {
     causticPeriod = period;
-    causticSetupSlide(slideX, period, std::cos(causticDir));
-    causticSetupSlide(slideY, period, std::sin(causticDir));
+    fxSetupDrift(slideX, period, std::cos(causticDir));
+    fxSetupDrift(slideY, period, std::sin(causticDir));
 }
 
 void cCaustic::SetupAlphaPhase(int32_t period)

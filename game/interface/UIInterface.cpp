@@ -7,9 +7,13 @@
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "engine/fonts/font.h"
+#include "game/interface/UIAchievementInterface.h"
+#include "game/interface/UIBonusInterface.h"
 #include "game/interface/UIFlyingMessage.h"
 #include "game/interface/UIGameMessage.h"
 #include "game/interface/UIGameTimeInterface.h"
+#include "game/interface/UIResourceInterface.h"
+#include "game/model/cAchievements.h"
 #include "game/model/cProfile.h"
 #include "game/rules/gameModes.h"
 
@@ -22,11 +26,38 @@ constexpr const char* kInterfaceFile = "data/interface/main.ini";
 constexpr const char* kInterfaceSection = "Interface";
 constexpr const char* kTimeBarFile = "data/interface/gameTime.ini";
 constexpr const char* kMessageFile = "data/interface/message.ini";
+constexpr const char* kResourceFile = "data/interface/resource.ini";
+constexpr const char* kBonusSection = "BonusInterface";
+constexpr const char* kResourceSection = "ResourceInterface";
 
 // A child made by the layout loader from a section of the root's own file.
 UIWnd* interfaceLayoutChild(UIWnd* root, const char* file, const char* section)
 {
     return uiCreateChildFromIni(root, file, section, true);
+}
+
+// A panel added to the root (taking its font), its window keys from the root's file, then its
+// own Load.
+template <class T>
+T* interfacePanel(UIWnd* root, const char* rootFile, const char* keys, const char* file,
+                  const char* section)
+{
+    auto* panel = new T();
+    root->AddChild(panel);
+    if (keys)
+        panel->LoadFromIni(rootFile, keys, false);
+    panel->Load(file, section);
+    return panel;
+}
+
+// The achievements' pop-up while the panel is not hidden.
+void interfaceShowAchievement(const Game::cAchievementEntry& entry)
+{
+    auto* panel = gInterface ? dynamic_cast<Interface::UIAchievementInterface*>(
+                                   gInterface->achievementPanel)
+                             : nullptr;
+    if (panel && !panel->IsHidden())
+        panel->ShowAchievement(entry.text.c_str());
 }
 
 } // namespace
@@ -44,8 +75,13 @@ void UIInterface::Load(const char* file, const char* section)
     fontRelease(levelUp->m_font);
     levelUp->m_font = fontLoad(iniGetString(file, "YouWin", "Font", ""));
     interfaceLayoutChild(this, file, "Fade");
-    // "ResourceInterface", "AchievementInterface", "TaskInterface" and "TimeInterface" (the first
-    // three registered as child observers, the achievement panel kept) join here.
+    auto* resources = interfacePanel<UIResourceInterface>(this, file, kResourceSection,
+                                                          kResourceFile, kResourceSection);
+    Game::cObserver::AddChild(resources);
+    auto* achievements = interfacePanel<UIAchievementInterface>(
+        this, file, nullptr, UIAchievementInterface::kFile, "Main");
+    Game::cObserver::AddChild(achievements);
+    achievementPanel = achievements;
     auto* tasks = new UITaskInterface();
     tasks->LoadFromIni(file, "TaskInterface", false);
     tasks->Load(kTaskPanelLayout, "TaskInterface");
@@ -56,7 +92,8 @@ void UIInterface::Load(const char* file, const char* section)
     timeBar->UIWnd::Load(file, "TimeInterface");
     timeBar->Load(kTimeBarFile, "TimeInterface");
     interfaceLayoutChild(this, file, "Menu");
-    // "BonusInterface" joins here.
+    interfacePanel<UIBonusInterface>(this, file, kBonusSection, UIBonusInterface::kBonusFile,
+                                     kBonusSection);
     auto* message = new UIGameMessage();
     AddChild(message);
     message->Load(kMessageFile, "Main");
@@ -80,10 +117,12 @@ void CreateInterface()
     gInterface = new Interface::UIInterface();
     gInterface->Load(kInterfaceFile, kInterfaceSection);
     gInterfaceMarker = new uint8_t(1);
+    Game::gameSetAchievementShowHook(interfaceShowAchievement);
 }
 
 void DestroyInterface()
 {
+    Game::gameSetAchievementShowHook(nullptr);
     delete gInterface;
     gInterface = nullptr;
     delete gInterfaceMarker;
@@ -100,10 +139,13 @@ void RefreshInterface()
         tasks->Build();
     if (auto* timeBar = dynamic_cast<Interface::UIGameTimeInterface*>(root->FindChild("TimeInterface")))
         timeBar->Reset();
-    // The bonus buttons are built here when their panel exists.
+    if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(root->FindChild(kBonusSection)))
+        bonuses->Build();
     if (UIWnd* menu = root->FindChild("Menu"))
         menu->Restart();
-    // The resource counters fade in here when they exist.
+    if (auto* resources =
+            dynamic_cast<Interface::UIResourceInterface*>(root->FindChild(kResourceSection)))
+        resources->StartFadeIn();
     if (UIWnd* level = root->FindChild("Level")) {
         cProfile* profile = cProfile::Instance();
         const int label = profile ? profile->levelLabel.At(static_cast<unsigned>(profile->mode)) : 0;

@@ -1,48 +1,76 @@
-// The progress bar stand-in.
+// The operation bar.
 #include "game/interface/cBar.h"
 
 #include "core/util/gameScreen.h"
 #include "engine/graphics/CBaseSprite.h"
+#include "engine/graphics/grSprite.h"
 #include "game/rules/gameEvents.h"
 
+#include <cmath>
+
 namespace Icon {
+
+cBar::cBar()
+{
+    SetFlag(Map::OBJECT_CLICKABLE, false);
+}
 
 void cBar::OnEvent(const Game::cEvent& event)
 {
     cIcon::OnEvent(event);
-    if (event.type != GameEvent::TimedWorkStarted || parentId == -1 || event.objectId != parentId)
+    if (event.type != GameEvent::TimedWorkStarted || event.objectId2 != parentId)
         return;
     timer.SetPeriod(event.param0);
     timer.Restart();
     SetHidden(false);
-    Show();
+}
+
+Map::cObject* cBar::Clone()
+{
+    auto* copy = new cBar(*this);
+    copy->timer.Stop();
+    return copy;
+}
+
+Map::cObject* cOperationBar::Clone()
+{
+    auto* copy = new cOperationBar(*this);
+    copy->timer.Stop();
+    return copy;
+}
+
+void cBar::SetHidden(bool hidden)
+{
+    SetFlag(Map::OBJECT_HIDDEN, hidden);
+}
+
+bool cBar::UpdateAnimation(int dt)
+{
+    return cIcon::UpdateAnimation(dt);
 }
 
 bool cBar::Update(int dt)
 {
-    const bool removed = cIcon::Update(dt);
-    if (timer.Update(dt)) {
+    if (timer.Update(dt))
         SetHidden(true);
-        Hide();
-    }
-    return removed;
+    return false;
 }
 
 void cBar::Draw(const Map::sDrawContext* context)
 {
-    if (!Map::mapContextUsable(context))
+    if (!Map::mapContextUsable(context) || timer.IsStopped())
         return;
-    const gPoint point = ClampToScreen(gPoint{static_cast<int>(x) + gameSideOffset() + context->x,
+    const gPoint point = ClampToScreen(gPoint{static_cast<int>(x) + context->x + gameSideOffset(),
                                               static_cast<int>(y) + context->y});
-    const float scale = objectScale * context->scaleX;
-    anims[0].DrawScaledAlpha(point, context->alpha, scale, objectScale * context->scaleY);
-    float progress = timer.GetProgress();
-    progress = progress < 0.0f ? 0.0f : (progress > 1.0f ? 1.0f : progress);
-    // The fill keeps its left edge where the full bar's is.
-    const int width = anims[1].sprite ? anims[1].sprite->GetWidth() : 0;
-    const int shift = static_cast<int>(static_cast<float>(width) * scale * (1.0f - progress) / 2.0f);
-    anims[1].DrawScaledAlpha(gPoint{point.x - shift, point.y}, context->alpha, scale * progress,
-                             objectScale * context->scaleY);
+    anims[0].DrawAtInt(point);
+    CBaseSprite* fill = anims[1].sprite;
+    if (!fill)
+        return;
+    const int w = fill->GetWidth();
+    const int h = fill->GetHeight();
+    const int part = static_cast<int>(std::lround(static_cast<float>(w) * timer.GetProgress()));
+    grDrawSprite(Map::mapDefaultDrawState(), point.x - w / 2, point.y - h / 2, part, h, fill, 0, 0,
+                 part, h, 0xFFFFFFFFu, anims[1].GetTime());
 }
 
 } // namespace Icon

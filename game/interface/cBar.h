@@ -1,9 +1,7 @@
-// Icon::cBar and Icon::cOperationBar: the progress bar over a map object while a timed work
-// phase of its owner runs (event 51 naming the owner: period param0). The object factory
-// subscribes the bars to event 51.
-//
-// Stand-in of the in-level interface's bars: shown for the phase, hidden when it ends; draws
-// slot 0 and slot 1 filled by the progress.
+// Icon::cBar and Icon::cOperationBar: the bar over a map object that fills while the workers'
+// operation on it runs. Event 51 whose second object id is the bar's parent shows the bar for
+// the work duration (further value 1); the object factory subscribes the bars to event 51.
+// Created hidden and not clickable; cOperationBar adds nothing.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -13,14 +11,18 @@ namespace Icon {
 
 class cBar : public Map::cIcon {
 public:
-    cBar() = default;
+    cBar(); // hidden, not clickable, the timer stopped
 
-    // The base's; event 51 whose objectId is the parent: the timer restarts with period param0
-    // and the bar is shown.
+    // The base's; then event 51 naming the parent as its second object: the timer's period
+    // becomes the duration, it restarts from 0 and the bar is shown.
     void OnEvent(const Game::cEvent& event) override;
-    // The base's; hidden when the timer ends. The removed bit.
+    cObject* Clone() override; // same flags, the timer stopped
+    void SetHidden(bool hidden) override;
+    bool UpdateAnimation(int dt) override;
+    // The timer; when it fires the bar hides itself. Never removed by its update.
     bool Update(int dt) override;
-    // Slot 0, then slot 1 scaled across by the progress, left edges together.
+    // Nothing while the timer is stopped. Slot 0 (the frame) at the clamped screen point, then
+    // the left part of slot 1's sprite (width x elapsed / period) from the frame's left edge.
     void Draw(const Map::sDrawContext* context) override;
 
     Core::cTimer timer;
@@ -29,6 +31,7 @@ public:
 class cOperationBar : public cBar {
 public:
     cOperationBar() = default;
+    cObject* Clone() override;
 };
 
 } // namespace Icon

@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
+#include "game/objects/creatures/creatureShared.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
@@ -124,17 +125,12 @@ void cIndirectSubjectObject::OnIndirectOperationDone() {}
 
 bool cIndirectSubjectObject::QueueIndirectOperation(int32_t personId)
 {
-    operation.workersStay = false;
+    const bool queued = id != -1 && gOperationsQueue && gOperationsQueue->IsQueued(id);
     SetWorkActions();
-    const bool started = operation.Start(personId, OperationKind::Repair,
-                                         operationTable.ScaledTime(OperationKind::Repair),
-                                         Game::cResources{});
-    if (id == -1 || !gOperationsQueue)
-        return started;
-    if (gOperationsQueue->IsQueued(id))
-        return true;
-    gOperationsQueue->Add(id, true, false);
-    return started;
+    const bool started = creatureHandOver(*this, personId, OperationKind::Repair,
+                                          operation.walkAction, operation.workAction,
+                                          operation.releaseMode);
+    return started || queued;
 }
 
 const char* cIndirectSubjectObject::GetEffectName()

@@ -6,6 +6,7 @@
 #include "core/util/strHash.h"
 #include "engine/config/iniApi.h"
 #include "game/interface/cHintInfo.h"
+#include "game/interface/cObjectInfo.h"
 #include "game/map/cObject.h"
 #include "game/map/objectCreation.h"
 #include "game/rules/cEventRegistry.h"
@@ -56,6 +57,8 @@ Map::cObject* cObjectFactory::Create(const char* type, const char* subType)
         object = row->creator(row->arena ? allocator : nullptr);
     if (!object)
         object = new Map::cObject();
+    if (auto* info = dynamic_cast<Icon::cObjectInfo*>(object))
+        info->panel = hintInfo;
     object->id = nextId++;
     object->type.Set(type);
     object->typeId = static_cast<int32_t>(strHashSafe(type));

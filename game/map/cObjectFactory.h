@@ -29,7 +29,7 @@ public:
 
     // The class of the first matching row of the creation table (a plain heap object when no row
     // matches, the row's class is not built yet or its allocation fails); arena rows come from
-    // the allocator while it is set. The object takes the next id, the type text and id and the
+    // the allocator while it is set. Hint icons get the tooltip panel. The object takes the next id, the type text and id and the
     // sub-type; under Game_Log_On_Playback "ObjectCreated. id:%d type:%s subtype:%s" is logged.
     Map::cObject* Create(const char* type, const char* subType);
     // With a level registry: bonus places hear event 83, icons "bar" and "operation" event 51,

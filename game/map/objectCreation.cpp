@@ -28,6 +28,7 @@
 #include "game/fx/cWeather.h"
 #include "game/interface/cBar.h"
 #include "game/interface/cObjectHintMarker.h"
+#include "game/interface/cObjectInfo.h"
 #include "game/interface/cUpgradeMarks.h"
 #include "game/map/cBack.h"
 #include "game/map/cDaughtersSpell.h"
@@ -36,6 +37,8 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/cMovingButterfly.h"
+#include "game/objects/creatures/cSimpleCreature.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
 #include "game/objects/obstacles/cArm.h"
@@ -134,9 +137,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"seid", nullptr, "Map::cSeid", kRowArena, mapMake<Map::cSeid>},
     {"FoodBush", nullptr, "Map::cFoodBush", kRowArena, mapMake<Map::cFoodBush>},
     {"FishingPlace", nullptr, "Map::cFishingPlace", kRowArena, mapMake<Map::cFishingPlace>},
-    {"creature", "simple", "Map::cSimpleCreature", kRowArena, kNotBuilt},
-    {"creature", "moving", "Map::cMovingCreature", kRowArena, kNotBuilt},
-    {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, kNotBuilt},
+    {"creature", "simple", "Map::cSimpleCreature", kRowArena, mapMake<Map::cSimpleCreature>},
+    {"creature", "moving", "Map::cMovingCreature", kRowArena, mapMake<Map::cMovingCreature>},
+    {"creature", "butterfly", "Map::cMovingButterfly", kRowArena, mapMake<Map::cMovingButterfly>},
     {"evilstone", nullptr, "Map::cStoneAndSpring", kRowHeap,
      mapMake<Map::cStoneAndSpring>},
     {"brokenPath", "dryTree", "Map::cDryTree", kRowHeap, mapMake<Map::cDryTree>},
@@ -210,7 +213,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"icon", "UpgradeTrumpets", "Icon::cUpgradeTrumpets", kRowHeap, mapMake<Icon::cUpgradeTrumpets>},
     {"icon", "objectHintMarker", "Icon::cObjectHintMarker", kRowArena, mapMake<Icon::cObjectHintMarker>},
     {"icon", "upgradeLevel", "Icon::cUpgradeLevel", kRowArena, mapMake<Icon::cUpgradeLevel>},
-    {"icon", "hint", "Icon::cObjectInfo", kRowHeap, kNotBuilt},
+    {"icon", "hint", "Icon::cObjectInfo", kRowHeap, mapMake<Icon::cObjectInfo>},
     {"icon", "focusMarker", "Icon::cFocusMarker", kRowHeap, kNotBuilt},
     {"icon", "upgradeHint", "Icon::cUpgradeInfo", kRowArena, kNotBuilt},
     {"icon", nullptr, "Map::cIcon", kRowHeap, mapMake<Map::cIcon>},

@@ -1,23 +1,23 @@
-// Menu::UIGameLoading: the application loading screen after the logo. Stand-in until the
-// loading screens exist: it runs one start-up stage per update (OnAppInitStage 0, 1 ... N + 7)
-// and, on the update after the last, opens the main menu; no bar, no wait, no fade-out.
+// Menu::UIGameLoading: the application loading screen after the logo. It runs the start-up
+// stages (OnAppInitStage 0 .. N + 7) one per update step once it has been drawn, moves its
+// "Bar" along, and opens the main menu after its wait.
 #pragma once
 
-#include "core/ui/UIMenuWithFade.h"
-
-#include <cstdint>
+#include "game/menu/UILoadingMenu.h"
 
 namespace Menu {
 
-class UIGameLoading : public Core::UIMenuWithFade {
+class UIGameLoading : public UILoadingMenu {
 public:
-    // The layout when the file exists (menuLoadScreenLayout); the stage total N + 8.
+    // The fading screen, "PressAnyKey" and "Bar", "waitPeriod", "board", "Back" (ending 171 left
+    // of its layout x on both screen widths), the stage total N + 8, then the shift to the screen.
     void Load(const char* file, const char* section) override;
-    int Update(int ms) override; // one stage, or the main menu once all ran; then the windows
+    int Draw() override; // sets drawn
+    // Once drawn, the next start-up stage; the bar at (stages done before) / (total - 1).
+    bool RunStage() override;
+    void OpenNextScreen() override; // the main menu
 
-    int32_t stagesDone = 0;
-    int32_t stageTotal = 0;
-    bool opened = false; // the main menu was opened
+    bool drawn = false;
 };
 
 } // namespace Menu

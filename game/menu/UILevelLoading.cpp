@@ -1,16 +1,23 @@
-// The level loading screen (stand-in): the level's loading stages one per update.
+// The level loading screen.
 #include "game/menu/UILevelLoading.h"
 
+#include "core/ui/uiLoader.h"
 #include "core/ui/uiScreenSwitch.h"
-#include "game/menu/menuScreenLayout.h"
+#include "core/util/gameScreen.h"
+#include "game/menu/UILoadingHint.h"
 #include "game/model/appFlow.h"
 #include "game/model/gameLevel.h"
+#include "game/rules/gameModes.h"
+
+#include <string>
 
 namespace Menu {
 
 namespace {
 
 constexpr int kLoadingSetUpStages = 8;
+constexpr float kAnimCentreX = 512.0f;
+constexpr float kAnimCentreY = 384.0f;
 
 } // namespace
 
@@ -21,24 +28,44 @@ UILevelLoading::UILevelLoading(int hint, int levelNumber, int label)
 
 void UILevelLoading::Load(const char* file, const char* section)
 {
-    menuLoadScreenLayout(this, file, section);
+    Core::UIMenuWithFade::Load(file, section);
+    if (UIWnd* title = uiCreateChildFromIni(this, file, "Level", false)) {
+        std::u16string text = title->GetText();
+        text += u' ';
+        text += gameLevelTitle(levelLabel);
+        title->SetText(text.c_str());
+    }
+    if (UIWnd* hint = UILoadingHint::Create(hintNumber))
+        AddChild(hint);
+    animation.Load(file, "Anim");
+    ShiftToScreen();
 }
 
-int UILevelLoading::Update(int ms)
+int UILevelLoading::Draw()
+{
+    animation.Draw(animPosition, kAnimCentreX + static_cast<float>(gameSideOffset()), kAnimCentreY,
+                   1.0f);
+    return UILoadingMenu::Draw();
+}
+
+bool UILevelLoading::RunStage()
 {
     if (firstStagePending) {
         firstStagePending = false;
         stageTotal = PrepareLevelLoad() + kLoadingSetUpStages;
-    } else if (stagesDone < stageTotal) {
-        LoadLevelStage(stagesDone);
-        ++stagesDone;
-    } else if (!viewShown) {
-        if (UIWnd* view = gameLevelView()) {
-            viewShown = true;
-            uiSwitchScreen(view, false);
-        }
+        return false;
     }
-    return Core::UIMenuWithFade::Update(ms);
+    LoadLevelStage(stagesDone);
+    ++stagesDone;
+    animPosition = animation.Duration() * static_cast<float>(stagesDone) /
+                   static_cast<float>(stageTotal);
+    return stagesDone == stageTotal;
+}
+
+void UILevelLoading::OpenNextScreen()
+{
+    if (UIWnd* view = gameLevelView())
+        uiSwitchScreen(view, false);
 }
 
 } // namespace Menu

@@ -9,6 +9,7 @@
 #include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
 #include "engine/files/fileApi.h"
+#include "game/interface/UIBonusInterface.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/UITaskInterface.h"
 #include "game/map/cMap.h"
@@ -40,7 +41,9 @@ void levelClearInterfacePanels()
         return;
     if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(gInterface->FindChild("TaskInterface")))
         tasks->ClearRows();
-    // The bonus panel's buttons are cleared here when that panel exists.
+    if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(
+            gInterface->FindChild("BonusInterface")))
+        bonuses->Clear();
 }
 
 int PrepareLevelLoad()

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kMainMenuFile = "data/menu/UIMainMenu.ini";
 constexpr const char* kLevelMenuFile = "data/menu/UILevelMenu.ini";
 constexpr const char* kLevelLoadingFile = "data/menu/levelLoading.ini";
-constexpr const char* kComicsFile = "data/menu/comics.ini";
 constexpr const char* kWinFile = "data/menu/win.ini";
 constexpr const char* kHintsFile = "data/menu/LoadingHints/hints.ini";
 constexpr const char* kScreenSection = "Main";
@@ -127,9 +126,7 @@ void OpenWinScreen()
 
 void OpenComics(int type)
 {
-    Menu::UIComics* comics = Menu::UIComics::Create(type);
-    comics->Load(kComicsFile, kScreenSection);
-    uiSwitchScreen(comics, false);
+    uiSwitchScreen(Menu::UIComics::Create(type), false);
 }
 
 void StartSelectedLevel()

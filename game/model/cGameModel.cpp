@@ -80,6 +80,8 @@ namespace Game {
 cGameModel::cGameModel()
 {
     levelTimer.flags = Core::TIMER_STOPPED | Core::TIMER_COUNTDOWN | Core::TIMER_KEEP_END;
+    ambientSoundTimer.SetPeriod(kAmbientSoundPeriodMs);
+    ambientSoundTimer.Restart();
 }
 
 int cGameModel::Update(int dt)
@@ -90,13 +92,22 @@ int cGameModel::Update(int dt)
     return answer;
 }
 
+void cGameModel::RestartAmbientSound()
+{
+    if (ambientSoundDue)
+        ambientSoundTimer.Restart();
+    ambientSoundDue = false;
+}
+
 int cGameModel::Step(int dt)
 {
     if (minuteTimer.Update(modelScaled(dt, minuteScale, sceneScale)))
         gamePostEvent(GameEvent::GameMinute);
     if (state == ModelState::Finished) {
+        ambientSoundDue = ambientSoundTimer.Update(dt);
         if (gMap)
             gMap->UpdateAfterLevelEnd(dt);
+        RestartAmbientSound();
         if (gSoundsController)
             gSoundsController->Update(dt);
         modelStepEffects(dt);
@@ -111,10 +122,12 @@ int cGameModel::Step(int dt)
         OnTimeOut();
         return 0;
     }
+    ambientSoundDue = ambientSoundTimer.Update(dt);
     if (gMap) {
         gMap->UpdateAnimations(dt);
         gMap->Update(dt);
     }
+    RestartAmbientSound();
     if (gAllTaskCompletedController)
         gAllTaskCompletedController->Update(dt);
     if (gWorkersController) {
@@ -352,6 +365,11 @@ const Core::cTimer* gameTimeBarState(int* band)
     else
         *band = r <= kHurry ? 5 : 4;
     return timer;
+}
+
+bool gameAmbientSoundDue()
+{
+    return gGameModel && gGameModel->ambientSoundDue;
 }
 
 Game::cScoreRecord* gameScoreRecord()

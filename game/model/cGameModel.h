@@ -79,9 +79,12 @@ struct cAction {
     int32_t free3 = 0;
 };
 
+constexpr int32_t kAmbientSoundPeriodMs = 15000;
+
 class cGameModel final : public cObserver {
 public:
-    cGameModel(); // state 6, every timer stopped, the level timer counting down
+    cGameModel(); // state 6, the timers stopped but the ambient-sound timer, the level timer
+                  // counting down
     ~cGameModel() = default;
     cGameModel(const cGameModel&) = delete;
     cGameModel& operator=(const cGameModel&) = delete;
@@ -112,6 +115,10 @@ public:
     float levelTimerScale = 1.0f;
     float sceneScale = 1.0f;
     Core::cTimer endTimer;
+    // The shared ambient-sound timer (kAmbientSoundPeriodMs): advanced before the map's update,
+    // due through that step when it ran out in it, restarted after the map's update.
+    Core::cTimer ambientSoundTimer;
+    bool ambientSoundDue = false;
     int32_t scoreValues[ScoreKey::Count] = {};
     cScoreRecord scoreRecord;
     cLevelResult result;
@@ -119,6 +126,7 @@ public:
 
 private:
     int Step(int dt); // Update inside its profiler section
+    void RestartAmbientSound(); // after the map's update: a timer that ran out starts again
     void OnHover(const cAction& action);
     void OnIconClicked(const cEvent& event);
     void ApplyEventRules(const cEvent& event);
@@ -134,6 +142,9 @@ extern Game::cGameModel* gGameModel; // null outside a level
 void gameStartLevelModel(int level, int mode);
 // The level timer (a stopped one without a model) and the time bar's band 0..5 into band.
 const Core::cTimer* gameTimeBarState(int* band);
+// The shared ambient-sound timer ran out in this model step (objects play their ambient sounds
+// then); false without a model.
+bool gameAmbientSoundDue();
 // The running level's score record; a record of zeros when no level runs.
 Game::cScoreRecord* gameScoreRecord();
 // A click on an object (action kinds 2 and 3).

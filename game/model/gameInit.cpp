@@ -90,11 +90,11 @@ void GameDone()
     DestroyInterface();
     DestroyGameCursor();
     cMap::ReleaseFactoryAndFog();
-    UIWnd* const root = g_rootWindow;
+    UIWnd* const root = gameRootWindow();
     g_rootWindow = nullptr;
     uiRootWnd = nullptr;
     delete root;
-    uiDeleteRetiredWindows();
+    uiDeleteRetiredWindows(); // a root taken away by the last screen too
     appStartupStream().Close(); // still open when the game ends before the start-up stages
     appReleaseTextFont();
     appForgetLoadingHints();
@@ -118,6 +118,10 @@ int gameEmptyHook(int, int, int)
 
 UIWnd* gameRootWindow()
 {
+    // A screen that ends the program takes the root away (uiSwitchScreen with destroyRoot); the
+    // retired windows' deletion then deletes it.
+    if (g_rootWindow && uiRootWnd != g_rootWindow)
+        g_rootWindow = nullptr;
     return g_rootWindow;
 }
 
@@ -128,7 +132,7 @@ CBaseSprite* gameGetBorder()
 
 bool gameHasRootWindow()
 {
-    return g_rootWindow != nullptr;
+    return gameRootWindow() != nullptr;
 }
 
 int gameGetPromo()

@@ -9,6 +9,8 @@
 #include "game/rules/cObserver.h"
 #include "game/rules/gameEvents.h"
 
+#include <initializer_list>
+
 namespace Game {
 
 class cEventRegistry {

@@ -195,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         GameFrame(*root);
     }
     uiSwitchScreen(nullptr, true);
+    uiDeleteRetiredWindows();
     iniFreeAll();
     return uiRootWnd == nullptr && uiRetiredWindowCount() == 0 ? 0 : (__builtin_trap(), 0);
 }

@@ -23,6 +23,7 @@
 #include "platform/os/osMessageBox.h"
 #include "platform/render/IRenderSystem.h"
 #include "platform/render/recorder/rdRecorder.h"
+#include "tools/bench/benchLevel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,38 +109,17 @@ public:
             << GenerateMapIni(kLevelObjects, levelSections);
         std::ofstream("data/test.ini") << "[main]\n";
 
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
-        rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); });
-        if (grInit(1366, 768, 32, 0, 0, &m_windowToken) != GR_INIT_OK) {
+        if (!benchStartGame(&m_windowToken)) {
             state.SkipWithError("no recorder device");
             return false;
         }
-        gameReadDebugSwitches(nullptr);
-        gameSetScreenValues(1366, 768, 171);
-        LoadAnimationRecords();
-        cMap::Init(0);
-        cMap::Init(1);
-        gameLoadData(1);
-        CreateInterface();
         LoadLevel();
         return gGameModel && gMap;
     }
 
     void Close()
     {
-        gameOnLevelExit();
-        if (gMap)
-            cMap::Destroy();
-        gameUnloadLevel();
-        DestroyInterface();
-        gameUnloadData();
-        gameResetWorkersSkin();
-        cMap::ReleaseFactoryAndFog();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        Core::gAnimationManager.Reset();
-        iniFreeAll();
+        benchReleaseLevel();
         std::error_code error;
         std::filesystem::current_path(m_previous, error);
         std::filesystem::remove_all(m_folder, error);
@@ -167,25 +147,9 @@ public:
     }
 
 private:
-    void LoadAnimationRecords()
-    {
-        Core::cBinaryStream stream;
-        const int32_t records = stream.Open(Core::kAnimFilePath) ? stream.ReadInt() : 0;
-        for (int stage = 1; stage <= Core::animFileStageCount(records); ++stage)
-            Core::animLoadFileStage(stream, records, stage, Core::gAnimationManager);
-    }
-
     void LoadLevel()
     {
-        gameLoadLevelTasks(1);
-        const int sections = mapBeginLevel(gameLevelMapPath(1, false), gameLevelMapPath(1, true));
-        cMap::Create();
-        for (int stage = 0; stage <= 5; ++stage)
-            gameLoadLevelStep(1, stage, GameMode::Normal);
-        const std::string mapIni = gameLevelMapPath(1, false);
-        for (int step = 0; step < sections + 3; ++step)
-            cMap::LoadStep(mapIni.c_str(), step);
-        gameLevelFinalStep(1, GameMode::Normal);
+        benchLoadLevel(1);
         if (!gWorkersController || !gGameModel)
             return;
         while (gWorkersController->roster.Count() < kLevelWorkers)

@@ -51,12 +51,16 @@ TEST_F(ScreenSwitch, ANullScreenEmptiesTheRoot)
     EXPECT_EQ(uiRootWnd, root);
 }
 
-TEST_F(ScreenSwitch, DestroyingTheRootDeletesEverythingAtOnce)
+TEST_F(ScreenSwitch, DestroyingTheRootTakesItAwayAtOnceAndDeletesItWithTheRetired)
 {
     root->AddChild(new cCountedWnd("Old"));
     auto* unused = new cCountedWnd("Unused");
     uiSwitchScreen(unused, true);
     EXPECT_EQ(uiRootWnd, nullptr);
+    EXPECT_EQ(Deleted("Root"), 0) << "its screen's code may still run";
+    EXPECT_EQ(root->ChildAt(0)->GetParent(), root);
+    EXPECT_EQ(uiRetiredWindowCount(), 1);
+    uiDeleteRetiredWindows();
     EXPECT_EQ(Deleted("Root"), 1);
     EXPECT_EQ(Deleted("Old"), 1);
     EXPECT_EQ(uiRetiredWindowCount(), 0);

@@ -1,8 +1,9 @@
 // Demo level 1 played headless through the program's own code: a temporary program folder (the
 // source game.ini, the built data, data/test.ini with Game_No_Menu=1), fresh user folders, the
 // recorder render device, SDL's dummy audio driver and the manual clock advanced 25 ms before
-// each GameUpdate. GameInit takes the real start (the player "Test", the comics, the level
-// loading screen); presses go in through GameOnInput at an object's screen point; GameDone ends.
+// each GameUpdate. GameInit takes the real start (the player "Test", the two intro comics, each
+// passed by a click on its "Skip" once it has faded in, and the level loading screen); presses go
+// in through GameOnInput at an object's screen point; GameDone ends.
 //
 // Once the level's view shows, a recording observer joins every event list of the level's
 // registry. Every wait polls a condition frame by frame with a frame limit and fails with the
@@ -23,6 +24,8 @@
 #include "game/interface/UIInterface.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
+#include "game/menu/UIComics.h"
+#include "game/menu/UILevelLoading.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cGameView.h"
 #include "game/model/gameMain.h"
@@ -141,6 +144,7 @@ protected:
         GameInit();
         started = true;
         gameSetAccumulator(-25.0f);
+        SkipComics();
     }
     void TearDown() override
     {
@@ -191,6 +195,32 @@ protected:
     bool WaitEvent(int type, int limit, const char* what)
     {
         return RunUntil([&] { return recorder.Count(type) > 0; }, limit, what);
+    }
+
+    UIWnd* Screen() const
+    {
+        UIWnd* root = uiRootWnd;
+        return root && root->GetChildCount() > 0 ? root->ChildAt(0) : nullptr;
+    }
+    // The intro comics 0 and 1, each skipped by a click on its "Skip" once shown; then the level
+    // loading screen is the screen.
+    void SkipComics()
+    {
+        for (int type = 0; type < 2; ++type) {
+            auto* comic = dynamic_cast<Menu::UIComics*>(Screen());
+            ASSERT_NE(comic, nullptr) << "comic " << type;
+            ASSERT_EQ(comic->comicType, type);
+            ASSERT_TRUE(RunUntil([comic] { return comic->fadeState == 1; }, 100, "the comic shown"));
+            UIWnd* skip = comic->FindChild("Skip");
+            ASSERT_NE(skip, nullptr);
+            const int point = uiMakePoint(skip->m_x + skip->m_xs / 2, skip->m_y + skip->m_ys / 2);
+            GameOnInput(kInputMove, 0, point);
+            GameOnInput(kInputPress, 1, point);
+            GameOnInput(kInputRelease, 1, point);
+            ASSERT_EQ(comic->fadeState, 2) << "Skip finishes comic " << type;
+            ASSERT_TRUE(RunUntil([this, comic] { return Screen() != comic; }, 100, "the next screen"));
+        }
+        ASSERT_NE(dynamic_cast<Menu::UILevelLoading*>(Screen()), nullptr) << "the level loading";
     }
 
     // The screen point of a map object (its map point plus the side offset).

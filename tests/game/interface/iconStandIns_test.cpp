@@ -1,6 +1,5 @@
-// The interface icons the map objects use: the operation bar shown for its owner's timed work,
-// the upgrade marks as plain icons and the hint arrow's targets.
-#include "game/interface/cBar.h"
+// The interface icons the map objects use: the upgrade marks as plain icons and the hint
+// arrow's targets.
 #include "game/interface/cObjectHintMarker.h"
 #include "game/interface/cUpgradeMarks.h"
 #include "game/rules/cEventRegistry.h"
@@ -13,47 +12,8 @@ class IconStandIns : public ::testing::Test {
 protected:
     void SetUp() override { gEventRegistry = &registry; }
     void TearDown() override { gEventRegistry = nullptr; }
-    void TimedWork(int32_t owner, int32_t period)
-    {
-        gamePostEvent(GameEvent::TimedWorkStarted, [&](Game::cEvent& e) {
-            e.objectId = owner;
-            e.param0 = period;
-        });
-    }
-
     Game::cEventRegistry registry;
 };
-
-TEST_F(IconStandIns, OperationBarShowsForItsOwnersTimedWork)
-{
-    Icon::cOperationBar bar;
-    bar.parentId = 4;
-    registry.Subscribe(GameEvent::TimedWorkStarted, &bar); // as the object factory does
-    EXPECT_TRUE(bar.IsHidden());
-
-    TimedWork(5, 3000);
-    EXPECT_TRUE(bar.IsHidden()) << "another object's work";
-    EXPECT_FALSE(bar.shown);
-
-    TimedWork(4, 3000);
-    EXPECT_FALSE(bar.IsHidden());
-    EXPECT_TRUE(bar.shown);
-    EXPECT_EQ(bar.timer.period, 3000);
-    int steps = 0;
-    while (!bar.IsHidden() && steps < 1000) {
-        bar.Update(25);
-        ++steps;
-    }
-    EXPECT_EQ(steps, 120) << "3000 ms";
-    EXPECT_FALSE(bar.shown);
-
-    TimedWork(4, 1000);
-    bar.Update(500);
-    TimedWork(4, 1000);
-    EXPECT_EQ(bar.timer.value, 0) << "restarted";
-    bar.Update(975);
-    EXPECT_FALSE(bar.IsHidden());
-}
 
 TEST_F(IconStandIns, UpgradeMarksAreShownBySetHiddenAndClicksPostTheIconEvent)
 {

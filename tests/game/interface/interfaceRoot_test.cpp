@@ -89,6 +89,8 @@ protected:
     }
     PanelDouble* AddPanel(const char* name, int x = 0, int y = 0, int xs = 0, int ys = 0)
     {
+        if (UIWnd* real = root->FindChild(name))
+            real->SetName("StoodIn"); // the double stands in for the real panel
         auto* panel = new PanelDouble(name, x, y, xs, ys);
         root->AddChild(panel);
         return panel;
@@ -117,8 +119,11 @@ protected:
 
 TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 {
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"LevelUp", "Fade", "TaskInterface",
-                                                      "TimeInterface", "Menu", "Message", "Level"}));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"LevelUp", "Fade", "ResourceInterface",
+                                                      "AchievementInterface", "TaskInterface",
+                                                      "TimeInterface", "Menu", "BonusInterface",
+                                                      "Message", "Level"}));
+    EXPECT_EQ(root->achievementPanel, root->FindChild("AchievementInterface"));
     EXPECT_EQ(root->FindChild("TaskInterface")->m_x, 358 + 2 * 171);
     EXPECT_TRUE(root->FindChild("LevelUp")->IsHidden());
     EXPECT_TRUE(root->FindChild("Message")->IsHidden());

@@ -5,4 +5,13 @@
 #include <string>
 #include <vector>
 
-std::vector<std::string>& interfacePlayedSounds();
+std::vector<std::string>& interfacePlayedSounds(); // the names of the sndPlay calls
+
+// Every sndPlay and sndPlayEx call, in order.
+struct sInterfaceSoundCall {
+    std::string name;
+    bool panned; // through sndPlayEx
+    float volume;
+    float pan;
+};
+std::vector<sInterfaceSoundCall>& interfaceSoundCalls();

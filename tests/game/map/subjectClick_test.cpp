@@ -456,17 +456,27 @@ TEST_F(SubjectClick, LeavingHidesTheHintThroughItsOwnFadeAfterARefusal)
 
     subject->OnMouseOut(gPoint{});
     EXPECT_TRUE(hint->IsHidden());
-    EXPECT_EQ(hint->hideRequests, 0) << "hidden at once";
     EXPECT_TRUE(marker->IsHidden());
 
+    // A hint shown without a pending show fades out: at once without refusals...
     hint->SetHidden(false);
+    hint->showPending = false;
+    subject->OnMouseOut(gPoint{});
+    EXPECT_TRUE(hint->hideRequested);
+    EXPECT_TRUE(hint->delayTimer.IsStopped());
+    EXPECT_FALSE(hint->fadeTimer.IsStopped());
+
+    // ...and after its 100 ms delay when a click was refused.
+    hint->SetHidden(false);
+    hint->showPending = false;
     marker->SetHidden(false);
     subject->OnClick(true);
     ASSERT_EQ(subject->refusalCount, 1);
     subject->OnMouseOut(gPoint{});
-    EXPECT_EQ(hint->hideRequests, 1);
-    EXPECT_TRUE(hint->hiddenByItself);
-    EXPECT_TRUE(hint->IsHidden());
+    EXPECT_TRUE(hint->hideRequested);
+    EXPECT_FALSE(hint->delayTimer.IsStopped());
+    EXPECT_EQ(hint->delayTimer.period, Icon::kHintHideDelayMs);
+    EXPECT_TRUE(hint->fadeTimer.IsStopped()) << "the fade waits for the delay";
     EXPECT_TRUE(marker->IsHidden());
     EXPECT_EQ(subject->refusalCount, 0);
 

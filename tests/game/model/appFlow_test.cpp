@@ -99,6 +99,8 @@ TEST_F(AppFlow, TwentyFiveRecordsLoadInStagesAndTheMainMenuFollows)
     Menu::UIGameLoading* loading = PastTheLogo();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->stageTotal, 10);
+    ASSERT_TRUE(StepUntilShown(loading));
+    EXPECT_EQ(loading->stagesDone, 0) << "no stage while fading in";
     const sStageRow rows[] = {
         {1, "ten records", [] { return gAnimationManager.Count() >= 10; }},
         {2, "the last fifteen", [] { return gAnimationManager.Count() == 25; }},
@@ -127,8 +129,7 @@ TEST_F(AppFlow, TwentyFiveRecordsLoadInStagesAndTheMainMenuFollows)
     EXPECT_EQ(Refs(0), 1);
     EXPECT_EQ(Refs(3), 0);
     EXPECT_EQ(ScreenAs<Menu::UIGameLoading>(), loading) << "the last stage's step";
-    Step();
-    ASSERT_NE(ScreenAs<Menu::UIMainMenu>(), nullptr) << "the main menu after the last stage";
+    ASSERT_NE(StepUntil<Menu::UIMainMenu>(30), nullptr) << "the main menu after the fade-out";
     EXPECT_EQ(ScreenAs<Menu::UIMainMenu>()->highScoresFlag, 0);
     ASSERT_FALSE(flowMusicRequests().empty());
     EXPECT_EQ(flowMusicRequests().back().name, "menu");
@@ -156,12 +157,13 @@ TEST_F(AppFlow, FewerThanTwentyRecordsAreReadByTheFirstStage)
         EXPECT_EQ(appStartupStageCount(), c.stages) << c.records;
         Menu::UIGameLoading* loading = PastTheLogo();
         ASSERT_NE(loading, nullptr);
+        ASSERT_TRUE(StepUntilShown(loading));
         Step(); // stage 0
         Step(); // stage 1: with N 0 or 1 it reads every record
         EXPECT_EQ(gAnimationManager.Count(), c.afterFirst) << c.records;
         EXPECT_EQ(appStartupStream().HasBuffer(), c.open) << c.records;
         EXPECT_TRUE(AllFound(c.open ? 0 : c.records)) << "sorted";
-        EXPECT_NE(StepUntil<Menu::UIMainMenu>(c.stages), nullptr) << c.records;
+        EXPECT_NE(StepUntil<Menu::UIMainMenu>(c.stages + 30), nullptr) << c.records;
         EXPECT_EQ(gAnimationManager.Count(), c.records);
         EXPECT_FALSE(appStartupStream().HasBuffer());
         GameDone();
@@ -174,7 +176,7 @@ TEST_F(AppFlow, NoAnimationFileLoadsNothing)
 {
     ASSERT_TRUE(Launch(""));
     EXPECT_EQ(appAnimationRecordCount(), 0);
-    ASSERT_NE(StepUntil<Menu::UIMainMenu>(12), nullptr);
+    ASSERT_NE(StepUntil<Menu::UIMainMenu>(80), nullptr);
     EXPECT_EQ(gAnimationManager.Count(), 0);
     EXPECT_FALSE(appStartupStream().HasBuffer());
 }

@@ -103,9 +103,9 @@ TEST_F(Diagnostics, TheStartUpReportsTheHeapInTheGameLog)
         int steps;
         std::vector<std::string> labels;
     } cases[] = {
-        // Past the logo the loading screen runs one stage per step (no animation file here:
-        // stages 0..7); stage 0 reports.
-        {"Game_Dump_Memory_Statistics=1\n", 12, {"[OnAppInit:Start]", "OnAppInit:Start"}},
+        // Past the logo the loading screen fades in, then runs one stage per step (no animation
+        // file here: stages 0..7); stage 0 reports.
+        {"Game_Dump_Memory_Statistics=1\n", 40, {"[OnAppInit:Start]", "OnAppInit:Start"}},
         // The direct start reports after each stage.
         {"Game_Dump_Memory_Statistics=1\nGame_No_Menu=1\n",
          1,
@@ -115,8 +115,11 @@ TEST_F(Diagnostics, TheStartUpReportsTheHeapInTheGameLog)
     };
     for (const auto& c : cases) {
         Start(c.switches);
-        for (int step = 1; step < c.steps; ++step)
+        for (int step = 1; step < c.steps; ++step) {
             gameAdvance(25.0f);
+            gameDrawScene(); // the screens hear of their fades
+            grEndScene();
+        }
         GameDone(); // writes the log
         osWindowDestroy();
         std::istringstream log(work.Read("log.txt"));

@@ -50,10 +50,11 @@ TEST_F(FlowInput, EachStepAndFrameTakeTheCursorAlong)
     Step();
     Step();
     EXPECT_EQ(gGameCursor->updates, 2);
+    const int renders = gGameCursor->renders; // each step's frame drew it too
     grSetClipRect(10, 20, 300, 400);
     gameDrawScene();
     grEndScene();
-    EXPECT_EQ(gGameCursor->renders, 1);
+    EXPECT_EQ(gGameCursor->renders, renders + 1);
     EXPECT_TRUE(appIsCursorShown()) << "the stand-in draws none: the system cursor shows";
     int left = 0, top = 0, right = 0, bottom = 0;
     grGetClipRect(&left, &top, &right, &bottom);

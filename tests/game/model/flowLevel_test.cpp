@@ -34,11 +34,37 @@ protected:
         LinkDemoData(BRASK_DATA_DIR);
         ASSERT_TRUE(Launch("Game_No_Menu=1\n" + switches));
     }
+    // The comic on the screen skipped once it is shown; steps until the next screen replaced it.
+    void SkipComic(Menu::UIComics* comic)
+    {
+        for (int step = 0; step < 60 && comic->fadeState == 0; ++step)
+            Step();
+        comic->OnCommand(comic->FindChild("Skip"));
+        for (int step = 0; step < 80 && Screen() == comic; ++step)
+            Step();
+    }
+    // Past the intro comics (skipped): the level loading screen once shown; null when missing.
+    Menu::UILevelLoading* ThroughTheComics()
+    {
+        for (int comics = 0; comics < 2 && ScreenAs<Menu::UIComics>(); ++comics)
+            SkipComic(ScreenAs<Menu::UIComics>());
+        Menu::UILevelLoading* loading = ScreenAs<Menu::UILevelLoading>();
+        if (loading)
+            EXPECT_TRUE(StepUntilShown(loading));
+        return loading;
+    }
+    // Steps until the game view is the screen, at most 40.
+    bool StepUntilTheView()
+    {
+        for (int step = 0; step < 40 && (!gameLevelView() || Screen() != gameLevelView()); ++step)
+            Step();
+        return gameLevelView() && Screen() == gameLevelView();
+    }
     // Level 1 loaded through the comics and the loading screen.
     void LoadLevelOne()
     {
         StartDirect();
-        Menu::UILevelLoading* loading = StepUntil<Menu::UILevelLoading>(3);
+        Menu::UILevelLoading* loading = ThroughTheComics();
         ASSERT_NE(loading, nullptr);
         for (int step = 0; step < 40 && (loading->firstStagePending ||
                                          loading->stagesDone < loading->stageTotal);
@@ -78,11 +104,11 @@ TEST_F(FlowLevel, TheDirectStartMakesThePlayerTestAndPlaysTheTestLevelInMulticli
     // Not level 1: no comic, the level loading at once (its files are missing: nothing loads).
     ASSERT_NE(ScreenAs<Menu::UILevelLoading>(), nullptr);
     EXPECT_EQ(ScreenAs<Menu::UILevelLoading>()->level, 3);
+    ASSERT_TRUE(StepUntilShown(ScreenAs<Menu::UILevelLoading>()));
     for (int step = 0; step < 12; ++step)
         Step();
     EXPECT_EQ(ScreenAs<Menu::UILevelLoading>()->stagesDone, 11) << "the 8 stages and 3 map steps";
-    Step();
-    EXPECT_EQ(Screen(), gameLevelView()) << "then the game view is the screen";
+    EXPECT_TRUE(StepUntilTheView()) << "then the game view is the screen";
     LeaveLevel();
 }
 
@@ -93,16 +119,16 @@ TEST_F(FlowLevel, LevelOneStartsWithTheIntroComic)
     Menu::UIComics* comic = ScreenAs<Menu::UIComics>();
     ASSERT_NE(comic, nullptr);
     EXPECT_EQ(comic->comicType, 0);
-    EXPECT_EQ(comic->page, 0);
+    EXPECT_EQ(comic->page, 1);
 }
 
 TEST_F(FlowLevel, TheIntroComicsLeadToTheLevelLoadingWhichMarksTheLevel)
 {
     StartDirect();
-    Step();
+    SkipComic(ScreenAs<Menu::UIComics>());
     ASSERT_NE(ScreenAs<Menu::UIComics>(), nullptr);
     EXPECT_EQ(ScreenAs<Menu::UIComics>()->comicType, 1);
-    Step();
+    SkipComic(ScreenAs<Menu::UIComics>());
     Menu::UILevelLoading* loading = ScreenAs<Menu::UILevelLoading>();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->level, 1);
@@ -120,7 +146,7 @@ TEST_F(FlowLevel, TheIntroComicsLeadToTheLevelLoadingWhichMarksTheLevel)
 TEST_F(FlowLevel, LevelOneLoadsOneStagePerStep)
 {
     StartDirect();
-    Menu::UILevelLoading* loading = StepUntil<Menu::UILevelLoading>(3);
+    Menu::UILevelLoading* loading = ThroughTheComics();
     ASSERT_NE(loading, nullptr);
     Step();
     EXPECT_FALSE(loading->firstStagePending);
@@ -150,8 +176,7 @@ TEST_F(FlowLevel, LevelOneLoadsOneStagePerStep)
             EXPECT_EQ(row.done(), stage >= row.stage) << row.what << " after stage " << stage;
     }
     ASSERT_NE(gameLevelView(), nullptr);
-    Step();
-    EXPECT_EQ(Screen(), gameLevelView()) << "the game view becomes the screen";
+    EXPECT_TRUE(StepUntilTheView()) << "the game view becomes the screen";
 }
 
 TEST_F(FlowLevel, AStagePastTheFinalStepRunsNothingAndLogsOnce)
@@ -260,7 +285,7 @@ TEST_F(FlowLevel, StepsAskedForFromAnUpdateRunAfterIt)
 TEST_F(FlowLevel, AWindowInsideTheGameViewLeavesTheLevelFromItsUpdate)
 {
     LoadLevelOne();
-    Step();
+    ASSERT_TRUE(StepUntilTheView());
     UIWnd* view = gameLevelView();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(Screen(), view);

@@ -118,8 +118,14 @@ TEST_F(FlowScreens, TheLastComicLeadsToTheWinScreenAtLevelFifty)
     OnLevelWon(45);
     ASSERT_EQ(ComicType(), 6);
     flowMusicRequests().clear();
-    Step(); // the comic ends at its first update
-    EXPECT_NE(ScreenAs<Menu::UIWin>(), nullptr);
+    // The comic (no animation here) is skipped once it has faded in.
+    Menu::UIComics* comic = ScreenAs<Menu::UIComics>();
+    for (int step = 0; step < 60 && comic->fadeState == 0; ++step)
+        Step();
+    UIWnd skip;
+    skip.SetName("Skip");
+    comic->OnCommand(&skip);
+    EXPECT_NE(StepUntil<Menu::UIWin>(80), nullptr);
     EXPECT_EQ(Profile()->GetCurrentLevel(), 50);
     ASSERT_EQ(flowMusicRequests().size(), 1u);
     EXPECT_EQ(flowMusicRequests()[0].name, "OnGameWin");

@@ -9,6 +9,8 @@
 #include "engine/base/logMessage.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/settings.h"
+#include "engine/graphics/grDevice.h"
+#include "core/ui/UIMenuWithFade.h"
 #include "engine/ui/UIWnd.h"
 #include "flowMusicCapture.h"
 #include "game/model/appFlow.h"
@@ -91,11 +93,22 @@ protected:
         iniFreeAll();
         appDestroySingletons();
     }
-    // One 25 ms step of the frame.
+    // One 25 ms step of the frame, then the scene drawn (screens hear of their fades there).
     void Step()
     {
         gameSetAccumulator(-25.0f);
         gameAdvance(25.0f);
+        if (gameHasRootWindow()) {
+            gameDrawScene();
+            grEndScene();
+        }
+    }
+    // Steps while the fading screen fades in, at most limit; whether it is shown.
+    bool StepUntilShown(Core::UIMenuWithFade* screen, int limit = 60)
+    {
+        for (int step = 0; step < limit && screen->m_screenState == 0; ++step)
+            Step();
+        return screen->m_screenState == 1;
     }
     UIWnd* Screen() const
     {

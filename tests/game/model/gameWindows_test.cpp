@@ -11,6 +11,7 @@
 #include "game/interface/UIResourceValue.h"
 #include "game/menu/UICaustic.h"
 #include "game/menu/UIGameLogo.h"
+#include "engine/graphics/grDevice.h"
 #include "game/menu/UIMainMenu.h"
 #include "game/menu/UIMainMenuButton.h"
 #include "game/menu/UIWaterMenu.h"
@@ -140,8 +141,12 @@ TEST_F(GameWindows, TheMainMenuLayoutIsShownUnderTheRoot)
     gameSetAccumulator(-25.0f);
     gameAdvance(25.0f); // no logo file: the first logo ends the chain at its first update
     UIWnd* root = gameRootWindow();
-    for (int step = 0; step < 20 && !dynamic_cast<Menu::UIMainMenu*>(root->ChildAt(0)); ++step)
+    // The loading screen's fade-in, its stages and its fade-out, one drawn frame a step.
+    for (int step = 0; step < 100 && !dynamic_cast<Menu::UIMainMenu*>(root->ChildAt(0)); ++step) {
         gameAdvance(25.0f);
+        gameDrawScene();
+        grEndScene();
+    }
     ASSERT_EQ(root->GetChildCount(), 1);
     UIWnd* screen = root->ChildAt(0);
     ASSERT_NE(dynamic_cast<Menu::UIMainMenu*>(screen), nullptr);

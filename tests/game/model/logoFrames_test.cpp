@@ -88,7 +88,7 @@ TEST_F(LogoFrames, TheLogoFadesInAndOutAndTheLoadingAndTheMainMenuFollow)
 
     RunTo(3650); // the fade-out has ended
     EXPECT_NE(dynamic_cast<Menu::UIGameLoading*>(Screen()), nullptr) << "the loading by now";
-    RunTo(4500); // one start-up stage per step, then the main menu
+    RunTo(6500); // its fade-in, one start-up stage per step, the wait, its fade-out: the main menu
     EXPECT_NE(dynamic_cast<Menu::UIMainMenu*>(Screen()), nullptr);
 }
 

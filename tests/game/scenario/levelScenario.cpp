@@ -14,6 +14,8 @@
 #include "game/gameTestFiles.h"
 #include "game/gameTestRelease.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/interfaceWidgets.h"
+#include "game/menu/menuWidgets.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
 #include "game/model/appFlow.h"
@@ -50,6 +52,18 @@ std::string scenarioLevelFolder(int level)
     return "datatest/maps/" + std::to_string(level) + "/";
 }
 
+// The view's action of the kind at the object's point, handed to the model.
+void scenarioActOn(int kind, const Map::cObject& object, int32_t flag)
+{
+    Game::cAction action;
+    action.kind = kind;
+    action.objectId = object.id;
+    action.x = static_cast<int32_t>(object.x);
+    action.y = static_cast<int32_t>(object.y);
+    action.flag = flag;
+    gGameModel->OnAction(action);
+}
+
 } // namespace
 
 void LevelScenario::SetUp()
@@ -84,6 +98,8 @@ void LevelScenario::SetUp()
     cMap::Init(1);
     gameLoadData(0);
     gameLoadData(1);
+    Interface::RegisterWidgets(); // the game's widget makers, as the start-up registers them
+    Menu::RegisterWidgets();
     CreateInterface();
     m_savedMode = cProfile::Instance()->mode;
     m_savedLevel = cProfile::Instance()->GetCurrentLevel();
@@ -92,6 +108,7 @@ void LevelScenario::SetUp()
 void LevelScenario::TearDown()
 {
     Leave();
+    uiDeleteRetiredWindows(); // windows the level retired at its end (a tip), before their sprites go
     cProfile::Instance()->SetCurrentLevel(m_savedLevel, false);
     cProfile::Instance()->mode = m_savedMode;
     testReleaseGameLevel();
@@ -242,14 +259,17 @@ bool LevelScenario::Click(const char* name)
     // The view picks clickable objects only: nothing reaches the model for another.
     if (!object || !gGameModel || !object->HasFlag(Map::OBJECT_CLICKABLE))
         return false;
-    Game::cAction action;
-    action.kind = Game::ActionKind::ClickObject;
-    action.objectId = object->id;
-    action.x = static_cast<int32_t>(object->x);
-    action.y = static_cast<int32_t>(object->y);
-    action.flag = 1;
-    gGameModel->OnAction(action);
+    scenarioActOn(Game::ActionKind::ClickObject, *object, 1);
     return gOperationsQueue && gOperationsQueue->Contains(object->id);
+}
+
+bool LevelScenario::Hover(const char* name)
+{
+    Map::cObject* object = Find(name);
+    if (!object || !gGameModel)
+        return false;
+    scenarioActOn(Game::ActionKind::HoverObject, *object, 0);
+    return object->HasFlag(Map::OBJECT_HOVERED);
 }
 
 int LevelScenario::Step()

@@ -13,6 +13,7 @@
 //     map.ini section, the closing steps and the final step; the profile's current level is n.
 //     StartPlay() gives the player's first press (the level timer starts, event 76) and steps
 //     until a Worker is free to take an order.
+//   - Hover("Dog1") moves the mouse onto the object as the view does (an action of kind 5).
 //   - Click("Gold1") clicks the object of that section name as the view does (an action of kind 2
 //     handed to the model, which calls gameClickObject; none for an object that is not
 //     clickable, which the view never picks); Step() is one 25 ms model step;
@@ -106,6 +107,9 @@ protected:
     // A click on the named object (nothing when it is not clickable); whether it is queued
     // afterwards.
     bool Click(const char* name);
+    // The mouse moved onto the named object as the view reports it (an action of kind 5 handed
+    // to the model: the other hovered objects are told OnMouseOut); whether it is hovered then.
+    bool Hover(const char* name);
     // One model step of 25 ms; the model's answer.
     int Step();
     // Steps for ms.

@@ -89,7 +89,7 @@ TEST_F(ViewTest, TheFirstPressOnFood1OpensTheMustClickTipClosesItAndQueuesTheBus
 TEST_F(ViewTest, WhileTheMustClickTipIsOpenOtherObjectsTakeNothingAndTheLevelStands)
 {
     LoadReady({111, 117});
-    Press(ViewPoint(kSide + 20, 20)); // the empty map: the level starts, tip 0 opens
+    Press(ViewPoint(kSide + 20, 200)); // the empty map: the level starts, tip 0 opens
     ASSERT_TRUE(view->tips.IsMustClickShown());
     notes.Clear();
     const size_t actionsBefore = ActionKinds().size();
@@ -182,7 +182,7 @@ TEST_F(ViewTest, HoverSendsAction5OnceOnEnteringAndAction6OnceOnLeaving)
     LoadReady();
     const Map::cObject* food = Food1();
     const int on = GamePointOf(food);
-    const int off = ViewPoint(kSide + 20, 20);
+    const int off = ViewPoint(kSide + 20, 200);
     for (const int point : {on, on, off, off, on})
         view->OnMouseMove(0, point);
     EXPECT_EQ(ActionKinds(), (std::vector<int>{5, 6, 5}));
@@ -317,7 +317,7 @@ TEST_F(ViewTest, Event118AfterThirtySecondsWithoutAPressWhileNoTipIsShown)
 {
     TipsOff();
     LoadReady({118});
-    Press(ViewPoint(kSide + 20, 20));
+    Press(ViewPoint(kSide + 20, 200));
     for (int t = 0; t < 29975; t += 25)
         view->Update(25);
     EXPECT_EQ(notes.Count(118), 0);

@@ -1,0 +1,43 @@
+// The creature kit: what the creature, character and quest-object classes share.
+//   - Stage helpers: the length of an animation slot (a stage that ends when a slot has run its
+//     length) and a slot played once and held on its last frame. Timers restart through
+//     obstacleRunTimer (game/objects/obstacleShared.h).
+//   - Order policy: how a creature answers a click with an order of its own (creatureTryStartOrder).
+//   - Hand-over: an order started with a person another object hands over (creatureHandOver).
+// The walker that moves a creature along a path is Map::cCreatureWalker (cCreatureWalker.h).
+// Game-loop thread only.
+#pragma once
+
+#include <cstdint>
+
+namespace Map {
+class cObject;
+class cSubjectObject;
+} // namespace Map
+
+// The period of the slot's frame timer (the length of one run of its animation); 0 for an
+// empty slot or one outside the object's slots.
+int32_t creatureSlotLength(const Map::cObject& object, int slot);
+
+// The slot plays once and holds its last frame: loop cleared, stick on end set (the timer keeps
+// its end), then selected from its start. Nothing for a slot outside the object's slots.
+void creaturePlayOnceHeld(Map::cObject& object, int slot);
+
+// The answer to TryStartOperation for a creature that starts its own order (kind) on the
+// player's click:
+//   1. the subject's base answer (cSubjectObject::TryStartOperation); any answer but 2, and
+//      every answer to a click not made by the player, is returned as it is;
+//   2. 1 (refused) without a resource store or when the store is short of the kind's cost;
+//   3. otherwise the operation record takes the walk action, work action and release mode,
+//      StartOperation(kind) pays and starts it, and the answer is 0 (started).
+// Callers add their own sounds and flags around it.
+int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
+                          int workAction, int releaseMode);
+
+// Starts the subject's order (kind) with a person handed over by another object: the record's
+// keep-workers flag cleared, the walk action, work action and release mode set, the record
+// started with that person at the kind's time divided by the subject's speed and nothing to pay;
+// then the subject goes to the front of the operations queue unless it is queued already.
+// Whether the record started (a busy record starts nothing; the subject is still queued once).
+bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, int walkAction,
+                      int workAction, int releaseMode);

@@ -1,0 +1,55 @@
+// Shared pieces of the creature tests: the economy kit's level, a game model whose ambient-sound
+// timer the test sets, and the game stream's draws as the game log records them.
+#pragma once
+
+#include "game/objects/economyTestKit.h"
+
+#include "core/util/Random.h"
+#include "core/util/dbgLog.h"
+#include "game/model/cGameModel.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+class CreatureTest : public EconomyTest {
+protected:
+    void SetUp() override
+    {
+        EconomyTest::SetUp();
+        for (int type : {125, 126, 127, 128})
+            registry.Subscribe(type, &recorder);
+        gGameModel = &model;
+        ClearLevel();
+    }
+    void TearDown() override
+    {
+        gGameModel = nullptr;
+        EconomyTest::TearDown();
+    }
+    // The ambient-sound timer runs out in this step (or not).
+    void AmbientDue(bool due) { model.ambientSoundDue = due; }
+
+    // The game log opened before and closed after what runs; the kinds of the logged draws in
+    // order ("get", "getPeriod", "getPeriodf").
+    template <class Run> std::vector<std::string> LoggedDraws(Run run)
+    {
+        dbgLogOpen("log.txt");
+        dbgLogEnable();
+        run();
+        dbgLogClose();
+        std::vector<std::string> kinds;
+        std::istringstream lines(work.Read("log.txt"));
+        const std::string mark = "[Random - ";
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = line.find(mark);
+            if (at == std::string::npos)
+                continue;
+            const size_t end = line.find(' ', at + mark.size());
+            kinds.push_back(line.substr(at + mark.size(), end - at - mark.size()));
+        }
+        return kinds;
+    }
+
+    Game::cGameModel model;
+};
