@@ -135,4 +135,12 @@ void UINewAnimWnd::PlayTrackOnce(const char* track)
     m_stopped = false;
 }
 
+void UINewAnimWnd::HoldTrackStart(const char* track)
+{
+    m_part.SelectTrack(track);
+    m_singleTrack = true;
+    m_part.time = m_part.TrackStart();
+    m_stopped = true;
+}
+
 } // namespace Core

@@ -4,7 +4,8 @@
 // start to its end ("act_start<n>", "act_end<n>", ms), backwards when the end lies before the
 // start; an act whose keys are both 0 runs the whole animation forwards. Every act end is
 // reported to the parent. Without isLoop the window stops after its first act.
-// PlayTrackOnce plays one named track and stops at its end.
+// PlayTrackOnce plays one named track and stops at its end; HoldTrackStart shows one held at
+// its start.
 //
 // Draws the animation at (x + animX, y + animY), firing its sound keys, then its sprite part.
 #pragma once
@@ -33,6 +34,8 @@ public:
 
     // The track selected, run from its start until its end, then stopped.
     void PlayTrackOnce(const char* track);
+    // The track selected, the animation placed at its start and paused there.
+    void HoldTrackStart(const char* track);
     // The current act's start, end (seconds) and direction (+1, -1) when it is defined; else 0,
     // the animation's duration and +1.
     float GetActStart() const;

@@ -158,3 +158,12 @@ gPoint uiArrowKeyToDirection(int key)
         return gPoint{};
     }
 }
+
+void uiShiftTreeX(UIWnd* window, int dx)
+{
+    if (!window)
+        return;
+    window->m_x = static_cast<int16_t>(window->m_x + dx);
+    for (int i = 0; i < window->GetChildCount(); ++i)
+        uiShiftTreeX(window->ChildAt(i), dx);
+}

@@ -30,6 +30,9 @@ bool uiTrackMouseOverChildren(UIWnd* window, int point);
 
 // Moves the window (with its children, through MoveBy) so that its position becomes the point.
 void uiMoveTo(UIWnd* window, gPoint point);
+// Moves the window and all its descendants by dx in x, fields only: no MoveBy, no
+// notification.
+void uiShiftTreeX(UIWnd* window, int dx);
 // Centres the window on the game screen horizontally or vertically; only its own position
 // changes.
 void uiCenterX(UIWnd* window);

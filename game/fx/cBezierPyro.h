@@ -29,6 +29,8 @@ public:
     virtual void SetDuration(int ms);
     virtual int GetDuration();
 
+    void SetStopAtEnd(bool stop) { m_stopAtEnd = stop; }
+    void SetDelay(int ms) { m_startTimeout = static_cast<float>(ms) / 1000.0f; } // before the effect runs
     bool IsFlying() const { return m_flying; }
     const sBezierRecord* GetPath() const { return m_path; }
     int GetPathCount() const { return m_pathCount; }

@@ -1,16 +1,68 @@
-// Menu::UILevelMenu: the level map. Stand-in until the level menu exists: its layout (the screen
-// and every typed section as a child); no level buttons yet: a press that no child takes starts
-// the profile's current level, the one the level map would select.
+// Menu::UILevelMenu: the level map. A horizontally scrolling map with fifty level buttons, the
+// stars on a bar, the nine collection items, scroll arrows, "Menu" and "Play". Decides which
+// slots are open, reveals a bonus slot whose star threshold was crossed since the map was last
+// shown, keeps the selection and stores the chosen level in the profile before it fades out.
+//
+// Reveal states: 0 none, 1 scrolling to the revealed button, 2 effect flying, 3 settling.
 #pragma once
 
 #include "core/ui/UIMenuWithFade.h"
+#include "core/util/cTimer.h"
+#include "game/menu/cArrowMotion.h"
+
+namespace FxManager {
+class cBezierPyro;
+}
 
 namespace Menu {
 
+class UIGlobalMapTotemInfo;
+class UICollectionItemInfo;
+class UILevelMenuButton;
+
 class UILevelMenu : public Core::UIMenuWithFade {
 public:
-    void Load(const char* file, const char* section) override; // menuLoadScreenLayout
-    int OnPress(int code, int point) override;
+    ~UILevelMenu() override; // the reveal effect
+    void Load(const char* file, const char* section) override;
+    int OnPress(int code, int point) override;   // ignored during a reveal
+    int OnRelease(int code, int point) override; // ignored during a reveal
+    int OnMouseMove(int buttons, int point) override;
+    int OnCommand(UIWnd* sender) override;
+    int Update(int ms) override;
+    int Draw() override; // then the reveal effect over everything
+    void OnClosed() override; // the chosen level, or the main menu
+
+    // ---- New virtual operations ----------------------------------------------------------------
+    // Collection item (0..8) at slot position p, open when found.
+    virtual void AddCollectionButton(int item, int position);
+
+    void Play();
+    void UpdateArrows();
+
+    UIGlobalMapTotemInfo* levelInfo = nullptr;
+    UICollectionItemInfo* itemInfo = nullptr;
+    UILevelMenuButton* selected = nullptr;
+    Core::cTimer selectTimer;
+    int pointerX = 0;
+    int pointerY = 384;
+    cArrowMotion leftArrow;
+    cArrowMotion rightArrow;
+    int mapProgress = 0;
+    int revealDistance = 0;
+    int revealState = 0;
+    Core::cTimer revealTimer;
+    FxManager::cBezierPyro* revealEffect = nullptr;
+    UILevelMenuButton* revealed = nullptr;
+    Core::cTimer mapTrackTimer;
+    bool levelChosen = false;
+
+private:
+    UIWnd* ScrollFrame();
+    UIWnd* MapBack();
+    void ShowItemInfo(UIWnd* button);
+    void ShowLevelInfo(UILevelMenuButton* button);
+    void UpdateReveal();
+    void Select(UILevelMenuButton* button);
 };
 
 } // namespace Menu

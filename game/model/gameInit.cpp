@@ -19,11 +19,13 @@
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "game/interface/interfaceWidgets.h"
+#include "game/menu/levelMapShown.h"
 #include "game/menu/menuWidgets.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/cGameCursor.h"
 #include "game/map/cMap.h"
 #include "game/model/appFlow.h"
+#include "game/model/cPlayerList.h"
 #include "game/model/gameIcon.h"
 #include "game/model/gameLevel.h"
 
@@ -73,6 +75,7 @@ void GameInit()
     g_promo = iniGetInt(".\\game.ini", "main", "promo", 0);
     Interface::RegisterWidgets();
     Menu::RegisterWidgets();
+    gameSetPlayerSelectedHook(Menu::levelMapForgetShown);
     UILogo::SetApplicationLoadingOpener(OpenApplicationLoading);
     if (gameDebugSwitch(DebugSwitch::Game_No_Menu)) {
         OnAppInit();

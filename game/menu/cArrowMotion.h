@@ -1,0 +1,22 @@
+// Menu::cArrowMotion: the motion of one scroll arrow of the level map: a 300 ms slide in or out
+// (a phase from 0 to pi/2, amplitude 106) and, once in, a 2000 ms bob of amplitude 5 on top of
+// 106. States: 0 hidden, 1 sliding in, 2 shown, 3 sliding out.
+#pragma once
+
+#include "core/util/cTimedValue.h"
+
+namespace Menu {
+
+class cArrowMotion {
+public:
+    void Show();
+    void Hide();
+    void Update(int dt);
+    float GetOffset() const; // sin(phase) x amplitude, plus 106 while shown
+
+    Core::cTimedValue phase;
+    float amplitude = 0.0f;
+    int state = 0;
+};
+
+} // namespace Menu
