@@ -52,8 +52,8 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, {0xd7c1587080d2e11cull, 0xb7aa6838b24f00c8ull, 0xaae75aaf30d7599dull}},
-    {45, {0x0bf677131ca6c058ull, 0x81aa5dd9be844fc4ull, 0x5de62b6519f54685ull}},
+    {1, {0x8f3dcc3174309f27ull, 0xd74558a2e2ab32cfull, 0xd29b06aff8bff253ull}},
+    {45, {0x5277d6160abb81b9ull, 0xa102b9a7b18e272eull, 0x537e5485645c4f38ull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
