@@ -230,13 +230,18 @@ TEST_F(FlowLevel, LeavingMakesTheLevelJustPlayedCurrentAgain)
     EXPECT_EQ(saved->levelLabel.At(GameMode::Multiclick), label);
     EXPECT_GE(saved->levelMax.At(GameMode::Multiclick), 2) << "the next level is open";
 
-    // The stand-in level map starts it (level 1: through its comics).
+    // The level map selects the profile's level and "Play" starts it (level 1: through its
+    // comics).
     const auto playFromTheLevelMap = [this] {
         OpenLevelMenu();
         Step();
-        ASSERT_NE(ScreenAs<Menu::UILevelMenu>(), nullptr);
-        Screen()->OnPress(1, 0);
-        ASSERT_NE(StepUntil<Menu::UIComics>(5), nullptr);
+        Menu::UILevelMenu* menu = ScreenAs<Menu::UILevelMenu>();
+        ASSERT_NE(menu, nullptr);
+        for (int step = 0; step < 80 && !menu->levelChosen; ++step) {
+            menu->Play(); // taken once the map has faded in
+            Step();
+        }
+        ASSERT_NE(StepUntil<Menu::UIComics>(80), nullptr);
         FinishLoading();
         ASSERT_NE(gGameModel, nullptr);
         EXPECT_EQ(gGameModel->level, 1);
