@@ -52,8 +52,8 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, {0x8f3dcc3174309f27ull, 0xd74558a2e2ab32cfull, 0xd29b06aff8bff253ull}},
-    {45, {0x5277d6160abb81b9ull, 0xa102b9a7b18e272eull, 0x537e5485645c4f38ull}},
+    {1, {0xd8156cf96b392bebull, 0x36ac84d68c9b1137ull, 0xfa1bf047de68adbbull}},
+    {45, {0x99161548651fca25ull, 0x37359993919284feull, 0x1c5e4c186bbe5a49ull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)

@@ -21,7 +21,7 @@ using Interface::sFlyingLetters;
 using Interface::UIFlyingMessage;
 using Interface::UIGameMessage;
 
-constexpr int kStep = LevelScenario::kStepMs;
+constexpr int kTextStep = LevelScenario::kStepMs;
 
 class VictoryText : public LevelScenario {
 protected:
@@ -53,7 +53,7 @@ protected:
     int RunToEnd(int limit = 2000)
     {
         for (int i = 1; i <= limit; ++i) {
-            LevelUp()->Update(kStep);
+            LevelUp()->Update(kTextStep);
             if (Record().state == Interface::LetterIdle)
                 return i;
         }
@@ -124,11 +124,11 @@ TEST_F(VictoryText, LettersFallBounceLandAndFade)
     int firstLanding = -1;
     while (first.state == Interface::LetterFalling && updates < 2000) {
         const float before = first.speed;
-        LevelUp()->Update(kStep);
+        LevelUp()->Update(kTextStep);
         ++updates;
         ASSERT_LE(first.y, rest) << "never below the line";
         if (first.state == Interface::LetterFalling && before > 0.0f && first.speed < 0.0f) {
-            EXPECT_NEAR(first.speed, -0.3f * (before + 98.0f * kStep / 100.0f), 0.01f);
+            EXPECT_NEAR(first.speed, -0.3f * (before + 98.0f * kTextStep / 100.0f), 0.01f);
             bounced = true;
         }
         for (int i = 0; i < record.count && firstLanding < 0; ++i)
@@ -145,15 +145,15 @@ TEST_F(VictoryText, LettersFallBounceLandAndFade)
     // A landed letter rests 600 ms at full alpha, then its speed grows by 98 per update until
     // speed / 30 passes 255 (79 updates); the first letter gone ends the message.
     while (record.state == Interface::LetterFalling && updates < 4000) {
-        LevelUp()->Update(kStep);
+        LevelUp()->Update(kTextStep);
         ++updates;
         for (int i = 0; i < record.count && firstLanding < 0; ++i)
             if (record.letters[i].state == Interface::LetterLanded)
                 firstLanding = updates;
-        if (updates - firstLanding < 600 / kStep)
+        if (updates - firstLanding < 600 / kTextStep)
             ASSERT_FLOAT_EQ(first.speed, 0.0f) << "resting";
     }
-    EXPECT_EQ(updates, firstLanding + 600 / kStep + 78);
+    EXPECT_EQ(updates, firstLanding + 600 / kTextStep + 78);
     for (int i = 0; i < record.count; ++i)
         EXPECT_EQ(record.letters[i].state, Interface::LetterIdle);
     EXPECT_EQ(DrawnGlyphs(), 0u) << "an ended message draws nothing";
@@ -182,14 +182,14 @@ TEST_F(VictoryText, OnAWideScreenAWideTextEndsWhenItsRightLettersHaveRested)
     int firstRightLanding = -1;
     int updates = 0;
     while (record.state == Interface::LetterFalling && updates < 2000) {
-        LevelUp()->Update(kStep);
+        LevelUp()->Update(kTextStep);
         ++updates;
         for (int i = 0; i < record.count && firstRightLanding < 0; ++i)
             if (record.letters[i].x >= 850.0f && record.letters[i].state == Interface::LetterLanded)
                 firstRightLanding = updates;
     }
     ASSERT_GT(firstRightLanding, 0);
-    EXPECT_EQ(updates, firstRightLanding + 600 / kStep);
+    EXPECT_EQ(updates, firstRightLanding + 600 / kTextStep);
 }
 
 // ---- Start message -------------------------------------------------------------------------------
@@ -199,8 +199,8 @@ protected:
     UIGameMessage* Message() { return dynamic_cast<UIGameMessage*>(gInterface->FindChild("Message")); }
     void Advance(int ms)
     {
-        for (int t = 0; t < ms; t += kStep)
-            Message()->Update(kStep);
+        for (int t = 0; t < ms; t += kTextStep)
+            Message()->Update(kTextStep);
     }
 };
 
@@ -233,7 +233,7 @@ TEST_F(StartMessage, ThePulseHoldsWhileHiddenAndColoursTheWindow)
     Advance(1000);
     EXPECT_EQ(Message()->PulseAlpha(), 128) << "held while hidden";
     Message()->SetHidden(false);
-    Advance(kStep);
+    Advance(kTextStep);
     EXPECT_EQ(Message()->PulseAlpha(), static_cast<int>(std::lround(255.0 * 275 / 500)));
 
     grBeginScene();
