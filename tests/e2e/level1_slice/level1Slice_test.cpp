@@ -7,6 +7,7 @@
 #include "core/util/strHash.h"
 #include "engine/config/iniApi.h"
 #include "game/interface/UIFlyingMessage.h"
+#include "game/interface/UILevelStatistics.h"
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cPerson.h"
@@ -253,8 +254,10 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_EQ(recorder.Count(6), 1) << "posted once";
 
     // The result: stars and the score sum.
-    ASSERT_NE(root->statisticsResult, nullptr);
-    const Game::cLevelResult result = *root->statisticsResult;
+    auto* statistics =
+        dynamic_cast<Interface::UILevelStatistics*>(root->FindChild("Statistics"));
+    ASSERT_NE(statistics, nullptr);
+    const Game::cLevelResult result = statistics->result;
     EXPECT_TRUE(result.won);
     EXPECT_LT(result.elapsed, 150000);
     EXPECT_EQ(result.stars, 3);
