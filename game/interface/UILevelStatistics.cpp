@@ -14,6 +14,7 @@
 #include "game/rules/gameModes.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -133,10 +134,10 @@ void UILevelStatistics::Load(const char* file, const char* section)
     UIWnd::Load(file, section);
     for (const char* name : kStatisticsChildren)
         uiCreateChildFromIni(this, file, name, true);
-    const char* spriteName = iniGetString(file, "Stars", "sprite", "");
+    const std::string spriteName = iniGetString(file, "Stars", "sprite", "");
     for (sStatisticsStar& star : stars) {
-        if (!star.sprite && spriteName[0])
-            star.sprite = grLoadSpriteResource(spriteName);
+        if (!star.sprite && !spriteName.empty())
+            star.sprite = grLoadSpriteResource(spriteName.c_str());
         if (!star.trail)
             star.trail = new FxManager::cSimplePyro("StarTrail");
         if (!star.hit)
