@@ -18,27 +18,30 @@ protected:
     bool StartsWithComics() const override { return false; }
 };
 
-// The quest's scroll (560 x 400) drawn centred on (512 + side offset, 384).
+// The quest's scroll (560 x 400) drawn centred on (512 + side offset, 384): the quads 400 high
+// (the picture's pieces on its atlas page) spanning the scroll's rectangle.
 bool questScrollDrawn()
 {
+    const float left = 512.0f + gameSideOffset() - 280.0f, top = 384.0f - 200.0f;
+    float x0 = 1e9f, x1 = -1e9f;
     for (const sCapturedDraw& draw : rdCapturedDraws()) {
         if (!draw.textured)
             continue;
         for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            float qx0 = 1e9f, qy0 = 1e9f, qx1 = -1e9f, qy1 = -1e9f;
             for (size_t k = i; k < i + 4; ++k) {
-                x0 = std::min(x0, draw.vertices[k].x);
-                y0 = std::min(y0, draw.vertices[k].y);
-                x1 = std::max(x1, draw.vertices[k].x);
-                y1 = std::max(y1, draw.vertices[k].y);
+                qx0 = std::min(qx0, draw.vertices[k].x);
+                qy0 = std::min(qy0, draw.vertices[k].y);
+                qx1 = std::max(qx1, draw.vertices[k].x);
+                qy1 = std::max(qy1, draw.vertices[k].y);
             }
-            if (std::fabs(x1 - x0 - 560.0f) <= 1.0f && std::fabs(y1 - y0 - 400.0f) <= 1.0f &&
-                std::fabs((x0 + x1) / 2.0f - (512.0f + gameSideOffset())) <= 1.0f &&
-                std::fabs((y0 + y1) / 2.0f - 384.0f) <= 1.0f)
-                return true;
+            if (std::fabs(qy0 - top) <= 1.0f && std::fabs(qy1 - qy0 - 400.0f) <= 1.0f) {
+                x0 = std::min(x0, qx0);
+                x1 = std::max(x1, qx1);
+            }
         }
     }
-    return false;
+    return std::fabs(x0 - left) <= 1.0f && std::fabs(x1 - (left + 560.0f)) <= 1.0f;
 }
 
 TEST_F(LevelFortyFive, TheQuestDialogStandsTheLevelUntilItsTrackEnds)
