@@ -242,66 +242,61 @@ void UILevelStatistics::FadeChildren(int ms)
         LaunchStar(0, kStarFlightMs);
 }
 
+// The counting states 2..6: the number child each count shows in (none for the pause of state
+// 2), then the line shown when it ends.
+struct sStatisticsCountState {
+    const char* shownIn;
+    const char* nextLabel;
+    const char* nextNumber;
+};
+constexpr sStatisticsCountState kStatisticsCountStates[] = {
+    {nullptr, "LevelScore", "LevelScoreNum"},
+    {"LevelScoreNum", "ResourcesScore", "ResourcesScoreNum"},
+    {"ResourcesScoreNum", "TimeScore", "TimeScoreNum"},
+    {"TimeScoreNum", "TotalScore", "TotalScoreNum"},
+    {"TotalScoreNum", nullptr, nullptr},
+};
+
+float UILevelStatistics::NextTarget() const
+{
+    constexpr float kPause = -1.0f;
+    if (!result.won)
+        return kPause;
+    switch (state) {
+    case 2:
+        return static_cast<float>(result.levelScore);
+    case 3:
+        return static_cast<float>(result.resourceScore);
+    case 4:
+        return result.medalScore > 0 ? static_cast<float>(result.medalScore) : kPause;
+    default:
+        return static_cast<float>(result.total);
+    }
+}
+
 int UILevelStatistics::Update(int ms)
 {
     if (IsHidden())
         return 0;
-    const float lost = -1.0f;
-    switch (state) {
-    case StatisticsFading:
+    if (state == StatisticsFading) {
         FadeChildren(ms);
-        break;
-    case 2:
-        if (count.Step()) {
-            ShowLine("LevelScore", "LevelScoreNum");
-            count.Start(result.won ? static_cast<float>(result.levelScore) : lost);
-            state = 3;
-            if (starCount >= 2)
-                LaunchStar(1, kStarFlightMs);
-        }
-        break;
-    case 3: {
-        const bool done = count.Step();
-        ShowCount("LevelScoreNum");
-        if (done) {
-            ShowLine("ResourcesScore", "ResourcesScoreNum");
-            count.Start(result.won ? static_cast<float>(result.resourceScore) : lost);
-            state = 4;
-            if (starCount == 3)
-                LaunchStar(2, kStarFlightMs);
-        }
-        break;
-    }
-    case 4: {
-        const bool done = count.Step();
-        ShowCount("ResourcesScoreNum");
-        if (done) {
-            ShowLine("TimeScore", "TimeScoreNum");
-            count.Start(result.medalScore > 0 && result.won ? static_cast<float>(result.medalScore)
-                                                            : lost);
-            state = 5;
-        }
-        break;
-    }
-    case 5: {
-        const bool done = count.Step();
-        ShowCount("TimeScoreNum");
-        if (done || result.medalScore == 0) {
-            ShowLine("TotalScore", "TotalScoreNum");
-            count.Start(result.won ? static_cast<float>(result.total) : lost);
-            state = 6;
-        }
-        break;
-    }
-    case 6: {
-        const bool done = count.Step();
-        ShowCount("TotalScoreNum");
-        if (done)
+    } else if (state >= StatisticsCountFirst && state <= StatisticsCountLast) {
+        const sStatisticsCountState& step = kStatisticsCountStates[state - StatisticsCountFirst];
+        bool done = count.Step();
+        if (step.shownIn)
+            ShowCount(step.shownIn);
+        done = done || (state == 5 && result.medalScore == 0);
+        if (done && step.nextLabel) {
+            ShowLine(step.nextLabel, step.nextNumber);
+            count.Start(NextTarget());
+            // Stars 1 and 2 leave as the level and resources lines begin.
+            const int star = state - 1;
+            if (state <= 3 && starCount > star)
+                LaunchStar(star, kStarFlightMs);
+            ++state;
+        } else if (done) {
             state = StatisticsFinished;
-        break;
-    }
-    default:
-        break;
+        }
     }
     for (sStatisticsStar& star : stars)
         star.Update(ms, true);

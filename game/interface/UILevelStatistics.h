@@ -121,6 +121,7 @@ public:
 private:
     void ShowCount(const char* number); // the current value in the child; the count sound
     void FadeChildren(int ms);
+    float NextTarget() const; // the count's target as the current counting state ends
     sStatisticsStar stars[3];
 };
 

@@ -5,6 +5,7 @@
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/sound/sndApi.h"
 #include "engine/ui/uiApi.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/UILevelStatistics.h"
@@ -246,6 +247,7 @@ TEST_F(LevelStatistics, TheCountSoundPlaysWhileATargetIsAboveZero)
     statistics->Update(kStatisticsStep);
     EXPECT_EQ(starts(), 1) << "not started again while it plays";
     interfaceSoundsHeldPlaying().clear();
+    sndStop(statistics->countSound); // over (the dummy device may still play it)
     statistics->Update(kStatisticsStep);
     EXPECT_EQ(starts(), 2);
 
