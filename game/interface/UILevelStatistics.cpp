@@ -24,10 +24,13 @@ constexpr float kStarStartScale = 3.0f;
 constexpr float kStarTurns = 18.85f; // three turns
 constexpr int kStarShake = 5;        // pixels either way
 
-constexpr const char* kStatisticsChildren[] = {
-    "StatisticsOK", "StatisticsRestart", "LevelScore", "LevelScoreNum", "ResourcesScore",
-    "ResourcesScoreNum", "TimeScore", "TimeScoreNum", "TotalScore", "TotalScoreNum",
-    "PlayerName", "Title", "Back", "Effect"};
+constexpr const char* kStatisticsChildren[] = {"StatisticsOK",   "StatisticsRestart",
+                                               "LevelScore",     "LevelScoreNum",
+                                               "ResourcesScore", "ResourcesScoreNum",
+                                               "TimeScore",      "TimeScoreNum",
+                                               "TotalScore",     "TotalScoreNum",
+                                               "PlayerName",     "Title",
+                                               "Back",           "Effect"};
 
 bool statisticsIs(const UIWnd* window, const char* name)
 {
@@ -60,7 +63,7 @@ int statisticsChildIndex(UIWnd* window, const UIWnd* child)
 
 namespace Interface {
 
-// ---- Stars and counts ----------------------------------------------------------------------------
+// ---- Stars and counts ---------------------------------------------------------------------------
 
 sStatisticsStar::~sStatisticsStar()
 {
@@ -122,7 +125,7 @@ bool sStatisticsCount::Step()
     return false;
 }
 
-// ---- Life ----------------------------------------------------------------------------------------
+// ---- Life ---------------------------------------------------------------------------------------
 
 UILevelStatistics::~UILevelStatistics()
 {
@@ -149,7 +152,7 @@ void UILevelStatistics::Load(const char* file, const char* section)
     MoveBy(gameSideOffset(), 0);
 }
 
-// ---- Layout and counting ---------------------------------------------------------------------------
+// ---- Layout and counting ------------------------------------------------------------------------
 
 void UILevelStatistics::Layout(int level, int highestLevel, const char* playerName,
                                const Game::cLevelResult& levelResult, cProfile* levelProfile)
@@ -341,7 +344,7 @@ bool UILevelStatistics::Skip()
     return true;
 }
 
-// ---- Drawing -------------------------------------------------------------------------------------
+// ---- Drawing ------------------------------------------------------------------------------------
 
 int UILevelStatistics::Draw()
 {
@@ -379,7 +382,7 @@ int UILevelStatistics::Draw()
     return 0;
 }
 
-// ---- Input ---------------------------------------------------------------------------------------
+// ---- Input --------------------------------------------------------------------------------------
 
 int UILevelStatistics::OnPress(int code, int point)
 {

@@ -28,7 +28,7 @@ public:
     int OnPress(int code, int point) override; // Enter presses a shown "StatisticsOK" (0)
     int OnRelease(int code, int point) override;
     int OnMouseMove(int buttons, int point) override; // the child under the pointer focused
-    int OnCommand(UIWnd* sender) override; // OK and Restart: hidden, the parent told; 1
+    int OnCommand(UIWnd* sender) override;            // OK and Restart: hidden, the parent told; 1
     int Update(int ms) override;
     int Draw() override;
 

@@ -48,8 +48,8 @@ void InterfaceFrame(benchmark::State& state)
     // The mouse on the Worker bonus button: its hint shows.
     auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(root->FindChild("BonusInterface"));
     if (UIWnd* worker = interfaceFrameFind(bonuses, "Worker"))
-        root->OnMouseMove(0, uiMakePoint(worker->m_x + worker->m_xs / 2,
-                                         worker->m_y + worker->m_ys / 2));
+        root->OnMouseMove(
+            0, uiMakePoint(worker->m_x + worker->m_xs / 2, worker->m_y + worker->m_ys / 2));
     for (int i = 0; i < 40; ++i) // the hint and the pad shown
         root->Update(25);
     const bool hintShown = bonuses && bonuses->hint && !bonuses->hint->IsHidden();

@@ -444,7 +444,7 @@ TEST_F(LevelOne, ARestartFromTheStatisticsPlaysTheLevelAgain)
     EXPECT_EQ(presents, frames) << "every frame presented";
 }
 
-// ---- The level through the real interface ---------------------------------------------------------
+// ---- The level through the real interface -------------------------------------------------------
 
 // The first descendant of that name (ASCII case ignored), depth first; null when none.
 UIWnd* sliceFind(UIWnd* window, const char* name)

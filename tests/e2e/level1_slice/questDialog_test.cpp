@@ -46,15 +46,16 @@ bool questScrollDrawn()
 
 TEST_F(LevelFortyFive, TheQuestDialogStandsTheLevelUntilItsTrackEnds)
 {
-    ASSERT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, 2000,
-                         "the level's view"));
+    ASSERT_TRUE(
+        RunUntil([] { return gGameView && gGameView->GetParent(); }, 2000, "the level's view"));
     Interface::UIQuestWnd* quest = gGameView->questWnd;
     ASSERT_NE(quest, nullptr);
     ASSERT_TRUE(RunUntil([quest] { return !quest->IsHidden(); }, 400, "the quest shown"));
     ASSERT_NE(quest->animation, nullptr);
     EXPECT_STREQ(quest->animationName, "data/menu/dialogs/dialog45.anm2");
-    const auto showQuest = std::count_if(sliceSounds().begin(), sliceSounds().end(),
-                                         [](const sSliceSound& s) { return s.name == "ShowQuest"; });
+    const auto showQuest =
+        std::count_if(sliceSounds().begin(), sliceSounds().end(),
+                      [](const sSliceSound& s) { return s.name == "ShowQuest"; });
     EXPECT_EQ(showQuest, 1);
 
     // The level stands: the model's ambient timer keeps its value while the dialog plays.

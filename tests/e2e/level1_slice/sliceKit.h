@@ -1,9 +1,10 @@
 // Demo level 1 played headless through the program's own code: a temporary program folder (the
 // source game.ini, the built data, data/test.ini with Game_No_Menu=1), fresh user folders, the
 // capturing recorder render device (each frame's draws in rdCapturedDraws()), SDL's dummy audio
-// driver and the manual clock advanced 25 ms before each GameUpdate. GameInit takes the real start (the player "Test", the two intro comics, each
-// passed by a click on its "Skip" once it has faded in, and the level loading screen); presses go
-// in through GameOnInput at an object's screen point; GameDone ends.
+// driver and the manual clock advanced 25 ms before each GameUpdate. GameInit takes the real start
+// (the player "Test", the two intro comics, each passed by a click on its "Skip" once it has faded
+// in, and the level loading screen); presses go in through GameOnInput at an object's screen
+// point; GameDone ends.
 //
 // Once the level's view shows, a recording observer joins every event list of the level's
 // registry. Every wait polls a condition frame by frame with a frame limit and fails with the

@@ -76,7 +76,10 @@ protected:
     {
         return dynamic_cast<UILevelStatistics*>(gInterface->FindChild("Statistics"));
     }
-    UILoseScreen* Lose() { return dynamic_cast<UILoseScreen*>(gInterface->FindChild("LoseScreen")); }
+    UILoseScreen* Lose()
+    {
+        return dynamic_cast<UILoseScreen*>(gInterface->FindChild("LoseScreen"));
+    }
     static Game::cLevelResult Result(bool won, int stars, int medal)
     {
         Game::cLevelResult result;
@@ -163,8 +166,8 @@ TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
         int medal;
     } cases[] = {{true, 3, 500}, {true, 0, 500}, {true, 1, 0}, {true, 2, 250}, {false, 0, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "won " << c.won << " stars " << c.stars << " medal "
-                                        << c.medal);
+        SCOPED_TRACE(testing::Message()
+                     << "won " << c.won << " stars " << c.stars << " medal " << c.medal);
         const Game::cLevelResult result = Result(c.won, c.stars, c.medal);
         Show(result);
         UILevelStatistics* statistics = Statistics();
@@ -195,11 +198,13 @@ TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
         const std::vector<int> starStates = {2, 3, 4};
         EXPECT_EQ(launchedAt, std::vector<int>(starStates.begin(), starStates.begin() + c.stars));
         EXPECT_FALSE(statistics->FindChild("PlayerName")->IsHidden());
-        for (const char* line : {"LevelScoreNum", "ResourcesScoreNum", "TimeScoreNum", "TotalScoreNum"})
+        for (const char* line :
+             {"LevelScoreNum", "ResourcesScoreNum", "TimeScoreNum", "TotalScoreNum"})
             EXPECT_FALSE(statistics->FindChild(line)->IsHidden()) << line;
         EXPECT_EQ(statisticsText(statistics, "LevelScoreNum"), c.won ? "130" : "0");
         EXPECT_EQ(statisticsText(statistics, "ResourcesScoreNum"), c.won ? "47" : "0");
-        EXPECT_EQ(statisticsText(statistics, "TimeScoreNum"), c.won ? std::to_string(c.medal) : "0");
+        EXPECT_EQ(statisticsText(statistics, "TimeScoreNum"),
+                  c.won ? std::to_string(c.medal) : "0");
         EXPECT_EQ(statisticsText(statistics, "TotalScoreNum"),
                   c.won ? std::to_string(177 + c.medal) : "0");
         EXPECT_EQ(statistics->GetColor() >> 24, 255u);
@@ -350,7 +355,8 @@ TEST_F(LevelStatistics, APressSkipsTheCountAndEnterThenPressesOK)
     EXPECT_EQ(statisticsText(statistics, "TotalScoreNum"), "677");
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(statistics->Star(i).state, Interface::StarDone) << i;
-        EXPECT_FLOAT_EQ(statistics->Star(i).x.current, static_cast<float>(statistics->Star(i).end.x));
+        EXPECT_FLOAT_EQ(statistics->Star(i).x.current,
+                        static_cast<float>(statistics->Star(i).end.x));
         EXPECT_FALSE(statistics->Star(i).trail->GetState() == 3);
     }
     EXPECT_EQ(statisticsSoundsNamed("StatisticsSeal"), seals) << "the others landed silently";
@@ -427,7 +433,9 @@ TEST_F(LevelStatistics, TheMouseFocusesOKBeforeRestart)
     UILevelStatistics* statistics = Statistics();
     UIWnd* ok = statistics->FindChild("StatisticsOK");
     UIWnd* restart = statistics->FindChild("StatisticsRestart");
-    auto centre = [](const UIWnd* w) { return uiMakePoint(w->m_x + w->m_xs / 2, w->m_y + w->m_ys / 2); };
+    auto centre = [](const UIWnd* w) {
+        return uiMakePoint(w->m_x + w->m_xs / 2, w->m_y + w->m_ys / 2);
+    };
     statistics->OnMouseMove(0, centre(ok));
     EXPECT_EQ(statistics->GetFocusedChild(), ok);
     ok->SetState(UI_STATE_ACTIVE);
@@ -451,7 +459,7 @@ TEST_F(LevelStatistics, HiddenItTakesNoInputAndNoUpdate)
     EXPECT_TRUE(DrawnQuads(statistics).empty());
 }
 
-// ---- Lose screen ----------------------------------------------------------------------------------
+// ---- Lose screen --------------------------------------------------------------------------------
 
 // n = round(r x 2) from the game stream: the key is "#INTERFACE_LOSE_PHRASE" n + 1; the name
 // takes the place of its "%s".

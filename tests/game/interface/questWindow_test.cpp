@@ -111,7 +111,10 @@ protected:
     }
     void Release() { quest->OnRelease(1, uiMakePoint(500, 400)); }
     int Track() const { return quest->animation ? quest->animation->GetTrackIndex() : -2; }
-    int PromptAlpha() { return static_cast<int>(quest->FindChild("PressAnyKey")->GetColor() >> 24); }
+    int PromptAlpha()
+    {
+        return static_cast<int>(quest->FindChild("PressAnyKey")->GetColor() >> 24);
+    }
     int ShowQuestSounds() const
     {
         int n = 0;
