@@ -15,9 +15,8 @@ namespace {
 void TooltipDraw(benchmark::State& state)
 {
     cBenchLevelFolder level;
-    auto* road = level.Open(1)
-                     ? dynamic_cast<Map::cSubjectObject*>(gMap->FindByName("RoadCrack1"))
-                     : nullptr;
+    auto* road = level.Open(1) ? dynamic_cast<Map::cSubjectObject*>(gMap->FindByName("RoadCrack1"))
+                               : nullptr;
     auto* hint = road ? dynamic_cast<Icon::cObjectInfo*>(road->FindHintChild()) : nullptr;
     if (!hint || !hint->panel) {
         state.SkipWithError("no level 1 road with its hint icon");

@@ -301,8 +301,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_EQ(recorder.Count(6), 1) << "posted once";
 
     // The result: stars and the score sum.
-    auto* statistics =
-        dynamic_cast<Interface::UILevelStatistics*>(root->FindChild("Statistics"));
+    auto* statistics = dynamic_cast<Interface::UILevelStatistics*>(root->FindChild("Statistics"));
     ASSERT_NE(statistics, nullptr);
     const Game::cLevelResult result = statistics->result;
     EXPECT_TRUE(result.won);
@@ -561,7 +560,8 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
             ASSERT_NE(counter, nullptr) << kind;
             const CBaseSprite* picture = counter->m_sprites[UI_STATE_NORMAL];
             ASSERT_NE(picture, nullptr) << kind;
-            EXPECT_TRUE(sliceDrewCentred(quads, counter->m_x + counter->m_xs / 2.0f + counter->imageX,
+            EXPECT_TRUE(sliceDrewCentred(quads,
+                                         counter->m_x + counter->m_xs / 2.0f + counter->imageX,
                                          counter->m_y + counter->m_ys / 2.0f + counter->imageY,
                                          picture->GetWidth(), picture->GetHeight(), 1.0f))
                 << kind;
@@ -571,15 +571,20 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
         EXPECT_TRUE(sliceDrewQuad(quads, worker->m_x, worker->m_y, worker->m_xs, worker->m_ys))
             << "the Worker bonus button";
         for (unsigned i = 0; i < static_cast<unsigned>(tasks->rows.Count()); ++i)
-            EXPECT_TRUE(sliceDrewSprite(quads, tasks->rows.At(i)->FindChild("DotRed"))) << "row " << i;
+            EXPECT_TRUE(sliceDrewSprite(quads, tasks->rows.At(i)->FindChild("DotRed")))
+                << "row " << i;
         EXPECT_TRUE(sliceDrewSprite(quads, root->FindChild("Menu"))) << "the menu button";
     }
 
     // The first tip closed and the level started by the press on the bush.
     CloseTip();
     Press("Food1");
-    ASSERT_TRUE(RunUntil([&] { CloseTip(); return !gGameView->tips.IsTipShown(); }, kActionFrames,
-                         "no tip shown"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return !gGameView->tips.IsTipShown();
+        },
+        kActionFrames, "no tip shown"));
     EXPECT_TRUE(message->IsHidden());
 
     // "Menu" pauses behind the pause menu; its Continue resumes.
@@ -612,16 +617,21 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
         const std::vector<sSliceQuad> quads = sliceTexturedQuads();
         bool top = false, bottom = false;
         for (const sSliceQuad& q : quads) {
-            top = top || (std::fabs(q.y0 - frame->m_y) <= 1.0f && std::fabs(q.x0 - frame->m_x) <= 1.0f);
+            top = top ||
+                  (std::fabs(q.y0 - frame->m_y) <= 1.0f && std::fabs(q.x0 - frame->m_x) <= 1.0f);
             bottom = bottom || (std::fabs(q.y1 - (frame->m_y + frame->m_ys)) <= 1.0f &&
                                 std::fabs(q.x0 - frame->m_x) <= 1.0f);
         }
-        EXPECT_TRUE(top && bottom) << "the frame from " << frame->m_y << " to "
-                                   << frame->m_y + frame->m_ys;
+        EXPECT_TRUE(top && bottom)
+            << "the frame from " << frame->m_y << " to " << frame->m_y + frame->m_ys;
     }
 
-    EXPECT_TRUE(RunUntil([&] { CloseTip(); return Amount(ResourceKind::Food) >= 5; }, kActionFrames,
-                         "5 Food"));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return Amount(ResourceKind::Food) >= 5;
+        },
+        kActionFrames, "5 Food"));
     // The road's repair draws its operation bar: the fill's left part at the bar's frame.
     Press("RoadCrack1");
     Map::cObject* road = Object("RoadCrack1");
@@ -630,8 +640,12 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
         if (gMap->At(i)->parentId == road->id)
             bar = dynamic_cast<Icon::cBar*>(gMap->At(i));
     ASSERT_NE(bar, nullptr);
-    ASSERT_TRUE(RunUntil([&] { CloseTip(); return !bar->timer.IsStopped() && bar->timer.value > 500; },
-                         kActionFrames, "the repair under way"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return !bar->timer.IsStopped() && bar->timer.value > 500;
+        },
+        kActionFrames, "the repair under way"));
     {
         const std::vector<sSliceQuad> quads = sliceTexturedQuads();
         CBaseSprite* fill = bar->anims[1].sprite;
@@ -644,12 +658,20 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
                               q.x1 - q.x0 < fill->GetWidth());
         EXPECT_TRUE(drawn) << "the bar's fill, part of its width";
     }
-    ASSERT_TRUE(RunUntil([&] { CloseTip(); return recorder.Count(27) > 0; }, kActionFrames,
-                         "the road repaired"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return recorder.Count(27) > 0;
+        },
+        kActionFrames, "the road repaired"));
 
     // Once a bonus is affordable, the Worker button calls a third Worker.
-    ASSERT_TRUE(RunUntil([&] { CloseTip(); return recorder.Count(23) > 0; }, 4 * kActionFrames,
-                         "23: a bonus affordable"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return recorder.Count(23) > 0;
+        },
+        4 * kActionFrames, "23: a bonus affordable"));
     const int workers = gWorkersController->roster.Count();
     const size_t beforeBonus = recorder.heard.size();
     PressButton("BonusInterface", "Worker");
@@ -660,8 +682,12 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
 
     DigOre(15);
     Press("GoldBag1");
-    EXPECT_TRUE(RunUntil([&] { CloseTip(); return Amount(ResourceKind::Gold) >= 5; }, kActionFrames,
-                         "gold"));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return Amount(ResourceKind::Gold) >= 5;
+        },
+        kActionFrames, "gold"));
     Press("FoodGen1");
     ASSERT_TRUE(WaitEvent(6, kActionFrames, "6: every task done"));
     for (unsigned i = 0; i < gLevelTasks->tasks.Count(); ++i)
@@ -670,16 +696,19 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     // The victory letters fall: the first letter's glyph is drawn in its box.
     auto* levelUp = dynamic_cast<Interface::UIFlyingMessage*>(root->FindChild("LevelUp"));
     ASSERT_NE(levelUp, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return levelUp->Letters().state == Interface::LetterFalling &&
-                                      levelUp->Letters().letters[0].y > 100.0f; },
-                         kEndFrames, "the falling letters"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return levelUp->Letters().state == Interface::LetterFalling &&
+                   levelUp->Letters().letters[0].y > 100.0f;
+        },
+        kEndFrames, "the falling letters"));
     {
         const Interface::sFlyingLetter& letter = levelUp->Letters().letters[0];
         bool drawn = false;
         for (const sSliceQuad& q : sliceTexturedQuads()) {
             const float cx = (q.x0 + q.x1) / 2.0f, cy = (q.y0 + q.y1) / 2.0f;
-            drawn = drawn || (cx >= letter.x && cx <= letter.x + letter.width && cy >= letter.y - 2.0f &&
-                              cy <= letter.y + letter.height + 2.0f);
+            drawn = drawn || (cx >= letter.x && cx <= letter.x + letter.width &&
+                              cy >= letter.y - 2.0f && cy <= letter.y + letter.height + 2.0f);
         }
         EXPECT_TRUE(drawn) << "a glyph at " << letter.x << ", " << letter.y;
     }

@@ -119,12 +119,11 @@ protected:
 
 TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 {
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"LoseScreen", "Statistics", "LevelUp",
-                                                      "GameMenu", "CollectionMenu",
-                                                      "Fade", "ResourceInterface",
-                                                      "AchievementInterface", "TaskInterface",
-                                                      "TimeInterface", "Menu", "BonusInterface",
-                                                      "Message", "Level"}));
+    EXPECT_EQ(ChildNames(),
+              (std::vector<std::string>{"LoseScreen", "Statistics", "LevelUp", "GameMenu",
+                                        "CollectionMenu", "Fade", "ResourceInterface",
+                                        "AchievementInterface", "TaskInterface", "TimeInterface",
+                                        "Menu", "BonusInterface", "Message", "Level"}));
     EXPECT_EQ(root->achievementPanel, root->FindChild("AchievementInterface"));
     for (const char* hidden : {"LoseScreen", "Statistics", "GameMenu", "CollectionMenu"})
         EXPECT_TRUE(root->FindChild(hidden)->IsHidden()) << hidden;

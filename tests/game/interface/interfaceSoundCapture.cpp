@@ -37,7 +37,8 @@ bool __real__Z12sndIsPlayingP6sSound(sSound*);
 void __wrap__Z8sndStartP6sSoundi(sSound* sound, int loop)
 {
     if (sound)
-        interfaceSoundStarts().push_back(sInterfaceSoundStart{sound, loop, sound->volume, sound->pan});
+        interfaceSoundStarts().push_back(
+            sInterfaceSoundStart{sound, loop, sound->volume, sound->pan});
     __real__Z8sndStartP6sSoundi(sound, loop);
 }
 
