@@ -75,6 +75,16 @@ protected:
         const auto* subject = dynamic_cast<Map::cSubjectObject*>(Object(name));
         return subject && subject->operation.state == 0;
     }
+    // Frames, closing tips, until the store holds the amount of the kind.
+    bool GatherUntil(int kind, int amount, const char* what)
+    {
+        return RunUntil(
+            [&] {
+                CloseTip();
+                return Amount(kind) >= amount;
+            },
+            kActionFrames, what);
+    }
     // Orders OreMine1 whenever it is idle until the store holds the amount of Ore.
     void DigOre(int amount)
     {
@@ -101,12 +111,7 @@ protected:
 
         CloseTip();
         Press("Food1");
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                CloseTip();
-                return Amount(ResourceKind::Food) >= 5;
-            },
-            kActionFrames, "5 Food"));
+        EXPECT_TRUE(GatherUntil(ResourceKind::Food, 5, "5 Food"));
         Press("RoadCrack1");
         EXPECT_TRUE(RunUntil(
             [&] {
@@ -116,8 +121,7 @@ protected:
             kActionFrames, "the road repaired"));
         DigOre(15);
         Press("GoldBag1");
-        EXPECT_TRUE(RunUntil([&] { CloseTip(); return Amount(ResourceKind::Gold) >= 5; },
-                             kActionFrames, "the gold"));
+        EXPECT_TRUE(GatherUntil(ResourceKind::Gold, 5, "the gold"));
         Press("FoodGen1");
         EXPECT_TRUE(RunUntil([&] { return recorder.Count(6, start) > 0; }, kActionFrames,
                              "6: every task done"));
@@ -233,12 +237,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_EQ(recorder.heard.back().type, 197);
     EXPECT_EQ(recorder.heard.back().param0, 0);
 
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            CloseTip();
-            return Amount(ResourceKind::Food) >= 5;
-        },
-        kActionFrames, "5 Food"));
+    EXPECT_TRUE(GatherUntil(ResourceKind::Food, 5, "5 Food"));
     Press("RoadCrack1");
     ASSERT_TRUE(RunUntil([&] { CloseTip(); return recorder.Count(27) > 0; }, kActionFrames,
                          "the road repaired"));
@@ -626,12 +625,7 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
             << "the frame from " << frame->m_y << " to " << frame->m_y + frame->m_ys;
     }
 
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            CloseTip();
-            return Amount(ResourceKind::Food) >= 5;
-        },
-        kActionFrames, "5 Food"));
+    EXPECT_TRUE(GatherUntil(ResourceKind::Food, 5, "5 Food"));
     // The road's repair draws its operation bar: the fill's left part at the bar's frame.
     Press("RoadCrack1");
     Map::cObject* road = Object("RoadCrack1");
@@ -682,12 +676,7 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
 
     DigOre(15);
     Press("GoldBag1");
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            CloseTip();
-            return Amount(ResourceKind::Gold) >= 5;
-        },
-        kActionFrames, "gold"));
+    EXPECT_TRUE(GatherUntil(ResourceKind::Gold, 5, "gold"));
     Press("FoodGen1");
     ASSERT_TRUE(WaitEvent(6, kActionFrames, "6: every task done"));
     for (unsigned i = 0; i < gLevelTasks->tasks.Count(); ++i)
