@@ -33,14 +33,6 @@ protected:
                                     keys,
                                 id);
     }
-    std::vector<Game::cEvent> Heard(int type) const
-    {
-        std::vector<Game::cEvent> found;
-        for (const Game::cEvent& e : recorder.events)
-            if (e.type == type)
-                found.push_back(e);
-        return found;
-    }
     size_t Count(int type) const { return Heard(type).size(); }
 };
 

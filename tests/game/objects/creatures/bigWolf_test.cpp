@@ -68,14 +68,6 @@ protected:
         ClearWorkers();
         worker->atHome = true;
     }
-    std::vector<Game::cEvent> Heard(int type) const
-    {
-        std::vector<Game::cEvent> found;
-        for (const Game::cEvent& e : recorder.events)
-            if (e.type == type)
-                found.push_back(e);
-        return found;
-    }
     std::vector<int> WolfEvents() const { return Posted({250, 252, 254}); }
 };
 
