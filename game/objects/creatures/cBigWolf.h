@@ -94,7 +94,7 @@ public:
     Core::cTimer idleTimer;
     Core::cTimer reactTimer;
     Core::cTimer stageTimer;
-    Core::cTimer fadeTimer;
+    Core::cTimer fadeTimer; // the first mark's fade (cObject::fadeTimer is the removal fade)
     int32_t eat1period = 0; // ms of hunger in stage 1
     int32_t eat2period = 0; // ms of hunger in stage 3
 

@@ -5,6 +5,7 @@
 // the level.
 #include "game/scenario/levelScenario.h"
 
+#include "game/model/cAchievements.h"
 #include "game/objects/creatures/cBigSpider.h"
 #include "game/objects/creatures/cBigWolf.h"
 #include "game/objects/creatures/creatureShared.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         LevelScenario::SetUp();
+        gameLoadAchievements();
         UseFixtureLevel(113);
         ASSERT_TRUE(LoadLevel(113));
         ASSERT_TRUE(StartPlay());
@@ -25,6 +27,15 @@ protected:
         wolf = Get<Map::cBigWolf>("Wolf1");
         ASSERT_NE(spider, nullptr);
         ASSERT_NE(wolf, nullptr);
+    }
+    void TearDown() override
+    {
+        LevelScenario::TearDown();
+        gameReleaseAchievements();
+    }
+    static int WolfFedProgress()
+    {
+        return gAchievements->entries.At(73u).progress; // counts the wolf's feedings
     }
     // Every Worker free (the crew or the feeder back from work).
     bool AllFree() const
@@ -113,6 +124,7 @@ TEST_F(BigCreaturesLevel, TheWolfIsFedThroughItsStagesCaughtAndTheLevelWon)
                                    Posted(GameEvent::WolfCaught).size()),
                   s.events);
     };
+    const int progress = WolfFedProgress();
     expect({"hungry", 0, 2, 0});
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_HUNGRY);
 
@@ -162,6 +174,7 @@ TEST_F(BigCreaturesLevel, TheWolfIsFedThroughItsStagesCaughtAndTheLevelWon)
     FeedWolf("the catch");
     EXPECT_EQ(Amount(ResourceKind::Food), food - 1);
     expect({"caught", 7, 1, 7});
+    EXPECT_EQ(WolfFedProgress() - progress, 5) << "one step for each event 250";
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_CAUGHT);
     ASSERT_TRUE(DrawFrame());
 
