@@ -263,6 +263,26 @@ TEST_F(BigWolfTest, IdleCyclesRestAndGesture)
     }
 }
 
+// A wolf whose operations are not allowed now.
+class RefusingWolf : public cBigWolf {
+public:
+    bool IsOperationAllowed() override { return false; }
+};
+
+TEST_F(BigWolfTest, AnIdleStatusBecomes3WhenTheOperationIsNotAllowed)
+{
+    EXPECT_EQ(Wolf()->GetOperationStatus(), 0) << "a free worker, reachable, payable";
+    auto* refusing = new RefusingWolf();
+    refusing->id = 31;
+    refusing->x = 400;
+    refusing->y = 300;
+    refusing->supports[0] = gPoint{0, 30};
+    gMap->AddObject(refusing);
+    EXPECT_EQ(refusing->GetOperationStatus(), 3);
+    refusing->operation.state = 5;
+    EXPECT_EQ(refusing->GetOperationStatus(), 4) << "other answers stay";
+}
+
 TEST_F(BigWolfTest, ItsKeysAndAFedStageReactionFirst)
 {
     cBigWolf* wolf = Wolf("isFlipX=1\nflipX=0\neat1period=8000\neat2period=6000\n");
