@@ -213,8 +213,9 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
         },
         kActionFrames, "no tip shown"));
     ASSERT_FALSE(watch.seen.empty());
-    if (watch.seen.front().first == GameEvent::TipClosed)
+    if (watch.seen.front().first == GameEvent::TipClosed) {
         EXPECT_FALSE(watch.seen.front().second) << "shown when the tip closed";
+    }
     EXPECT_EQ(std::count(watch.seen.begin(), watch.seen.end(),
                          std::make_pair(int{GameEvent::LevelTimerStarted}, true)),
               1)
@@ -679,7 +680,7 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     EXPECT_TRUE(GatherUntil(ResourceKind::Gold, 5, "gold"));
     Press("FoodGen1");
     ASSERT_TRUE(WaitEvent(6, kActionFrames, "6: every task done"));
-    for (unsigned i = 0; i < gLevelTasks->tasks.Count(); ++i)
+    for (int i = 0; i < static_cast<int>(gLevelTasks->tasks.Count()); ++i)
         EXPECT_TRUE(gLevelTasks->tasks[i]->done) << "task " << i;
 
     // The victory letters fall: the first letter's glyph is drawn in its box.
