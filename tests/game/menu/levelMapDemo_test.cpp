@@ -1,6 +1,8 @@
 // The demo level map: its background and the characters of won levels play their node
-// animations.
+// animations; the map's pictures stay loaded for the next opening.
+#include "core/anim/N_Animation.h"
 #include "core/ui/UINewAnimWnd.h"
+#include "engine/graphics/grSprite.h"
 #include "game/menu/UILevelMenu.h"
 #include "game/model/appFlow.h"
 #include "game/model/cProfile.h"
@@ -34,6 +36,28 @@ TEST_F(LevelMapDemo, CharactersOfWonLevelsPlayTheirAnimations)
         Step();
         EXPECT_GT(character->GetTime(), before) << name << " runs";
     }
+}
+
+TEST_F(LevelMapDemo, TheMapPicturesStayLoadedForTheNextOpening)
+{
+    ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
+    const auto mapSprite = [](Menu::UILevelMenu& menu) -> CBaseSprite* {
+        UIWnd* const scroll = menu.FindChild("ScrollFrame");
+        auto* const back =
+            scroll ? dynamic_cast<Core::UINewAnimWnd*>(scroll->FindChild("Back")) : nullptr;
+        return back && back->GetAnimation() ? back->GetAnimation()->m_sprite : nullptr;
+    };
+    auto* first = new Menu::UILevelMenu();
+    first->Load("data/menu/UILevelMenu.ini", "Main");
+    CBaseSprite* const picture = mapSprite(*first);
+    ASSERT_NE(picture, nullptr);
+    const std::string name = grGetSpriteName(picture);
+    delete first;
+    EXPECT_EQ(grFindSprite(name.c_str()), picture) << "kept after the map closed";
+
+    Menu::UILevelMenu second;
+    second.Load("data/menu/UILevelMenu.ini", "Main");
+    EXPECT_EQ(mapSprite(second), picture) << "found, not decoded again";
 }
 
 } // namespace
