@@ -35,6 +35,7 @@
 #include "game/map/cObject.h"
 #include "game/map/cPathHelper.h"
 #include "game/map/cPerson.h"
+#include "game/objects/creatures/cDragon23.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
@@ -314,7 +315,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"giant20", nullptr, "Map::cGiant20", kRowArena, kNotBuilt},
     {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},
     {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, kNotBuilt},
-    {"dragon23", nullptr, "Map::cDragon23", kRowArena, kNotBuilt},
+    {"dragon23", nullptr, "Map::cDragon23", kRowArena, mapMake<Map::cDragon23>},
     {"dragon26", nullptr, "Map::cDragon26", kRowArena, kNotBuilt},
     {"egg23", nullptr, "Map::cDragonEgg", kRowArena, kNotBuilt},
     {"icewitch", nullptr, "Map::cIceWitch", kRowArena, kNotBuilt},
