@@ -36,6 +36,7 @@
 #include "game/map/cPathHelper.h"
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cDragon23.h"
+#include "game/objects/creatures/cDragon26.h"
 #include "game/objects/creatures/cDragonEgg.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cFireBrother.h"
@@ -317,7 +318,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},
     {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, kNotBuilt},
     {"dragon23", nullptr, "Map::cDragon23", kRowArena, mapMake<Map::cDragon23>},
-    {"dragon26", nullptr, "Map::cDragon26", kRowArena, kNotBuilt},
+    {"dragon26", nullptr, "Map::cDragon26", kRowArena, mapMake<Map::cDragon26>},
     {"egg23", nullptr, "Map::cDragonEgg", kRowArena, mapMake<Map::cDragonEgg>},
     {"icewitch", nullptr, "Map::cIceWitch", kRowArena, kNotBuilt},
     {"giant28", nullptr, "Map::cGiant28", kRowArena, kNotBuilt},
