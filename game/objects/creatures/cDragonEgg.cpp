@@ -1,7 +1,6 @@
 // The dragon's egg: picked up, handed on with its carrier, gone.
 #include "game/objects/creatures/cDragonEgg.h"
 
-#include "core/util/Random.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/cObjectQuery.h"
@@ -37,9 +36,7 @@ void cDragonEgg::OnLevelLoaded()
     cObject::OnLevelLoaded();
     workerKindId = mapNameId(workerType.c_str());
     SetAnimation(0, false);
-    Core::cAnimationPlayer& player = CurrentPlayer();
-    const int32_t r = Random::Draw(true, "");
-    player.Start(static_cast<int32_t>(static_cast<int64_t>(player.timer.period) * r / 32768));
+    creatureStartAtRandomPhase(*this);
 }
 
 int cDragonEgg::TryStartOperation(bool byPlayer)
