@@ -388,7 +388,10 @@ TEST_F(MainMenu, TheTitlePlaysIntroThenActionThenARandomIdleThenActionAgain)
     delete fresh;
 }
 
-TEST_F(MainMenu, TheTitleIsDrawnOverTheMenuThenTheVeilThenTheDialog)
+// The capturing device is made by the first graphics start of the process: a suite of its own.
+class MainMenuDrawing : public MainMenu {};
+
+TEST_F(MainMenuDrawing, TheTitleIsDrawnOverTheMenuThenTheVeilThenTheDialog)
 {
     rdUseDrawCapture();
     UIMainMenu* menu = Reach();
