@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kModeKeyEnter = 13;
-constexpr int kModeKeyEscape = 27;
 constexpr int kModeCount = 3;
 
 bool modeMenuIs(const UIWnd* window, const char* name)
@@ -89,10 +87,7 @@ int UIGameModeMenu::OnCommand(UIWnd* sender)
 
 int UIGameModeMenu::OnPress(int code, int point)
 {
-    const char* button = code == kModeKeyEnter    ? "ModeOk"
-                         : code == kModeKeyEscape ? "ModeCancel"
-                                                  : nullptr;
-    if (button && PressChild(button))
+    if (PressAnswerKey(code, "ModeOk", "ModeCancel"))
         return 1;
     return UIDialog::OnPress(code, point);
 }
@@ -105,12 +100,7 @@ int UIGameModeMenu::OnMouseMove(int buttons, int point)
 
 int UIGameModeMenu::Draw()
 {
-    if (IsHidden())
-        return 0;
-    UIDialog::Draw();
-    for (int i = 0; UIWnd* child = ChildAt(i); ++i)
-        child->Draw();
-    return 0;
+    return DrawWithChildrenOnTop();
 }
 
 } // namespace Menu

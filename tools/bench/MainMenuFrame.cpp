@@ -24,6 +24,7 @@
 #include "platform/os/osWindow.h"
 #include "platform/render/IRenderSystem.h"
 #include "platform/render/recorder/rdRecorder.h"
+#include "tools/bench/benchDemoFolder.h"
 #include "tools/bench/benchFrame.h"
 
 #include <benchmark/benchmark.h>
@@ -42,20 +43,10 @@ class MainMenuBench {
 public:
     bool Open(benchmark::State& state, bool recorder)
     {
-        namespace fs = std::filesystem;
-        m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "bench-mainmenu-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
+        if (!m_folder.Enter("bench-mainmenu")) {
             state.SkipWithError("no temporary folder");
             return false;
         }
-        m_folder = pattern;
-        fs::current_path(m_folder);
-        fs::create_directories("data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_BENCH_DATA))
-            if (entry.path().filename() != "test.ini")
-                fs::create_symlink(entry.path(), fs::path("data") / entry.path().filename());
-        std::ofstream("data/test.ini") << "[main]\n";
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         if (recorder)
@@ -110,13 +101,11 @@ public:
         Core::gAnimationManager.Reset();
         iniFreeAll();
         appDestroySingletons();
-        std::error_code error;
-        std::filesystem::current_path(m_previous, error);
-        std::filesystem::remove_all(m_folder, error);
+        m_folder.Leave();
     }
 
 private:
-    std::filesystem::path m_previous, m_folder;
+    cBenchDemoFolder m_folder;
     int m_windowToken = 0;
     bool m_window = false;
     UIWnd* m_root = nullptr;

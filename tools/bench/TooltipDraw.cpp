@@ -6,6 +6,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/cGameModel.h"
+#include "tools/bench/benchDemoFolder.h"
 #include "tools/bench/benchLevel.h"
 
 #include <benchmark/benchmark.h>
@@ -24,17 +25,8 @@ class HintLevel {
 public:
     bool Open()
     {
-        m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "bench-hint-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
+        if (!m_folder.Enter("bench-hint"))
             return false;
-        m_folder = pattern;
-        fs::current_path(m_folder);
-        fs::create_directories("data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_BENCH_DATA))
-            if (entry.path().filename() != "test.ini")
-                fs::create_symlink(entry.path(), fs::path("data") / entry.path().filename());
-        std::ofstream("data/test.ini") << "[main]\n";
         if (!benchStartGame(&m_windowToken))
             return false;
         benchLoadLevel(1);
@@ -44,14 +36,11 @@ public:
     void Close()
     {
         benchReleaseLevel();
-        std::error_code error;
-        fs::current_path(m_previous, error);
-        fs::remove_all(m_folder, error);
+        m_folder.Leave();
     }
 
 private:
-    fs::path m_previous;
-    fs::path m_folder;
+    cBenchDemoFolder m_folder;
     int m_windowToken = 0;
 };
 

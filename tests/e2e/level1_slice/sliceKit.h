@@ -37,6 +37,7 @@
 #include "platform/render/cRenderCallLog.h"
 #include "platform/render/recorder/rdRecorder.h"
 #include "support/tempWorkFolder.h"
+#include "e2e/e2eProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -120,20 +121,8 @@ protected:
 
     void SetUp() override
     {
-        namespace fs = std::filesystem;
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
-        const fs::path root = work.Path();
-        for (const char* folder : {"user-data", "user-cache", "user-run"})
-            fs::create_directories(root / folder);
-        setenv("XDG_DATA_HOME", (root / "user-data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (root / "user-cache").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (root / "user-run").c_str(), 1);
-        fs::copy_file(fs::path(BRASK_SOURCE_DIR) / "game.ini", root / "game.ini");
-        fs::create_directories(root / "data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
-            if (entry.path().filename() != "test.ini")
-                fs::create_symlink(entry.path(), root / "data" / entry.path().filename());
-        work.Write("data/test.ini", "[main]\nGame_No_Menu=1\n");
+        e2eMakeProgramFolder(work.Path(), "Game_No_Menu=1\n");
         rdUseRecorder(&calls);
         osClockSetManual(true);
         // The engine's services as the application frame starts them; the user folder fresh.
