@@ -37,7 +37,7 @@
 #include "platform/render/cRenderCallLog.h"
 #include "platform/render/recorder/rdRecorder.h"
 #include "support/tempWorkFolder.h"
-#include "e2e/e2eProgramFolder.h"
+#include "e2e/inProcessKit.h"
 
 #include <gtest/gtest.h>
 
@@ -123,31 +123,12 @@ protected:
     {
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         e2eMakeProgramFolder(work.Path(), "Game_No_Menu=1\n");
-        rdUseRecorder(&calls);
-        osClockSetManual(true);
-        // The engine's services as the application frame starts them; the user folder fresh.
-        appInitEngine();
-        profileSetUserFolder(UserFolder().c_str());
-        profileInit();
-        ASSERT_TRUE(osWindowCreate("level 1", 0, 0, 1366, 768, false));
-        GameInit();
+        ASSERT_TRUE(e2eStartProgram(&calls, UserFolder(), 1366, 768));
         started = true;
         gameSetAccumulator(-25.0f);
         SkipComics();
     }
-    void TearDown() override
-    {
-        if (started)
-            GameDone();
-        osWindowDestroy();
-        rdUseRecorder(nullptr);
-        osClockSetManual(false);
-        gPlayerList = cPlayerList();
-        Core::gAnimationManager.Reset();
-        iniFreeAll();
-        appDestroySingletons();
-        osSetMessageBoxHook({});
-    }
+    void TearDown() override { e2eEndProgram(started); }
     std::string UserFolder() const { return (work.Path() / "user").string(); }
 
     // One frame: 25 ms on the clock, GameUpdate, the frame's Present counted. The recorder

@@ -24,7 +24,7 @@
 #include "platform/render/cRenderCallLog.h"
 #include "platform/render/recorder/rdRecorder.h"
 #include "support/tempWorkFolder.h"
-#include "e2e/e2eProgramFolder.h"
+#include "e2e/inProcessKit.h"
 
 #include <gtest/gtest.h>
 
@@ -43,29 +43,11 @@ protected:
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         e2eMakeProgramFolder(work.Path(), "");
-        rdUseRecorder(&calls);
-        osClockSetManual(true);
-        appInitEngine();
-        profileSetUserFolder((work.Path() / "user").string().c_str());
-        profileInit();
-        ASSERT_TRUE(osWindowCreate("menus", 0, 0, 1024, 768, false));
-        GameInit();
+        ASSERT_TRUE(e2eStartProgram(&calls, (work.Path() / "user").string(), 1024, 768));
         started = true;
         gameSetAccumulator(-25.0f);
     }
-    void TearDown() override
-    {
-        if (started)
-            GameDone();
-        osWindowDestroy();
-        rdUseRecorder(nullptr);
-        osClockSetManual(false);
-        gPlayerList = cPlayerList();
-        Core::gAnimationManager.Reset();
-        iniFreeAll();
-        appDestroySingletons();
-        osSetMessageBoxHook({});
-    }
+    void TearDown() override { e2eEndProgram(started); }
 
     // One frame: 25 ms on the clock, GameUpdate; false once the program asked to end.
     bool Frame()
