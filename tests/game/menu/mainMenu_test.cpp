@@ -218,8 +218,9 @@ TEST_F(MainMenu, ButtonsOpenTheirDialogsAndTheClosingAnswersDeleteThem)
         ASSERT_TRUE(Open(menu, c.button));
         EXPECT_EQ(menu->dialogKind, c.kind);
         EXPECT_EQ(menu->dialog.GetWindow()->GetParent(), menu);
-        if (c.kind == Menu::MainMenuOptionsDialog)
+        if (c.kind == Menu::MainMenuOptionsDialog) {
             EXPECT_NE(dynamic_cast<Menu::UIOptions*>(menu->dialog.Get()), nullptr);
+        }
         if (c.kind == Menu::MainMenuScoresDialog) {
             auto* scores = dynamic_cast<Menu::UIScoresStandIn*>(menu->dialog.Get());
             ASSERT_NE(scores, nullptr);
