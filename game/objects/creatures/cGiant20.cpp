@@ -56,7 +56,8 @@ bool cGiant20::OnWorkerArrived(int32_t personId)
     if (!cBonus::OnWorkerArrived(personId))
         return false;
     SetAnimation(GIANT20_SLOT_HIT, false);
-    obstacleRunTimer(leaveTimer, creatureSlotLength(*this, GIANT20_SLOT_HIT) + kGiant20LeaveExtraMs);
+    obstacleRunTimer(leaveTimer,
+                     creatureSlotLength(*this, GIANT20_SLOT_HIT) + kGiant20LeaveExtraMs);
     return true;
 }
 

@@ -19,7 +19,7 @@ namespace Map {
 enum : int {
     GIANT28_SLOT_IDLE = 0,
     GIANT28_SLOT_IDLE_ALT = 1,
-    GIANT28_SLOT_RISE = 2,  // played once and held
+    GIANT28_SLOT_RISE = 2,    // played once and held
     GIANT28_SLOT_STEP_IN = 3, // walking; stepping onto the food
     GIANT28_SLOT_AT_FOOD = 4,
     GIANT28_SLOT_WAIT = 5,

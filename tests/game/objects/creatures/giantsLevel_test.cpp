@@ -79,8 +79,8 @@ TEST_F(GiantsLevel, TheGiantIsDrivenOffTheFoodCookedAndTheGiantsFightForIt)
     ASSERT_TRUE(Click("GiantFood1"));
     EXPECT_EQ(Amount(ResourceKind::Food), 36) << "the kind-2 cost";
     EXPECT_EQ(food->operation.kind, OperationKind::Repair);
-    ASSERT_TRUE(RunUntil([this] { return food->currentAnim == Map::GIANTFOOD_SLOT_COOKING; },
-                         30000, "the cook at work"));
+    ASSERT_TRUE(RunUntil([this] { return food->currentAnim == Map::GIANTFOOD_SLOT_COOKING; }, 30000,
+                         "the cook at work"));
     EXPECT_TRUE(food->closed);
     ASSERT_TRUE(RunUntil([this] { return food->currentAnim == Map::GIANTFOOD_SLOT_DONE; }, 10000,
                          "the food done"));

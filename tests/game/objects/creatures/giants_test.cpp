@@ -24,11 +24,21 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        AddAnimations({{"G20_Pound", 1600}, {"G20_Hit", 800}, {"G20_Leave", 1000},
-                       {"G20_Gone", 1200}, {"G20_Short", 150}, {"Food_Idle", 1000},
-                       {"Food_Cook", 400}, {"Food_Done", 1000}, {"G28_Idle", 1200},
-                       {"G28_IdleAlt", 900}, {"G28_Rise", 800}, {"G28_StepIn", 700},
-                       {"G28_Eat", 1000}, {"G28_Wait", 1100}, {"G28_Walk", 800},
+        AddAnimations({{"G20_Pound", 1600},
+                       {"G20_Hit", 800},
+                       {"G20_Leave", 1000},
+                       {"G20_Gone", 1200},
+                       {"G20_Short", 150},
+                       {"Food_Idle", 1000},
+                       {"Food_Cook", 400},
+                       {"Food_Done", 1000},
+                       {"G28_Idle", 1200},
+                       {"G28_IdleAlt", 900},
+                       {"G28_Rise", 800},
+                       {"G28_StepIn", 700},
+                       {"G28_Eat", 1000},
+                       {"G28_Wait", 1100},
+                       {"G28_Walk", 800},
                        {"G28_Fight", 600}});
         for (int type : {25, 228, 229, 235, 236, 237})
             registry.Subscribe(type, &recorder);
@@ -58,10 +68,9 @@ protected:
                             "anim4=G28_Eat\nanim5=G28_Wait\nanim15=G28_Fight\n";
         for (int d = 0; d < 8; ++d)
             slots += "anim" + std::to_string(6 + d) + "=G28_Walk\n";
-        cGiant28* giant = Load<cGiant28>(name, "giant28", "giant28",
-                                         "x=" + std::to_string(x) + "\ny=" + std::to_string(y) +
-                                             "\nsupportY=40\n" + slots,
-                                         id);
+        cGiant28* giant = Load<cGiant28>(
+            name, "giant28", "giant28",
+            "x=" + std::to_string(x) + "\ny=" + std::to_string(y) + "\nsupportY=40\n" + slots, id);
         giant->giantIndex = index; // each Load reads its section alone (the level test links two)
         return giant;
     }
@@ -237,9 +246,12 @@ TEST_F(GiantsTest, TheCookedFoodFliesToTheGiantAndCallsTheGiants)
     EXPECT_TRUE(flight->IsFlying());
     EXPECT_EQ(flight->GetDuration(), 3000);
     ASSERT_EQ(flight->GetPathCount(), 6);
-    const float expected[6][4] = {{0, 0, 300, 420},           {300, 420, 300, 420},
-                                  {376.66667f, 396, 460, 388}, {609.44444f, 380, 540, 372},
-                                  {562.12964f, 364, 620, 356}, {748.2253f, 348, 700, 340}};
+    const float expected[6][4] = {{0, 0, 300, 420},
+                                  {300, 420, 300, 420},
+                                  {376.66667f, 396, 460, 388},
+                                  {609.44444f, 380, 540, 372},
+                                  {562.12964f, 364, 620, 356},
+                                  {748.2253f, 348, 700, 340}};
     for (int i = 0; i < 6; ++i) {
         const sBezierRecord& r = flight->GetPath()[i];
         EXPECT_NEAR(r.control.x, expected[i][0], 1e-3) << i;
@@ -366,9 +378,8 @@ TEST_F(GiantsTest, AGiantPastTheFoodsWorkPointsWalksToTheFoodItself)
     gamePostEvent(GameEvent::GiantFoodReady);
     Play([&] { return giant->stage == Map::GIANT28_WALKING; });
     ASSERT_GT(giant->walker.follower.points.Count(), 0);
-    const sPathPoint& last =
-        giant->walker.follower.points.At(
-            static_cast<unsigned>(giant->walker.follower.points.Count() - 1));
+    const sPathPoint& last = giant->walker.follower.points.At(
+        static_cast<unsigned>(giant->walker.follower.points.Count() - 1));
     EXPECT_NEAR(last.x, static_cast<int>(food->x), 8) << "in the grid's cells";
     EXPECT_NEAR(last.y, static_cast<int>(food->y), 8);
     const gPoint workPoint = food->GetSupportPoint(1);
