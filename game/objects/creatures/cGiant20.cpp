@@ -2,10 +2,10 @@
 #include "game/objects/creatures/cGiant20.h"
 
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/model/cProfile.h"
 #include "game/objects/creatures/creatureShared.h"
 #include "game/objects/obstacleShared.h"
-#include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
 #include <algorithm>
@@ -32,23 +32,11 @@ void cGiant20::StartLoop()
     obstacleRunTimer(smokeTimer, kGiant20SmokeDelayMs);
 }
 
-void cGiant20::PostStep(int type) const
-{
-    gamePostEvent(type, [this](Game::cEvent& e) {
-        e.objectId = id;
-        e.nameId = nameId;
-        e.typeId = typeId;
-        e.subTypeId = subTypeId;
-        e.x = static_cast<int32_t>(x);
-        e.y = static_cast<int32_t>(y);
-    });
-}
-
 void cGiant20::OnLevelLoaded()
 {
     StartLoop();
     cBonus::OnLevelLoaded();
-    PostStep(GameEvent::Giant20Step);
+    mapPostObjectEvent(GameEvent::Giant20Step, *this);
 }
 
 bool cGiant20::OnWorkerArrived(int32_t personId)
@@ -79,7 +67,7 @@ bool cGiant20::Update(int dt)
     }
     if (goneTimer.Update(dt)) {
         SetAnimation(GIANT20_SLOT_GONE, false);
-        PostStep(GameEvent::Giant20Dead);
+        mapPostObjectEvent(GameEvent::Giant20Dead, *this);
     }
     return IsRemoved();
 }

@@ -50,8 +50,7 @@ public:
     Core::cTimer goneTimer;
 
 private:
-    void StartLoop();              // slot 0 from its start and the loop's three timers
-    void PostStep(int type) const; // the object, name, type and sub-type ids and the point
+    void StartLoop(); // slot 0 from its start and the loop's three timers
 };
 
 } // namespace Map

@@ -81,6 +81,16 @@ protected:
         store.amounts = Game::cResources{{3, 20, 0, 0}};
         OrderAndArrive(food, worker);
     }
+    // The event names the giant of Giant20() by its ids and point.
+    static void ExpectNamesGiant(const Game::cEvent& e, const cGiant20& giant)
+    {
+        EXPECT_EQ(e.objectId, giant.id);
+        EXPECT_EQ(e.nameId, giant.nameId);
+        EXPECT_EQ(e.typeId, giant.typeId);
+        EXPECT_EQ(e.subTypeId, giant.subTypeId);
+        EXPECT_EQ(e.x, 420);
+        EXPECT_EQ(e.y, 560);
+    }
     // One step of the map and its animations.
     static void Step()
     {
@@ -95,13 +105,7 @@ TEST_F(GiantsTest, Giant20PostsItsLinkAndPoundsInALoop)
 {
     cGiant20* giant = Giant20();
     ASSERT_EQ(Heard(228).size(), 1u);
-    const Game::cEvent linked = Heard(228)[0];
-    EXPECT_EQ(linked.objectId, giant->id);
-    EXPECT_EQ(linked.nameId, giant->nameId);
-    EXPECT_EQ(linked.typeId, giant->typeId);
-    EXPECT_EQ(linked.subTypeId, giant->subTypeId);
-    EXPECT_EQ(linked.x, 420);
-    EXPECT_EQ(linked.y, 560);
+    ExpectNamesGiant(Heard(228)[0], *giant);
     EXPECT_EQ(giant->currentAnim, Map::GIANT20_SLOT_POUND);
     EXPECT_EQ(giant->loopTimer.period, 1600);
     EXPECT_EQ(giant->hitSoundTimer.period, 1400);
@@ -164,13 +168,7 @@ TEST_F(GiantsTest, TheWorkersTakeDrivesTheGiantOffAndItStays)
     const int toGone = Play([&] { return !Heard(229).empty(); });
     EXPECT_EQ(toGone, 975) << "slot 2's length, counted from the step that showed it";
     EXPECT_EQ(giant->currentAnim, Map::GIANT20_SLOT_GONE);
-    const Game::cEvent gone = Heard(229)[0];
-    EXPECT_EQ(gone.objectId, giant->id);
-    EXPECT_EQ(gone.nameId, giant->nameId);
-    EXPECT_EQ(gone.typeId, giant->typeId);
-    EXPECT_EQ(gone.subTypeId, giant->subTypeId);
-    EXPECT_EQ(gone.x, 420);
-    EXPECT_EQ(gone.y, 560);
+    ExpectNamesGiant(Heard(229)[0], *giant);
 
     Play([] { return false; }, 4000);
     EXPECT_EQ(giant->currentAnim, Map::GIANT20_SLOT_GONE) << "the pounding never resumes";
