@@ -51,8 +51,9 @@ protected:
         for (int comics = 0; comics < 2 && ScreenAs<Menu::UIComics>(); ++comics)
             SkipComic(ScreenAs<Menu::UIComics>());
         Menu::UILevelLoading* loading = ScreenAs<Menu::UILevelLoading>();
-        if (loading)
+        if (loading) {
             EXPECT_TRUE(StepUntilShown(loading));
+        }
         return loading;
     }
     // Steps until the game view is the screen, at most 40.
