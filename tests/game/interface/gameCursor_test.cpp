@@ -11,16 +11,12 @@
 #include "game/interface/cGameCursor.h"
 #include "game/model/cProfile.h"
 #include "game/model/gameMain.h"
+#include "game/fx/fxQuadCapture.h"
 #include "game/scenario/levelScenario.h"
-#include "support/rdDrawCapture.h"
-
-#include <cmath>
 
 namespace {
 
-struct sCursorQuad {
-    int left, top, width, height;
-};
+using sCursorQuad = gamefxtest::sDrawnQuad;
 
 // The textured quads of one frame drawn by the game's draw callback.
 std::vector<sCursorQuad> cursorFrameQuads()
@@ -28,20 +24,7 @@ std::vector<sCursorQuad> cursorFrameQuads()
     rdCapturedDraws().clear();
     gameDrawScene();
     grEndScene();
-    std::vector<sCursorQuad> quads;
-    for (const sCapturedDraw& d : rdCapturedDraws()) {
-        if (!d.textured)
-            continue;
-        for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-            const sCapturedVertex& a = d.vertices[i];
-            const sCapturedVertex& b = d.vertices[i + 1];
-            const sCapturedVertex& c = d.vertices[i + 2];
-            quads.push_back({int(std::lround(std::min(a.x, b.x))), int(std::lround(std::min(a.y, c.y))),
-                             int(std::lround(std::fabs(b.x - a.x))),
-                             int(std::lround(std::fabs(c.y - a.y)))});
-        }
-    }
-    return quads;
+    return gamefxtest::capturedQuads();
 }
 
 int32_t cursorRecordRefs()
