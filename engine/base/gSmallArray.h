@@ -91,6 +91,19 @@ public:
         return 0;
     }
 
+    // Removes element i (the rest move down): i, or -1 when out of range.
+    int RemoveAt(int i)
+    {
+        if (m_onHeap)
+            return m_heap.RemoveAt(i);
+        if (i < 0 || i >= m_count)
+            return -1;
+        std::memmove(static_cast<void*>(m_slots + i), m_slots + i + 1,
+                     sizeof(T) * (m_count - i - 1));
+        --m_count;
+        return i;
+    }
+
     // Empties this array back to its inline slots, then appends every element of other.
     void Assign(const gSmallArray& other)
     {

@@ -5,10 +5,12 @@
 #include "core/ui/UIFade.h"
 #include "core/ui/uiLoader.h"
 #include "core/util/gameScreen.h"
+#include "engine/app/appCursor.h"
 #include "engine/config/iniApi.h"
 #include "engine/fonts/font.h"
 #include "game/interface/UIAchievementInterface.h"
 #include "game/interface/UIBonusInterface.h"
+#include "game/interface/cGameCursor.h"
 #include "game/interface/UIFlyingMessage.h"
 #include "game/interface/UIGameMessage.h"
 #include "game/interface/UIGameTimeInterface.h"
@@ -128,6 +130,12 @@ void CreateInterface()
 {
     if (gInterface)
         return;
+    gGameCursor = new cGameCursor();
+    gGameCursor->systemCursor = 0;
+    appShowCursor(false);
+    if (const cProfile* profile = cProfile::Instance())
+        gameCursorSwitch(profile->cursor);
+    gameSetProfileCursorHook(gameCursorSwitch);
     gInterface = new Interface::UIInterface();
     gInterface->Load(kInterfaceFile, kInterfaceSection);
     gInterfaceMarker = new uint8_t(1);
@@ -137,6 +145,12 @@ void CreateInterface()
 void DestroyInterface()
 {
     Game::gameSetAchievementShowHook(nullptr);
+    if (gGameCursor) {
+        gameSetProfileCursorHook(nullptr);
+        gGameCursor->Shutdown();
+        delete gGameCursor;
+        gGameCursor = nullptr;
+    }
     delete gInterface;
     gInterface = nullptr;
     delete gInterfaceMarker;

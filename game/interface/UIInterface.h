@@ -101,10 +101,12 @@ extern Interface::UIInterface* gInterface; // null before CreateInterface and af
 // Non-null exactly while the in-level interface exists (the task panel tests it).
 extern const uint8_t* gInterfaceMarker;
 
-// The root loaded from "data/interface/main.ini" section "Interface" and the marker (a second
-// call keeps the first). The game cursor, which hides the system cursor, joins when it exists.
+// The game cursor (the system cursor hidden, its switch following the profile), the root
+// loaded from "data/interface/main.ini" section "Interface" and the marker (a second call keeps
+// the first).
 void CreateInterface();
-// The root with every child deleted, then the marker; both globals null.
+// The game cursor shut down (the system cursor shown) and deleted, the root with every child
+// deleted, then the marker; the three globals null.
 void DestroyInterface();
 // A level's set-up is complete: the panels prepared, the "Menu" child restarted, the "Level"
 // child titled with the profile's current level label, "LevelUp" hidden, the screen undimmed.

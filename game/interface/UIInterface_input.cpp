@@ -5,6 +5,7 @@
 #include "game/interface/UIInterface.h"
 #include "game/interface/UILevelStatistics.h"
 #include "game/interface/UILoseScreen.h"
+#include "game/interface/cGameCursor.h"
 #include "game/menu/UICollectionMenu.h"
 #include "game/rules/cEventRegistry.h"
 
@@ -49,7 +50,12 @@ void UIInterface::SetPaused(bool pause, bool fade)
     if (fade)
         if (UIWnd* veil = FindChild("Fade"))
             veil->Trigger(pause ? 1 : 0, pause ? 1 : 0, 0);
-    // The game cursor's state is parked here when the game cursor exists.
+    if (gGameCursor) {
+        if (pause)
+            gGameCursor->Park();
+        else
+            gGameCursor->Unpark();
+    }
     if (UIWnd* bonuses = FindChild("BonusInterface"))
         bonuses->OnMouseMove(0, 0);
     PostPauseEvent(pause ? 1 : 0);
@@ -142,7 +148,8 @@ void UIInterface::CloseBook()
     if (UIWnd* button = FindChild("BookButton"))
         button->SetState(UI_STATE_NORMAL);
     paused = false;
-    // The game cursor's parked state comes back here when the game cursor exists.
+    if (gGameCursor)
+        gGameCursor->Unpark();
     if (UIWnd* bonuses = FindChild("BonusInterface"))
         bonuses->OnMouseMove(0, 0);
     PostPauseEvent(0);

@@ -27,9 +27,12 @@
 #include "game/fx/cTrollCloud.h"
 #include "game/fx/cWeather.h"
 #include "game/interface/cBar.h"
+#include "game/interface/cFocusMarker.h"
 #include "game/interface/cObjectHintMarker.h"
 #include "game/interface/cObjectInfo.h"
-#include "game/interface/cUpgradeMarks.h"
+#include "game/interface/cUpgradeInfo.h"
+#include "game/interface/cUpgradeLevel.h"
+#include "game/interface/cUpgradeTrumpets.h"
 #include "game/map/cBack.h"
 #include "game/map/cDaughtersSpell.h"
 #include "game/map/cObject.h"
@@ -225,8 +228,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"icon", "objectHintMarker", "Icon::cObjectHintMarker", kRowArena, mapMake<Icon::cObjectHintMarker>},
     {"icon", "upgradeLevel", "Icon::cUpgradeLevel", kRowArena, mapMake<Icon::cUpgradeLevel>},
     {"icon", "hint", "Icon::cObjectInfo", kRowHeap, mapMake<Icon::cObjectInfo>},
-    {"icon", "focusMarker", "Icon::cFocusMarker", kRowHeap, kNotBuilt},
-    {"icon", "upgradeHint", "Icon::cUpgradeInfo", kRowArena, kNotBuilt},
+    {"icon", "focusMarker", "Icon::cFocusMarker", kRowHeap, mapMake<Icon::cFocusMarker>},
+    {"icon", "upgradeHint", "Icon::cUpgradeInfo", kRowArena, mapMake<Icon::cUpgradeInfo>},
     {"icon", nullptr, "Map::cIcon", kRowHeap, mapMake<Map::cIcon>},
     {"fx", "flyingMessage", "Fx::cFlyingMessage", kRowHeap, mapMake<Fx::cFlyingMessage>},
     {"fx", "flies", "Fx::cFlies", kRowArena, mapMake<Fx::cFlies>},

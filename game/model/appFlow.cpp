@@ -16,7 +16,6 @@
 #include "engine/fonts/font.h"
 #include "engine/sound/sndApi.h"
 #include "game/interface/UIInterface.h"
-#include "game/interface/cGameCursor.h"
 #include "game/map/cMap.h"
 #include "game/menu/UIGameLoading.h"
 #include "game/model/cPlayerList.h"
@@ -138,7 +137,6 @@ void OnAppInitStage(int stage)
         cMap::Init(stage - n - 5);
         break;
     case kStagesAfterAnimations:
-        CreateGameCursor();
         CreateInterface();
         break;
     default:

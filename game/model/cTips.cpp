@@ -176,7 +176,8 @@ void cTips::SetArrowAngle(int degrees)
     arrowMirror = degrees < 46 || degrees > 224;
 }
 
-// Left half: right of the object, pointing left; right half: left of it, turned by 180.
+// Left half: right of the object, pointing left; right half: left of it, turned by 180. The
+// picture points left, so turned by the angle it points back at the object: never mirrored.
 void cTips::PlaceArrowAt(int32_t nameId)
 {
     const Map::cObject* target = tipFindObject(nameId);
@@ -193,6 +194,7 @@ void cTips::PlaceArrowAt(int32_t nameId)
         arrowX = x - w - kArrowGap;
         SetArrowAngle(180);
     }
+    arrowMirror = false;
 }
 
 // The children leave the window at once; their deletion waits for the end of the step, as a

@@ -23,7 +23,6 @@
 #include "game/menu/levelMapShown.h"
 #include "game/menu/menuWidgets.h"
 #include "game/interface/UIInterface.h"
-#include "game/interface/cGameCursor.h"
 #include "game/map/cMap.h"
 #include "game/model/appFlow.h"
 #include "game/model/cPlayerList.h"
@@ -93,7 +92,6 @@ void GameDone()
     gameUnloadData();
     gameResetWorkersSkin();
     DestroyInterface();
-    DestroyGameCursor();
     cMap::ReleaseFactoryAndFog();
     UIWnd* const root = gameRootWindow();
     g_rootWindow = nullptr;

@@ -165,6 +165,22 @@ TEST(gSmallArray, PopFrontAndCopy)
     EXPECT_EQ(heapCopy.PopFront(), 0);
 }
 
+TEST(gSmallArray, RemoveAtInlineAndOnHeap)
+{
+    gSmallArray<int, 3> s;
+    EXPECT_EQ(s.RemoveAt(0), -1);
+    for (int i = 0; i < 3; ++i)
+        s.PushBack(i);
+    EXPECT_EQ(s.RemoveAt(1), 1);
+    EXPECT_EQ(items(s), (std::vector<int>{0, 2}));
+    EXPECT_EQ(s.RemoveAt(2), -1);
+    for (int i = 3; i < 6; ++i)
+        s.PushBack(i);
+    ASSERT_TRUE(s.OnHeap());
+    EXPECT_EQ(s.RemoveAt(0), 0);
+    EXPECT_EQ(items(s), (std::vector<int>{2, 3, 4, 5}));
+}
+
 TEST(ZeroElement, OutOfRangeWritesDoNotLeak)
 {
     gFixedArray<int, 4> f;

@@ -52,7 +52,7 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, {0xd8156cf96b392bebull, 0x36ac84d68c9b1137ull, 0xfa1bf047de68adbbull}},
+    {1, {0x30d45ecff309d581ull, 0xe12c6bf38faf732dull, 0xc10fb0c497ef8f21ull}},
     {45, {0x99161548651fca25ull, 0x37359993919284feull, 0x1c5e4c186bbe5a49ull}},
 };
 

@@ -24,6 +24,27 @@ struct sDrawnQuad {
     uint32_t srcBlend, destBlend;
 };
 
+// The textured quads of the draws captured so far, in order.
+inline std::vector<sDrawnQuad> capturedQuads()
+{
+    std::vector<sDrawnQuad> quads;
+    for (const sCapturedDraw& d : rdCapturedDraws()) {
+        if (!d.textured)
+            continue;
+        for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
+            const sCapturedVertex& a = d.vertices[i];
+            const sCapturedVertex& b = d.vertices[i + 1];
+            const sCapturedVertex& c = d.vertices[i + 2];
+            quads.push_back({int(std::lround(std::min(a.x, b.x))),
+                             int(std::lround(std::min(a.y, c.y))),
+                             int(std::lround(std::fabs(b.x - a.x))),
+                             int(std::lround(std::fabs(c.y - a.y))), a.diffuse, d.srcBlend,
+                             d.destBlend});
+        }
+    }
+    return quads;
+}
+
 class QuadCapture {
 public:
     // The capturing device for a screen of width x 768 and the picture written to the folder.
@@ -56,21 +77,7 @@ public:
         }
         draw();
         grEndScene();
-        for (const sCapturedDraw& d : rdCapturedDraws()) {
-            if (!d.textured)
-                continue;
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-                const sCapturedVertex& a = d.vertices[i];
-                const sCapturedVertex& b = d.vertices[i + 1];
-                const sCapturedVertex& c = d.vertices[i + 2];
-                quads.push_back({int(std::lround(std::min(a.x, b.x))),
-                                 int(std::lround(std::min(a.y, c.y))),
-                                 int(std::lround(std::fabs(b.x - a.x))),
-                                 int(std::lround(std::fabs(c.y - a.y))), a.diffuse, d.srcBlend,
-                                 d.destBlend});
-            }
-        }
-        return quads;
+        return capturedQuads();
     }
 
     CBaseSprite* sprite = nullptr;

@@ -12,6 +12,7 @@
 #include "game/map/cMap.h"
 #include "game/rules/cEventRegistry.h"
 #include "platform/os/osMessageBox.h"
+#include "game/hintArrowTargets.h"
 
 namespace {
 
@@ -270,13 +271,14 @@ TEST_F(HighlighterTest, HoverHighlightsTheTargetAndAClickPointsTheMarker)
     EXPECT_FALSE(target->HasFlag(Map::OBJECT_HIGHLIGHTED));
 
     EXPECT_FALSE(highlighter->OnClick(true));
-    EXPECT_EQ(marker->targetId, 6);
-    EXPECT_TRUE(marker->repeatFlag);
-    EXPECT_EQ(marker->repeats, 0);
+    EXPECT_EQ(hintLastTarget(*marker), 6);
+    EXPECT_TRUE(hintShown(*marker, 6)) << "forced: shown at once";
+    ASSERT_NE(hintTarget(*marker, 6), nullptr);
+    EXPECT_EQ(hintTarget(*marker, 6)->count, 0);
     EXPECT_TRUE(pointed->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_FALSE(target->HasFlag(Map::OBJECT_HIGHLIGHTED));
     highlighter->OnClick(true);
-    EXPECT_EQ(marker->repeats, 1);
+    EXPECT_EQ(hintTarget(*marker, 6)->count, 1);
 }
 
 TEST_F(HighlighterTest, EmptyNamesDoNothing)
@@ -285,7 +287,7 @@ TEST_F(HighlighterTest, EmptyNamesDoNothing)
     EXPECT_TRUE(empty->OnMouseOver(gPoint{}));
     EXPECT_FALSE(empty->OnClick(true));
     empty->OnMouseOut(gPoint{});
-    EXPECT_EQ(marker->targetId, -1);
+    EXPECT_EQ(hintLastTarget(*marker), -1);
     for (const Map::cObject* object : {target, pointed})
         EXPECT_FALSE(object->HasFlag(Map::OBJECT_HIGHLIGHTED));
 }
@@ -300,7 +302,7 @@ TEST_F(HighlighterTest, ATargetThatLeftTheMapIsSkipped)
     gMap->DeleteWithChildren(6);
     gMap->PurgeRemoved();
     EXPECT_FALSE(highlighter->OnClick(true));
-    EXPECT_EQ(marker->targetId, -1);
+    EXPECT_EQ(hintLastTarget(*marker), -1);
 }
 
 } // namespace

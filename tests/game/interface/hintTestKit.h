@@ -9,6 +9,8 @@
 #include "game/map/cObjectFactory.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/cGameModel.h"
+#include "game/model/cWorkersController.h"
+#include "game/rules/cResourceStore.h"
 #include "game/scenario/levelScenario.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "game/fx/fxQuadCapture.h"
@@ -62,6 +64,15 @@ protected:
         gGameModel->OnAction(action);
     }
     Map::cSubjectObject* Owner(const char* name) { return Get<Map::cSubjectObject>(name); }
+    // The broken road repaired (its Food given), so that the Workers reach the far side.
+    void OpenTheRoad()
+    {
+        gResourceStore->amounts[ResourceKind::Food] = 5;
+        ASSERT_TRUE(Click("RoadCrack1"));
+        ASSERT_TRUE(RunUntil(
+            [this] { return gWorkersController->CanReach(Find("FoodGen1")->id, true, 0, false); },
+            30000, "the road repaired"));
+    }
     Icon::cObjectInfo* HintOf(const char* name)
     {
         Map::cSubjectObject* owner = Owner(name);

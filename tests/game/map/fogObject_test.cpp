@@ -59,10 +59,10 @@ TEST_F(FogObject, StartUpStagesMakeTheFactoryTablesSpeedAndFog)
     ASSERT_NE(gObjectFactory, nullptr);
     EXPECT_EQ(gFog, nullptr);
     const cChildObjectTable& tables = gObjectFactory->childTables;
-    EXPECT_EQ(tables.Count(strHashSafe("data/buildings/icons.ini"), strHashSafe("barn")), 6);
-    EXPECT_EQ(tables.Count(strHashSafe("data/buildings/icons.ini"), strHashSafe("FoodGenerator")), 6);
-    EXPECT_EQ(tables.Count(strHashSafe("data/bonus/icons.ini"), strHashSafe("bush")), 2);
-    EXPECT_EQ(tables.Count(strHashSafe("data/obstacles/icons.ini"), strHashSafe("roadcrack")), 2);
+    EXPECT_EQ(tables.Count(strHashSafe("data/buildings/icons.ini"), strHashSafe("barn")), 8);
+    EXPECT_EQ(tables.Count(strHashSafe("data/buildings/icons.ini"), strHashSafe("FoodGenerator")), 8);
+    EXPECT_EQ(tables.Count(strHashSafe("data/bonus/icons.ini"), strHashSafe("bush")), 3);
+    EXPECT_EQ(tables.Count(strHashSafe("data/obstacles/icons.ini"), strHashSafe("roadcrack")), 3);
     EXPECT_FLOAT_EQ(gWorkerBaseSpeed, 0.12f);
     EXPECT_FLOAT_EQ(gWorkerSpeed, 0.12f);
     cMap::Init(1);

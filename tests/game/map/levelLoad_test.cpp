@@ -116,20 +116,24 @@ TEST_F(LevelOne, ElevenStepsGiveTheObjectsTheirIds)
     Prepare(false);
     ASSERT_EQ(sections, 8);
     Steps(0, 8);
-    EXPECT_EQ(gMap->Count(), 32);
+    EXPECT_EQ(gMap->Count(), 41);
     EXPECT_EQ(gMap->FindById(Map::cFog::kFogId), nullptr);
     Steps(8, 10); // the path grid, an empty step
-    EXPECT_EQ(gMap->Count(), 32);
+    EXPECT_EQ(gMap->Count(), 41);
     Steps(10, 11);
 
     struct sIds {
         const char* name;
         int id;
         std::vector<int> children;
-    } expected[] = {{"Back", 1, {}},          {"Barn1", 2, idRange(3, 8)},
-                    {"Food1", 9, {10, 11}},   {"RoadCrack1", 12, {13, 14}},
-                    {"OreMine1", 15, idRange(16, 21)}, {"FoodGen1", 22, idRange(23, 28)},
-                    {"GoldBag1", 29, {30, 31}}, {"Exit1", 32, {}}};
+    } expected[] = {{"Back", 1, {}},
+                    {"Barn1", 2, idRange(3, 10)},
+                    {"Food1", 11, idRange(12, 14)},
+                    {"RoadCrack1", 15, idRange(16, 18)},
+                    {"OreMine1", 19, idRange(20, 27)},
+                    {"FoodGen1", 28, idRange(29, 36)},
+                    {"GoldBag1", 37, idRange(38, 40)},
+                    {"Exit1", 41, {}}};
     for (const sIds& e : expected) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(Id(e.name), e.id);
@@ -137,15 +141,15 @@ TEST_F(LevelOne, ElevenStepsGiveTheObjectsTheirIds)
     }
     const Map::cObject* marker = gMap->FindByType("icon", "objectHintMarker");
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->id, 33);
+    EXPECT_EQ(marker->id, 42);
     EXPECT_EQ(gMap->FindById(10000), gFog);
-    EXPECT_EQ(gMap->Count(), 34);
+    EXPECT_EQ(gMap->Count(), 43);
     EXPECT_EQ(gFog->Grid().AreaCount(), 1);
     EXPECT_EQ(gNightObject, nullptr);
-    EXPECT_NE(LogText().find("[cMap]objects amount -- 34\n"), std::string::npos);
+    EXPECT_NE(LogText().find("[cMap]objects amount -- 43\n"), std::string::npos);
     // Steps past the end do nothing.
     Steps(11, 13);
-    EXPECT_EQ(gMap->Count(), 34);
+    EXPECT_EQ(gMap->Count(), 43);
 }
 
 TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
@@ -160,11 +164,18 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
 
     EXPECT_STREQ(gMap->drawOrder[0]->name.c_str(), "Back");
     EXPECT_EQ(gMap->drawOrder[1], gFog);
-    for (int i = 3; i < gMap->Count(); ++i)
-        if (!gMap->drawOrder[i]->IsHidden()) {
-            EXPECT_EQ(gMap->drawOrder[i]->layer, 0) << i;
-            EXPECT_GE(gMap->drawOrder[i]->y, gMap->drawOrder[i - 1]->y) << i;
+    const Map::cObject* arrow = gMap->FindByType("icon", "objectHintMarker");
+    for (int i = 3; i < gMap->Count(); ++i) {
+        const Map::cObject* object = gMap->drawOrder[i];
+        if (object->IsHidden())
+            continue;
+        if (object == arrow) {
+            EXPECT_EQ(object->layer, 100) << "the hint arrow over everything";
+            continue;
         }
+        EXPECT_EQ(object->layer, 0) << i;
+        EXPECT_GE(object->y, gMap->drawOrder[i - 1]->y) << i;
+    }
 
     // The background (its pieces, a quad each), then one strip per fog row (columns 73 to 139),
     // then the objects' quads.

@@ -28,7 +28,11 @@
 #include "game/fx/cWeather.h"
 #include "game/interface/cBar.h"
 #include "game/interface/cObjectHintMarker.h"
-#include "game/interface/cUpgradeMarks.h"
+#include "game/interface/cFocusMarker.h"
+#include "game/interface/cObjectInfo.h"
+#include "game/interface/cUpgradeInfo.h"
+#include "game/interface/cUpgradeLevel.h"
+#include "game/interface/cUpgradeTrumpets.h"
 #include "game/map/cBack.h"
 #include "game/map/objectCreation.h"
 #include "game/rules/gameEvents.h"
@@ -122,6 +126,8 @@ TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
         {"icon", "upgradeLevel", typeid(Icon::cUpgradeLevel)},
         {"icon", "UpgradeTrumpets", typeid(Icon::cUpgradeTrumpets)},
         {"icon", "objectHintMarker", typeid(Icon::cObjectHintMarker)},
+        {"icon", "focusMarker", typeid(Icon::cFocusMarker)},
+        {"icon", "upgradeHint", typeid(Icon::cUpgradeInfo)},
         {"fx", "rain", typeid(Fx::cRain)},
         {"fx", "snow", typeid(Fx::cSnow)},
         {"fx", "darkness", typeid(Fx::cDarkness)},
@@ -143,6 +149,17 @@ TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(typeid(*object), c.made);
         Map::mapDeleteObject(object);
+    }
+}
+
+TEST_F(ObjectFactory, BothHintIconsGetTheFactorysPanel)
+{
+    for (const char* subType : {"hint", "upgradeHint"}) {
+        SCOPED_TRACE(subType);
+        auto* icon = dynamic_cast<Icon::cObjectInfo*>(factory.Create("icon", subType));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->panel, factory.hintInfo);
+        Map::mapDeleteObject(icon);
     }
 }
 

@@ -20,8 +20,17 @@ class FlowInput : public FlowTest {
 protected:
     void TearDown() override
     {
-        DestroyGameCursor();
+        delete gGameCursor;
+        gGameCursor = nullptr;
+        gGameCursorOn = false;
         FlowTest::TearDown();
+    }
+    // The cursor alone, as CreateInterface makes it; its player 0 given a running 1000 ms run.
+    static void MakeCursor()
+    {
+        gGameCursor = new cGameCursor();
+        gGameCursor->players[0].timer.SetPeriod(1000);
+        gGameCursor->players[0].timer.Restart();
     }
 };
 
@@ -30,7 +39,7 @@ TEST_F(FlowInput, TheCursorFollowsEveryMoveBeforeTheWindowsHearOfIt)
     ASSERT_TRUE(Launch(""));
     EXPECT_FALSE(appIsCursorShown()) << "hidden by the start";
     GameOnEvent(0x200, 0, (300 << 16) | 40); // no cursor yet: nothing to place
-    CreateGameCursor();
+    MakeCursor();
     const struct {
         int x, y;
     } cases[] = {{40, 300}, {-5, 10}, {1365, 767}, {0, 0}, {-171, 2}};
@@ -46,16 +55,15 @@ TEST_F(FlowInput, TheCursorFollowsEveryMoveBeforeTheWindowsHearOfIt)
 TEST_F(FlowInput, EachStepAndFrameTakeTheCursorAlong)
 {
     ASSERT_TRUE(Launch(""));
-    CreateGameCursor();
+    MakeCursor();
     Step();
     Step();
-    EXPECT_EQ(gGameCursor->updates, 2);
-    const int renders = gGameCursor->renders; // each step's frame drew it too
+    EXPECT_EQ(gGameCursor->players[0].timer.value, 50) << "two steps of 25 ms";
+    appShowCursor(false);
     grSetClipRect(10, 20, 300, 400);
     gameDrawScene();
     grEndScene();
-    EXPECT_EQ(gGameCursor->renders, renders + 1);
-    EXPECT_TRUE(appIsCursorShown()) << "the stand-in draws none: the system cursor shows";
+    EXPECT_TRUE(appIsCursorShown()) << "the switch is off: the system cursor shows";
     int left = 0, top = 0, right = 0, bottom = 0;
     grGetClipRect(&left, &top, &right, &bottom);
     EXPECT_EQ(left, 10);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include "game/hintArrowTargets.h"
 
 namespace {
 
@@ -362,16 +363,16 @@ TEST_F(ModelEvents, AnUnpaidOrderShowsTheSourcesOfWhatIsMissing)
     EXPECT_TRUE(gen1->HasFlag(Map::OBJECT_HIGHLIGHTED));
     for (const Map::cObject* o : {mine1, bag2, bag3, gate})
         EXPECT_FALSE(o->HasFlag(Map::OBJECT_HIGHLIGHTED)) << o->name.c_str();
-    EXPECT_EQ(marker->targetId, gen1->id) << "a producing building before a nearer bonus";
+    EXPECT_EQ(hintLastTarget(*marker), gen1->id) << "a producing building before a nearer bonus";
 
     // Food and Ore missing: the nearest producing building of either.
     gameShowResourceSources(Game::cResources{{0, 1, 1, 0}});
     EXPECT_EQ(HeardCount(81), 3);
-    EXPECT_EQ(marker->targetId, mine1->id);
+    EXPECT_EQ(hintLastTarget(*marker), mine1->id);
     EXPECT_TRUE(bag3->HasFlag(Map::OBJECT_HIGHLIGHTED));
     // Gold only: no building makes it; the bonus.
     gameShowResourceSources(Game::cResources{{0, 0, 0, 4}});
-    EXPECT_EQ(marker->targetId, bag2->id);
+    EXPECT_EQ(hintLastTarget(*marker), bag2->id);
 }
 
 TEST_F(ModelEvents, AnUnpaidUpgradeShowsTheSourcesOfItsNextLevel)
@@ -437,9 +438,9 @@ TEST_F(ModelEvents, NearestOfTheFirstGroupElseOfTheRest)
     for (Map::cObject* o : {far, mid, near})
         objects.PushBack(o);
     gameFindPathToObjects(gPoint{100, 340}, objects, 2);
-    EXPECT_EQ(marker->targetId, mid->id);
+    EXPECT_EQ(hintLastTarget(*marker), mid->id);
     gameFindPathToObjects(gPoint{100, 340}, objects, 0);
-    EXPECT_EQ(marker->targetId, near->id);
+    EXPECT_EQ(hintLastTarget(*marker), near->id);
     EXPECT_FALSE(gameShowHintMarker(999, false));
 }
 
@@ -465,7 +466,7 @@ TEST_F(ModelEvents, NoPathPointsAtTheCheapestObstacle)
     model.OnEvent(noPath);
     EXPECT_TRUE(upper->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_FALSE(lower->HasFlag(Map::OBJECT_HIGHLIGHTED));
-    EXPECT_EQ(marker->targetId, upper->id);
+    EXPECT_EQ(hintLastTarget(*marker), upper->id);
 
     dbgLogFlush();
     const std::string log = work.Read("log.txt");
@@ -492,12 +493,12 @@ TEST_F(ModelEvents, AMissingWorkerKindPointsAtItsHut)
     Game::cEvent missing(116);
     missing.typeId = Map::mapNameId("Cracksman");
     model.OnEvent(missing);
-    EXPECT_EQ(marker->targetId, -1) << "no hut of that kind";
+    EXPECT_EQ(hintLastTarget(*marker), -1) << "no hut of that kind";
     missing.typeId = Map::mapNameId("Warrior");
     model.OnEvent(missing);
     EXPECT_TRUE(hut->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_FALSE(other->HasFlag(Map::OBJECT_HIGHLIGHTED));
-    EXPECT_EQ(marker->targetId, hut->id);
+    EXPECT_EQ(hintLastTarget(*marker), hut->id);
 }
 
 TEST_F(ModelEvents, TheDebugAchievementActionGivesOneAchievement)

@@ -62,7 +62,8 @@ TEST_F(TipsTest, TheArrowStandsBesideItsObjectTurnedTowardIt)
         EXPECT_EQ(tips->arrowX, (c.leftHalf ? x + w + 50 : x - w - 50) + 5);
         EXPECT_EQ(tips->arrowY, static_cast<int>(object->y) - 7);
         EXPECT_FLOAT_EQ(tips->arrowAngle, c.leftHalf ? 0.0f : 3.14159265f);
-        EXPECT_EQ(tips->arrowMirror, c.leftHalf) << "the image points left when mirrored";
+        EXPECT_FALSE(tips->arrowMirror)
+            << "the image points left: turned by the angle it points back at the object";
         EXPECT_EQ(notes.types, (std::vector<int>{21}));
     }
 }

@@ -107,6 +107,8 @@ TEST_F(ViewTest, WhileTheMustClickTipIsOpenOtherObjectsTakeNothingAndTheLevelSta
     Map::cObject* food = Food1();
     if (Map::cObject* own = food->FindChildByName(food->GetHintChildName()))
         own->subTypeId = 0; // the counting one stands in for it
+    if (Map::cObject* own = food->FindChildByName("focusMarker"))
+        own->subTypeId = 0;
     CountingObject* hint = AddChildOf(food, food->GetHintChildName());
     CountingObject* marker = AddChildOf(food, "focusMarker");
     const int32_t left = gGameModel->levelTimer.value;

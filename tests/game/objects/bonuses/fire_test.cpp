@@ -9,6 +9,7 @@
 #include "game/interface/cObjectHintMarker.h"
 #include "game/objects/bonuses/cFire.h"
 #include "game/objects/buildings/cWell.h"
+#include "game/hintArrowTargets.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(FireTest, ABrokenWellIsPointedAtByAClick)
     EXPECT_EQ(fire->GetOperationStatus(), 3);
     EXPECT_STREQ(fire->GetHint(), "#REPAIR_THE_WELL");
     EXPECT_FALSE(fire->OnClick(true));
-    EXPECT_EQ(arrow->targetId, well->id);
+    EXPECT_EQ(hintLastTarget(*arrow), well->id);
     EXPECT_TRUE(well->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_FALSE(fire->closed);
     EXPECT_TRUE(All(209).empty());

@@ -11,6 +11,7 @@
 #include "game/objects/obstacles/cCrossingWatch.h"
 
 #include <vector>
+#include "game/hintArrowTargets.h"
 
 namespace {
 
@@ -349,11 +350,11 @@ TEST_F(ArmDoorTest, AClickOnTheDoorPointsAtTheArm)
     gMap->AddObject(marker);
     cArmDoor* door = Door();
     EXPECT_EQ(door->TryStartOperation(true), 2) << "no arm yet";
-    EXPECT_EQ(marker->targetId, -1);
+    EXPECT_EQ(hintLastTarget(*marker), -1);
     cArm* arm = Arm();
     EXPECT_EQ(door->TryStartOperation(true), 2);
-    EXPECT_EQ(marker->targetId, arm->id);
-    EXPECT_TRUE(marker->repeatFlag);
+    EXPECT_EQ(hintLastTarget(*marker), arm->id);
+    EXPECT_TRUE(hintShown(*marker, arm->id)) << "forced";
     EXPECT_TRUE(arm->HasFlag(Map::OBJECT_HIGHLIGHTED));
 
     arm->OnMouseOver(gPoint{200, 300});
