@@ -141,6 +141,30 @@ TEST_F(LazyWorkerTest, Event223WakesHimAndAWorkEndingAfterItStillReleasesTheWork
     EXPECT_GT(ms, kReactMs);
 }
 
+TEST_F(LazyWorkerTest, WithoutATargetOrAPathHeStaysStanding)
+{
+    const struct {
+        const char* what;
+        const char* blockname;
+        bool walledIn; // the chest's work point inside an obstacle
+    } cases[] = {
+        {"empty", "", false}, {"unknown", "Nobody", false}, {"no path", "Chest1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLevelAndWorker("Worker", 600, 440);
+        Chest();
+        if (c.walledIn)
+            gPathFinder->MarkArea(gPoint{850, 380}, gPoint{950, 480}, 99, true, 0);
+        Map::cLazyWorker* lazy = Lazy(c.blockname);
+        gamePostEvent(GameEvent::RagnarRousesWorker);
+        Play([] { return false; }, kReactMs + kStandMs + 3000);
+        EXPECT_EQ(lazy->currentAnim, Map::LAZY_SLOT_STANDING_UP);
+        EXPECT_EQ(lazy->stage, Map::LAZY_AT_PLACE);
+        EXPECT_TRUE(lazy->wakeTimer.IsStopped()) << "it does not fire again";
+        EXPECT_NE(gMap->FindById(50), nullptr);
+    }
+}
+
 TEST_F(LazyWorkerTest, TheQuestDialogShowsOnTheFirstLevelsOnly)
 {
     const struct {
