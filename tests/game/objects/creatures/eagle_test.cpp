@@ -140,8 +140,9 @@ TEST_F(EagleTest, TheEagleFetchesCarriesAndSetsThePersonDownAtTheOtherPoint)
             EXPECT_TRUE(person->actionTimer.IsStopped());
             EXPECT_EQ(eagle->currentAnim, Map::EAGLE_SLOT_CARRY);
         }
-        if (eagle->state == Map::EagleState::Carrying)
+        if (eagle->state == Map::EagleState::Carrying) {
             EXPECT_TRUE(person->carried) << "hidden while carried, " << ms << " ms";
+        }
     }
     EXPECT_FALSE(hiddenBeforePickUp);
     EXPECT_EQ(mapSoundCount("EagleCry"), 1) << "the portal's sound 0";
