@@ -165,6 +165,22 @@ TEST_F(LazyWorkerTest, WithoutATargetOrAPathHeStaysStanding)
     }
 }
 
+TEST_F(LazyWorkerTest, ArrivingBeforeTheReleaseHeLetsTheKeptWorkersGo)
+{
+    Chest();
+    Map::cLazyWorker* lazy = Lazy("Chest1");
+    lazy->operationTable.times[OperationKind::GetResource] = 2500;
+    OrderAndArrive(lazy, worker);
+    gamePostEvent(GameEvent::RagnarRousesWorker); // up and walking before the work ends
+    Play([&] { return lazy->operation.state == 1; }, 3000);
+    ASSERT_EQ(lazy->operation.state, 1);
+    ASSERT_EQ(lazy->stage, Map::LAZY_WALKING);
+    const int sentHome = Count(64);
+    Play([] { return gMap->FindById(50) == nullptr; }, 3400);
+    ASSERT_EQ(gMap->FindById(50), nullptr) << "arrived within the 3500 ms";
+    EXPECT_EQ(Count(64), sentHome + 1) << "the kept Worker sent on";
+}
+
 TEST_F(LazyWorkerTest, TheQuestDialogShowsOnTheFirstLevelsOnly)
 {
     const struct {
