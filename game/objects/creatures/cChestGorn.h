@@ -29,10 +29,10 @@ public:
     cChestGorn(); // both timers stopped
 
     // ---- Overrides ----------------------------------------------------------------------------
-    void SaveToIni(const char* file) override; // the subject's and the child list
+    void SaveToIni(const char* file) override;            // the subject's and the child list
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
-    void OnLevelLoaded() override;                         // the subject's; slot stage
-    bool IsOperable() override;                            // closed only
+    void OnLevelLoaded() override;                        // the subject's; slot stage
+    bool IsOperable() override;                           // closed only
     // The creature order of kind 1 with the work order (2, 10, 1), its Workers kept.
     int TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
@@ -52,7 +52,7 @@ public:
 
 private:
     void OnWorkFinished(); // a finished work in the current stage
-    void StartEmptying(); // the kept Workers let go, the short work at the front of the queue
+    void StartEmptying();  // the kept Workers let go, the short work at the front of the queue
 };
 
 } // namespace Map

@@ -85,8 +85,8 @@ void cKeyDoor::GetHintKeys(const char** title, const char** spend, const char** 
 
 void cKeyDoor::TakeKeyPart(int32_t workerId)
 {
-    creatureHandOver(*this, workerId, OperationKind::Repair, kKeyDoorWalkAction,
-                     kKeyDoorWorkAction, kKeyDoorReleaseMode);
+    creatureHandOver(*this, workerId, OperationKind::Repair, kKeyDoorWalkAction, kKeyDoorWorkAction,
+                     kKeyDoorReleaseMode);
     busy = true;
 }
 

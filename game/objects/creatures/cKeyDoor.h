@@ -21,9 +21,9 @@ public:
 
     // ---- Overrides ----------------------------------------------------------------------------
     bool LoadFromIni(const char* file, const char* section) override; // the subject's, flipX
-    void SaveToIni(const char* file) override; // the subject's, flipX and the child list
+    void SaveToIni(const char* file) override;            // the subject's, flipX and the child list
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
-    void OnLevelLoaded() override;                         // the subject's; slot 0
+    void OnLevelLoaded() override;                        // the subject's; slot 0
     // Starts nothing: 1 in the Normal mode when the level lacks the Workers the door requires
     // (HasEnoughWorkers(false) false); else 2 while the record is idle and 1 while it runs.
     int TryStartOperation(bool byPlayer) override;

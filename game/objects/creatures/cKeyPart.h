@@ -23,7 +23,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override;
     void SaveToIni(const char* file) override; // the subject's, soundKey and the child list
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
-    void OnLevelLoaded() override; // the subject's; slot 0 at a random phase
+    void OnLevelLoaded() override;                        // the subject's; slot 0 at a random phase
     // The creature order of kind 1 with the work order (2, 8, 3).
     int TryStartOperation(bool byPlayer) override;
     // The missing resources of kind 1; whether the player can pay.

@@ -99,8 +99,8 @@ bool cLazyWorker::GetOperationCost(Game::cResources*, Game::cResources* cost, Ga
 
 void cLazyWorker::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    const char* spendKey = operationTable.Cost(operationKind).IsZero() ? nullptr
-                                                                       : "#OBJECT_HINT_SPEND";
+    const char* spendKey =
+        operationTable.Cost(operationKind).IsZero() ? nullptr : "#OBJECT_HINT_SPEND";
     mapSetHintKeys(title, spend, get, nullptr, spendKey, nullptr);
 }
 
@@ -142,8 +142,7 @@ bool cLazyWorker::Update(int dt)
     }
     if (wakeTimer.Update(dt))
         OnWakeTimer();
-    if (stage == LAZY_WALKING && !IsRemoved() &&
-        walker.Step(*this, dt) == WalkerStep::Ended)
+    if (stage == LAZY_WALKING && !IsRemoved() && walker.Step(*this, dt) == WalkerStep::Ended)
         ArriveAtTarget();
     return cSubjectObject::Update(dt);
 }

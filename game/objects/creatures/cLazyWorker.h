@@ -44,7 +44,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override; // the subject's, blockname
     void SaveToIni(const char* file) override; // the subject's, blockname and the child list
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
-    void OnLevelLoaded() override;                         // the subject's; slot stage
+    void OnLevelLoaded() override;                        // the subject's; slot stage
     // The creature order of operationKind with the work order (30, 29, 30), the Workers sent on
     // and kept; the children hidden once it started.
     int TryStartOperation(bool byPlayer) override;
@@ -74,8 +74,8 @@ public:
     gFixedString<100> blockname;
 
 private:
-    void React(); // the reaction slot, the wake timer for its length
-    void OnWakeTimer(); // stands up, or walks to the target once up
+    void React();                // the reaction slot, the wake timer for its length
+    void OnWakeTimer();          // stands up, or walks to the target once up
     cObject* FindTarget() const; // the object named blockname; null when none or removed
 };
 

@@ -66,8 +66,7 @@ TEST_F(KeyDoorLevel, TheKeyDoorOpensTheLazyWorkersLeaveAndTheLevelEnds)
     Click("Lazy2");
     ASSERT_TRUE(RunUntil([&] { return Heard("Lazy2", GameEvent::ObjectCompleted); }, 30000,
                          "Lazy2 roused"));
-    ASSERT_TRUE(RunUntil([] { return Gone("Lazy1") && Gone("Lazy2"); }, 30000,
-                         "both walked off"));
+    ASSERT_TRUE(RunUntil([] { return Gone("Lazy1") && Gone("Lazy2"); }, 30000, "both walked off"));
     EXPECT_TRUE(Gone("Chest1")) << "Lazy1 reached the chest";
     EXPECT_EQ(Posted(GameEvent::ScriptedSceneEnds).size(), 2u);
     EXPECT_EQ(Persons().size(), workers + 1) << "exactly one Worker joined at the barn";
@@ -82,8 +81,8 @@ TEST_F(KeyDoorLevel, WorkersOpenAndEmptyTheChest)
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(Blocked(560, 450));
     Click("Chest1");
-    ASSERT_TRUE(RunUntil([chest] { return chest->stage == Map::CHEST_OPEN; }, 20000,
-                         "the chest opened"));
+    ASSERT_TRUE(
+        RunUntil([chest] { return chest->stage == Map::CHEST_OPEN; }, 20000, "the chest opened"));
     EXPECT_FALSE(Blocked(560, 450)) << "the way is free";
     EXPECT_EQ(mapSoundCount("ChestOpening"), 1);
     ASSERT_TRUE(RunUntil([&] { return !Posted(GameEvent::HeartPicked).empty(); }, 20000,

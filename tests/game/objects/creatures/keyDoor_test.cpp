@@ -23,9 +23,16 @@ protected:
         for (int type : {26, 61, 90, 96})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
-        AddAnimations({{"Key_Glint", 800}, {"Door_0", 1000}, {"Door_1", 1000}, {"Door_2", 1000},
-                       {"Door_3", 1000}, {"Door_Open", 600}, {"Chest_0", 1000}, {"Chest_1", 1000},
-                       {"Chest_2", 1000}, {"Chest_3", 1000}});
+        AddAnimations({{"Key_Glint", 800},
+                       {"Door_0", 1000},
+                       {"Door_1", 1000},
+                       {"Door_2", 1000},
+                       {"Door_3", 1000},
+                       {"Door_Open", 600},
+                       {"Chest_0", 1000},
+                       {"Chest_1", 1000},
+                       {"Chest_2", 1000},
+                       {"Chest_3", 1000}});
         ClearLevelAndWorker("Worker", 400, 420);
     }
     void TearDown() override
@@ -35,10 +42,9 @@ protected:
     }
     Map::cKeyPart* Part(int n, float x)
     {
-        return Load<Map::cKeyPart>("Key" + std::to_string(n), "keypart", "keypart",
-                                   "x=" + std::to_string(static_cast<int>(x)) + "\n" +
-                                       kKeyPartLines,
-                                   40 + n);
+        return Load<Map::cKeyPart>(
+            "Key" + std::to_string(n), "keypart", "keypart",
+            "x=" + std::to_string(static_cast<int>(x)) + "\n" + kKeyPartLines, 40 + n);
     }
     Map::cKeyDoor* Door()
     {
@@ -290,9 +296,12 @@ TEST_F(ChestTest, OpenedByOneKeptWorkThenEmptiedByAShortOneAtTheFront)
         }
     }
     EXPECT_TRUE(chest->operation.HasWorker(worker->id)) << "kept";
-    const int waited = Play([&] { return chest->operation.kind == OperationKind::GetResource &&
-                                          chest->operation.state == 2; },
-                            3000);
+    const int waited = Play(
+        [&] {
+            return chest->operation.kind == OperationKind::GetResource &&
+                   chest->operation.state == 2;
+        },
+        3000);
     EXPECT_EQ(waited, 1975) << "2000 ms; the update that started the timer counted 25 ms";
     EXPECT_EQ(worker->state, Map::PersonState::Released);
     EXPECT_EQ(chest->operationTable.Time(OperationKind::GetResource), 200);

@@ -9,13 +9,13 @@
 namespace {
 
 // Reaction 600 ms, standing up 1500 ms, walking 800 ms in 4 frames.
-constexpr const char* kLazyLines = "x=600\ny=400\nsupportY=20\nanim0=Lazy_0\nanim1=Lazy_1\n"
-                                   "anim2=Lazy_W\nanim3=Lazy_W\nanim4=Lazy_W\nanim5=Lazy_W\n"
-                                   "anim6=Lazy_W\nanim7=Lazy_W\nanim8=Lazy_W\nanim9=Lazy_W\n"
-                                   "anim10=Lazy_Up\nPerson_Get_Resource_Time=400\n"
-                                   "Person_Get_Resource_Time_Food=5\n";
-constexpr int kReactMs = 600;
-constexpr int kStandMs = 1500;
+constexpr const char* kLazyTestLines = "x=600\ny=400\nsupportY=20\nanim0=Lazy_0\nanim1=Lazy_1\n"
+                                       "anim2=Lazy_W\nanim3=Lazy_W\nanim4=Lazy_W\nanim5=Lazy_W\n"
+                                       "anim6=Lazy_W\nanim7=Lazy_W\nanim8=Lazy_W\nanim9=Lazy_W\n"
+                                       "anim10=Lazy_Up\nPerson_Get_Resource_Time=400\n"
+                                       "Person_Get_Resource_Time_Food=5\n";
+constexpr int kLazyTestReactMs = 600;
+constexpr int kLazyTestStandMs = 1500;
 
 class LazyWorkerTest : public CreatureTest {
 protected:
@@ -25,8 +25,11 @@ protected:
         for (int type : {20, 203})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
-        AddAnimations({{"Lazy_0", 2000}, {"Lazy_1", kReactMs}, {"Lazy_W", 800},
-                       {"Lazy_Up", kStandMs}, {"Chest_0", 1000}});
+        AddAnimations({{"Lazy_0", 2000},
+                       {"Lazy_1", kLazyTestReactMs},
+                       {"Lazy_W", 800},
+                       {"Lazy_Up", kLazyTestStandMs},
+                       {"Chest_0", 1000}});
         Core::gAnimationManager.Get("Lazy_W")->frames = 4;
         ClearLevelAndWorker("Worker", 600, 440);
         store.amounts = Game::cResources{{0, 10, 0, 0}};
@@ -39,7 +42,7 @@ protected:
     Map::cLazyWorker* Lazy(const std::string& blockname)
     {
         return Load<Map::cLazyWorker>("Lazy1", "lazywork", "lazywork",
-                                      std::string(kLazyLines) + "blockname=" + blockname + "\n",
+                                      std::string(kLazyTestLines) + "blockname=" + blockname + "\n",
                                       50);
     }
     Map::cChestGorn* Chest()
@@ -109,9 +112,9 @@ TEST_F(LazyWorkerTest, TheCompletedOrderWakesHimAndReleasesTheWorkers3500msLater
 
     // The order completed one update before the record kept its worker (state 6, then 1).
     int ms = 25 + UntilSlot(lazy, Map::LAZY_SLOT_STANDING_UP);
-    EXPECT_EQ(ms, kReactMs);
+    EXPECT_EQ(ms, kLazyTestReactMs);
     EXPECT_TRUE(lazy->woken);
-    ms += Play([] { return false; }, kStandMs);
+    ms += Play([] { return false; }, kLazyTestStandMs);
     EXPECT_EQ(lazy->currentAnim, Map::LAZY_SLOT_STANDING_UP) << "no target: he stays standing";
     EXPECT_TRUE(lazy->operation.HasWorker(worker->id));
     ms += Play([&] { return lazy->operation.state == 0; }, 3000);
@@ -138,7 +141,7 @@ TEST_F(LazyWorkerTest, Event223WakesHimAndAWorkEndingAfterItStillReleasesTheWork
     ms += sinceWorkEnd;
     EXPECT_EQ(lazy->currentAnim, Map::LAZY_SLOT_STANDING_UP);
     EXPECT_FALSE(lazy->IsRemoved()) << "an unknown target: he stays";
-    EXPECT_GT(ms, kReactMs);
+    EXPECT_GT(ms, kLazyTestReactMs);
 }
 
 TEST_F(LazyWorkerTest, WithoutATargetOrAPathHeStaysStanding)
@@ -147,8 +150,7 @@ TEST_F(LazyWorkerTest, WithoutATargetOrAPathHeStaysStanding)
         const char* what;
         const char* blockname;
         bool walledIn; // the chest's work point inside an obstacle
-    } cases[] = {
-        {"empty", "", false}, {"unknown", "Nobody", false}, {"no path", "Chest1", true}};
+    } cases[] = {{"empty", "", false}, {"unknown", "Nobody", false}, {"no path", "Chest1", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClearLevelAndWorker("Worker", 600, 440);
@@ -157,7 +159,7 @@ TEST_F(LazyWorkerTest, WithoutATargetOrAPathHeStaysStanding)
             gPathFinder->MarkArea(gPoint{850, 380}, gPoint{950, 480}, 99, true, 0);
         Map::cLazyWorker* lazy = Lazy(c.blockname);
         gamePostEvent(GameEvent::RagnarRousesWorker);
-        Play([] { return false; }, kReactMs + kStandMs + 3000);
+        Play([] { return false; }, kLazyTestReactMs + kLazyTestStandMs + 3000);
         EXPECT_EQ(lazy->currentAnim, Map::LAZY_SLOT_STANDING_UP);
         EXPECT_EQ(lazy->stage, Map::LAZY_AT_PLACE);
         EXPECT_TRUE(lazy->wakeTimer.IsStopped()) << "it does not fire again";
@@ -200,7 +202,7 @@ TEST_F(LazyWorkerTest, TheQuestDialogShowsOnTheFirstLevelsOnly)
             EXPECT_TRUE(Posted({20}).empty());
             continue;
         }
-        EXPECT_EQ(ms, kStandMs - 100) << "100 ms before he is up";
+        EXPECT_EQ(ms, kLazyTestStandMs - 100) << "100 ms before he is up";
         EXPECT_EQ(Last(20)->param0, 2);
         EXPECT_EQ(Posted({20}).size(), 1u);
     }
@@ -238,7 +240,7 @@ TEST_F(LazyWorkerTest, ArrivingHeLeavesTheMapAndTheChestGoesWithHim)
         Map::cLazyWorker* lazy = Lazy("Chest1");
         gamePostEvent(GameEvent::RagnarRousesWorker);
         UntilSlot(lazy, Map::LAZY_SLOT_STANDING_UP);
-        Play([&] { return lazy->stage == Map::LAZY_WALKING; }, kStandMs + 100);
+        Play([&] { return lazy->stage == Map::LAZY_WALKING; }, kLazyTestStandMs + 100);
         ASSERT_EQ(lazy->stage, Map::LAZY_WALKING) << "a path to the chest's work point";
         if (!c.chestThere)
             chest->Remove();
