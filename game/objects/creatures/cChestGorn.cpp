@@ -119,13 +119,7 @@ void cChestGorn::OnWorkFinished()
         operation.state = 0;
         SetObstacle(false);
     }
-    gamePostEvent(GameEvent::HeartPicked, [this](Game::cEvent& e) {
-        e.objectId = id;
-        e.typeId = typeId;
-        e.subTypeId = subTypeId;
-        e.x = static_cast<int32_t>(x);
-        e.y = static_cast<int32_t>(y);
-    });
+    mapPostItemEvent(GameEvent::HeartPicked, *this);
     stage = CHEST_EMPTIED;
     SetAnimation(CHEST_EMPTIED, false);
     Close();
