@@ -36,6 +36,8 @@
 #include "game/map/cPathHelper.h"
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cBats.h"
+#include "game/objects/creatures/cBigSpider.h"
+#include "game/objects/creatures/cBigWolf.h"
 #include "game/objects/creatures/cChestGorn.h"
 #include "game/objects/creatures/cKeyDoor.h"
 #include "game/objects/creatures/cKeyPart.h"
@@ -276,7 +278,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
     {"arm", nullptr, "Map::cArm", kRowArena, mapMake<Map::cArm>},
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
-    {"bigspider", nullptr, "Map::cBigSpider", kRowArena, kNotBuilt},
+    {"bigspider", nullptr, "Map::cBigSpider", kRowArena, mapMake<Map::cBigSpider>},
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
     {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
     {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
@@ -336,7 +338,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"octopus", nullptr, "Map::cOctopus", kRowArena, kNotBuilt},
     {"whale", nullptr, "Map::cWhale", kRowArena, kNotBuilt},
     {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, kNotBuilt},
-    {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, kNotBuilt},
+    {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, mapMake<Map::cBigWolf>},
     {"night", nullptr, "Map::cDarkFog", kRowHeap, mapMake<Map::cDarkFog>},
     {"torch", nullptr, "Map::cTorch", kRowArena, mapMake<Map::cTorch>},
     {"firebrother", nullptr, "Map::cFireBrother", kRowArena, mapMake<Map::cFireBrother>},

@@ -2,9 +2,11 @@
 #include "game/objects/obstacleShared.h"
 
 #include "engine/base/gPoint.h"
+#include "game/map/cPathFinder.h"
 #include "game/map/cSubjectObject.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/rules/cEventRegistry.h"
+#include "game/rules/cResources.h"
 
 #include <cmath>
 
@@ -35,4 +37,36 @@ void obstacleRunTimer(Core::cTimer& timer, int32_t period)
 {
     timer.SetPeriod(period);
     timer.Start(0);
+}
+
+bool obstacleCrewCost(const Map::cSubjectObject& subject, Game::cResources* cost)
+{
+    const bool payable = subject.GetMissingResources(OperationKind::Repair, cost, true);
+    if (cost && !subject.clicked)
+        (*cost)[ResourceKind::Worker] = subject.requiredWorkers;
+    return payable;
+}
+
+void obstacleCrewHintKeys(const Map::cSubjectObject& subject, const char** title,
+                          const char** spend, const char** get)
+{
+    const Game::cResources& cost = subject.operationTable.Cost(OperationKind::Repair);
+    bool costs = false;
+    for (int kind = 0; kind < kResourceKinds; ++kind)
+        costs = costs || cost[kind] > 0;
+    mapSetHintKeys(title, spend, get, nullptr, costs ? "#OBJECT_HINT_SPEND" : nullptr, nullptr);
+}
+
+bool obstacleReachesSupports(const Map::cObject& object, gPoint from)
+{
+    if (!gPathFinder)
+        return false;
+    for (int i = 0; i < object.supportsAmount; ++i) {
+        cPath path;
+        if (!gPathFinder->FindPath(&path, from, object.GetSupportPoint(i), PATH_MODE_ALL,
+                                   nullptr) ||
+            path.Count() == 0)
+            return false;
+    }
+    return true;
 }

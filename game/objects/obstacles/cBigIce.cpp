@@ -2,7 +2,6 @@
 #include "game/objects/obstacles/cBigIce.h"
 
 #include "game/map/cMap.h"
-#include "game/map/cPathFinder.h"
 #include "game/map/cPerson.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/model/cWorkersController.h"
@@ -19,14 +18,6 @@ constexpr int kBigIceWalkAction = 2;
 constexpr int kBigIceWorkAction = 9;
 constexpr int kBigIceReleaseMode = 2;
 constexpr int32_t kBigIceWorkers = 3;
-
-bool bigIceCosts(const Game::cResources& cost)
-{
-    for (int kind = 0; kind < 4; ++kind)
-        if (cost[kind] > 0)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -59,21 +50,12 @@ bool cBigIce::IsOperable()
 
 bool cBigIce::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
 {
-    const bool payable = GetMissingResources(OperationKind::Repair, cost, true);
-    if (cost && !clicked)
-        (*cost)[ResourceKind::Worker] = requiredWorkers;
-    return payable;
+    return obstacleCrewCost(*this, cost);
 }
 
 void cBigIce::GetHintKeys(const char** title, const char** spend, const char** get)
 {
-    if (title)
-        *title = nullptr;
-    if (spend)
-        *spend = bigIceCosts(operationTable.costs[OperationKind::Repair]) ? "#OBJECT_HINT_SPEND"
-                                                                        : nullptr;
-    if (get)
-        *get = nullptr;
+    obstacleCrewHintKeys(*this, title, spend, get);
 }
 
 bool cBigIce::IsReachable(bool fromHome, bool freeOnly)
@@ -82,16 +64,7 @@ bool cBigIce::IsReachable(bool fromHome, bool freeOnly)
         return false;
     const Map::cPerson* first = gWorkersController->GetWorkerOfKind(workerKindId, 0);
     const cObject* home = first && gMap ? gMap->FindById(first->homeId) : nullptr;
-    if (!home || !gPathFinder)
-        return false;
-    const gPoint from = home->GetSupportPoint(0);
-    for (int i = 0; i < supportsAmount; ++i) {
-        cPath path;
-        if (!gPathFinder->FindPath(&path, from, GetSupportPoint(i), PATH_MODE_ALL, nullptr) ||
-            path.Count() == 0)
-            return false;
-    }
-    return true;
+    return home && obstacleReachesSupports(*this, home->GetSupportPoint(0));
 }
 
 const char* cBigIce::GetHint()

@@ -29,6 +29,15 @@ protected:
     }
     // The ambient-sound timer runs out in this step (or not).
     void AmbientDue(bool due) { model.ambientSoundDue = due; }
+    // The recorded events of the type, in order.
+    std::vector<Game::cEvent> Heard(int type) const
+    {
+        std::vector<Game::cEvent> found;
+        for (const Game::cEvent& e : recorder.events)
+            if (e.type == type)
+                found.push_back(e);
+        return found;
+    }
 
     // The game log opened before and closed after what runs; the kinds of the logged draws in
     // order ("get", "getPeriod", "getPeriodf").
