@@ -5,11 +5,12 @@
 #   The repository root is the include root: code includes "engine/base/gString.h".
 #
 # brask_test(<label> [NAME <target>] [LIBS <targets...>] [SOURCES <files...>]
-#            [ENV <VAR=value...>] [PER_CASE])
+#            [ENV <VAR=value...>] [PER_CASE [TIMEOUT <seconds>]])
 #   One GoogleTest executable from the .cpp files of the calling folder, registered in
 #   CTest with LABELS <label> (the source folder it covers): one test per GoogleTest suite,
 #   "<label>:<suite>", whose cases run in one process; with PER_CASE one test (and one
-#   process) per case, "<suite>.<case>", for programs whose cases cannot share a process.
+#   process) per case, "<suite>.<case>", for programs whose cases cannot share a process,
+#   each with TIMEOUT seconds (default 120).
 #   NAME gives a second program of the same label its own target name (default
 #   test_<label>) and its tests the names "<NAME>:<suite>".
 #
@@ -86,7 +87,10 @@ if(BRASK_TESTS)
 endif()
 
 function(brask_test label)
-  cmake_parse_arguments(ARG "PER_CASE" "NAME" "LIBS;SOURCES;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "PER_CASE" "NAME;TIMEOUT" "LIBS;SOURCES;ENV" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120) # seconds per case of a PER_CASE program
+  endif()
   string(REPLACE "/" "_" name "test_${label}")
   set(prefix ${label})
   if(ARG_NAME)
@@ -111,7 +115,7 @@ function(brask_test label)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 120)
+      PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
     return()
   endif()
   # The suites are listed when CTest starts, again whenever the program was rebuilt.

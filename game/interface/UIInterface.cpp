@@ -12,6 +12,8 @@
 #include "game/interface/UIFlyingMessage.h"
 #include "game/interface/UIGameMessage.h"
 #include "game/interface/UIGameTimeInterface.h"
+#include "game/interface/UILevelStatistics.h"
+#include "game/interface/UILoseScreen.h"
 #include "game/interface/UIResourceInterface.h"
 #include "game/model/cAchievements.h"
 #include "game/menu/UICollectionMenu.h"
@@ -70,7 +72,12 @@ void UIInterface::Load(const char* file, const char* section)
 {
     UIWnd::Load(file, section);
     // In order: "LoseScreen", "Statistics", "LevelUp" (font of [YouWin] Font), "GameMenu" and
-    // "CollectionMenu" (hidden), then "Fade"; each joins here when its class exists.
+    // "CollectionMenu" (hidden), then "Fade".
+    AddChild(UILoseScreen::Create())->SetHidden(true);
+    auto* statistics = new UILevelStatistics();
+    AddChild(statistics);
+    statistics->Load(UILevelStatistics::kFile, "Main");
+    statistics->SetHidden(true);
     auto* levelUp = new UIFlyingMessage();
     AddChild(levelUp);
     levelUp->SetHidden(true);

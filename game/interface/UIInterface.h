@@ -9,7 +9,7 @@
 // Children, in the order Load adds them: "LoseScreen", "Statistics", "LevelUp", "GameMenu",
 // "CollectionMenu", "Fade", "ResourceInterface", "AchievementInterface", "TaskInterface",
 // "TimeInterface", "Menu", "BonusInterface", "Message", "Level". "Fade", "Menu" and "Level" are
-// made by the layout loader from the root's own file; each panel joins when its class exists.
+// made by the layout loader from the root's own file.
 // Every step that names a missing child does nothing.
 //
 // Files: UIInterface.cpp (life, loading, the global functions), UIInterface_input.cpp (pause,
@@ -56,17 +56,14 @@ public:
     // Only with no game menu, no pause and no result screen: the pause menu shown and focused
     // (keys reach it through the focus), paused.
     void OpenGameMenu();
-    // Until the result windows exist, a press closes the open result ("StatisticsOK"). True
-    // when answered.
-    bool AnswerDialogWithoutWindow();
     // Only with no game menu, no pause, no result screen and a "CollectionMenu" child: the item
     // set, the screen shown and focused, paused.
     void OpenCollectionMenu(int item);
-    // The statistics window laid out with the arguments, paused (197 with 1), result shown, then
-    // the paused flag 0 again. The arguments are kept for that window.
+    // The statistics window laid out with the arguments (null result: nothing laid out) and
+    // focused, paused (197 with 1), result shown, then the paused flag 0 again.
     void ShowStatistics(int level, int highestLevel, const char* name,
                         const Game::cLevelResult* result, cProfile* profile);
-    // The lose screen with the player's name; then as ShowStatistics.
+    // The lose screen shown with the player's name (UTF-8) and focused; then as ShowStatistics.
     void ShowLoseScreen(const char* name);
     void ShowAchievementPanel(); // "AchievementInterface" shown
     void ShowLevelUp();          // "LevelUp" restarted: the falling victory text
@@ -88,12 +85,6 @@ public:
     bool tipShown = false;
     UIWnd* achievementPanel = nullptr; // the "AchievementInterface" child, not owned here
 
-    // The arguments of the last result screen, for the statistics and lose windows.
-    int32_t statisticsLevel = 0;
-    int32_t statisticsMode = 0; // the highest level index
-    std::string playerName;
-    const Game::cLevelResult* statisticsResult = nullptr;
-    cProfile* statisticsProfile = nullptr;
     int32_t collectionItem = -1; // the item of the last OpenCollectionMenu
     int32_t levelUpShown = 0;    // ShowLevelUp calls
     int32_t refreshes = 0;    // RefreshInterface calls

@@ -3,6 +3,8 @@
 #include "engine/ui/uiApi.h"
 #include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/UILevelStatistics.h"
+#include "game/interface/UILoseScreen.h"
 #include "game/menu/UICollectionMenu.h"
 #include "game/rules/cEventRegistry.h"
 
@@ -86,12 +88,11 @@ void UIInterface::OpenCollectionMenu(int item)
 void UIInterface::ShowStatistics(int level, int highestLevel, const char* name,
                                  const Game::cLevelResult* result, cProfile* profile)
 {
-    statisticsLevel = level;
-    statisticsMode = highestLevel;
-    playerName = name ? name : "";
-    statisticsResult = result;
-    statisticsProfile = profile;
-    // The statistics window lays itself out with these here when its class exists.
+    if (auto* statistics = dynamic_cast<UILevelStatistics*>(FindChild("Statistics"))) {
+        if (result)
+            statistics->Layout(level, highestLevel, name, *result, profile);
+        FocusOn(statistics);
+    }
     SetPaused(true, true);
     resultShown = true;
     paused = false;
@@ -99,8 +100,10 @@ void UIInterface::ShowStatistics(int level, int highestLevel, const char* name,
 
 void UIInterface::ShowLoseScreen(const char* name)
 {
-    playerName = name ? name : "";
-    // The lose screen shows the name here when its class exists.
+    if (auto* lose = dynamic_cast<UILoseScreen*>(FindChild("LoseScreen"))) {
+        lose->Show(name ? name : "");
+        FocusOn(lose);
+    }
     SetPaused(true, true);
     resultShown = true;
     paused = false;
@@ -150,16 +153,6 @@ void UIInterface::FocusOn(UIWnd* child)
     for (int i = 0; UIWnd* entry = ChildAt(i); ++i)
         if (entry == child)
             SetFocus(i, 1);
-}
-
-bool UIInterface::AnswerDialogWithoutWindow()
-{
-    if (!resultShown || FindChild("Statistics") || FindChild("LoseScreen"))
-        return false;
-    UIWnd sender;
-    sender.SetName("StatisticsOK");
-    OnCommand(&sender);
-    return true;
 }
 
 // ---- Window operations ----------------------------------------------------------------------------

@@ -81,12 +81,9 @@ int cGameView::OnPress(int code, int point)
         SendLevelStart();
 
     tips.enabled = ::cProfile::Instance()->tipsOn;
-    // An open dialog (the pause) is answered first, whatever tip shows: play always resumes.
-    if (InterfaceDialogOpen()) {
-        if (interfaceWnd && interfaceWnd->AnswerDialogWithoutWindow())
-            return 1;
+    // An open dialog (the pause, a result window) takes the press first, whatever tip shows.
+    if (InterfaceDialogOpen())
         return UIWnd::OnPress(code, point);
-    }
     if (tips.IsTipShown() && !IsPlayActive())
         return UIWnd::OnPress(code, point);
     if (tips.OnPress(code, point))

@@ -111,6 +111,11 @@ protected:
 
 class cDrawCaptureSystem : public IRenderSystem {
 public:
+    explicit cDrawCaptureSystem(cRenderCallLog* log = nullptr,
+                                const sRecorderOptions& options = rdRecorderDefaults())
+        : m_options(options), m_log(log)
+    {
+    }
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override
     {
@@ -137,7 +142,7 @@ public:
     {
         if (!device)
             return RD_ERR_INVALIDCALL;
-        auto* made = new cDrawCaptureDevice(m_options.caps, m_options.mode, nullptr);
+        auto* made = new cDrawCaptureDevice(m_options.caps, m_options.mode, m_log);
         const tRenderResult r = made->Open(params);
         if (r != RD_OK) {
             made->Release();
@@ -150,11 +155,19 @@ public:
 private:
     uint32_t m_refs = 1;
     sRecorderOptions m_options = rdRecorderDefaults();
+    cRenderCallLog* m_log = nullptr;
 };
 
-// From now on rdCreateSystem makes capturing recorder systems (rdSetSystemFactory(null): gl).
-inline void rdUseDrawCapture()
+// From now on rdCreateSystem makes capturing recorder systems (rdSetSystemFactory(null): gl);
+// with a log their devices also log their calls there, as the plain recorder does; the options
+// give the display mode they answer (the desktop the game sizes its screen for).
+inline void rdUseDrawCapture(cRenderCallLog* log = nullptr,
+                             const sRecorderOptions& options = rdRecorderDefaults())
 {
     rdCapturedDraws().clear();
-    rdSetSystemFactory([]() -> IRenderSystem* { return new cDrawCaptureSystem(); });
+    static cRenderCallLog* s_log;
+    static sRecorderOptions s_options;
+    s_log = log;
+    s_options = options;
+    rdSetSystemFactory([]() -> IRenderSystem* { return new cDrawCaptureSystem(s_log, s_options); });
 }

@@ -12,6 +12,7 @@
 #include "game/interface/UIInterface.h"
 #include "game/map/cMap.h"
 #include "game/map/mapLevel.h"
+#include "game/model/cGameModel.h"
 #include "game/model/gameLevel.h"
 #include "game/rules/gameModes.h"
 #include "platform/os/osMessageBox.h"
@@ -20,7 +21,8 @@
 #include "tests/game/gameTestRelease.h"
 
 #include <cstdlib>
-
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 // Every record of data/animations.bin into the registry, stage by stage.
@@ -77,3 +79,43 @@ inline void benchReleaseLevel()
     Core::gAnimationManager.Reset();
     iniFreeAll();
 }
+
+#ifdef BRASK_BENCH_DATA
+// A demo level loaded in a temporary folder of its own over the built data (BRASK_BENCH_DATA),
+// on the 1366-wide recorder device; Close releases it and removes the folder.
+class cBenchLevelFolder {
+public:
+    bool Open(int level)
+    {
+        namespace fs = std::filesystem;
+        m_previous = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "bench-level-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            return false;
+        m_folder = pattern;
+        fs::current_path(m_folder);
+        fs::create_directories("data");
+        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_BENCH_DATA))
+            if (entry.path().filename() != "test.ini")
+                fs::create_symlink(entry.path(), fs::path("data") / entry.path().filename());
+        std::ofstream("data/test.ini") << "[main]\n";
+        if (!benchStartGame(&m_windowToken))
+            return false;
+        benchLoadLevel(level);
+        return gGameModel && gMap;
+    }
+
+    void Close()
+    {
+        benchReleaseLevel();
+        std::error_code error;
+        std::filesystem::current_path(m_previous, error);
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+private:
+    std::filesystem::path m_previous;
+    std::filesystem::path m_folder;
+    int m_windowToken = 0;
+};
+#endif

@@ -5,8 +5,16 @@
 // the level timer, and play resumes from a pause over the must-click tip. A restart from the
 // statistics plays the same level again to its win.
 #include "core/util/strHash.h"
+#include "engine/graphics/CBaseSprite.h"
 #include "engine/config/iniApi.h"
 #include "game/interface/UIFlyingMessage.h"
+#include "game/interface/UILevelStatistics.h"
+#include "game/interface/UILevelTask.h"
+#include "game/interface/UIResourceValue.h"
+#include "game/interface/UITaskInterface.h"
+#include "game/interface/cBar.h"
+#include "game/interface/cHintInfo.h"
+#include "game/interface/cObjectInfo.h"
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cPerson.h"
@@ -67,6 +75,16 @@ protected:
         const auto* subject = dynamic_cast<Map::cSubjectObject*>(Object(name));
         return subject && subject->operation.state == 0;
     }
+    // Frames, closing tips, until the store holds the amount of the kind.
+    bool GatherUntil(int kind, int amount, const char* what)
+    {
+        return RunUntil(
+            [&] {
+                CloseTip();
+                return Amount(kind) >= amount;
+            },
+            kActionFrames, what);
+    }
     // Orders OreMine1 whenever it is idle until the store holds the amount of Ore.
     void DigOre(int amount)
     {
@@ -93,12 +111,7 @@ protected:
 
         CloseTip();
         Press("Food1");
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                CloseTip();
-                return Amount(ResourceKind::Food) >= 5;
-            },
-            kActionFrames, "5 Food"));
+        EXPECT_TRUE(GatherUntil(ResourceKind::Food, 5, "5 Food"));
         Press("RoadCrack1");
         EXPECT_TRUE(RunUntil(
             [&] {
@@ -108,8 +121,7 @@ protected:
             kActionFrames, "the road repaired"));
         DigOre(15);
         Press("GoldBag1");
-        EXPECT_TRUE(RunUntil([&] { CloseTip(); return Amount(ResourceKind::Gold) >= 5; },
-                             kActionFrames, "the gold"));
+        EXPECT_TRUE(GatherUntil(ResourceKind::Gold, 5, "the gold"));
         Press("FoodGen1");
         EXPECT_TRUE(RunUntil([&] { return recorder.Count(6, start) > 0; }, kActionFrames,
                              "6: every task done"));
@@ -121,6 +133,46 @@ protected:
     {
         const Map::cObject* object = Object(name);
         return object ? object->id : -1;
+    }
+    Interface::UILevelStatistics* Statistics() const
+    {
+        return gInterface ? dynamic_cast<Interface::UILevelStatistics*>(
+                                gInterface->FindChild("Statistics"))
+                          : nullptr;
+    }
+    // A press on a button of the statistics once the count runs (a press during the fade does
+    // nothing; one while counting skips to the end, and its release presses the button).
+    void PressStatisticsButton(const char* name)
+    {
+        Interface::UILevelStatistics* statistics = Statistics();
+        ASSERT_NE(statistics, nullptr);
+        ASSERT_TRUE(RunUntil([statistics] { return statistics->state >= 2; }, 200, "the count"));
+        PressButton("Statistics", name);
+    }
+    // The profile after the win, as the game wrote it.
+    void CheckProfile(int total, int seconds)
+    {
+        const std::string profilePath = UserFolder() + "/profile.ini";
+        ASSERT_TRUE(std::filesystem::exists(profilePath));
+        iniFreeAll();
+        // A section per player ("Test") and per player and mode ("Test_Normal"), each key
+        // prefixed with its section's name.
+        auto value = [&](const char* section, const char* key) {
+            return std::string(iniGetString(profilePath.c_str(), section,
+                                            (std::string(section) + "_" + key).c_str(), ""));
+        };
+        const char* mode = "Test_Normal";
+        EXPECT_EQ(value(mode, "lw").substr(0, 1), "1");
+        EXPECT_EQ(value(mode, "lp1"), "3");
+        EXPECT_EQ(value(mode, "sl1"), std::to_string(total));
+        EXPECT_EQ(value(mode, "t1"), std::to_string(seconds));
+        // The level just played is current again; the next one is open.
+        EXPECT_EQ(value(mode, "level"), "1");
+        EXPECT_EQ(value(mode, "levelLabel"), "1");
+        EXPECT_EQ(value(mode, "levelMax"), "2");
+        EXPECT_EQ(value("Test", "tips1"), "1");
+        EXPECT_EQ(value(mode, "achiv0_n"), "1") << "achievement 0 completed first";
+        EXPECT_EQ(value(mode, "achiv74_n"), "2") << "achievement 74 completed second";
     }
 };
 
@@ -185,12 +237,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_EQ(recorder.heard.back().type, 197);
     EXPECT_EQ(recorder.heard.back().param0, 0);
 
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            CloseTip();
-            return Amount(ResourceKind::Food) >= 5;
-        },
-        kActionFrames, "5 Food"));
+    EXPECT_TRUE(GatherUntil(ResourceKind::Food, 5, "5 Food"));
     Press("RoadCrack1");
     ASSERT_TRUE(RunUntil([&] { CloseTip(); return recorder.Count(27) > 0; }, kActionFrames,
                          "the road repaired"));
@@ -253,8 +300,9 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_EQ(recorder.Count(6), 1) << "posted once";
 
     // The result: stars and the score sum.
-    ASSERT_NE(root->statisticsResult, nullptr);
-    const Game::cLevelResult result = *root->statisticsResult;
+    auto* statistics = dynamic_cast<Interface::UILevelStatistics*>(root->FindChild("Statistics"));
+    ASSERT_NE(statistics, nullptr);
+    const Game::cLevelResult result = statistics->result;
     EXPECT_TRUE(result.won);
     EXPECT_LT(result.elapsed, 150000);
     EXPECT_EQ(result.stars, 3);
@@ -275,33 +323,13 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     const int total = result.total;
     const int seconds = result.elapsed / 1000;
 
-    SendCommand("StatisticsOK");
+    PressStatisticsButton("StatisticsOK");
     EXPECT_TRUE(RunUntil([] { return gGameView == nullptr; }, kEndFrames, "the level menu"));
     EXPECT_EQ(presents, frames) << "every frame presented";
     GameDone();
     started = false;
 
-    const std::string profilePath = UserFolder() + "/profile.ini";
-    ASSERT_TRUE(std::filesystem::exists(profilePath));
-    iniFreeAll();
-    // A section per player ("Test") and per player and mode ("Test_Normal"), each key
-    // prefixed with its section's name.
-    auto value = [&](const char* section, const char* key) {
-        return std::string(iniGetString(profilePath.c_str(), section,
-                                        (std::string(section) + "_" + key).c_str(), ""));
-    };
-    const char* mode = "Test_Normal";
-    EXPECT_EQ(value(mode, "lw").substr(0, 1), "1");
-    EXPECT_EQ(value(mode, "lp1"), "3");
-    EXPECT_EQ(value(mode, "sl1"), std::to_string(total));
-    EXPECT_EQ(value(mode, "t1"), std::to_string(seconds));
-    // The level just played is current again; the next one is open.
-    EXPECT_EQ(value(mode, "level"), "1");
-    EXPECT_EQ(value(mode, "levelLabel"), "1");
-    EXPECT_EQ(value(mode, "levelMax"), "2");
-    EXPECT_EQ(value("Test", "tips1"), "1");
-    EXPECT_EQ(value(mode, "achiv0_n"), "1") << "achievement 0 completed first";
-    EXPECT_EQ(value(mode, "achiv74_n"), "2") << "achievement 74 completed second";
+    CheckProfile(total, seconds);
 }
 
 // The must-click tip open (a press on an empty spot after the first tip opens it) and the level
@@ -324,7 +352,7 @@ TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
     EXPECT_FALSE(root->paused) << "a press on Continue resumes";
     EXPECT_TRUE(gGameView->tips.IsMustClickShown());
 
-    SendCommand("Menu");
+    PressButton(nullptr, "Menu");
     ASSERT_TRUE(root->paused);
     Frame();
     PressKey(27);
@@ -391,7 +419,7 @@ TEST_F(LevelOne, ARestartFromTheStatisticsPlaysTheLevelAgain)
 {
     const size_t first = PlayToStatistics();
     Interface::UIInterface* const root = gInterface;
-    SendCommand("StatisticsRestart");
+    PressStatisticsButton("StatisticsRestart");
     ASSERT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent() && gGameModel &&
                                      gGameModel->state <= Game::ModelState::Ready; },
                          kLoadFrames, "the restarted level"));
@@ -412,6 +440,301 @@ TEST_F(LevelOne, ARestartFromTheStatisticsPlaysTheLevelAgain)
     EXPECT_EQ(story(second, recorder.heard.size()), story(first, second));
     EXPECT_EQ(recorder.Count(6, second), 1);
     EXPECT_EQ(presents, frames) << "every frame presented";
+}
+
+// ---- The level through the real interface -------------------------------------------------------
+
+// The first descendant of that name (ASCII case ignored), depth first; null when none.
+UIWnd* sliceFind(UIWnd* window, const char* name)
+{
+    if (!window)
+        return nullptr;
+    if (UIWnd* child = window->FindChild(name))
+        return child;
+    for (int i = 0; UIWnd* child = window->ChildAt(i); ++i)
+        if (UIWnd* found = sliceFind(child, name))
+            return found;
+    return nullptr;
+}
+
+// The bounding boxes of the textured quads of the last frame, in draw order.
+struct sSliceQuad {
+    float x0, y0, x1, y1;
+};
+std::vector<sSliceQuad> sliceTexturedQuads()
+{
+    std::vector<sSliceQuad> quads;
+    for (const sCapturedDraw& draw : rdCapturedDraws()) {
+        if (!draw.textured)
+            continue;
+        for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
+            sSliceQuad q{1e9f, 1e9f, -1e9f, -1e9f};
+            for (size_t k = i; k < i + 4; ++k) {
+                q.x0 = std::min(q.x0, draw.vertices[k].x);
+                q.y0 = std::min(q.y0, draw.vertices[k].y);
+                q.x1 = std::max(q.x1, draw.vertices[k].x);
+                q.y1 = std::max(q.y1, draw.vertices[k].y);
+            }
+            quads.push_back(q);
+        }
+    }
+    return quads;
+}
+
+// Whether the frame holds a textured quad of that size with its top left at that point (within
+// a pixel).
+bool sliceDrewQuad(const std::vector<sSliceQuad>& quads, float x, float y, float w, float h)
+{
+    for (const sSliceQuad& q : quads)
+        if (std::fabs(q.x0 - x) <= 1.0f && std::fabs(q.y0 - y) <= 1.0f &&
+            std::fabs(q.x1 - q.x0 - w) <= 1.0f && std::fabs(q.y1 - q.y0 - h) <= 1.0f)
+            return true;
+    return false;
+}
+
+// A panel's sprite: a textured quad of the window's state sprite's size at its screen rectangle.
+bool sliceDrewSprite(const std::vector<sSliceQuad>& quads, const UIWnd* window)
+{
+    if (!window)
+        return false;
+    const CBaseSprite* sprite = window->m_sprites[UI_STATE_NORMAL];
+    if (!sprite)
+        sprite = window->m_sprites[UI_STATE_IGNORE];
+    if (!sprite)
+        return false;
+    return sliceDrewQuad(quads, window->m_x, window->m_y, static_cast<float>(sprite->GetWidth()),
+                         static_cast<float>(sprite->GetHeight()));
+}
+
+// A quad of that size centred within reach pixels of the point.
+bool sliceDrewCentred(const std::vector<sSliceQuad>& quads, float cx, float cy, float w, float h,
+                      float reach = 5.0f)
+{
+    for (const sSliceQuad& q : quads)
+        if (std::fabs((q.x0 + q.x1) / 2.0f - cx) <= reach &&
+            std::fabs((q.y0 + q.y1) / 2.0f - cy) <= reach && std::fabs(q.x1 - q.x0 - w) <= 1.0f &&
+            std::fabs(q.y1 - q.y0 - h) <= 1.0f)
+            return true;
+    return false;
+}
+
+// Level 1 played only through presses on the map and on the interface's buttons, on a 1366-wide
+// screen: the panels drawn where their layouts put them, the pause through the "Menu" button, the
+// tooltip, the operation bar, the Worker bonus, the victory letters, the statistics with their
+// stars, and "StatisticsOK" pressed at its screen point.
+TEST_F(LevelOne, PlaysThroughTheRealInterface)
+{
+    ASSERT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
+                         "the level's view"));
+    ASSERT_EQ(gameScreenWidth(), 1366);
+    Interface::UIInterface* const root = gInterface;
+    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    UIWnd* const message = root->FindChild("Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->IsHidden(), root->tipShown) << "the start message once no tip covers it";
+
+    // The rows revealed: one frame holds every panel's picture.
+    auto* tasks = dynamic_cast<Interface::UITaskInterface*>(root->FindChild("TaskInterface"));
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (unsigned i = 0; i < static_cast<unsigned>(tasks->rows.Count()); ++i)
+                if (tasks->rows.At(i)->IsHidden())
+                    return false;
+            return tasks->rows.Count() == 4;
+        },
+        kLoadFrames, "the four rows revealed"));
+    Frame();
+    {
+        const std::vector<sSliceQuad> quads = sliceTexturedQuads();
+        UIWnd* time = root->FindChild("TimeInterface");
+        EXPECT_TRUE(sliceDrewSprite(quads, sliceFind(sliceFind(time, "TimeBarGreen"), "TimeTrack")))
+            << "the green time bar";
+        EXPECT_TRUE(sliceDrewSprite(quads, sliceFind(time, "ScoresImg"))) << "the score picture";
+        UIWnd* resources = root->FindChild("ResourceInterface");
+        // A counter's picture stands centred at its image offset from the counter's middle.
+        for (const char* kind : {"Food", "Ore", "Gold"}) {
+            const auto* counter =
+                dynamic_cast<Interface::UIResourceValue*>(sliceFind(resources, kind));
+            ASSERT_NE(counter, nullptr) << kind;
+            const CBaseSprite* picture = counter->m_sprites[UI_STATE_NORMAL];
+            ASSERT_NE(picture, nullptr) << kind;
+            EXPECT_TRUE(sliceDrewCentred(quads,
+                                         counter->m_x + counter->m_xs / 2.0f + counter->imageX,
+                                         counter->m_y + counter->m_ys / 2.0f + counter->imageY,
+                                         picture->GetWidth(), picture->GetHeight(), 1.0f))
+                << kind;
+        }
+        const UIWnd* worker = sliceFind(root->FindChild("BonusInterface"), "Worker");
+        ASSERT_NE(worker, nullptr);
+        EXPECT_TRUE(sliceDrewQuad(quads, worker->m_x, worker->m_y, worker->m_xs, worker->m_ys))
+            << "the Worker bonus button";
+        for (unsigned i = 0; i < static_cast<unsigned>(tasks->rows.Count()); ++i)
+            EXPECT_TRUE(sliceDrewSprite(quads, tasks->rows.At(i)->FindChild("DotRed")))
+                << "row " << i;
+        EXPECT_TRUE(sliceDrewSprite(quads, root->FindChild("Menu"))) << "the menu button";
+    }
+
+    // The first tip closed and the level started by the press on the bush.
+    CloseTip();
+    Press("Food1");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return !gGameView->tips.IsTipShown();
+        },
+        kActionFrames, "no tip shown"));
+    EXPECT_TRUE(message->IsHidden());
+
+    // "Menu" pauses behind the pause menu; its Continue resumes.
+    const size_t beforePause = recorder.heard.size();
+    const int32_t timeLeft = gGameModel->levelTimer.value;
+    PressButton(nullptr, "Menu");
+    EXPECT_TRUE(root->paused);
+    ASSERT_NE(recorder.Find(197, beforePause), nullptr);
+    EXPECT_EQ(recorder.Find(197, beforePause)->param0, 1);
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(gGameModel->levelTimer.value, timeLeft) << "the level timer stands";
+    PressButton("GameMenu", "Continue");
+    EXPECT_FALSE(root->paused);
+    EXPECT_EQ(recorder.heard.back().type, 197);
+    EXPECT_EQ(recorder.heard.back().param0, 0);
+
+    // The mouse on the bush: its tooltip's frame drawn around the shown panel.
+    Map::cObject* food = Object("Food1");
+    ASSERT_NE(food, nullptr);
+    GameOnInput(kInputMove, 0, ScreenPoint(food));
+    auto* hint = dynamic_cast<Icon::cObjectInfo*>(food->FindChildByName(food->GetHintChildName()));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(hint->panel, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return hint->alpha >= 255.0f; }, 100, "the tooltip faded in"));
+    Frame();
+    {
+        const UIWnd* frame = hint->panel->frame;
+        ASSERT_NE(frame, nullptr);
+        const std::vector<sSliceQuad> quads = sliceTexturedQuads();
+        bool top = false, bottom = false;
+        for (const sSliceQuad& q : quads) {
+            top = top ||
+                  (std::fabs(q.y0 - frame->m_y) <= 1.0f && std::fabs(q.x0 - frame->m_x) <= 1.0f);
+            bottom = bottom || (std::fabs(q.y1 - (frame->m_y + frame->m_ys)) <= 1.0f &&
+                                std::fabs(q.x0 - frame->m_x) <= 1.0f);
+        }
+        EXPECT_TRUE(top && bottom)
+            << "the frame from " << frame->m_y << " to " << frame->m_y + frame->m_ys;
+    }
+
+    EXPECT_TRUE(GatherUntil(ResourceKind::Food, 5, "5 Food"));
+    // The road's repair draws its operation bar: the fill's left part at the bar's frame.
+    Press("RoadCrack1");
+    Map::cObject* road = Object("RoadCrack1");
+    Icon::cBar* bar = nullptr;
+    for (int i = 0; i < gMap->Count() && !bar; ++i)
+        if (gMap->At(i)->parentId == road->id)
+            bar = dynamic_cast<Icon::cBar*>(gMap->At(i));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return !bar->timer.IsStopped() && bar->timer.value > 500;
+        },
+        kActionFrames, "the repair under way"));
+    {
+        const std::vector<sSliceQuad> quads = sliceTexturedQuads();
+        CBaseSprite* fill = bar->anims[1].sprite;
+        ASSERT_NE(fill, nullptr);
+        const float left = std::floor(bar->x) + gameSideOffset() - fill->GetWidth() / 2;
+        bool drawn = false;
+        for (const sSliceQuad& q : quads)
+            drawn = drawn || (std::fabs(q.x0 - left) <= 1.0f &&
+                              std::fabs(q.y1 - q.y0 - fill->GetHeight()) <= 1.0f &&
+                              q.x1 - q.x0 < fill->GetWidth());
+        EXPECT_TRUE(drawn) << "the bar's fill, part of its width";
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return recorder.Count(27) > 0;
+        },
+        kActionFrames, "the road repaired"));
+
+    // Once a bonus is affordable, the Worker button calls a third Worker.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return recorder.Count(23) > 0;
+        },
+        4 * kActionFrames, "23: a bonus affordable"));
+    const int workers = gWorkersController->roster.Count();
+    const size_t beforeBonus = recorder.heard.size();
+    PressButton("BonusInterface", "Worker");
+    EXPECT_TRUE(RunUntil([&] { return recorder.Count(141, beforeBonus) > 0; }, 40, "141"));
+    EXPECT_TRUE(RunUntil([&] { return gWorkersController->roster.Count() == workers + 1; },
+                         kActionFrames, "the third Worker"));
+    EXPECT_EQ(workers, 2);
+
+    DigOre(15);
+    Press("GoldBag1");
+    EXPECT_TRUE(GatherUntil(ResourceKind::Gold, 5, "gold"));
+    Press("FoodGen1");
+    ASSERT_TRUE(WaitEvent(6, kActionFrames, "6: every task done"));
+    for (unsigned i = 0; i < gLevelTasks->tasks.Count(); ++i)
+        EXPECT_TRUE(gLevelTasks->tasks[i]->done) << "task " << i;
+
+    // The victory letters fall: the first letter's glyph is drawn in its box.
+    auto* levelUp = dynamic_cast<Interface::UIFlyingMessage*>(root->FindChild("LevelUp"));
+    ASSERT_NE(levelUp, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return levelUp->Letters().state == Interface::LetterFalling &&
+                   levelUp->Letters().letters[0].y > 100.0f;
+        },
+        kEndFrames, "the falling letters"));
+    {
+        const Interface::sFlyingLetter& letter = levelUp->Letters().letters[0];
+        bool drawn = false;
+        for (const sSliceQuad& q : sliceTexturedQuads()) {
+            const float cx = (q.x0 + q.x1) / 2.0f, cy = (q.y0 + q.y1) / 2.0f;
+            drawn = drawn || (cx >= letter.x && cx <= letter.x + letter.width &&
+                              cy >= letter.y - 2.0f && cy <= letter.y + letter.height + 2.0f);
+        }
+        EXPECT_TRUE(drawn) << "a glyph at " << letter.x << ", " << letter.y;
+    }
+
+    // The statistics count with three stars landing at their end points.
+    ASSERT_TRUE(RunUntil([&] { return root->resultShown; }, kEndFrames, "the statistics"));
+    Interface::UILevelStatistics* statistics = Statistics();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->starCount, 3);
+    bool landed[3] = {false, false, false};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::vector<sSliceQuad> quads = sliceTexturedQuads();
+            for (int i = 0; i < 3; ++i) {
+                const Interface::sStatisticsStar& star = statistics->Star(i);
+                if (star.state == Interface::StarLanded && star.sprite)
+                    landed[i] = landed[i] ||
+                                sliceDrewCentred(quads, star.end.x, star.end.y,
+                                                 star.sprite->GetWidth(), star.sprite->GetHeight());
+            }
+            return statistics->state == Interface::StatisticsFinished &&
+                   statistics->Star(2).state == Interface::StarDone;
+        },
+        kEndFrames, "the count finished"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(landed[i]) << "star " << i << " drawn at its end point";
+    const Game::cLevelResult result = statistics->result;
+    const std::string totalText = std::to_string(result.total);
+    EXPECT_EQ(std::u16string(statistics->FindChild("TotalScoreNum")->GetText()),
+              std::u16string(totalText.begin(), totalText.end()));
+
+    PressStatisticsButton("StatisticsOK");
+    EXPECT_TRUE(RunUntil([] { return gGameView == nullptr; }, kEndFrames, "the level menu"));
+    EXPECT_EQ(presents, frames) << "every frame presented";
+    GameDone();
+    started = false;
+    CheckProfile(result.total, result.elapsed / 1000);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Demo level 1 played headless through the program's own code: a temporary program folder (the
 // source game.ini, the built data, data/test.ini with Game_No_Menu=1), fresh user folders, the
-// recorder render device, SDL's dummy audio driver and the manual clock advanced 25 ms before
-// each GameUpdate. GameInit takes the real start (the player "Test", the two intro comics, each
-// passed by a click on its "Skip" once it has faded in, and the level loading screen); presses go
-// in through GameOnInput at an object's screen point; GameDone ends.
+// capturing recorder render device (each frame's draws in rdCapturedDraws()), SDL's dummy audio
+// driver and the manual clock advanced 25 ms before each GameUpdate. GameInit takes the real start
+// (the player "Test", the two intro comics, each passed by a click on its "Skip" once it has faded
+// in, and the level loading screen); presses go in through GameOnInput at an object's screen
+// point; GameDone ends.
 //
 // Once the level's view shows, a recording observer joins every event list of the level's
 // registry. Every wait polls a condition frame by frame with a frame limit and fails with the
@@ -36,6 +37,7 @@
 #include "platform/os/osWindow.h"
 #include "platform/render/cRenderCallLog.h"
 #include "platform/render/recorder/rdRecorder.h"
+#include "support/rdDrawCapture.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -133,8 +135,11 @@ protected:
         for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
             if (entry.path().filename() != "test.ini")
                 fs::create_symlink(entry.path(), root / "data" / entry.path().filename());
-        work.Write("data/test.ini", "[main]\nGame_No_Menu=1\n");
-        rdUseRecorder(&calls);
+        work.Write("data/test.ini", "[main]\nGame_No_Menu=1\n" + MoreSwitches());
+        sRecorderOptions display = rdRecorderDefaults();
+        display.mode.width = 1920; // a desktop wider than 1366: the wide game screen
+        display.mode.height = 1080;
+        rdUseDrawCapture(&calls, display);
         osClockSetManual(true);
         // The engine's services as the application frame starts them; the user folder fresh.
         appInitEngine();
@@ -144,7 +149,8 @@ protected:
         GameInit();
         started = true;
         gameSetAccumulator(-25.0f);
-        SkipComics();
+        if (StartsWithComics())
+            SkipComics();
     }
     void TearDown() override
     {
@@ -160,12 +166,16 @@ protected:
         osSetMessageBoxHook({});
     }
     std::string UserFolder() const { return (work.Path() / "user").string(); }
+    // Lines added to data/test.ini; whether the level starts behind the two intro comics.
+    virtual std::string MoreSwitches() const { return ""; }
+    virtual bool StartsWithComics() const { return true; }
 
     // One frame: 25 ms on the clock, GameUpdate, the frame's Present counted. The recorder
     // joins the level's registry once the view is the screen.
     void Frame()
     {
         calls.Clear();
+        rdCapturedDraws().clear();
         osClockAdvance(25);
         ASSERT_EQ(GameUpdate(), 0) << "the program ended";
         ++frames;
@@ -258,13 +268,13 @@ protected:
         GameOnInput(kInputPress, 1, point);
         GameOnInput(kInputRelease, 1, point);
     }
-    // What a dialog's button sends: a command from a child of that name.
-    void SendCommand(const char* name)
+    // A press on a button of the interface: the mouse moved onto its middle, pressed, released.
+    void PressButton(const char* panel, const char* name)
     {
-        UIWnd sender;
-        sender.SetName(name);
         ASSERT_NE(gInterface, nullptr);
-        gInterface->OnCommand(&sender);
+        UIWnd* owner = panel ? gInterface->FindChild(panel) : gInterface;
+        ASSERT_NE(owner, nullptr) << panel;
+        PressWindow(owner->FindChild(name));
     }
     int Amount(int kind) const { return gResourceStore ? gResourceStore->amounts[kind] : 0; }
 

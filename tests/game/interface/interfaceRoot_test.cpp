@@ -119,14 +119,14 @@ protected:
 
 TEST_F(InterfaceRoot, LoadMakesTheLayoutChildrenInOrder)
 {
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"LevelUp", "GameMenu", "CollectionMenu",
-                                                      "Fade", "ResourceInterface",
-                                                      "AchievementInterface", "TaskInterface",
-                                                      "TimeInterface", "Menu", "BonusInterface",
-                                                      "Message", "Level"}));
+    EXPECT_EQ(ChildNames(),
+              (std::vector<std::string>{"LoseScreen", "Statistics", "LevelUp", "GameMenu",
+                                        "CollectionMenu", "Fade", "ResourceInterface",
+                                        "AchievementInterface", "TaskInterface", "TimeInterface",
+                                        "Menu", "BonusInterface", "Message", "Level"}));
     EXPECT_EQ(root->achievementPanel, root->FindChild("AchievementInterface"));
-    EXPECT_TRUE(root->FindChild("GameMenu")->IsHidden());
-    EXPECT_TRUE(root->FindChild("CollectionMenu")->IsHidden());
+    for (const char* hidden : {"LoseScreen", "Statistics", "GameMenu", "CollectionMenu"})
+        EXPECT_TRUE(root->FindChild(hidden)->IsHidden()) << hidden;
     EXPECT_EQ(root->FindChild("TaskInterface")->m_x, 358 + 2 * 171);
     EXPECT_TRUE(root->FindChild("LevelUp")->IsHidden());
     EXPECT_TRUE(root->FindChild("Message")->IsHidden());
@@ -185,7 +185,6 @@ TEST_F(InterfaceRoot, ResultScreensBlockMenusUntilTheirCommand)
         EXPECT_FALSE(root->paused);
         EXPECT_TRUE(root->resultShown);
         EXPECT_TRUE(root->IsDialogOpen());
-        EXPECT_EQ(root->playerName, "Test");
         root->OpenGameMenu();
         root->OpenCollectionMenu(2);
         EXPECT_FALSE(root->gameMenuOpen);
@@ -201,26 +200,8 @@ TEST_F(InterfaceRoot, ResultScreensBlockMenusUntilTheirCommand)
     root->ShowLoseScreen("Lost");
     EXPECT_TRUE(root->resultShown);
     EXPECT_FALSE(root->paused);
-    EXPECT_EQ(root->playerName, "Lost");
-}
-
-TEST_F(InterfaceRoot, WithoutTheirWindowsAPressAnswersTheResult)
-{
-    EXPECT_FALSE(root->AnswerDialogWithoutWindow()) << "nothing open";
-    root->OpenGameMenu();
-    ASSERT_TRUE(root->gameMenuOpen);
-    EXPECT_FALSE(root->AnswerDialogWithoutWindow()) << "the pause menu answers itself";
-    Command("GameMenu");
-
-    root->ShowStatistics(1, 1, "Test", nullptr, nullptr);
-    EXPECT_TRUE(root->AnswerDialogWithoutWindow());
-    EXPECT_FALSE(root->resultShown);
-    EXPECT_EQ(parent.commands.back(), "StatisticsOK");
-
-    AddPanel("Statistics");
-    root->ShowStatistics(1, 1, "Test", nullptr, nullptr);
-    EXPECT_FALSE(root->AnswerDialogWithoutWindow()) << "the statistics window answers itself";
-    EXPECT_TRUE(root->resultShown);
+    EXPECT_FALSE(root->FindChild("LoseScreen")->IsHidden());
+    EXPECT_EQ(root->GetFocusedChild(), root->FindChild("LoseScreen")) << "keys reach it";
 }
 
 TEST_F(InterfaceRoot, TheCollectionMenuNeedsItsChild)

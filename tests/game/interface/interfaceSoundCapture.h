@@ -2,6 +2,7 @@
 // sound library (see CMakeLists.txt).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,15 @@ struct sInterfaceSoundCall {
     float pan;
 };
 std::vector<sInterfaceSoundCall>& interfaceSoundCalls();
+
+struct sSound;
+// Every sndStart call: the sound with its loop argument, volume and pan at the start.
+struct sInterfaceSoundStart {
+    const sSound* sound;
+    int loop;
+    float volume;
+    float pan;
+};
+std::vector<sInterfaceSoundStart>& interfaceSoundStarts();
+// Sounds that sndIsPlaying answers as playing whatever the device says.
+std::set<const sSound*>& interfaceSoundsHeldPlaying();

@@ -5,6 +5,7 @@
 
 #include "core/util/gameScreen.h"
 #include "engine/graphics/grDraw.h"
+#include "game/interface/UILevelStatistics.h"
 #include "game/interface/UIQuestWnd.h"
 #include "game/model/cOperationsQueue.h"
 
@@ -344,11 +345,17 @@ TEST_F(ViewTest, AWonResultGoesIntoTheProfileAndTheStatistics)
     EXPECT_EQ(profile->t.At(0).At(0), 95) << "whole seconds, truncated";
     EXPECT_EQ(profile->lp.At(0).At(0), 3) << "the better stars kept";
     EXPECT_EQ(result.profileTotal, profile->GetTotalScore());
-    EXPECT_EQ(gInterface->statisticsLevel, 1);
-    EXPECT_EQ(gInterface->statisticsMode, 6);
-    EXPECT_EQ(gInterface->playerName, "Ann");
-    EXPECT_EQ(gInterface->statisticsResult, &result);
-    EXPECT_EQ(gInterface->statisticsProfile, profile);
+    auto* statistics =
+        dynamic_cast<Interface::UILevelStatistics*>(gInterface->FindChild("Statistics"));
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_FALSE(statistics->IsHidden());
+    EXPECT_EQ(statistics->levelNumber, 1);
+    EXPECT_EQ(statistics->highestLevelIndex, 6);
+    ASSERT_NE(statistics->FindChild("PlayerName"), nullptr);
+    EXPECT_EQ(std::u16string(statistics->FindChild("PlayerName")->GetText()), u"Ann");
+    EXPECT_EQ(statistics->result.total, 650) << "a copy of the result";
+    EXPECT_EQ(statistics->starCount, 2);
+    EXPECT_EQ(statistics->profile, profile);
     EXPECT_TRUE(view->resultShown);
 
     gamePostEvent(GameEvent::AllTasksCompleted);
@@ -367,8 +374,12 @@ TEST_F(ViewTest, ALostLevelShowsTheLoseScreenThenLeavesToTheLevelMenu)
     profile->SetName("Bo");
     gGameModel->OnTimeOut();
     ASSERT_TRUE(StepUntil([this] { return view->resultShown; }, 400));
-    EXPECT_EQ(gInterface->playerName, "Bo");
-    EXPECT_EQ(gInterface->statisticsResult, nullptr) << "no statistics";
+    UIWnd* lose = gInterface->FindChild("LoseScreen");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_FALSE(lose->IsHidden());
+    ASSERT_NE(lose->FindChild("text"), nullptr);
+    EXPECT_NE(std::u16string(lose->FindChild("text")->GetText()).find(u"Bo"), std::u16string::npos);
+    EXPECT_TRUE(gInterface->FindChild("Statistics")->IsHidden()) << "no statistics";
     EXPECT_EQ(profile->sl.At(0).At(0), 0);
     EXPECT_EQ(profile->t.At(0).At(0), 0);
     EXPECT_EQ(profile->lp.At(0).At(0), 0);
@@ -432,16 +443,16 @@ TEST_F(ViewTest, StatisticsRestartLeavesAndStartsTheLevelAgainWithTheSameInterfa
     }
 }
 
-TEST_F(ViewTest, TheQuestWindowIsLaidOutHiddenAndEvent20AsksItForItsDialog)
+TEST_F(ViewTest, TheQuestWindowIsLaidOutAndEvent20ShowsItsDialog)
 {
     for (const char* file : {"map.ini", "map.bin", "balance.ini"})
         LinkLevelFile(45, file, 45);
     Load(45);
     ASSERT_NE(view->questWnd, nullptr);
     EXPECT_STREQ(view->questWnd->GetName(), "QuestWnd");
-    EXPECT_TRUE(view->questWnd->IsHidden()) << "no quest pauses a level yet";
     EXPECT_EQ(view->questWnd->m_x, kSide);
-    EXPECT_EQ(view->questWnd->lastDialog, 45) << "level 45 starts with its quest";
+    EXPECT_FALSE(view->questWnd->IsHidden()) << "level 45 starts with its quest";
+    EXPECT_NE(view->questWnd->animation, nullptr);
     UIWnd quest;
     quest.SetName("QuestWnd");
     EXPECT_EQ(view->OnCommand(&quest), 1);

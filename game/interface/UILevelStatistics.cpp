@@ -1,0 +1,463 @@
+// The level statistics window: loading, layout, counting, the stars, input and closing.
+#include "game/interface/UILevelStatistics.h"
+
+#include "core/anim/sndSettings.h"
+#include "core/fx/cSimplePyro.h"
+#include "core/ui/uiLoader.h"
+#include "core/util/Random.h"
+#include "core/util/gameScreen.h"
+#include "engine/base/strText.h"
+#include "engine/config/iniApi.h"
+#include "engine/graphics/grSprite.h"
+#include "engine/sound/sndApi.h"
+#include "engine/ui/uiApi.h"
+#include "game/rules/gameModes.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kStatisticsKeyEnter = 13;
+constexpr int kStatisticsSkipStepMs = 25;
+constexpr float kStarStartScale = 3.0f;
+constexpr float kStarTurns = 18.85f; // three turns
+constexpr int kStarShake = 5;        // pixels either way
+
+constexpr const char* kStatisticsChildren[] = {"StatisticsOK",   "StatisticsRestart",
+                                               "LevelScore",     "LevelScoreNum",
+                                               "ResourcesScore", "ResourcesScoreNum",
+                                               "TimeScore",      "TimeScoreNum",
+                                               "TotalScore",     "TotalScoreNum",
+                                               "PlayerName",     "Title",
+                                               "Back",           "Effect"};
+
+bool statisticsIs(const UIWnd* window, const char* name)
+{
+    return window && strCompareNoCase(window->GetName(), name) == 0;
+}
+
+void statisticsShow(UIWnd* child)
+{
+    if (!child)
+        return;
+    child->SetHidden(false);
+    child->SetAlpha(255);
+}
+
+void statisticsTrigger(UIWnd* window, const char* name, int a, int b, int c)
+{
+    if (UIWnd* child = window->FindChild(name))
+        child->Trigger(a, b, c);
+}
+
+int statisticsChildIndex(UIWnd* window, const UIWnd* child)
+{
+    for (int i = 0; UIWnd* entry = window->ChildAt(i); ++i)
+        if (entry == child)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+namespace Interface {
+
+// ---- Stars and counts ---------------------------------------------------------------------------
+
+sStatisticsStar::~sStatisticsStar()
+{
+    if (trail)
+        trail->Delete();
+    if (hit)
+        hit->Delete();
+    grReleaseSprite(sprite);
+}
+
+bool sStatisticsStar::Update(int ms, bool sound)
+{
+    bool done = false;
+    if (state == StarFlying) {
+        x.UpdateOnce(ms);
+        scale.UpdateOnce(ms);
+        if (y.UpdateOnce(ms)) {
+            if (sound)
+                sndPlay("StatisticsSeal", 0);
+            hold.SetPeriod(UILevelStatistics::kStarHoldMs);
+            hold.Restart();
+            state = StarLanded;
+            if (trail)
+                trail->Stop(false);
+            if (hit)
+                hit->Start();
+        }
+    } else if (state == StarLanded && hold.Update(ms)) {
+        state = StarDone;
+        done = true;
+    }
+    if (angle.UpdateOnce(ms))
+        angle.current = 0.0f;
+    const float px = std::round(x.current), py = std::round(y.current);
+    for (FxManager::cSimplePyro* effect : {trail, hit}) {
+        if (!effect)
+            continue;
+        effect->SetPosition(px, py);
+        effect->Update(static_cast<float>(ms));
+    }
+    return done;
+}
+
+void sStatisticsCount::Start(float to)
+{
+    current = 0.0f;
+    target = to;
+    step = std::fabs(to) / static_cast<float>(kSteps);
+}
+
+bool sStatisticsCount::Step()
+{
+    // Within one step (with room for the float sum of 39 steps) the count ends on its target.
+    if (std::fabs(target - current) <= step * 1.001f) {
+        current = target;
+        return true;
+    }
+    current += target > current ? step : -step;
+    return false;
+}
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+UILevelStatistics::~UILevelStatistics()
+{
+    sndReleaseIfAny(countSound);
+}
+
+void UILevelStatistics::Load(const char* file, const char* section)
+{
+    UIWnd::Load(file, section);
+    for (const char* name : kStatisticsChildren)
+        uiCreateChildFromIni(this, file, name, true);
+    const std::string spriteName = iniGetString(file, "Stars", "sprite", "");
+    for (sStatisticsStar& star : stars) {
+        if (!star.sprite && !spriteName.empty())
+            star.sprite = grLoadSpriteResource(spriteName.c_str());
+        if (!star.trail)
+            star.trail = new FxManager::cSimplePyro("StarTrail");
+        if (!star.hit)
+            star.hit = new FxManager::cSimplePyro("StarHit");
+    }
+    if (!countSound)
+        countSound = sndGetStatisticsCount();
+    SetName("Statistics");
+    MoveBy(gameSideOffset(), 0);
+}
+
+// ---- Layout and counting ------------------------------------------------------------------------
+
+void UILevelStatistics::Layout(int level, int highestLevel, const char* playerName,
+                               const Game::cLevelResult& levelResult, cProfile* levelProfile)
+{
+    SetHidden(false);
+    if (UIWnd* title = FindChild("LevelName"))
+        title->SetText(gameLevelTitle(level));
+    levelNumber = level;
+    highestLevelIndex = highestLevel;
+    if (UIWnd* name = FindChild("PlayerName"))
+        name->SetTextUtf8(playerName ? playerName : "");
+    result = levelResult;
+
+    childrenFade.Setup(kFadeMs, 0.0f, 255.0f);
+    childrenFade.Restart();
+    state = StatisticsFading;
+    for (int i = 0; UIWnd* child = ChildAt(i); ++i) {
+        child->Restart();
+        child->SetHidden(true);
+    }
+    if (result.won) {
+        for (const char* name : {"Effect", "FireWork"}) {
+            statisticsTrigger(this, name, 0, 1, 0);
+            statisticsTrigger(this, name, 1, 1, 0);
+        }
+    }
+    for (const char* name : {"Title", "StatisticsOK", "StatisticsRestart", "Back"})
+        statisticsShow(FindChild(name));
+
+    const char* file = GetIniName()[0] ? GetIniName() : kFile;
+    const int startX = iniGetInt(file, "Stars", "startX", 0);
+    const int startY = iniGetInt(file, "Stars", "startY", 0);
+    const int endX = iniGetInt(file, "Stars", "x", 0);
+    const int endY = iniGetInt(file, "Stars", "y", 0);
+    const int deltaX = iniGetInt(file, "Stars", "deltaX", 0);
+    starCount = result.stars;
+    for (int i = 0; i < 3; ++i) {
+        stars[i].state = StarWaiting;
+        stars[i].start = {startX, startY};
+        stars[i].end = {endX + gameSideOffset() + i * deltaX, endY};
+    }
+    profile = levelProfile;
+    pressedButton = nullptr;
+}
+
+void UILevelStatistics::ShowLine(const char* label, const char* number)
+{
+    statisticsShow(FindChild(label));
+    statisticsShow(FindChild(number));
+}
+
+void UILevelStatistics::ShowCount(const char* number)
+{
+    UIWnd* child = FindChild(number);
+    if (!child)
+        return;
+    const int value = count.current == -1.0f ? 0 : static_cast<int>(count.current);
+    child->SetTextF("%d", value);
+    if (count.target > 0.0f && countSound && !sndIsPlaying(countSound))
+        sndStartPanned(countSound, child->m_x + child->m_xs / 2, 1.0f);
+}
+
+void UILevelStatistics::LaunchStar(int index, int durationMs)
+{
+    sStatisticsStar& star = stars[index];
+    star.x.Setup(durationMs, static_cast<float>(star.start.x), static_cast<float>(star.end.x));
+    star.y.Setup(durationMs, static_cast<float>(star.start.y), static_cast<float>(star.end.y));
+    star.scale.Setup(durationMs, kStarStartScale, 1.0f);
+    star.angle.Setup(durationMs, kStarTurns, 0.0f);
+    for (Core::cTimedValue* value : {&star.x, &star.y, &star.scale, &star.angle})
+        value->Restart();
+    star.state = StarFlying;
+    if (star.trail)
+        star.trail->Start();
+}
+
+void UILevelStatistics::FadeChildren(int ms)
+{
+    const bool done = childrenFade.UpdateOnce(ms);
+    long alpha = std::lround(childrenFade.current);
+    alpha = alpha > 255 ? 255 : (alpha < 0 ? 0 : alpha);
+    for (int i = 0; UIWnd* child = ChildAt(i); ++i)
+        child->SetColor((static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu);
+    if (!done)
+        return;
+    statisticsShow(FindChild("PlayerName"));
+    count.Start(-1.0f);
+    state = 2;
+    if (starCount >= 1)
+        LaunchStar(0, kStarFlightMs);
+}
+
+// The counting states 2..6: the number child each count shows in (none for the pause of state
+// 2), then the line shown when it ends.
+struct sStatisticsCountState {
+    const char* shownIn;
+    const char* nextLabel;
+    const char* nextNumber;
+};
+constexpr sStatisticsCountState kStatisticsCountStates[] = {
+    {nullptr, "LevelScore", "LevelScoreNum"},
+    {"LevelScoreNum", "ResourcesScore", "ResourcesScoreNum"},
+    {"ResourcesScoreNum", "TimeScore", "TimeScoreNum"},
+    {"TimeScoreNum", "TotalScore", "TotalScoreNum"},
+    {"TotalScoreNum", nullptr, nullptr},
+};
+
+float UILevelStatistics::NextTarget() const
+{
+    constexpr float kPause = -1.0f;
+    if (!result.won)
+        return kPause;
+    switch (state) {
+    case 2:
+        return static_cast<float>(result.levelScore);
+    case 3:
+        return static_cast<float>(result.resourceScore);
+    case 4:
+        return result.medalScore > 0 ? static_cast<float>(result.medalScore) : kPause;
+    default:
+        return static_cast<float>(result.total);
+    }
+}
+
+int UILevelStatistics::Update(int ms)
+{
+    if (IsHidden())
+        return 0;
+    if (state == StatisticsFading) {
+        FadeChildren(ms);
+    } else if (state >= StatisticsCountFirst && state <= StatisticsCountLast) {
+        const sStatisticsCountState& step = kStatisticsCountStates[state - StatisticsCountFirst];
+        bool done = count.Step();
+        if (step.shownIn)
+            ShowCount(step.shownIn);
+        done = done || (state == 5 && result.medalScore == 0);
+        if (done && step.nextLabel) {
+            ShowLine(step.nextLabel, step.nextNumber);
+            count.Start(NextTarget());
+            // Stars 1 and 2 leave as the level and resources lines begin.
+            const int star = state - 1;
+            if (state <= 3 && starCount > star)
+                LaunchStar(star, kStarFlightMs);
+            ++state;
+        } else if (done) {
+            state = StatisticsFinished;
+        }
+    }
+    for (sStatisticsStar& star : stars)
+        star.Update(ms, true);
+    return UIWnd::Update(ms);
+}
+
+bool UILevelStatistics::Skip()
+{
+    if (state < StatisticsCountFirst || state > StatisticsCountLast)
+        return false;
+    statisticsShow(FindChild("PlayerName"));
+    const struct {
+        const char* label;
+        const char* number;
+        int32_t value;
+    } lines[] = {{"LevelScore", "LevelScoreNum", result.levelScore},
+                 {"ResourcesScore", "ResourcesScoreNum", result.resourceScore},
+                 {"TimeScore", "TimeScoreNum", result.medalScore},
+                 {"TotalScore", "TotalScoreNum", result.total}};
+    for (const auto& line : lines) {
+        ShowLine(line.label, line.number);
+        UIWnd* number = FindChild(line.number);
+        if (!number)
+            continue;
+        if (!result.won)
+            number->SetTextF("%d", 0);
+        else if (line.value != -1)
+            number->SetTextF("%d", line.value);
+    }
+    for (int i = 0; i < starCount && i < 3; ++i) {
+        sStatisticsStar& star = stars[i];
+        if (star.state == StarDone)
+            continue;
+        LaunchStar(i, kStatisticsSkipStepMs);
+        star.Update(kStatisticsSkipStepMs, false);
+        star.state = StarDone;
+        for (FxManager::cSimplePyro* effect : {star.trail, star.hit})
+            if (effect)
+                effect->Stop(false);
+    }
+    state = StatisticsFinished;
+    return true;
+}
+
+// ---- Drawing ------------------------------------------------------------------------------------
+
+int UILevelStatistics::Draw()
+{
+    if (IsHidden())
+        return 0;
+    UIWnd::Draw();
+    const uint32_t white[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    const uint32_t noSpecular[4] = {};
+    for (sStatisticsStar& star : stars) {
+        if (!star.sprite || star.state == StarWaiting)
+            continue;
+        for (FxManager::cSimplePyro* effect : {star.trail, star.hit})
+            if (effect)
+                effect->Render();
+        float cx = std::round(star.x.current), cy = std::round(star.y.current);
+        if (star.state == StarLanded) {
+            cx += std::round(Random::getf(1.0f, true) * 10.0f) - kStarShake;
+            cy += std::round(Random::getf(1.0f, true) * 10.0f) - kStarShake;
+        }
+        const float w = static_cast<float>(star.sprite->GetWidth());
+        const float h = static_cast<float>(star.sprite->GetHeight());
+        const float hw = std::round(w / 2.0f * star.scale.current);
+        const float hh = std::round(h / 2.0f * star.scale.current);
+        const float c = std::cos(star.angle.current), s = std::sin(star.angle.current);
+        const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+        gPointF quad[4];
+        for (int i = 0; i < 4; ++i) {
+            const float a = corners[i][0], b = corners[i][1];
+            quad[i] = {cx + a * c + b * s, cy + b * c - a * s};
+        }
+        const gPointF source[4] = {{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}};
+        grDrawSpriteFrame(sRenderState(4, 4, 1, GR_BLEND_ALPHA), quad, star.sprite, source, white,
+                          noSpecular, 0);
+    }
+    return 0;
+}
+
+// ---- Input --------------------------------------------------------------------------------------
+
+int UILevelStatistics::OnPress(int code, int point)
+{
+    if (IsHidden())
+        return 0;
+    UIWnd* ok = FindChild("StatisticsOK");
+    if (code == kStatisticsKeyEnter && state == StatisticsSkipped && ok && !ok->IsHidden()) {
+        ok->SetState(UI_STATE_PRESS);
+        OnCommand(ok);
+        return 0;
+    }
+    if (Skip())
+        state = StatisticsSkipped;
+    return UIWnd::OnPress(code, point);
+}
+
+int UILevelStatistics::OnRelease(int code, int point)
+{
+    if (IsHidden())
+        return 0;
+    return UIWnd::OnRelease(code, point);
+}
+
+int UILevelStatistics::OnMouseMove(int buttons, int point)
+{
+    if (IsHidden())
+        return 0;
+    const int px = uiPointX(point), py = uiPointY(point);
+    bool focused = false;
+    for (const char* name : {"StatisticsOK", "StatisticsRestart"}) {
+        UIWnd* button = FindChild(name);
+        if (!button)
+            continue;
+        if (!focused && button->HitTest(px, py)) {
+            SetFocus(statisticsChildIndex(this, button), 1);
+            focused = true;
+        } else if (button->GetState() == UI_STATE_PRESS || button->GetState() == UI_STATE_ACTIVE) {
+            button->SetState(UI_STATE_NORMAL);
+        }
+    }
+    if (!focused)
+        m_focus = -1;
+    if (UIWnd* child = GetFocusedChild()) {
+        if (!child->HitTest(px, py) && child->GetState() == UI_STATE_PRESS)
+            child->SetState(UI_STATE_ACTIVE);
+        child->OnMouseMove(buttons, point);
+    }
+    return UIWnd::OnMouseMove(buttons, point);
+}
+
+int UILevelStatistics::OnCommand(UIWnd* sender)
+{
+    if (IsHidden() || state == StatisticsFading)
+        return 0;
+    const bool restart = statisticsIs(sender, "StatisticsRestart");
+    const bool ok = statisticsIs(sender, "StatisticsOK");
+    if (restart || (ok && (state == StatisticsFinished || state == StatisticsSkipped)))
+        return Close(sender);
+    return UIWnd::OnCommand(sender);
+}
+
+int UILevelStatistics::Close(UIWnd* button)
+{
+    pressedButton = button;
+    state = StatisticsClosed;
+    for (const char* name : {"Effect", "FireWork"})
+        statisticsTrigger(this, name, 0, 1, 0);
+    for (const char* name : {"StatisticsOK", "StatisticsRestart"})
+        if (UIWnd* child = FindChild(name))
+            child->SetState(UI_STATE_NORMAL);
+    if (m_parent) {
+        SetHidden(true);
+        m_parent->OnCommand(pressedButton);
+    }
+    return 1;
+}
+
+} // namespace Interface
