@@ -150,8 +150,9 @@ TEST_F(VictoryText, LettersFallBounceLandAndFade)
         for (int i = 0; i < record.count && firstLanding < 0; ++i)
             if (record.letters[i].state == Interface::LetterLanded)
                 firstLanding = updates;
-        if (updates - firstLanding < 600 / kTextStep)
+        if (updates - firstLanding < 600 / kTextStep) {
             ASSERT_FLOAT_EQ(first.speed, 0.0f) << "resting";
+        }
     }
     EXPECT_EQ(updates, firstLanding + 600 / kTextStep + 78);
     for (int i = 0; i < record.count; ++i)

@@ -239,6 +239,7 @@ TEST_F(ViewTest, OneFrameDrawsMapTipsChildrenBarsAndTheQuestWindowLast)
     for (int t = 0; t < 500; t += 25)
         view->Update(25);
     view->questWnd->SetHidden(false);
+    view->questWnd->holding = 1; // a track at its end: the window's children show
     rdCapturedDraws().clear();
     ASSERT_TRUE(grBeginScene());
     view->Draw();
