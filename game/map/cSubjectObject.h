@@ -103,6 +103,8 @@ public:
     // Pays the kind's cost and starts the record at the scaled time; whether it started.
     virtual bool StartOperation(int kind);
     virtual void OnOperationNotAllowed(); // nothing
+    // A character sent to this subject has arrived (the lazy worker); true, nothing done.
+    virtual bool OnCharacterArrived();
 
     // ---- Game::IPersonOperationSubject --------------------------------------------------------
     void OnWorkStep(int step, int personId) override; // the record continues

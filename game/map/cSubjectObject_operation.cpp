@@ -91,6 +91,11 @@ const char* cSubjectObject::GetHint()
 }
 void cSubjectObject::OnOperationNotAllowed() {}
 
+bool cSubjectObject::OnCharacterArrived()
+{
+    return true;
+}
+
 bool cSubjectObject::OnWorkerArrived(int32_t personId)
 {
     if (personId == -1)

@@ -96,3 +96,11 @@ void mapPostObjectEvent(int type, const Map::cObject& object)
 {
     gamePostEvent(type, [&](Game::cEvent& e) { mapFillObjectEvent(e, object); });
 }
+
+void mapPostItemEvent(int type, const Map::cObject& object)
+{
+    gamePostEvent(type, [&](Game::cEvent& e) {
+        mapFillObjectEvent(e, object);
+        e.nameId = 0;
+    });
+}

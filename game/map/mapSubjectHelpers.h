@@ -35,3 +35,6 @@ void mapSetHintKeys(const char** title, const char** spend, const char** get, co
 void mapFillObjectEvent(Game::cEvent& event, const Map::cObject& object);
 // Posts the event filled as mapFillObjectEvent does.
 void mapPostObjectEvent(int type, const Map::cObject& object);
+// Posts the event with the object's id, type and sub-type ids and its point (no name id): a
+// picked item's report.
+void mapPostItemEvent(int type, const Map::cObject& object);

@@ -41,9 +41,13 @@
 #include "game/objects/creatures/cBats.h"
 #include "game/objects/creatures/cBigSpider.h"
 #include "game/objects/creatures/cBigWolf.h"
+#include "game/objects/creatures/cChestGorn.h"
 #include "game/objects/creatures/cDragon23.h"
 #include "game/objects/creatures/cDragon26.h"
 #include "game/objects/creatures/cDragonEgg.h"
+#include "game/objects/creatures/cKeyDoor.h"
+#include "game/objects/creatures/cKeyPart.h"
+#include "game/objects/creatures/cLazyWorker.h"
 #include "game/objects/creatures/cEagle.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cGopher.h"
@@ -306,9 +310,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},
     {"bigice", nullptr, "Map::cBigIce", kRowArena, mapMake<Map::cBigIce>},
     {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, kNotBuilt},
-    {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
+    {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, mapMake<Map::cChestGorn>},
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
-    {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},
+    {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, mapMake<Map::cLazyWorker>},
     {"appletree", nullptr, "Map::cAppleTree", kRowArena, mapMake<Map::cAppleTree>},
     {"multistep", nullptr, "Map::cMultiStep", kRowArena, mapMake<Map::cMultiStep>},
     {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
@@ -322,8 +326,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"witch12", nullptr, "Map::cWitch12", kRowArena, kNotBuilt},
     {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, kNotBuilt},
     {"redhood13", nullptr, "Map::cRedhood13", kRowArena, kNotBuilt},
-    {"keypart", nullptr, "Map::cKeyPart", kRowArena, kNotBuilt},
-    {"keydoor", nullptr, "Map::cKeyDoor", kRowArena, kNotBuilt},
+    {"keypart", nullptr, "Map::cKeyPart", kRowArena, mapMake<Map::cKeyPart>},
+    {"keydoor", nullptr, "Map::cKeyDoor", kRowArena, mapMake<Map::cKeyDoor>},
     {"redhood16", nullptr, "Map::cRedhood16", kRowArena, kNotBuilt},
     {"giant20", nullptr, "Map::cGiant20", kRowArena, mapMake<Map::cGiant20>},
     {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},

@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
@@ -138,13 +139,7 @@ bool cBerry::Update(int dt)
         if (gMap)
             gMap->SpawnEffect("ResourceCollecting", layer + 1, -1,
                               gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)});
-        gamePostEvent(GameEvent::BerriesPicked, [this](Game::cEvent& e) {
-            e.objectId = id;
-            e.typeId = typeId;
-            e.subTypeId = subTypeId;
-            e.x = static_cast<int32_t>(x);
-            e.y = static_cast<int32_t>(y);
-        });
+        mapPostItemEvent(GameEvent::BerriesPicked, *this);
         Close();
         SetObstacle(false);
     }

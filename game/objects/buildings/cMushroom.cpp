@@ -6,6 +6,7 @@
 #include "game/map/mapSubjectHelpers.h"
 #include "game/objects/buildings/economyOneShot.h"
 #include "game/objects/buildings/economySources.h"
+#include "game/objects/creatures/creatureShared.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 
@@ -16,8 +17,6 @@ constexpr const char* kMushroomSoundsFile = "data/obstacles/sounds.ini";
 constexpr int kMushroomWalkAction = 2;
 constexpr int kMushroomWorkAction = 12;
 constexpr int kMushroomReleaseMode = 3;
-// The subjects a picked mushroom sends away, by section name.
-constexpr const char* kMushroomAddressed[3] = {"WoodStone61", "Food17", "Ore1"};
 } // namespace
 
 cMushroom::cMushroom()
@@ -88,17 +87,7 @@ bool cMushroom::Update(int dt)
 {
     soundSet.Update(dt);
     if (operation.state == 6 && gEventRegistry && !closed) {
-        for (const char* name : kMushroomAddressed)
-            gamePostEvent(GameEvent::QuestAddressesSubjects,
-                          [name](Game::cEvent& e) { e.nameId = mapNameId(name); });
-        gamePostEvent(GameEvent::KeyPartTaken, [this](Game::cEvent& e) {
-            e.objectId = id;
-            e.objectId2 = lastWorker;
-            e.typeId = typeId;
-            e.subTypeId = subTypeId;
-            e.x = static_cast<int32_t>(x);
-            e.y = static_cast<int32_t>(y);
-        });
+        creaturePostPicked(*this, lastWorker);
         mapPostObjectEvent(GameEvent::ObjectGathered, *this);
         disappearTimer.SetPeriod(kMushroomFadeMs);
         disappearTimer.Start(0);

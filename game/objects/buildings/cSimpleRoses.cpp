@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/objects/buildings/economyOneShot.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/rules/cEventRegistry.h"
@@ -100,13 +101,7 @@ bool cSimpleRoses::OnWorkerArrived(int32_t personId)
 void cSimpleRoses::ReportPicked()
 {
     picked = true;
-    gamePostEvent(GameEvent::HeartPicked, [this](Game::cEvent& e) {
-        e.objectId = id;
-        e.typeId = typeId;
-        e.subTypeId = subTypeId;
-        e.x = static_cast<int32_t>(x);
-        e.y = static_cast<int32_t>(y);
-    });
+    mapPostItemEvent(GameEvent::HeartPicked, *this);
     Close();
     SetFlag(OBJECT_CLICKABLE, false);
     StopEffect(1);

@@ -4,9 +4,14 @@
 #include "core/util/Random.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
+#include "game/rules/gameEvents.h"
 
 namespace {
+
+// The subjects a picked quest item sends away, by section name.
+constexpr const char* kCreaturePickAddressed[3] = {"WoodStone61", "Food17", "Ore1"};
 
 bool creatureSlotInRange(int slot)
 {
@@ -74,6 +79,27 @@ int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind,
     return 0;
 }
 
+void creaturePostPicked(const Map::cObject& item, int32_t pickerId)
+{
+    for (const char* name : kCreaturePickAddressed)
+        gamePostEvent(GameEvent::QuestAddressesSubjects,
+                      [name](Game::cEvent& e) { e.nameId = Map::mapNameId(name); });
+    gamePostEvent(GameEvent::KeyPartTaken, [&](Game::cEvent& e) {
+        e.objectId = item.id;
+        e.objectId2 = pickerId;
+        e.typeId = item.typeId;
+        e.subTypeId = item.subTypeId;
+        e.x = static_cast<int32_t>(item.x);
+        e.y = static_cast<int32_t>(item.y);
+    });
+}
+
+void creatureQueueFront(const Map::cSubjectObject& subject)
+{
+    if (subject.id != -1 && gOperationsQueue && !gOperationsQueue->IsQueued(subject.id))
+        gOperationsQueue->Add(subject.id, true, false);
+}
+
 bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, int walkAction,
                       int workAction, int releaseMode)
 {
@@ -81,7 +107,6 @@ bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, 
     creatureSetWorkActions(subject, walkAction, workAction, releaseMode);
     const bool started = subject.operation.Start(
         personId, kind, subject.operationTable.ScaledTime(kind), Game::cResources{});
-    if (subject.id != -1 && gOperationsQueue && !gOperationsQueue->IsQueued(subject.id))
-        gOperationsQueue->Add(subject.id, true, false);
+    creatureQueueFront(subject);
     return started;
 }

@@ -43,6 +43,15 @@ void creatureStartAtRandomPhase(Map::cObject& object);
 int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
                           int workAction, int releaseMode);
 
+// A picked quest item reports itself: event 26 for the subjects named "WoodStone61", "Food17"
+// and "Ore1" in turn (each goes away), then event 96 (the item's id, the picker as second id,
+// type and sub-type ids, point).
+void creaturePostPicked(const Map::cObject& item, int32_t pickerId);
+
+// The subject at the front of the operations queue unless it is queued already (nothing without
+// a queue or an id).
+void creatureQueueFront(const Map::cSubjectObject& subject);
+
 // Starts the subject's order (kind) with a person handed over by another object: the record's
 // keep-workers flag cleared, the walk action, work action and release mode set, the record
 // started with that person at the kind's time divided by the subject's speed and nothing to pay;
