@@ -154,12 +154,12 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
 
         if (row.stage == 0 && row.answer == 2) {
             EXPECT_EQ(house->operation.state, 0) << "nothing started by the house";
-            ASSERT_EQ(brother->targets.Count(), 1);
-            EXPECT_EQ(brother->targets.At(0), house->id);
+            ASSERT_EQ(brother->waitingTargets.Count(), 1);
+            EXPECT_EQ(brother->waitingTargets.At(0), house->id);
             EXPECT_TRUE(house->signShown) << "the yes sign";
             EXPECT_EQ(store.amounts[ResourceKind::Ore], 2) << "nothing paid";
         } else if (row.stage == 0) {
-            EXPECT_EQ(brother->targets.Count(), 0);
+            EXPECT_EQ(brother->waitingTargets.Count(), 0);
             EXPECT_EQ(house->operation.state, 3);
             EXPECT_EQ(house->operation.givenPerson, worker->id);
             EXPECT_EQ(house->operation.walkAction, 26);
@@ -226,7 +226,7 @@ TEST_F(IceHouseTest, AFrozenHouseTurnsOrdersAwayUnlessTheThawIsPaidAndTheFireBro
         EXPECT_EQ(house->operation.state, 0);
         EXPECT_TRUE(EventsSince(0).empty());
         if (brother) {
-            EXPECT_EQ(brother->targets.Count(), 0);
+            EXPECT_EQ(brother->waitingTargets.Count(), 0);
         }
         EXPECT_EQ(house->FindFireBrother(), brother);
         EXPECT_EQ(house->IsOperable(), c.operable);

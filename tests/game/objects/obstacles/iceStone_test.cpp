@@ -100,8 +100,8 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
 
     EXPECT_FALSE(stone->OnClick(true)) << "handed to the fire brother, nothing started";
     EXPECT_TRUE(stone->closed);
-    ASSERT_EQ(brother->targets.Count(), 1);
-    EXPECT_EQ(brother->targets.At(0), stone->id);
+    ASSERT_EQ(brother->waitingTargets.Count(), 1);
+    EXPECT_EQ(brother->waitingTargets.At(0), stone->id);
     EXPECT_TRUE(stone->operation.workersStay);
     EXPECT_TRUE(All(209).empty());
 
