@@ -58,6 +58,7 @@ protected:
         brother->SetSubType("firebrother");
         brother->state = state;
         gMap->AddObject(brother);
+        brother->RegisterInLists(&registry); // hears his Worker arrive
         return brother;
     }
     bool Blocked(int x, int y) const
@@ -106,9 +107,14 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
     const Row rows[] = {
         {"a click while frozen asks the fire brother", [&] { return house->TryStartOperation(true); },
          2, 0, {209}, 0, true, true, -1},
-        {"he hands over a person: the house is queued, its thaw walked to",
+        {"he calls his Worker, lets it take fire and hands it over: its thaw walked to",
          [&] {
              gMap->Update(25);
+             queue.Update();
+             worker->ResetAction(); // at the brother
+             brother->operation.Finish(0, 0); // the fire taken, the Worker kept
+             gMap->Update(25);                // his record holds the Worker
+             gMap->Update(25);                // the hand-over
              queue.Update();
              return -1;
          },
