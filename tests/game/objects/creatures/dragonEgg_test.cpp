@@ -121,8 +121,9 @@ TEST_F(DragonEggTest, HintAndCost)
         egg->GetHintKeys(&title, &spend, &get);
         EXPECT_STREQ(title, "#OBJECT_HINT_GET");
         EXPECT_EQ(spend != nullptr, c.spendKey);
-        if (spend)
+        if (spend) {
             EXPECT_STREQ(spend, "#OBJECT_HINT_SPEND");
+        }
         EXPECT_EQ(get, nullptr);
         EXPECT_EQ(egg->TryStartOperation(true), c.answer);
         EXPECT_EQ(egg->operation.state, c.answer == 0 ? 2 : 0);
