@@ -42,6 +42,8 @@
 #include "game/objects/creatures/cBigSpider.h"
 #include "game/objects/creatures/cBigWolf.h"
 #include "game/objects/creatures/cChestGorn.h"
+#include "game/objects/creatures/cDome.h"
+#include "game/objects/creatures/cDragon.h"
 #include "game/objects/creatures/cDragon23.h"
 #include "game/objects/creatures/cDragon26.h"
 #include "game/objects/creatures/cDragonEgg.h"
@@ -305,8 +307,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, mapMake<Map::cStoneWall>},
     {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
     {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},
-    {"dome", nullptr, "Map::cDome", kRowArena, kNotBuilt},
-    {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
+    {"dome", nullptr, "Map::cDome", kRowArena, mapMake<Map::cDome>},
+    {"dragon", nullptr, "Map::cDragon", kRowArena, mapMake<Map::cDragon>},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},
     {"bigice", nullptr, "Map::cBigIce", kRowArena, mapMake<Map::cBigIce>},
     {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, kNotBuilt},

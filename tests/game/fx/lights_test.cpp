@@ -193,7 +193,7 @@ TEST_F(LightsTest, AnUnlitLightInTheDarkWaitsForAnotherLightOnItsSpot)
 
     Map::cFireBrother* brother = AddFireBrother(430, 400);
     ASSERT_TRUE(Registered(&brother->light)) << "the fire brother's own light";
-    EXPECT_FLOAT_EQ(brother->light.radius, 120.0f);
+    EXPECT_FLOAT_EQ(brother->light.radius, 200.0f) << "his radius before any keys";
     for (Map::cBurningLight* light : {static_cast<Map::cBurningLight*>(torch),
                                       static_cast<Map::cBurningLight*>(lamp)}) {
         light->Update(25);
@@ -352,7 +352,7 @@ TEST_F(LightsTest, ClicksAskTheFireBrotherForALightThatIsNotBurning)
     EXPECT_FALSE(torch->GetOperationCost(nullptr, nullptr, nullptr));
     EXPECT_EQ(torch->TryStartOperation(true), 1) << "kind 2 cannot be paid";
     EXPECT_FALSE(torch->closed);
-    EXPECT_EQ(brother->targets.Count(), 0);
+    EXPECT_EQ(brother->waitingTargets.Count(), 0);
 
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_TRUE(torch->GetOperationCost(nullptr, nullptr, nullptr));
@@ -360,8 +360,8 @@ TEST_F(LightsTest, ClicksAskTheFireBrotherForALightThatIsNotBurning)
     EXPECT_TRUE(torch->closed);
     EXPECT_TRUE(child->IsHidden());
     EXPECT_TRUE(torch->signShown) << "the yes sign";
-    ASSERT_EQ(brother->targets.Count(), 1);
-    EXPECT_EQ(brother->targets.At(0), torch->id);
+    ASSERT_EQ(brother->waitingTargets.Count(), 1);
+    EXPECT_EQ(brother->waitingTargets.At(0), torch->id);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 2) << "nothing paid by the click";
 
     torch->state = 1;
@@ -370,19 +370,23 @@ TEST_F(LightsTest, ClicksAskTheFireBrotherForALightThatIsNotBurning)
     EXPECT_TRUE(torch->GetOperationCost(nullptr, nullptr, nullptr)) << "burning: nothing to pay";
     EXPECT_EQ(torch->TryStartOperation(true), 2) << "burning: nothing more happens";
     EXPECT_FALSE(torch->closed);
-    EXPECT_EQ(brother->targets.Count(), 1);
+    EXPECT_EQ(brother->waitingTargets.Count(), 1);
 }
 
-TEST_F(LightsTest, TheFireBrotherHandsAWaitingLightAFreeWorker)
+TEST_F(LightsTest, TheFireBrotherHandsHisFireCarrierToAWaitingLight)
 {
     Map::cFireBrother* brother = AddFireBrother(900, 600, 1);
     Map::cTorch* torch = AddLight<Map::cTorch>("");
     brother->AddTarget(torch);
     brother->Update(25);
-    EXPECT_EQ(brother->targets.Count(), 1) << "no free Worker yet";
-    AddWorker(10, 300, 300);
+    EXPECT_EQ(brother->waitingTargets.Count(), 0);
+    EXPECT_TRUE(brother->busy) << "a Worker called to him first";
+    // The Worker took fire and is kept at him.
+    AddWorker(10, 900, 600);
+    brother->operation.state = 1;
+    brother->arrivedWorkers.PushBack(10);
     brother->Update(25);
-    EXPECT_EQ(brother->targets.Count(), 0);
+    EXPECT_FALSE(brother->busy);
     EXPECT_EQ(torch->operation.givenPerson, 10);
     EXPECT_EQ(torch->operation.kind, OperationKind::Repair);
     EXPECT_TRUE(queue.IsQueued(torch->id));

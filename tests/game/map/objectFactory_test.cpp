@@ -18,6 +18,8 @@
 #include "game/fx/cLight.h"
 #include "game/fx/cLightEffect.h"
 #include "game/fx/cTorch.h"
+#include "game/objects/creatures/cDome.h"
+#include "game/objects/creatures/cDragon.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/fx/cMagicTree.h"
 #include "game/fx/cMultiply.h"
@@ -140,6 +142,8 @@ TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
         {"lighteffect", "lamp", typeid(Map::cLightEffect)},
         {"torch", "torch", typeid(Map::cTorch)},
         {"firebrother", "firebrother", typeid(Map::cFireBrother)},
+        {"dome", "dome", typeid(Map::cDome)},
+        {"dragon", "dragon", typeid(Map::cDragon)},
     };
     cArenaAllocator arena;
     factory.allocator = &arena;

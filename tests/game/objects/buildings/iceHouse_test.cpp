@@ -58,6 +58,7 @@ protected:
         brother->SetSubType("firebrother");
         brother->state = state;
         gMap->AddObject(brother);
+        brother->RegisterInLists(&registry); // hears his Worker arrive
         return brother;
     }
     bool Blocked(int x, int y) const
@@ -106,9 +107,14 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
     const Row rows[] = {
         {"a click while frozen asks the fire brother", [&] { return house->TryStartOperation(true); },
          2, 0, {209}, 0, true, true, -1},
-        {"he hands over a person: the house is queued, its thaw walked to",
+        {"he calls his Worker, lets it take fire and hands it over: its thaw walked to",
          [&] {
              gMap->Update(25);
+             queue.Update();
+             worker->ResetAction(); // at the brother
+             brother->operation.Finish(0, 0); // the fire taken, the Worker kept
+             gMap->Update(25);                // his record holds the Worker
+             gMap->Update(25);                // the hand-over
              queue.Update();
              return -1;
          },
@@ -154,12 +160,12 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
 
         if (row.stage == 0 && row.answer == 2) {
             EXPECT_EQ(house->operation.state, 0) << "nothing started by the house";
-            ASSERT_EQ(brother->targets.Count(), 1);
-            EXPECT_EQ(brother->targets.At(0), house->id);
+            ASSERT_EQ(brother->waitingTargets.Count(), 1);
+            EXPECT_EQ(brother->waitingTargets.At(0), house->id);
             EXPECT_TRUE(house->signShown) << "the yes sign";
             EXPECT_EQ(store.amounts[ResourceKind::Ore], 2) << "nothing paid";
         } else if (row.stage == 0) {
-            EXPECT_EQ(brother->targets.Count(), 0);
+            EXPECT_EQ(brother->waitingTargets.Count(), 0);
             EXPECT_EQ(house->operation.state, 3);
             EXPECT_EQ(house->operation.givenPerson, worker->id);
             EXPECT_EQ(house->operation.walkAction, 26);
@@ -226,7 +232,7 @@ TEST_F(IceHouseTest, AFrozenHouseTurnsOrdersAwayUnlessTheThawIsPaidAndTheFireBro
         EXPECT_EQ(house->operation.state, 0);
         EXPECT_TRUE(EventsSince(0).empty());
         if (brother) {
-            EXPECT_EQ(brother->targets.Count(), 0);
+            EXPECT_EQ(brother->waitingTargets.Count(), 0);
         }
         EXPECT_EQ(house->FindFireBrother(), brother);
         EXPECT_EQ(house->IsOperable(), c.operable);

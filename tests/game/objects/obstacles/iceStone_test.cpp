@@ -40,7 +40,9 @@ protected:
         brother->x = 100;
         brother->y = 500;
         brother->state = state;
+        brother->operationTable.times[OperationKind::GetResource] = 1000; // taking fire
         gMap->AddObject(brother);
+        brother->RegisterInLists(&registry); // hears his Worker arrive
         return brother;
     }
 };
@@ -100,13 +102,14 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
 
     EXPECT_FALSE(stone->OnClick(true)) << "handed to the fire brother, nothing started";
     EXPECT_TRUE(stone->closed);
-    ASSERT_EQ(brother->targets.Count(), 1);
-    EXPECT_EQ(brother->targets.At(0), stone->id);
+    ASSERT_EQ(brother->waitingTargets.Count(), 1);
+    EXPECT_EQ(brother->waitingTargets.At(0), stone->id);
     EXPECT_TRUE(stone->operation.workersStay);
     EXPECT_TRUE(All(209).empty());
 
-    // The brother hands a person over: the thaw of 1000 ms with walk action 26.
-    Run([&] { return stone->operation.state == 3; }, 1000);
+    // The brother calls a Worker, lets it take fire and hands it over: the thaw of 1000 ms with
+    // walk action 26.
+    Run([&] { return stone->operation.state == 3; }, 5000);
     ASSERT_EQ(stone->operation.state, 3);
     EXPECT_EQ(stone->operationTable.times[OperationKind::Repair], 1000);
     EXPECT_EQ(stone->operation.walkAction, 26);

@@ -82,7 +82,10 @@ TEST_F(ObstaclesLevel, TheFireBrothersWorkerThawsTheIceStoneAndWorkersBreakIt)
     ASSERT_NE(ice, nullptr);
     EXPECT_STREQ(ice->GetHint(), "#NO_PATH_TO_FIRE_BROTHER") << "the brother is not ready yet";
     EXPECT_FALSE(Click("Ice1"));
-    Get<Map::cFireBrother>("Brother1")->state = 1;
+    // The brother waits for his dialog: the player's click calls a Worker to him.
+    auto* brother = Get<Map::cFireBrother>("Brother1");
+    ASSERT_TRUE(Click("Brother1"));
+    ASSERT_TRUE(RunUntil([brother] { return brother->state == 1; }, 30000, "brother ready"));
     EXPECT_TRUE(ice->IsOperable());
     Click("Ice1");
     ASSERT_TRUE(RunUntil([this] { return Heard("Ice1", GameEvent::IceStoneBroken); }, 30000,
