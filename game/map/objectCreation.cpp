@@ -41,6 +41,10 @@
 #include "game/objects/creatures/cEagle.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cGopher.h"
+#include "game/objects/creatures/cMermaidJail.h"
+#include "game/objects/creatures/cMermaidSea.h"
+#include "game/objects/creatures/cWhale.h"
+#include "game/objects/creatures/cWhaleGrid.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
@@ -308,7 +312,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
     {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, mapMake<Map::cSeaBonus>},
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
-    {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, kNotBuilt},
+    {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, mapMake<Map::cMermaidSea>},
     {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, kNotBuilt},
     {"witch12", nullptr, "Map::cWitch12", kRowArena, kNotBuilt},
     {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, kNotBuilt},
@@ -328,12 +332,12 @@ const std::vector<sCreationRow> gCreationRows = {
     {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
     {"giantcover", nullptr, "Map::cGiantCover", kRowArena, mapMake<Map::cGiantCover>},
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
-    {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, kNotBuilt},
+    {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, mapMake<Map::cMermaidJail>},
     {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},
     {"squidward", nullptr, "Map::cSquidward", kRowArena, kNotBuilt},
     {"octopus", nullptr, "Map::cOctopus", kRowArena, kNotBuilt},
-    {"whale", nullptr, "Map::cWhale", kRowArena, kNotBuilt},
-    {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, kNotBuilt},
+    {"whale", nullptr, "Map::cWhale", kRowArena, mapMake<Map::cWhale>},
+    {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, mapMake<Map::cWhaleGrid>},
     {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, mapMake<Map::cBigWolf>},
     {"night", nullptr, "Map::cDarkFog", kRowHeap, mapMake<Map::cDarkFog>},
     {"torch", nullptr, "Map::cTorch", kRowArena, mapMake<Map::cTorch>},
