@@ -48,6 +48,8 @@
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
+#include "game/objects/creatures/cSquidward.h"
+#include "game/objects/creatures/cWitch17.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
 #include "game/objects/obstacles/cArm.h"
@@ -334,7 +336,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
     {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, mapMake<Map::cMermaidJail>},
     {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},
-    {"squidward", nullptr, "Map::cSquidward", kRowArena, kNotBuilt},
+    {"squidward", nullptr, "Map::cSquidward", kRowArena, mapMake<Map::cSquidward>},
     {"octopus", nullptr, "Map::cOctopus", kRowArena, kNotBuilt},
     {"whale", nullptr, "Map::cWhale", kRowArena, mapMake<Map::cWhale>},
     {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, mapMake<Map::cWhaleGrid>},
@@ -345,7 +347,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},
     {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, kNotBuilt},
     {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, mapMake<Map::cCollectionItem>},
-    {"witch17", nullptr, "Map::cWitch17", kRowArena, kNotBuilt},
+    {"witch17", nullptr, "Map::cWitch17", kRowArena, mapMake<Map::cWitch17>},
     {"lighteffect", nullptr, "Map::cLightEffect", kRowArena, mapMake<Map::cLightEffect>},
 };
 

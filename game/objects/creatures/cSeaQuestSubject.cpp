@@ -121,8 +121,8 @@ void cSeaQuestSubject::DrawFaded(const sDrawContext* context, const Core::cTimer
 {
     if (!mapContextUsable(context))
         return;
-    const float progress =
-        fade.period > 0 ? static_cast<float>(fade.value) / static_cast<float>(fade.period) : 0.0f;
+    // A fade that has run its course stays fully faded.
+    const float progress = fade.IsStopped() ? 1.0f : fade.GetProgress();
     sDrawContext faded = *context;
     faded.alpha = static_cast<int32_t>((1.0f - progress) * 255.0f);
     cSubjectObject::Draw(&faded);

@@ -42,7 +42,7 @@ public:
     void PlayOpening(Core::cTimer& timer);
     // Posts the event with the name, type and sub-type ids, the point and param0 = value.
     void PostStep(int type, int32_t value) const;
-    // The object's screen drawing with the alpha of a fade at this progress (0..1).
+    // The subject's drawing with the alpha left by the fade (none once the fade has ended).
     void DrawFaded(const sDrawContext* context, const Core::cTimer& fade);
 };
 
