@@ -1,11 +1,15 @@
 // Test level 121 played through (the sea's quest objects): Workers free the four jailed mermaids
 // (each rising to its support point 1, event 239), the mermaid of level 8 (events 227 and 20)
 // and the whale's three nets (events 244, then the whale's 246), and heal the whale (event 247),
-// which swims away unseen but stays; the tasks complete and event 6 ends the level.
+// which swims away unseen but stays; the tasks complete and event 6 ends the level. Taking Gold1
+// drops FallS1, whose event 231 makes Squid1 cast; a posted event 255 makes Witch17 cast.
 #include "game/scenario/levelScenario.h"
 
 #include "game/objects/creatures/cMermaidJail.h"
+#include "game/objects/creatures/cSquidward.h"
 #include "game/objects/creatures/cWhale.h"
+#include "game/objects/creatures/cWitch17.h"
+#include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
 
@@ -77,6 +81,28 @@ TEST_F(SeaQuestLevel, TheWorkersFreeTheMermaidsAndTheWhaleAndWinTheLevel)
     ASSERT_TRUE(DrawFrame());
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::AllTasksCompleted).empty(); }, 5000,
                          "every task done"));
+}
+
+TEST_F(SeaQuestLevel, TheSquidAndTheWitchCastAtTheirSignals)
+{
+    auto* squid = Get<Map::cSquidward>("Squid1");
+    auto* witch = Get<Map::cWitch17>("Witch17");
+    ASSERT_NE(squid, nullptr);
+    ASSERT_NE(witch, nullptr);
+    ASSERT_TRUE(Click("Gold1"));
+    ASSERT_TRUE(RunUntil([] { return Gone("Gold1"); }, 30000, "Gold1 taken"));
+    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::ObstacleFell).empty(); }, 10000,
+                         "FallS1 down"));
+    EXPECT_EQ(squid->currentAnim, 2) << "casting";
+    EXPECT_FALSE(squid->castTimer.IsStopped());
+    ASSERT_TRUE(RunUntil([squid] { return squid->currentAnim == 0; }, 3000, "the cast over"));
+
+    EXPECT_EQ(witch->currentAnim, 0);
+    gamePostEvent(GameEvent::TreeFolkCast);
+    EXPECT_EQ(witch->currentAnim, 1);
+    EXPECT_FALSE(witch->idleActive);
+    ASSERT_TRUE(RunUntil([witch] { return witch->idleActive; }, 3000, "the witch's cast over"));
+    ASSERT_TRUE(DrawFrame());
 }
 
 } // namespace
