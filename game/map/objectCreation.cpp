@@ -49,6 +49,7 @@
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
 #include "game/objects/creatures/cSquidward.h"
+#include "game/objects/creatures/cSuperBonus.h"
 #include "game/objects/creatures/cWitch17.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
@@ -317,7 +318,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, mapMake<Map::cMermaidSea>},
     {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, kNotBuilt},
     {"witch12", nullptr, "Map::cWitch12", kRowArena, kNotBuilt},
-    {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, kNotBuilt},
+    {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, mapMake<Map::cSuperBonus>},
     {"redhood13", nullptr, "Map::cRedhood13", kRowArena, kNotBuilt},
     {"keypart", nullptr, "Map::cKeyPart", kRowArena, kNotBuilt},
     {"keydoor", nullptr, "Map::cKeyDoor", kRowArena, kNotBuilt},

@@ -67,13 +67,13 @@ int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind,
 }
 
 bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, int walkAction,
-                      int workAction, int releaseMode)
+                      int workAction, int releaseMode, bool atFront)
 {
     subject.operation.workersStay = false;
     creatureSetWorkActions(subject, walkAction, workAction, releaseMode);
     const bool started = subject.operation.Start(
         personId, kind, subject.operationTable.ScaledTime(kind), Game::cResources{});
     if (subject.id != -1 && gOperationsQueue && !gOperationsQueue->IsQueued(subject.id))
-        gOperationsQueue->Add(subject.id, true, false);
+        gOperationsQueue->Add(subject.id, atFront, false);
     return started;
 }

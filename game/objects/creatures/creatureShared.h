@@ -43,7 +43,8 @@ int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind,
 // Starts the subject's order (kind) with a person handed over by another object: the record's
 // keep-workers flag cleared, the walk action, work action and release mode set, the record
 // started with that person at the kind's time divided by the subject's speed and nothing to pay;
-// then the subject goes to the front of the operations queue unless it is queued already.
-// Whether the record started (a busy record starts nothing; the subject is still queued once).
+// then the subject goes to the front (or the back) of the operations queue unless it is queued
+// already. Whether the record started (a busy record starts nothing; the subject is still
+// queued once).
 bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, int walkAction,
-                      int workAction, int releaseMode);
+                      int workAction, int releaseMode, bool atFront = true);
