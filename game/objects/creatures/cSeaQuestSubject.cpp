@@ -107,14 +107,7 @@ void cSeaQuestSubject::PlayOpening(Core::cTimer& timer)
 
 void cSeaQuestSubject::PostStep(int type, int32_t value) const
 {
-    gamePostEvent(type, [&](Game::cEvent& e) {
-        e.nameId = nameId;
-        e.typeId = typeId;
-        e.subTypeId = subTypeId;
-        e.x = static_cast<int32_t>(x);
-        e.y = static_cast<int32_t>(y);
-        e.param0 = value;
-    });
+    creaturePostEvent(type, *this, false, value);
 }
 
 void cSeaQuestSubject::DrawFaded(const sDrawContext* context, const Core::cTimer& fade)

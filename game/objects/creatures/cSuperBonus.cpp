@@ -49,14 +49,7 @@ int cSuperBonus::CostKind() const
 
 void cSuperBonus::PostNamed(int type) const
 {
-    gamePostEvent(type, [&](Game::cEvent& e) {
-        e.objectId = id;
-        e.nameId = nameId;
-        e.typeId = typeId;
-        e.subTypeId = subTypeId;
-        e.x = static_cast<int32_t>(x);
-        e.y = static_cast<int32_t>(y);
-    });
+    creaturePostEvent(type, *this, true, 0);
 }
 
 void cSuperBonus::OnEvent(const Game::cEvent& event)

@@ -4,6 +4,7 @@
 #include "core/util/Random.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 
 namespace {
@@ -59,6 +60,20 @@ void creatureStartAtRandomPhase(Map::cObject& object)
     Core::cAnimationPlayer& player = object.CurrentPlayer();
     const int32_t r = Random::Draw(true, "");
     player.Start(static_cast<int32_t>(static_cast<int64_t>(player.timer.period) * r / 32768));
+}
+
+void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_t param0)
+{
+    gamePostEvent(type, [&](Game::cEvent& e) {
+        if (withId)
+            e.objectId = object.id;
+        e.nameId = object.nameId;
+        e.typeId = object.typeId;
+        e.subTypeId = object.subTypeId;
+        e.x = static_cast<int32_t>(object.x);
+        e.y = static_cast<int32_t>(object.y);
+        e.param0 = param0;
+    });
 }
 
 int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,

@@ -32,6 +32,10 @@ void creatureDrawCurrent(Map::cObject& object, const Map::sDrawContext* context)
 // The current slot's player started at a random phase of its length (the game stream's draw).
 void creatureStartAtRandomPhase(Map::cObject& object);
 
+// Posts the event with the object's name, type and sub-type ids, its point (truncated) and
+// param0; its id too when withId is set (else -1).
+void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_t param0);
+
 // The answer to TryStartOperation for a creature that starts its own order (kind) on the
 // player's click:
 //   1. the subject's base answer (cSubjectObject::TryStartOperation); any answer but 2, and
