@@ -56,9 +56,16 @@
 #include "game/objects/creatures/cGiant20.h"
 #include "game/objects/creatures/cGiant28.h"
 #include "game/objects/creatures/cGiantFood.h"
+#include "game/objects/creatures/cMermaidJail.h"
+#include "game/objects/creatures/cMermaidSea.h"
+#include "game/objects/creatures/cWhale.h"
+#include "game/objects/creatures/cWhaleGrid.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
+#include "game/objects/creatures/cSquidward.h"
+#include "game/objects/creatures/cSuperBonus.h"
+#include "game/objects/creatures/cWitch17.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
 #include "game/objects/obstacles/cArm.h"
@@ -323,10 +330,10 @@ const std::vector<sCreationRow> gCreationRows = {
     {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
     {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, mapMake<Map::cSeaBonus>},
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
-    {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, kNotBuilt},
+    {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, mapMake<Map::cMermaidSea>},
     {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, kNotBuilt},
     {"witch12", nullptr, "Map::cWitch12", kRowArena, kNotBuilt},
-    {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, kNotBuilt},
+    {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, mapMake<Map::cSuperBonus>},
     {"redhood13", nullptr, "Map::cRedhood13", kRowArena, kNotBuilt},
     {"keypart", nullptr, "Map::cKeyPart", kRowArena, mapMake<Map::cKeyPart>},
     {"keydoor", nullptr, "Map::cKeyDoor", kRowArena, mapMake<Map::cKeyDoor>},
@@ -343,12 +350,12 @@ const std::vector<sCreationRow> gCreationRows = {
     {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
     {"giantcover", nullptr, "Map::cGiantCover", kRowArena, mapMake<Map::cGiantCover>},
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
-    {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, kNotBuilt},
+    {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, mapMake<Map::cMermaidJail>},
     {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},
-    {"squidward", nullptr, "Map::cSquidward", kRowArena, kNotBuilt},
+    {"squidward", nullptr, "Map::cSquidward", kRowArena, mapMake<Map::cSquidward>},
     {"octopus", nullptr, "Map::cOctopus", kRowArena, kNotBuilt},
-    {"whale", nullptr, "Map::cWhale", kRowArena, kNotBuilt},
-    {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, kNotBuilt},
+    {"whale", nullptr, "Map::cWhale", kRowArena, mapMake<Map::cWhale>},
+    {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, mapMake<Map::cWhaleGrid>},
     {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, mapMake<Map::cBigWolf>},
     {"night", nullptr, "Map::cDarkFog", kRowHeap, mapMake<Map::cDarkFog>},
     {"torch", nullptr, "Map::cTorch", kRowArena, mapMake<Map::cTorch>},
@@ -356,7 +363,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},
     {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, kNotBuilt},
     {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, mapMake<Map::cCollectionItem>},
-    {"witch17", nullptr, "Map::cWitch17", kRowArena, kNotBuilt},
+    {"witch17", nullptr, "Map::cWitch17", kRowArena, mapMake<Map::cWitch17>},
     {"lighteffect", nullptr, "Map::cLightEffect", kRowArena, mapMake<Map::cLightEffect>},
 };
 

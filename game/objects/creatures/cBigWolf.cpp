@@ -230,13 +230,7 @@ void cBigWolf::CancelOperation()
 
 void cBigWolf::PostWolfEvent(int type) const
 {
-    gamePostEvent(type, [&](Game::cEvent& e) {
-        e.nameId = nameId;
-        e.typeId = typeId;
-        e.subTypeId = subTypeId;
-        e.x = static_cast<int32_t>(x);
-        e.y = static_cast<int32_t>(y);
-    });
+    creaturePostEvent(type, *this, false, 0);
 }
 
 } // namespace Map

@@ -66,6 +66,20 @@ void creatureStartAtRandomPhase(Map::cObject& object)
     player.Start(static_cast<int32_t>(static_cast<int64_t>(player.timer.period) * r / 32768));
 }
 
+void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_t param0)
+{
+    gamePostEvent(type, [&](Game::cEvent& e) {
+        if (withId)
+            e.objectId = object.id;
+        e.nameId = object.nameId;
+        e.typeId = object.typeId;
+        e.subTypeId = object.subTypeId;
+        e.x = static_cast<int32_t>(object.x);
+        e.y = static_cast<int32_t>(object.y);
+        e.param0 = param0;
+    });
+}
+
 int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
                           int workAction, int releaseMode)
 {
@@ -94,19 +108,24 @@ void creaturePostPicked(const Map::cObject& item, int32_t pickerId)
     });
 }
 
-void creatureQueueFront(const Map::cSubjectObject& subject)
+void creatureQueue(const Map::cSubjectObject& subject, bool atFront)
 {
     if (subject.id != -1 && gOperationsQueue && !gOperationsQueue->IsQueued(subject.id))
-        gOperationsQueue->Add(subject.id, true, false);
+        gOperationsQueue->Add(subject.id, atFront, false);
+}
+
+void creatureQueueFront(const Map::cSubjectObject& subject)
+{
+    creatureQueue(subject, true);
 }
 
 bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, int walkAction,
-                      int workAction, int releaseMode)
+                      int workAction, int releaseMode, bool atFront)
 {
     subject.operation.workersStay = false;
     creatureSetWorkActions(subject, walkAction, workAction, releaseMode);
     const bool started = subject.operation.Start(
         personId, kind, subject.operationTable.ScaledTime(kind), Game::cResources{});
-    creatureQueueFront(subject);
+    creatureQueue(subject, atFront);
     return started;
 }

@@ -32,6 +32,10 @@ void creatureDrawCurrent(Map::cObject& object, const Map::sDrawContext* context)
 // The current slot's player started at a random phase of its length (the game stream's draw).
 void creatureStartAtRandomPhase(Map::cObject& object);
 
+// Posts the event with the object's name, type and sub-type ids, its point (truncated) and
+// param0; its id too when withId is set (else -1).
+void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_t param0);
+
 // The answer to TryStartOperation for a creature that starts its own order (kind) on the
 // player's click:
 //   1. the subject's base answer (cSubjectObject::TryStartOperation); any answer but 2, and
@@ -51,11 +55,14 @@ void creaturePostPicked(const Map::cObject& item, int32_t pickerId);
 // The subject at the front of the operations queue unless it is queued already (nothing without
 // a queue or an id).
 void creatureQueueFront(const Map::cSubjectObject& subject);
+// The subject queued at the front or at the back, unless it is queued already.
+void creatureQueue(const Map::cSubjectObject& subject, bool atFront);
 
 // Starts the subject's order (kind) with a person handed over by another object: the record's
 // keep-workers flag cleared, the walk action, work action and release mode set, the record
 // started with that person at the kind's time divided by the subject's speed and nothing to pay;
-// then the subject goes to the front of the operations queue unless it is queued already.
-// Whether the record started (a busy record starts nothing; the subject is still queued once).
+// then the subject goes to the front (or the back) of the operations queue unless it is queued
+// already. Whether the record started (a busy record starts nothing; the subject is still
+// queued once).
 bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, int walkAction,
-                      int workAction, int releaseMode);
+                      int workAction, int releaseMode, bool atFront = true);

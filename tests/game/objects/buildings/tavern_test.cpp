@@ -74,8 +74,8 @@ TEST_F(Tavern, RequestersAreServedOneAfterTheOther)
     cTavern* tavern = LoadTavern();
     cSuperBonus* first = AddRequester(60, 3);
     cSuperBonus* second = AddRequester(61, 4);
-    ASSERT_TRUE(first->AskTavern());
-    ASSERT_TRUE(second->AskTavern());
+    tavern->LinkSuperBonus(first, first->workerKindId);
+    tavern->LinkSuperBonus(second, second->workerKindId);
     EXPECT_EQ(tavern->waiting.Count(), 2);
 
     tavern->Update(25);
@@ -107,16 +107,18 @@ TEST_F(Tavern, RequestersAreServedOneAfterTheOther)
     EXPECT_EQ(transform[0]->layer, tavern->layer + 1);
 
     tavern->Update(25); // hand-over, then the second drink starts
-    EXPECT_EQ(first->warriorId, firstDrinker);
+    EXPECT_EQ(first->operation.givenPerson, firstDrinker);
+    EXPECT_EQ(first->operation.state, 2) << "the creature's own work, started";
     EXPECT_EQ(tavern->drinkers.Count(), 0);
     ASSERT_EQ(tavern->served.Count(), 1);
     EXPECT_EQ(tavern->served.At(0), 61);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 13);
-    EXPECT_EQ(queue.Count(), 2) << "queued again while queued";
+    ASSERT_EQ(queue.Count(), 3) << "the tavern queued again while queued";
+    EXPECT_EQ(queue.At(1).objectId, first->id) << "the creature at the back";
 
     const int32_t secondDrinker = Drink(tavern);
     tavern->Update(25);
-    EXPECT_EQ(second->warriorId, secondDrinker);
+    EXPECT_EQ(second->operation.givenPerson, secondDrinker);
     EXPECT_FALSE(tavern->busy);
     EXPECT_EQ(tavern->served.Count(), 0);
     EXPECT_EQ(tavern->operation.state, 0);
@@ -126,7 +128,8 @@ TEST_F(Tavern, DrinkLastsItsTimeWhateverTheTavernsKeys)
 {
     AddWorker(50, 100, 340, true, "Warrior");
     cTavern* tavern = LoadTavern("Person_Get_Resource_Time=9000\n");
-    AddRequester(60, 0)->AskTavern();
+    cSuperBonus* creature = AddRequester(60, 0);
+    tavern->LinkSuperBonus(creature, creature->workerKindId);
     tavern->Update(25);
     tavern->RequestWorkers();
     ASSERT_TRUE(tavern->OnWorkerArrived(tavern->operation.FirstWorker()));
@@ -141,8 +144,8 @@ TEST_F(Tavern, RequesterThatLeftTheMapIsSkipped)
     cTavern* tavern = LoadTavern();
     cSuperBonus* served = AddRequester(60, 0);
     cSuperBonus* waiting = AddRequester(61, 0);
-    served->AskTavern();
-    waiting->AskTavern();
+    tavern->LinkSuperBonus(served, served->workerKindId);
+    tavern->LinkSuperBonus(waiting, waiting->workerKindId);
     tavern->Update(25);
     const int32_t drinker = Drink(tavern);
     RemoveFromMap(served);
@@ -161,7 +164,7 @@ TEST_F(Tavern, OnlyABuiltTavernTakesRequests)
 {
     cTavern* tavern = LoadTavern("state=4\n");
     cSuperBonus* creature = AddRequester(60, 0);
-    EXPECT_FALSE(creature->AskTavern());
+    EXPECT_EQ(creature->TryStartOperation(true), 1) << "the creature does not order";
     EXPECT_EQ(tavern->waiting.Count(), 0);
     EXPECT_FALSE(tavern->IsReady());
     tavern->state = BS::Built;

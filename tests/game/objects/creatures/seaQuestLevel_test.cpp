@@ -1,0 +1,108 @@
+// Test level 121 played through (the sea's quest objects): Workers free the four jailed mermaids
+// (each rising to its support point 1, event 239), the mermaid of level 8 (events 227 and 20)
+// and the whale's three nets (events 244, then the whale's 246), and heal the whale (event 247),
+// which swims away unseen but stays; the tasks complete and event 6 ends the level. Taking Gold1
+// drops FallS1, whose event 231 makes Squid1 cast; a posted event 255 makes Witch17 cast.
+#include "game/scenario/levelScenario.h"
+
+#include "game/objects/creatures/cMermaidJail.h"
+#include "game/objects/creatures/cSquidward.h"
+#include "game/objects/creatures/cWhale.h"
+#include "game/objects/creatures/cWitch17.h"
+#include "game/rules/cEventRegistry.h"
+#include "game/rules/cResourceStore.h"
+#include "game/rules/gameEvents.h"
+
+#include <string>
+
+namespace {
+
+class SeaQuestLevel : public LevelScenario {
+protected:
+    void SetUp() override
+    {
+        LevelScenario::SetUp();
+        UseFixtureLevel(121);
+        ASSERT_TRUE(LoadLevel(121));
+        ASSERT_TRUE(StartPlay());
+    }
+    bool AllFree() const
+    {
+        for (const Map::cPerson* person : Persons())
+            if (person->state != Map::PersonState::Free)
+                return false;
+        return true;
+    }
+    // Every Worker free, then the order.
+    void Order(const char* name)
+    {
+        ASSERT_TRUE(RunUntil([this] { return AllFree(); }, 30000, "the Workers free"));
+        ASSERT_TRUE(Click(name)) << name;
+    }
+};
+
+TEST_F(SeaQuestLevel, TheWorkersFreeTheMermaidsAndTheWhaleAndWinTheLevel)
+{
+    auto* whale = Get<Map::cWhale>("Whale1");
+    ASSERT_NE(whale, nullptr);
+    EXPECT_FALSE(Click("Whale1")) << "held by its nets";
+
+    for (int i = 1; i <= 4; ++i) {
+        const std::string name = "Jail" + std::to_string(i);
+        auto* jail = Get<Map::cMermaidJail>(name.c_str());
+        ASSERT_NE(jail, nullptr);
+        Order(name.c_str());
+        ASSERT_TRUE(RunUntil([&] { return jail->stage == Map::JAIL_FREE; }, 30000, name));
+        EXPECT_EQ(static_cast<int>(jail->y), 220) << "at its support point 1";
+        EXPECT_EQ(jail->isFlipX, i % 2 == 1);
+    }
+    EXPECT_EQ(Posted(GameEvent::JailedMermaidFreed).size(), 4u);
+    EXPECT_EQ(Amount(ResourceKind::Food), 56) << "one Food a jail";
+
+    Order("Mermaid8");
+    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::ShowQuestDialog).empty(); }, 30000,
+                         "the quest dialog"));
+    EXPECT_TRUE(Heard("Mermaid8", GameEvent::ObjectCompleted));
+    EXPECT_EQ(Posted(GameEvent::SeaMermaidFreed).size(), 1u);
+    EXPECT_EQ(Posted(GameEvent::ShowQuestDialog)[0].event.param0, 8);
+
+    for (const char* net : {"Net1", "Net2", "Net3"}) {
+        Order(net);
+        ASSERT_TRUE(RunUntil([net] { return Gone(net); }, 30000, net));
+    }
+    EXPECT_EQ(Posted(GameEvent::WhaleGridRemoved).size(), 3u);
+    EXPECT_EQ(Posted(GameEvent::WhaleStep).size(), 1u);
+    EXPECT_EQ(whale->stage, Map::WHALE_FREE);
+
+    Order("Whale1");
+    ASSERT_TRUE(RunUntil([whale] { return !whale->visible; }, 30000, "the whale away"));
+    EXPECT_EQ(Posted(GameEvent::WhaleRepaired).size(), 1u);
+    EXPECT_FALSE(Gone("Whale1")) << "it stays, unseen";
+    ASSERT_TRUE(DrawFrame());
+    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::AllTasksCompleted).empty(); }, 5000,
+                         "every task done"));
+}
+
+TEST_F(SeaQuestLevel, TheSquidAndTheWitchCastAtTheirSignals)
+{
+    auto* squid = Get<Map::cSquidward>("Squid1");
+    auto* witch = Get<Map::cWitch17>("Witch17");
+    ASSERT_NE(squid, nullptr);
+    ASSERT_NE(witch, nullptr);
+    ASSERT_TRUE(Click("Gold1"));
+    ASSERT_TRUE(RunUntil([] { return Gone("Gold1"); }, 30000, "Gold1 taken"));
+    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::ObstacleFell).empty(); }, 10000,
+                         "FallS1 down"));
+    EXPECT_EQ(squid->currentAnim, 2) << "casting";
+    EXPECT_FALSE(squid->castTimer.IsStopped());
+    ASSERT_TRUE(RunUntil([squid] { return squid->currentAnim == 0; }, 3000, "the cast over"));
+
+    EXPECT_EQ(witch->currentAnim, 0);
+    gamePostEvent(GameEvent::TreeFolkCast);
+    EXPECT_EQ(witch->currentAnim, 1);
+    EXPECT_FALSE(witch->idleActive);
+    ASSERT_TRUE(RunUntil([witch] { return witch->idleActive; }, 3000, "the witch's cast over"));
+    ASSERT_TRUE(DrawFrame());
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+// The super bonus: refused while the tavern does not stand (the tavern pointed at), ordered
+// once through a standing tavern, the drinker's clearing queued at the back, the events at the
+// work's end; a Worker creature's dust; a sleeping Warrior creature of level 17 and its wake.
+#include "game/objects/buildingTestKit.h"
+
+#include "game/map/mapSoundCapture.h"
+#include "game/model/cOperationsQueue.h"
+#include "game/model/cProfile.h"
+#include "game/objects/buildings/cTavern.h"
+#include "game/objects/creatures/cSuperBonus.h"
+#include "game/rules/cEventRegistry.h"
+
+namespace {
+
+using Map::cSuperBonus;
+using Map::cTavern;
+namespace BS = Map::BuildingState;
+
+class SuperBonusTest : public BuildingTest {
+protected:
+    void SetUp() override
+    {
+        BuildingTest::SetUp();
+        gOperationsQueue = &queue;
+        for (int type : {50, 83, 116, 242, 243, 255})
+            registry.Subscribe(type, &recorder);
+        AddAnimations({{"Beast_Idle", 1000}, {"Beast_Act", 800}, {"Beast_Sleep", 900}});
+        savedLevel = cProfile::Instance()->GetCurrentLevel();
+        mapPlayedSounds().clear();
+    }
+    void TearDown() override
+    {
+        cProfile::Instance()->SetCurrentLevel(savedLevel, false);
+        cMap::Destroy();
+        gOperationsQueue = nullptr;
+        BuildingTest::TearDown();
+    }
+    cTavern* LoadTavern(const std::string& keys = "") { return Load<cTavern>(keys, "tavern", 20); }
+    // At (700, 400): Gold 5 for a Food 2 take (kind 1), Food 9 for the repair (kind 2).
+    cSuperBonus* Beast(const char* kind, int id = 60)
+    {
+        work.Write("data/maps/9/beast.ini",
+                   std::string("[Beast1]\ntype=superbonus\nworkerType=") + kind +
+                       "\nx=700\ny=400\nresource=Gold\nresourceValue=5\n"
+                       "anim0=Beast_Idle\nanim1=Beast_Act\nanim2=Beast_Sleep\n"
+                       "Person_Get_Resource_Time=1000\nPerson_Get_Resource_Time_Food=2\n"
+                       "Person_Repair_Time=3000\nPerson_Repair_Time_Food=9\n"
+                       "Person_Uprade2_Time_Food=4\n");
+        iniFreeAll();
+        auto* beast = new cSuperBonus();
+        beast->id = id;
+        beast->type.Set("superbonus");
+        beast->typeId = Map::mapNameId("superbonus");
+        EXPECT_TRUE(beast->LoadFromIni("data/maps/9/beast.ini", "Beast1"));
+        beast->SetName("Beast1");
+        gMap->AddObject(beast);
+        beast->RegisterInLists(&registry);
+        beast->OnLevelLoaded();
+        return beast;
+    }
+    std::vector<Game::cEvent> Of(int type) const
+    {
+        std::vector<Game::cEvent> out;
+        for (const Game::cEvent& e : recorder.events)
+            if (e.type == type)
+                out.push_back(e);
+        return out;
+    }
+
+    Game::cOperationsQueue queue;
+    int savedLevel = 1;
+};
+
+TEST_F(SuperBonusTest, WithoutAStandingTavernTheOrderIsRefusedAndTheTavernShown)
+{
+    store.amounts[ResourceKind::Food] = 20;
+    AddWorker(50, 100, 340, true, "Warrior");
+    cTavern* tavern = LoadTavern("state=4\n");
+    cSuperBonus* beast = Beast("Warrior");
+    EXPECT_EQ(beast->GetOperationStatus(), 3);
+    EXPECT_STREQ(beast->GetHint(), "#REPAIR_THE_TAVERN");
+    EXPECT_FALSE(beast->OnClick(true));
+    EXPECT_EQ(beast->refusalCount, 1) << "the refusal feedback";
+    EXPECT_TRUE(tavern->HasFlag(Map::OBJECT_HIGHLIGHTED));
+    EXPECT_EQ(tavern->waiting.Count(), 0);
+    EXPECT_FALSE(beast->ordered);
+    EXPECT_EQ(beast->TryStartOperation(true), 1);
+
+    gMap->DeleteWithChildren(tavern->id);
+    gMap->PurgeRemoved();
+    EXPECT_EQ(beast->GetOperationStatus(), 3) << "no tavern";
+    EXPECT_EQ(beast->GetHint(), nullptr);
+}
+
+TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
+{
+    store.amounts[ResourceKind::Food] = 20;
+    AddWorker(50, 100, 340, true, "Warrior");
+    cTavern* tavern = LoadTavern();
+    cSuperBonus* beast = Beast("Warrior");
+    EXPECT_EQ(beast->GetHint(), nullptr);
+    EXPECT_EQ(beast->TryStartOperation(true), 2);
+    EXPECT_TRUE(beast->ordered);
+    EXPECT_TRUE(beast->closed);
+    EXPECT_TRUE(beast->signShown) << "the yes sign";
+    ASSERT_EQ(Of(242).size(), 1u);
+    EXPECT_EQ(Of(242)[0].objectId, beast->id);
+    EXPECT_EQ(Of(242)[0].x, 700);
+    ASSERT_EQ(tavern->waiting.Count(), 1);
+    EXPECT_EQ(tavern->wantedKinds.At(0), Map::mapNameId("Warrior"));
+    EXPECT_EQ(queue.Count(), 0) << "nothing queued by the order";
+    EXPECT_EQ(beast->operation.state, 0);
+    EXPECT_FALSE(beast->OnClick(true)) << "ordered";
+    EXPECT_EQ(beast->refusalCount, 0) << "no feedback";
+    EXPECT_EQ(tavern->waiting.Count(), 1) << "linked once";
+
+    queue.Add(99, false, false);
+    beast->operationTable.speedFactor = 2.0f;
+    ASSERT_TRUE(beast->QueueWarriorOperation(50));
+    const Game::cOperation& work = beast->operation;
+    EXPECT_EQ(work.givenPerson, 50);
+    EXPECT_EQ(work.kind, OperationKind::Repair);
+    EXPECT_EQ(work.duration, 1500) << "time / speed";
+    EXPECT_EQ(store.amounts[ResourceKind::Food], 20) << "no cost";
+    EXPECT_TRUE(work.revert);
+    EXPECT_FALSE(work.workersStay);
+    EXPECT_EQ(work.walkAction, 32);
+    EXPECT_EQ(work.workAction, 33);
+    EXPECT_EQ(work.releaseMode, 32);
+    ASSERT_EQ(queue.Count(), 2);
+    EXPECT_EQ(queue.At(1).objectId, beast->id) << "at the back";
+    beast->QueueWarriorOperation(50);
+    EXPECT_EQ(queue.Count(), 2) << "queued once";
+
+    beast->operation.state = 3;
+    beast->operation.workers.PushBack(50);
+    EXPECT_TRUE(beast->OnWorkerArrived(50));
+    EXPECT_EQ(mapSoundCount("WarriorAttack"), 1);
+    StepUntil(tavern, [&] {
+        beast->Update(25);
+        return !Of(243).empty();
+    });
+    ASSERT_EQ(Of(243).size(), 1u);
+    EXPECT_EQ(Of(27).size(), 1u);
+    EXPECT_EQ(Of(243)[0].objectId, beast->id);
+}
+
+TEST_F(SuperBonusTest, TheOrderTestsTheCostItShows)
+{
+    store.amounts[ResourceKind::Food] = 3; // the take's 2, not the repair's 9
+    AddWorker(50, 100, 340, true, "Warrior");
+    LoadTavern();
+    cSuperBonus* beast = Beast("Warrior");
+    Game::cResources gain;
+    Game::cResources cost;
+    EXPECT_TRUE(beast->GetOperationCost(&gain, &cost, nullptr));
+    EXPECT_EQ(gain[ResourceKind::Gold], 5);
+    EXPECT_EQ(cost[ResourceKind::Food], 2);
+    EXPECT_EQ(beast->TryStartOperation(true), 2) << "ordered: the shown cost can be paid";
+    EXPECT_TRUE(beast->ordered);
+}
+
+TEST_F(SuperBonusTest, AWorkerCreatureRaisesDustForItsWork)
+{
+    AddWorker(50, 100, 340, true, "Worker");
+    LoadTavern();
+    cSuperBonus* beast = Beast("Worker");
+    EXPECT_EQ(beast->stageCount, 3);
+    beast->operation.Start(50, OperationKind::Repair, 3000, Game::cResources{});
+    beast->operation.state = 3;
+    beast->operation.workers.PushBack(50);
+    ASSERT_TRUE(beast->OnWorkerArrived(50));
+    const std::vector<Map::cEffect*> dust = Effects("ObstacleDust");
+    ASSERT_EQ(dust.size(), 1u);
+    EXPECT_EQ(dust[0]->lifetime, 3000);
+    EXPECT_EQ(dust[0]->layer, beast->layer + 1);
+    EXPECT_TRUE(beast->stageFade);
+    EXPECT_EQ(beast->stageFadeTimer.period, 3000);
+    EXPECT_EQ(mapSoundCount("WarriorAttack"), 0);
+}
+
+TEST_F(SuperBonusTest, OnLevel17AWarriorCreatureSleepsUntilReachable)
+{
+    cProfile::Instance()->SetCurrentLevel(17, false);
+    store.amounts[ResourceKind::Food] = 3;
+    LoadTavern("state=4\n");
+    cSuperBonus* beast = Beast("Warrior");
+    EXPECT_FALSE(beast->awake);
+    EXPECT_EQ(beast->currentAnim, 2);
+    EXPECT_FALSE(beast->idleActive);
+    EXPECT_EQ(beast->GetHint(), nullptr) << "no hint while asleep";
+    Game::cResources cost;
+    EXPECT_FALSE(beast->GetOperationCost(nullptr, &cost, nullptr)) << "3 Food of 4";
+    EXPECT_EQ(cost[ResourceKind::Food], 4) << "kind 5's cost";
+    bool watched = false;
+    for (int i = 0; i < gPathFinder->WatchedBuildings().Count(); ++i)
+        watched = watched || gPathFinder->WatchedBuildings()[i] == beast->id;
+    EXPECT_TRUE(watched);
+
+    gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id + 1; });
+    EXPECT_TRUE(Of(255).empty()) << "another object";
+    gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id; });
+    ASSERT_EQ(Of(255).size(), 1u);
+    EXPECT_EQ(Of(255)[0].objectId, beast->id);
+    ASSERT_EQ(Effects("TreeFolk17Cast").size(), 1u);
+    EXPECT_EQ(Effects("TreeFolk17Cast")[0]->layer, beast->layer + 2);
+    int ms = 0;
+    while (!beast->awake && ms < 5000) {
+        beast->Update(25);
+        ms += 25;
+    }
+    EXPECT_EQ(ms, 1000);
+    EXPECT_EQ(beast->currentAnim, 0);
+    gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id; });
+    EXPECT_EQ(Of(255).size(), 1u) << "once";
+}
+
+} // namespace
