@@ -41,6 +41,8 @@
 #include "game/objects/creatures/cEagle.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cGopher.h"
+#include "game/objects/creatures/cHorseWitch.h"
+#include "game/objects/creatures/cIceWitch.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
@@ -318,11 +320,11 @@ const std::vector<sCreationRow> gCreationRows = {
     {"redhood16", nullptr, "Map::cRedhood16", kRowArena, kNotBuilt},
     {"giant20", nullptr, "Map::cGiant20", kRowArena, kNotBuilt},
     {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},
-    {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, kNotBuilt},
+    {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, mapMake<Map::cHorseWitch>},
     {"dragon23", nullptr, "Map::cDragon23", kRowArena, kNotBuilt},
     {"dragon26", nullptr, "Map::cDragon26", kRowArena, kNotBuilt},
     {"egg23", nullptr, "Map::cDragonEgg", kRowArena, kNotBuilt},
-    {"icewitch", nullptr, "Map::cIceWitch", kRowArena, kNotBuilt},
+    {"icewitch", nullptr, "Map::cIceWitch", kRowArena, mapMake<Map::cIceWitch>},
     {"giant28", nullptr, "Map::cGiant28", kRowArena, kNotBuilt},
     {"giantfood", nullptr, "Map::cGiantFood", kRowArena, kNotBuilt},
     {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
