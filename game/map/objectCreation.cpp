@@ -40,6 +40,7 @@
 #include "game/objects/creatures/cBigWolf.h"
 #include "game/objects/creatures/cEagle.h"
 #include "game/objects/creatures/cEaglePortal.h"
+#include "game/objects/creatures/cForesterCrow.h"
 #include "game/objects/creatures/cGopher.h"
 #include "game/objects/creatures/cHorseWitch.h"
 #include "game/objects/creatures/cIceWitch.h"
@@ -298,7 +299,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"dragon", nullptr, "Map::cDragon", kRowArena, kNotBuilt},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},
     {"bigice", nullptr, "Map::cBigIce", kRowArena, mapMake<Map::cBigIce>},
-    {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, kNotBuilt},
+    {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, mapMake<Map::cForesterCrow>},
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, kNotBuilt},
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, kNotBuilt},

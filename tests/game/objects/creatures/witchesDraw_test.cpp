@@ -1,7 +1,8 @@
-// The witches on the recorder device: each draws her picture once a frame; the ice witch's
-// overlay, once shown, adds one picture of its own.
+// The witches and the crow on the recorder device: each draws its picture once a frame; the ice
+// witch's overlay, once shown, adds one picture of its own, and the crow in flight the bird.
 #include "game/map/mapDrawKit.h"
 
+#include "game/objects/creatures/cForesterCrow.h"
 #include "game/objects/creatures/cHorseWitch.h"
 #include "game/objects/creatures/cIceWitch.h"
 
@@ -50,6 +51,18 @@ TEST_F(WitchesDraw, EachWitchDrawsHerPictureOnce)
     Map::cHorseWitch horse;
     Dress(horse, {0});
     EXPECT_EQ(QuadsOf(horse), 1u);
+}
+
+TEST_F(WitchesDraw, TheCrowDrawsItselfOnceAndInFlightTheBirdBeside)
+{
+    Map::cForesterCrow crow;
+    Dress(crow, {0, 2, 5});
+    EXPECT_EQ(QuadsOf(crow), 1u);
+    cPath path;
+    path.PushBack(sPathPoint{300, 400, 0});
+    path.PushBack(sPathPoint{400, 400, 0});
+    crow.StartFlight(path);
+    EXPECT_EQ(QuadsOf(crow), 2u) << "slot 2 at home and the bird (slot 3 + right)";
 }
 
 } // namespace
