@@ -3,6 +3,8 @@
 // and makes the next one current, the order without a path, and a crow without places.
 #include "creatureTestKit.h"
 
+#include "core/util/gameScreen.h"
+#include "game/map/cFog.h"
 #include "game/map/cPathFinder.h"
 #include "game/objects/creatures/cForesterCrow.h"
 
@@ -141,6 +143,32 @@ TEST_F(ForesterCrowTest, TwoOrdersSendItFromBothPlacesAndThenItTakesNoMore)
     EXPECT_TRUE(crow->closed) << "no third place";
     ClearWorkers();
     EXPECT_FALSE(crow->OnClick(true));
+}
+
+TEST_F(ForesterCrowTest, TheFlightOpensTheFogAlongItOnLevelsAboveFive)
+{
+    Map::cFog* const saved = gFog;
+    for (int level : {5, 6}) {
+        SCOPED_TRACE(level);
+        ClearLevelAndWorker("Worker", 300, 300);
+        cProfile::Instance()->SetCurrentLevel(level, false);
+        store.amounts = Game::cResources{{0, 10, 0, 0}};
+        Map::cFog fog;
+        fog.Grid().Init(1366, 768);
+        for (int row = 0; row < fog.Grid().Rows(); ++row)
+            for (int column = 0; column < fog.Grid().Columns(); ++column)
+                for (bool lower : {false, true})
+                    fog.Grid().SetAlpha(column, row, lower, 255);
+        cForesterCrow* crow = Crow(Places());
+        OrderAndArrive(crow, worker);
+        gFog = &fog; // the crow in the open, its flight under the fog
+        Play([&] { return crow->stage == 2; });
+        Play([&] { return crow->stage != 2; });
+        // Half-way along the flight, in game coordinates.
+        EXPECT_EQ(fog.IsFogged(gPoint{500 + gameSideOffset(), 300}), level <= 5);
+        EXPECT_TRUE(fog.IsFogged(gPoint{500 + gameSideOffset(), 400})) << "off the flight";
+        gFog = saved;
+    }
 }
 
 TEST_F(ForesterCrowTest, WithoutAPathTheOrderIsPostedButItStaysPerched)
