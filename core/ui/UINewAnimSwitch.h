@@ -69,13 +69,14 @@ public:
     float GetLookStart() const { return m_start; }
     float GetLookEnd() const { return m_end; }
     int GetSwitchState() const { return m_focus < 0 ? 0 : m_focus; }
+    // The switch state set by the owner (kept in the focus field); OnFocusChanged then shows it.
+    void SetSwitchState(int state) { m_focus = static_cast<int8_t>(state); }
     bool IsFadingOut() const { return m_fadeOut; }
 
 private:
     // The track name of a look for the current switch state.
     void LookTrack(int look, char* out, int size) const;
     void Wait(); // look 0 from time 0 to beforeAppearPeriod
-    void SetSwitchState(int state) { m_focus = static_cast<int8_t>(state); }
 
     sUINewAnimPart m_part;
     int m_look = UI_LOOK_NORMAL;

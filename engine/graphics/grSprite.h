@@ -44,6 +44,13 @@ void grResetSpriteKeys();
 // Every loaded sprite with a piece on the page releases its frames (reloaded when next drawn).
 void grReleaseSpritesOnPage(CBaseTexture* page);
 
+// ---- Holds -------------------------------------------------------------------------------------
+// A named holder's reference on a sprite of the table, taken at most once per holder and sprite
+// (whether it was taken now); it is noted with the sprite's entry, so a sprite deleted with the
+// whole table takes it along. grDropSpriteHolds gives back every reference the holder took.
+bool grHoldSprite(CSprite* sprite, const char* holder);
+void grDropSpriteHolds(const char* holder);
+
 // ---- Sprite properties -------------------------------------------------------------------------
 // Restores the sprite, then sets its animation (period in ms over rows); nothing for null.
 void grSetSpriteAnimation(CSprite* sprite, int period, int rows);

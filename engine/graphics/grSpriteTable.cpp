@@ -78,6 +78,14 @@ public:
         at->second->fileHolds.push_back(file);
         return true;
     }
+    bool HasFileHold(CBaseSprite* sprite, const std::string& file) const
+    {
+        const auto at = m_bySprite.find(sprite);
+        if (at == m_bySprite.end())
+            return false;
+        const auto& holds = at->second->fileHolds;
+        return std::find(holds.begin(), holds.end(), file) != holds.end();
+    }
     // The file's references in table order (a sprite once per reference), forgotten here.
     std::vector<CBaseSprite*> TakeFileHolds(const std::string& file)
     {
@@ -174,6 +182,12 @@ void AssignName(char** slot, const char* name)
         strLowerAsciiInPlace(*slot);
 }
 
+// A holder's key among the file keys: a file key never starts with '*'.
+std::string HolderKey(const char* holder)
+{
+    return std::string("*") + (holder ? holder : "");
+}
+
 int GlobalQuality(int quality)
 {
     return quality < 0 ? grGetSpriteQuality() : quality;
@@ -207,6 +221,23 @@ bool sprTableNoteFileHold(CBaseSprite* sprite, const char* fileKey)
 std::vector<CBaseSprite*> sprTableTakeFileHolds(const char* fileKey)
 {
     return Table().TakeFileHolds(fileKey ? fileKey : "");
+}
+
+bool grHoldSprite(CSprite* sprite, const char* holder)
+{
+    CBaseSprite* const base = Base(sprite);
+    const std::string key = HolderKey(holder);
+    if (!base || !Table().Contains(base) || Table().HasFileHold(base, key))
+        return false;
+    grRetainSprite(base);
+    Table().NoteFileHold(base, key);
+    return true;
+}
+
+void grDropSpriteHolds(const char* holder)
+{
+    for (CBaseSprite* sprite : Table().TakeFileHolds(HolderKey(holder)))
+        grReleaseSprite(sprite);
 }
 
 CBaseSprite* grFindSprite(const char* name)

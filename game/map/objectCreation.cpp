@@ -38,6 +38,9 @@
 #include "game/objects/creatures/cBats.h"
 #include "game/objects/creatures/cBigSpider.h"
 #include "game/objects/creatures/cBigWolf.h"
+#include "game/objects/creatures/cDragon23.h"
+#include "game/objects/creatures/cDragon26.h"
+#include "game/objects/creatures/cDragonEgg.h"
 #include "game/objects/creatures/cEagle.h"
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cForesterCrow.h"
@@ -322,9 +325,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"giant20", nullptr, "Map::cGiant20", kRowArena, kNotBuilt},
     {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},
     {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, mapMake<Map::cHorseWitch>},
-    {"dragon23", nullptr, "Map::cDragon23", kRowArena, kNotBuilt},
-    {"dragon26", nullptr, "Map::cDragon26", kRowArena, kNotBuilt},
-    {"egg23", nullptr, "Map::cDragonEgg", kRowArena, kNotBuilt},
+    {"dragon23", nullptr, "Map::cDragon23", kRowArena, mapMake<Map::cDragon23>},
+    {"dragon26", nullptr, "Map::cDragon26", kRowArena, mapMake<Map::cDragon26>},
+    {"egg23", nullptr, "Map::cDragonEgg", kRowArena, mapMake<Map::cDragonEgg>},
     {"icewitch", nullptr, "Map::cIceWitch", kRowArena, mapMake<Map::cIceWitch>},
     {"giant28", nullptr, "Map::cGiant28", kRowArena, kNotBuilt},
     {"giantfood", nullptr, "Map::cGiantFood", kRowArena, kNotBuilt},

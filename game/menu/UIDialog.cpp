@@ -86,6 +86,24 @@ bool UIDialog::PressChild(const char* name)
     return true;
 }
 
+bool UIDialog::PressAnswerKey(int code, const char* enter, const char* escape)
+{
+    const char* button = code == kDialogKeyEnter    ? enter
+                         : code == kDialogKeyEscape ? escape
+                                                    : nullptr;
+    return button && PressChild(button);
+}
+
+int UIDialog::DrawWithChildrenOnTop()
+{
+    if (IsHidden())
+        return 0;
+    UIDialog::Draw();
+    for (int i = 0; UIWnd* child = ChildAt(i); ++i)
+        child->Draw();
+    return 0;
+}
+
 int UIDialog::OnPress(int code, int point)
 {
     const char* chosen = nullptr;

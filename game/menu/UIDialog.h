@@ -52,6 +52,10 @@ public:
 protected:
     // The named child, when present and shown, pressed (state 3) and its command run: true.
     bool PressChild(const char* name);
+    // Enter presses enter, Esc presses escape (PressChild); whether one was pressed.
+    bool PressAnswerKey(int code, const char* enter, const char* escape);
+    // The dialog (Draw), then every child once more, first to last.
+    int DrawWithChildrenOnTop();
 };
 
 class UIWarning : public UIDialog {

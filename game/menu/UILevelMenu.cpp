@@ -17,6 +17,7 @@
 #include "game/menu/UICollectionItemInfo.h"
 #include "game/menu/UIGlobalMapTotemInfo.h"
 #include "game/menu/UILevelMenuButton.h"
+#include "game/menu/levelMapPictures.h"
 #include "game/menu/levelMapShown.h"
 #include "game/model/appFlow.h"
 #include "game/model/cProfile.h"
@@ -204,6 +205,7 @@ void UILevelMenu::Load(const char* file, const char* section)
         }
 
         uiCreateChildFromIni(scroll, file, "Back", false);
+        levelMapHoldPictures(scroll);
         mapProgress = levelMax < kMaxMapProgress ? levelMax : kMaxMapProgress;
         if (gLevelMapProgressShown == 0)
             gLevelMapProgressShown = mapProgress;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kOptionsKeyEnter = 13;
-constexpr int kOptionsKeyEscape = 27;
 constexpr int kOptionsSoundKind = 0;
 constexpr int kOptionsMusicKind = 1;
 
@@ -161,10 +159,7 @@ int UIOptions::OnCommand(UIWnd* sender)
 
 int UIOptions::OnPress(int code, int point)
 {
-    const char* button = code == kOptionsKeyEnter    ? "OptionsOk"
-                         : code == kOptionsKeyEscape ? "OptionsCancel"
-                                                     : nullptr;
-    if (button && PressChild(button))
+    if (PressAnswerKey(code, "OptionsOk", "OptionsCancel"))
         return 1;
     return UIDialog::OnPress(code, point);
 }
@@ -183,12 +178,7 @@ int UIOptions::Update(int ms)
 
 int UIOptions::Draw()
 {
-    if (IsHidden())
-        return 0;
-    UIDialog::Draw();
-    for (int i = 0; UIWnd* child = ChildAt(i); ++i)
-        child->Draw();
-    return 0;
+    return DrawWithChildrenOnTop();
 }
 
 } // namespace Menu

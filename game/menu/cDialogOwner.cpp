@@ -12,6 +12,16 @@ cDialogOwner::~cDialogOwner()
 
 void cDialogOwner::Open(UIDialog* dialog)
 {
+    OpenWindow(dialog);
+}
+
+UIDialog* cDialogOwner::Get() const
+{
+    return dynamic_cast<UIDialog*>(m_dialog);
+}
+
+void cDialogOwner::OpenWindow(UIWnd* dialog)
+{
     if (!dialog)
         return;
     Drop();
@@ -41,6 +51,16 @@ int cDialogOwner::OnRelease(int code, int point)
 int cDialogOwner::OnMouseMove(int buttons, int point)
 {
     return m_dialog ? m_dialog->OnMouseMove(buttons, point) : -1;
+}
+
+int cDialogOwner::OnChar(int character, int lParam)
+{
+    return m_dialog ? m_dialog->OnChar(character, lParam) : -1;
+}
+
+int cDialogOwner::OnWheel(float notches, int raw, int point)
+{
+    return m_dialog ? m_dialog->OnWheel(notches, raw, point) : -1;
 }
 
 int cDialogOwner::Update(int ms)

@@ -7,6 +7,8 @@
 //     OnMouseMove, Update, Draw here answer -1 when no dialog is open, so the owner then does
 //     its own handling), drawing the dialog after its own children;
 //   - calls Drop when the dialog reports its answer through the owner's OnCommand.
+// A screen of the owner's that is no dialog (a full screen shown over a hidden owner) is held
+// the same way through OpenWindow.
 // The dialog reports from inside its own Update (or a button's handler), so Drop unlinks it at
 // once and retires it: the game frame deletes it after the step or event (core/ui's retired
 // windows). Destroying the owner deletes a dialog still open.
@@ -25,22 +27,26 @@ public:
 
     // Takes the dialog (a dialog open before is dropped first); nothing for null.
     void Open(UIDialog* dialog);
+    void OpenWindow(UIWnd* window); // as Open, for any window
     // The open dialog unlinked and retired; nothing when none is open.
     void Drop();
 
-    UIDialog* Get() const { return m_dialog; }
+    UIDialog* Get() const; // the open window when it is a dialog
+    UIWnd* GetWindow() const { return m_dialog; }
     bool IsOpen() const { return m_dialog != nullptr; }
 
     // Passed on to the open dialog: its answer; -1 when none is open.
     int OnPress(int code, int point);
     int OnRelease(int code, int point);
     int OnMouseMove(int buttons, int point);
+    int OnChar(int character, int lParam);
+    int OnWheel(float notches, int raw, int point);
     int Update(int ms);
     int Draw();
 
 private:
     UIWnd* m_owner;
-    UIDialog* m_dialog = nullptr;
+    UIWnd* m_dialog = nullptr;
 };
 
 } // namespace Menu

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kMainMenuFile = "data/menu/UIMainMenu.ini";
 constexpr const char* kLevelMenuFile = "data/menu/UILevelMenu.ini";
 constexpr const char* kLevelLoadingFile = "data/menu/levelLoading.ini";
 constexpr const char* kWinFile = "data/menu/win.ini";
@@ -84,7 +83,7 @@ void appForgetLoadingHints()
 void OpenMainMenu()
 {
     Menu::UIMainMenu* menu = new Menu::UIMainMenu();
-    menu->Layout(kMainMenuFile, kScreenSection, 0);
+    menu->Layout(Menu::kMainMenuFile, kScreenSection, 0);
     uiSwitchScreen(menu, false);
 }
 

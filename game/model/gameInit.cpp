@@ -19,6 +19,7 @@
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "game/interface/interfaceWidgets.h"
+#include "game/menu/levelMapPictures.h"
 #include "game/menu/levelMapShown.h"
 #include "game/menu/menuWidgets.h"
 #include "game/interface/UIInterface.h"
@@ -99,6 +100,7 @@ void GameDone()
     uiRootWnd = nullptr;
     delete root;
     uiDeleteRetiredWindows(); // a root taken away by the last screen too
+    Menu::levelMapDropPictures();
     appStartupStream().Close(); // still open when the game ends before the start-up stages
     appReleaseTextFont();
     appForgetLoadingHints();

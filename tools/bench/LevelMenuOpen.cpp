@@ -16,6 +16,7 @@
 #include "platform/os/osMessageBox.h"
 #include "platform/render/IRenderSystem.h"
 #include "platform/render/recorder/rdRecorder.h"
+#include "tools/bench/benchDemoFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,20 +32,10 @@ class MenuFixture {
 public:
     bool Open(benchmark::State& state)
     {
-        namespace fs = std::filesystem;
-        m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "bench-levelmenu-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
+        if (!m_folder.Enter("bench-levelmenu")) {
             state.SkipWithError("no temporary folder");
             return false;
         }
-        m_folder = pattern;
-        fs::current_path(m_folder);
-        fs::create_directories("data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_BENCH_DATA))
-            if (entry.path().filename() != "test.ini")
-                fs::create_symlink(entry.path(), fs::path("data") / entry.path().filename());
-        std::ofstream("data/test.ini") << "[main]\n";
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         rdSetSystemFactory([] { return rdCreateRecorderSystem(nullptr); });
@@ -67,9 +58,7 @@ public:
         Core::gAnimationManager.Reset();
         iniFreeAll();
         appDestroySingletons();
-        std::error_code error;
-        std::filesystem::current_path(m_previous, error);
-        std::filesystem::remove_all(m_folder, error);
+        m_folder.Leave();
     }
 
     static void OpenAndDraw()
@@ -82,7 +71,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_previous, m_folder;
+    cBenchDemoFolder m_folder;
     int m_windowToken = 0;
 };
 

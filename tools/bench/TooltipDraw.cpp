@@ -6,6 +6,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/cGameModel.h"
+#include "tools/bench/benchDemoFolder.h"
 #include "tools/bench/benchLevel.h"
 
 #include <benchmark/benchmark.h>

@@ -83,9 +83,7 @@ void cSimpleCreature::OnLevelLoaded()
 {
     cObject::OnLevelLoaded();
     obstacleRunTimer(phaseTimer, DrawIdlePeriod());
-    Core::cAnimationPlayer& player = CurrentPlayer();
-    const int32_t r = Random::Draw(true, "");
-    player.Start(static_cast<int32_t>(static_cast<int64_t>(player.timer.period) * r / 32768));
+    creatureStartAtRandomPhase(*this);
     if (const char* named = SoundForIdle(SlotName(CREATURE_SLOT_IDLE)))
         sound.Set(named);
 }

@@ -1,6 +1,7 @@
 // The creature kit: slot lengths, held slots, the order policy and the hand-over.
 #include "game/objects/creatures/creatureShared.h"
 
+#include "core/util/Random.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/rules/cResourceStore.h"
@@ -51,6 +52,13 @@ void creatureDrawCurrent(Map::cObject& object, const Map::sDrawContext* context)
     const int slot = object.currentAnim;
     const gPoint offset = creatureSlotInRange(slot) ? object.animDeltas[slot] : gPoint{};
     object.DrawFrame(context, &player, offset.x, offset.y);
+}
+
+void creatureStartAtRandomPhase(Map::cObject& object)
+{
+    Core::cAnimationPlayer& player = object.CurrentPlayer();
+    const int32_t r = Random::Draw(true, "");
+    player.Start(static_cast<int32_t>(static_cast<int64_t>(player.timer.period) * r / 32768));
 }
 
 int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,

@@ -29,6 +29,9 @@ void creaturePlayOnceHeld(Map::cObject& object, int slot);
 // slot's offset (cObject::DrawFrame). Nothing for an unusable context.
 void creatureDrawCurrent(Map::cObject& object, const Map::sDrawContext* context);
 
+// The current slot's player started at a random phase of its length (the game stream's draw).
+void creatureStartAtRandomPhase(Map::cObject& object);
+
 // The answer to TryStartOperation for a creature that starts its own order (kind) on the
 // player's click:
 //   1. the subject's base answer (cSubjectObject::TryStartOperation); any answer but 2, and

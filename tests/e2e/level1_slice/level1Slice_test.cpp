@@ -3,7 +3,8 @@
 // gold and build the farm; the tasks complete in the events' delivery order, the level ends with
 // the exit walk and the statistics, and the profile keeps the result. A pause through Esc stands
 // the level timer, and play resumes from a pause over the must-click tip. A restart from the
-// statistics plays the same level again to its win.
+// statistics plays the same level again to its win. After the win the level map counts the
+// level's stars, opens the next slot, and a double click on it loads that slot's level.
 #include "core/util/strHash.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/config/iniApi.h"
@@ -18,6 +19,8 @@
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cPerson.h"
+#include "game/menu/UILevelMenu.h"
+#include "game/menu/UILevelMenuButton.h"
 #include "game/model/appFlow.h"
 #include "game/model/cProfile.h"
 #include "game/model/cWorkersController.h"
@@ -736,6 +739,52 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     GameDone();
     started = false;
     CheckProfile(result.total, result.elapsed / 1000);
+}
+
+TEST_F(LevelOne, AfterTheWinTheLevelMapOpensSlotTwoAndADoubleClickLoadsItsLevel)
+{
+    PlayToStatistics();
+    PressStatisticsButton("StatisticsOK");
+    Menu::UILevelMenu* map = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            map = dynamic_cast<Menu::UILevelMenu*>(Screen());
+            return map && map->m_screenState == 1;
+        },
+        kEndFrames, "the level map shown"));
+    char stars[32] = {};
+    ASSERT_NE(map->FindChild("StarNum"), nullptr);
+    map->FindChild("StarNum")->GetTextUtf8(stars, sizeof(stars));
+    EXPECT_STREQ(stars, "3/150");
+    UIWnd* const scroll = map->FindChild("ScrollFrame");
+    ASSERT_NE(scroll, nullptr);
+    auto* const slot2 = dynamic_cast<Menu::UILevelMenuButton*>(scroll->ChildAt(2));
+    ASSERT_NE(slot2, nullptr);
+    EXPECT_EQ(slot2->label, 2);
+    EXPECT_FALSE(slot2->IsLocked());
+    auto* const slot3 = dynamic_cast<Menu::UILevelMenuButton*>(scroll->ChildAt(3));
+    ASSERT_NE(slot3, nullptr);
+    EXPECT_TRUE(slot3->IsLocked());
+
+    // Two clicks on the slot's centre, a frame apart.
+    const int point = uiMakePoint(slot2->m_x + slot2->m_xs / 2, slot2->m_y + slot2->m_ys / 2);
+    GameOnInput(kInputMove, 0, point);
+    for (int click = 0; click < 2; ++click) {
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+        Frame();
+    }
+    EXPECT_EQ(map->selected, slot2);
+    Menu::UILevelLoading* loading = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            loading = dynamic_cast<Menu::UILevelLoading*>(Screen());
+            return loading != nullptr;
+        },
+        kEndFrames, "the level loading"));
+    EXPECT_EQ(loading->level, 45);
+    EXPECT_EQ(loading->levelLabel, 2);
+    EXPECT_EQ(cProfile::Instance()->GetCurrentLevel(), 45);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "platform/render/recorder/rdRecorder.h"
 #include "support/rdDrawCapture.h"
 #include "support/tempWorkFolder.h"
+#include "e2e/inProcessKit.h"
 
 #include <gtest/gtest.h>
 
@@ -122,49 +123,19 @@ protected:
 
     void SetUp() override
     {
-        namespace fs = std::filesystem;
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
-        const fs::path root = work.Path();
-        for (const char* folder : {"user-data", "user-cache", "user-run"})
-            fs::create_directories(root / folder);
-        setenv("XDG_DATA_HOME", (root / "user-data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (root / "user-cache").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (root / "user-run").c_str(), 1);
-        fs::copy_file(fs::path(BRASK_SOURCE_DIR) / "game.ini", root / "game.ini");
-        fs::create_directories(root / "data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
-            if (entry.path().filename() != "test.ini")
-                fs::create_symlink(entry.path(), root / "data" / entry.path().filename());
-        work.Write("data/test.ini", "[main]\nGame_No_Menu=1\n" + MoreSwitches());
+        e2eMakeProgramFolder(work.Path(), "Game_No_Menu=1\n" + MoreSwitches());
         sRecorderOptions display = rdRecorderDefaults();
         display.mode.width = 1920; // a desktop wider than 1366: the wide game screen
         display.mode.height = 1080;
         rdUseDrawCapture(&calls, display);
-        osClockSetManual(true);
-        // The engine's services as the application frame starts them; the user folder fresh.
-        appInitEngine();
-        profileSetUserFolder(UserFolder().c_str());
-        profileInit();
-        ASSERT_TRUE(osWindowCreate("level 1", 0, 0, 1366, 768, false));
-        GameInit();
+        ASSERT_TRUE(e2eStartEngine(UserFolder(), 1366, 768));
         started = true;
         gameSetAccumulator(-25.0f);
         if (StartsWithComics())
             SkipComics();
     }
-    void TearDown() override
-    {
-        if (started)
-            GameDone();
-        osWindowDestroy();
-        rdUseRecorder(nullptr);
-        osClockSetManual(false);
-        gPlayerList = cPlayerList();
-        Core::gAnimationManager.Reset();
-        iniFreeAll();
-        appDestroySingletons();
-        osSetMessageBoxHook({});
-    }
+    void TearDown() override { e2eEndProgram(started); }
     std::string UserFolder() const { return (work.Path() / "user").string(); }
     // Lines added to data/test.ini; whether the level starts behind the two intro comics.
     virtual std::string MoreSwitches() const { return ""; }

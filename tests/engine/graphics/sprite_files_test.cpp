@@ -1,4 +1,4 @@
-// Sprite description files: one section per sprite, quality override or font.
+// Sprite description files: one section per sprite, quality override or font; holders' references.
 #include "engine/config/iniApi.h"
 #include "engine/fonts/cFontFH.h"
 #include "engine/graphics/gTextureLib.h"
@@ -79,6 +79,26 @@ TEST_F(SpriteFiles, AQualitySectionChangesTheNextLoadOfThatFile)
     grUnloadSprites("data/quality.ini");
     EXPECT_EQ(grFindSprite("data/q1.png"), before) << "a quality section made no sprite to drop";
     EXPECT_EQ(before->m_refCount, 1);
+}
+
+TEST_F(SpriteFiles, AHolderKeepsItsSpritesOnceUntilItDropsThem)
+{
+    Png("data/held.png", 8, 8);
+    folder.Write("data/held.ini", "[data/held.png]\r\nname=data/held.png\r\n");
+    CBaseSprite* sprite = grLoadSpriteResource("data/held.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(grHoldSprite(sprite, "map"));
+    EXPECT_FALSE(grHoldSprite(sprite, "map")) << "once per holder";
+    EXPECT_FALSE(grHoldSprite(nullptr, "map"));
+    EXPECT_EQ(sprite->m_refCount, 2);
+    grLoadSprites("data/held.ini"); // found loaded: the file takes no reference
+    grUnloadSprites("data/held.ini");
+    grUnloadSprites("map"); // a file key, not the holder's
+    grReleaseSprite(sprite);
+    EXPECT_EQ(grFindSprite("data/held.png"), sprite) << "the holder's reference keeps it";
+    grDropSpriteHolds("map");
+    EXPECT_EQ(grFindSprite("data/held.png"), nullptr);
+    grDropSpriteHolds("map"); // nothing left to give back
 }
 
 TEST_F(SpriteFiles, AMissingFileOrImageLoadsNothing)

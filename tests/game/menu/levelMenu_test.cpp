@@ -2,9 +2,12 @@
 // shift of a wide screen.
 #include "levelMenuTestKit.h"
 
+#include "core/ui/UINewAnimWnd.h"
 #include "core/ui/UIScrollWnd.h"
 #include "game/menu/UICollectionButton.h"
+#include "tools/demodata/anm2Description.h"
 
+#include <cstdio>
 #include <cmath>
 
 namespace {
@@ -237,6 +240,54 @@ TEST_F(LevelMenu, MapTrackTimerRunsOnlyWhenTheProgressGrew)
     EXPECT_EQ(Menu::gLevelMapProgressShown, 5);
     Open();
     EXPECT_TRUE(menu->mapTrackTimer.IsStopped());
+}
+
+// The map background's tracks on a node animation whose track "levelNN" runs from 2 NN to
+// 2 NN + 1 seconds: which one Load holds, and which one plays 500 ms later.
+TEST_F(LevelMenu, MapTracksHeldAndPlayedByTheProgress)
+{
+    std::string description = "anm2 testmap/levelmap.anm2\n";
+    for (int n = 0; n <= 6; ++n) {
+        char track[48];
+        std::snprintf(track, sizeof(track), "track level%02d %d %d\n", n, 2 * n, 2 * n + 1);
+        description += track;
+    }
+    description += "node levelmap\n  key 1 0 0\n  key 1 14 0\nend\n";
+    std::vector<std::string> written;
+    std::string error;
+    ASSERT_TRUE(anm2MakeAll(description, work.Path().string(), written, error)) << error;
+    Relayout("[Back]\nanim=testmap/levelmap.anm2\nanimationDirectory=testmap/\n");
+
+    const struct {
+        int levelMax, shownBefore;
+        float heldAt;     // the held track's start
+        float playedFrom; // the played track's start; -1: none
+    } cases[] = {{0, 0, 2.0f, -1.0f}, {5, 4, 8.0f, 10.0f}, {5, 5, 12.0f, -1.0f}};
+    for (const auto& c : cases) {
+        SetProgress(c.levelMax, 1);
+        Menu::gLevelMapProgressShown = c.shownBefore;
+        Open();
+        auto* back = dynamic_cast<Core::UINewAnimWnd*>(Scroll()->FindChild("Back"));
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(back->GetAnimation(), nullptr);
+        const std::string which = std::to_string(c.levelMax) + " after " + std::to_string(c.shownBefore);
+        EXPECT_FLOAT_EQ(back->GetTime(), c.heldAt) << which;
+        EXPECT_TRUE(back->IsStopped()) << which;
+        Step(19);
+        EXPECT_FLOAT_EQ(back->GetTime(), c.heldAt) << which << ": held for 475 ms";
+        Step();
+        if (c.playedFrom < 0) {
+            EXPECT_TRUE(back->IsStopped()) << which;
+            EXPECT_FLOAT_EQ(back->GetTime(), c.heldAt) << which;
+            continue;
+        }
+        EXPECT_FALSE(back->IsStopped()) << which;
+        EXPECT_GE(back->GetTime(), c.playedFrom) << which;
+        EXPECT_LT(back->GetTime(), c.playedFrom + 0.1f) << which;
+        Step(60);
+        EXPECT_TRUE(back->IsStopped()) << which << ": played once";
+        EXPECT_FLOAT_EQ(back->GetTime(), c.playedFrom + 1.0f) << which;
+    }
 }
 
 TEST_F(LevelMenu, AWideScreenShiftsAllButTheMapAndMenu)

@@ -130,7 +130,7 @@ TEST_F(AppFlow, TwentyFiveRecordsLoadInStagesAndTheMainMenuFollows)
     EXPECT_EQ(Refs(3), 0);
     EXPECT_EQ(ScreenAs<Menu::UIGameLoading>(), loading) << "the last stage's step";
     ASSERT_NE(StepUntil<Menu::UIMainMenu>(30), nullptr) << "the main menu after the fade-out";
-    EXPECT_EQ(ScreenAs<Menu::UIMainMenu>()->highScoresFlag, 0);
+    EXPECT_NE(ScreenAs<Menu::UIMainMenu>()->dialogKind, Menu::MainMenuScoresDialog);
     ASSERT_FALSE(flowMusicRequests().empty());
     EXPECT_EQ(flowMusicRequests().back().name, "menu");
 

@@ -147,15 +147,18 @@ TEST_F(FlowScreens, PlayShowsTheIntroOnlyBeforeLevelOne)
     }
 }
 
-TEST_F(FlowScreens, APressOnTheMainMenuStartsTheSelectedLevel)
+TEST_F(FlowScreens, PlayOnTheMainMenuWithAModeChosenFadesToTheLevelMap)
 {
     OpenMainMenu();
     auto* menu = ScreenAs<Menu::UIMainMenu>();
     ASSERT_NE(menu, nullptr);
-    Profile()->SetCurrentLevel(2, false);
-    EXPECT_EQ(menu->OnPress(1, 0), 1);
-    Step();
-    EXPECT_NE(ScreenAs<Menu::UILevelLoading>(), nullptr);
+    ASSERT_TRUE(StepUntilShown(menu));
+    Profile()->isChooseMode = true;
+    UIWnd play;
+    play.SetName("Play");
+    menu->OnCommand(&play);
+    EXPECT_EQ(menu->m_screenState, 2);
+    EXPECT_NE(StepUntil<Menu::UILevelMenu>(60), nullptr);
 }
 
 } // namespace

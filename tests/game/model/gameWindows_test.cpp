@@ -128,15 +128,16 @@ TEST_F(GameWindows, InputReachesTheWindowsThroughTheRouters)
 }
 
 // Past the start-up stages the main menu's layout is the screen under the root: its window,
-// the veil and every section with a type, made by its type name.
+// the veil, the player pad and the sections the menu names, each made by its type name; other
+// sections and unknown types make nothing.
 TEST_F(GameWindows, TheMainMenuLayoutIsShownUnderTheRoot)
 {
     work.Write("data/menu/uimainmenu.ini", "[Main]\nx=0\ny=0\nxs=1024\nys=768\n"
-                                           "[Title]\ntype=label\nx=10\ny=20\nxs=200\nys=30\n"
+                                           "[Version]\ntype=label\nx=10\ny=20\nxs=200\nys=30\n"
                                            "[Play]\ntype=sprite\nx=30\ny=190\nxs=200\nys=46\n"
-                                           "[Ok]\ntype=ieButton\n[Edit]\ntype=ieEdit\n"
-                                           "[Sound]\ntype=switch\n[Volume]\ntype=progress\n"
-                                           "[Notes]\nx=5\n[Odd]\ntype=nosuchwidget\n");
+                                           "[Exit]\ntype=ieButton\n[Edit]\ntype=ieEdit\n"
+                                           "[Sound]\ntype=switch\n[Mode]\ntype=nosuchwidget\n"
+                                           "[Notes]\nx=5\n");
     Start();
     gameSetAccumulator(-25.0f);
     gameAdvance(25.0f); // no logo file: the first logo ends the chain at its first update
@@ -152,18 +153,19 @@ TEST_F(GameWindows, TheMainMenuLayoutIsShownUnderTheRoot)
     ASSERT_NE(dynamic_cast<Menu::UIMainMenu*>(screen), nullptr);
     EXPECT_STREQ(screen->GetName(), "Main");
     EXPECT_STREQ(screen->ChildAt(0)->GetName(), "Fade");
-    EXPECT_EQ(screen->GetChildCount(), 7) << "the veil and the six typed sections";
+    EXPECT_EQ(screen->GetChildCount(), 5) << "the veil, the pad and three named sections";
     const struct {
         const char* name;
         const char* type;
-    } widgets[] = {{"Title", "label"},   {"Play", "sprite"}, {"Ok", "ieButton"},
-                   {"Edit", "ieEdit"},   {"Sound", "switch"}, {"Volume", "progress"}};
+    } widgets[] = {{"Version", "label"}, {"Play", "sprite"}, {"Exit", "ieButton"}};
     for (const auto& w : widgets) {
         UIWnd* widget = screen->FindChild(w.name);
         ASSERT_NE(widget, nullptr) << w.name;
         EXPECT_STREQ(widget->GetTypeName(), w.type) << w.name;
     }
-    EXPECT_EQ(screen->FindChild("Notes"), nullptr) << "a section without a type";
+    EXPECT_NE(screen->FindChild("PlayerPad"), nullptr);
+    for (const char* absent : {"Edit", "Sound", "Mode", "Notes"})
+        EXPECT_EQ(screen->FindChild(absent), nullptr) << absent;
     EXPECT_EQ(screen->FindChild("Play")->m_x, 30 + gameSideOffset());
     EXPECT_EQ(screen->FindChild("Play")->m_y, 190);
 }

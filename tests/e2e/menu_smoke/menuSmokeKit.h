@@ -1,0 +1,149 @@
+// The demo's menus driven headless through the program's own code from its real start: a
+// temporary program folder (the source game.ini, the built data, an empty data/test.ini), fresh
+// user folders, the recorder render device, SDL's dummy audio driver and the manual clock
+// advanced 25 ms before each GameUpdate. Presses go to the centre of a named window of the
+// current screen, or of the main menu's open dialog; characters and keys go in through
+// GameOnInput. Every wait polls a condition frame by frame with a frame limit.
+#pragma once
+
+#include "core/anim/cAnimationManager.h"
+#include "engine/app/appClock.h"
+#include "engine/app/appGame.h"
+#include "engine/app/appInput.h"
+#include "engine/app/appMain.h"
+#include "engine/base/cSingleton.h"
+#include "engine/config/iniApi.h"
+#include "engine/config/settings.h"
+#include "engine/ui/uiApi.h"
+#include "game/menu/UIMainMenu.h"
+#include "game/model/cPlayerList.h"
+#include "game/model/gameMain.h"
+#include "platform/os/osClock.h"
+#include "platform/os/osMessageBox.h"
+#include "platform/os/osWindow.h"
+#include "platform/render/cRenderCallLog.h"
+#include "platform/render/recorder/rdRecorder.h"
+#include "support/tempWorkFolder.h"
+#include "e2e/inProcessKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class MenuSmoke : public ::testing::Test {
+protected:
+    static constexpr int kKeyEnter = 13;
+    static constexpr int kKeyEscape = 27;
+
+    void SetUp() override
+    {
+        osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        e2eMakeProgramFolder(work.Path(), "");
+        ASSERT_TRUE(e2eStartProgram(&calls, (work.Path() / "user").string(), 1024, 768));
+        started = true;
+        gameSetAccumulator(-25.0f);
+    }
+    void TearDown() override { e2eEndProgram(started); }
+
+    // One frame: 25 ms on the clock, GameUpdate; false once the program asked to end.
+    bool Frame()
+    {
+        calls.Clear();
+        osClockAdvance(25);
+        ended = GameUpdate() != 0;
+        return !ended;
+    }
+    // Frames until the condition holds; false after limit frames or when the program ended.
+    bool RunUntil(const std::function<bool()>& condition, int limit, const char* what)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (condition())
+                return true;
+            if (!Frame())
+                break;
+        }
+        if (condition())
+            return true;
+        ADD_FAILURE() << "waited " << limit << " frames for " << what;
+        return false;
+    }
+    UIWnd* Screen() const
+    {
+        UIWnd* root = uiRootWnd;
+        return root && root->GetChildCount() > 0 ? root->ChildAt(0) : nullptr;
+    }
+    template <class T> T* ScreenAs() const { return dynamic_cast<T*>(Screen()); }
+    // The main menu once it is the screen and has faded in.
+    Menu::UIMainMenu* ShownMenu()
+    {
+        Menu::UIMainMenu* menu = nullptr;
+        RunUntil(
+            [&] {
+                menu = ScreenAs<Menu::UIMainMenu>();
+                return menu && menu->m_screenState == 1;
+            },
+            2000, "the main menu shown");
+        return menu;
+    }
+    // The open dialog of the main menu, once it has appeared; null when none.
+    UIWnd* ShownDialog()
+    {
+        UIWnd* dialog = nullptr;
+        RunUntil(
+            [&] {
+                auto* menu = ScreenAs<Menu::UIMainMenu>();
+                dialog = menu ? menu->dialog.GetWindow() : nullptr;
+                return menu && menu->dialog.Get() && menu->dialog.Get()->state == 1;
+            },
+            200, "the dialog shown");
+        return dialog;
+    }
+    // The named window: in the main menu's open dialog, else a child of the screen.
+    UIWnd* Named(const char* name) const
+    {
+        auto* menu = ScreenAs<Menu::UIMainMenu>();
+        if (menu && menu->dialog.IsOpen())
+            return menu->dialog.GetWindow()->FindChild(name);
+        UIWnd* screen = Screen();
+        return screen ? screen->FindChild(name) : nullptr;
+    }
+    // A left press and release on the middle of the named window, after the mouse moved there.
+    void Press(const char* name)
+    {
+        const UIWnd* window = Named(name);
+        ASSERT_NE(window, nullptr) << name;
+        const int point = uiMakePoint(window->m_x + window->m_xs / 2, window->m_y + window->m_ys / 2);
+        GameOnInput(kInputMove, 0, point);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
+    void PressKey(int key)
+    {
+        GameOnInput(kInputPress, key, 0);
+        GameOnInput(kInputRelease, key, 0);
+    }
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            GameOnInput(kInputChar, static_cast<unsigned char>(*c), 0);
+    }
+    // The first player made through the name entry that the first start opens.
+    void EnterFirstPlayer(const char* name)
+    {
+        ASSERT_NE(ShownMenu(), nullptr);
+        ASSERT_NE(ShownDialog(), nullptr) << "the name entry";
+        Type(name);
+        PressKey(kKeyEnter);
+        ASSERT_TRUE(RunUntil([this] { return !ScreenAs<Menu::UIMainMenu>()->dialog.IsOpen(); },
+                             200, "the name entry closed"));
+    }
+
+    TempWorkFolder work;
+    cRenderCallLog calls;
+    bool started = false;
+    bool ended = false;
+};
