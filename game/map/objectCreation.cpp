@@ -45,6 +45,9 @@
 #include "game/objects/creatures/cEaglePortal.h"
 #include "game/objects/creatures/cForesterCrow.h"
 #include "game/objects/creatures/cGopher.h"
+#include "game/objects/creatures/cGiant20.h"
+#include "game/objects/creatures/cGiant28.h"
+#include "game/objects/creatures/cGiantFood.h"
 #include "game/objects/creatures/cHorseWitch.h"
 #include "game/objects/creatures/cIceWitch.h"
 #include "game/objects/creatures/cFireBrother.h"
@@ -322,15 +325,15 @@ const std::vector<sCreationRow> gCreationRows = {
     {"keypart", nullptr, "Map::cKeyPart", kRowArena, kNotBuilt},
     {"keydoor", nullptr, "Map::cKeyDoor", kRowArena, kNotBuilt},
     {"redhood16", nullptr, "Map::cRedhood16", kRowArena, kNotBuilt},
-    {"giant20", nullptr, "Map::cGiant20", kRowArena, kNotBuilt},
+    {"giant20", nullptr, "Map::cGiant20", kRowArena, mapMake<Map::cGiant20>},
     {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},
     {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, mapMake<Map::cHorseWitch>},
     {"dragon23", nullptr, "Map::cDragon23", kRowArena, mapMake<Map::cDragon23>},
     {"dragon26", nullptr, "Map::cDragon26", kRowArena, mapMake<Map::cDragon26>},
     {"egg23", nullptr, "Map::cDragonEgg", kRowArena, mapMake<Map::cDragonEgg>},
     {"icewitch", nullptr, "Map::cIceWitch", kRowArena, mapMake<Map::cIceWitch>},
-    {"giant28", nullptr, "Map::cGiant28", kRowArena, kNotBuilt},
-    {"giantfood", nullptr, "Map::cGiantFood", kRowArena, kNotBuilt},
+    {"giant28", nullptr, "Map::cGiant28", kRowArena, mapMake<Map::cGiant28>},
+    {"giantfood", nullptr, "Map::cGiantFood", kRowArena, mapMake<Map::cGiantFood>},
     {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
     {"giantcover", nullptr, "Map::cGiantCover", kRowArena, mapMake<Map::cGiantCover>},
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},

@@ -1,0 +1,59 @@
+// Map::cGiantFood (type "giantfood"): food the player has a worker cook (operation kind 2).
+// While the worker is at work it shows slot 1 with its children hidden; when the work is done
+// (event 27) it shows slot 2 and its second effect ("MushroomBurnout", a path-following effect)
+// flies to the object named "Giant281" in 3000 ms; at that time "KeyFound" sounds and event 237
+// calls the giants. Game-loop thread only.
+#pragma once
+
+#include "core/util/cTimer.h"
+#include "core/util/mathPoint.h"
+#include "game/map/cSubjectObject.h"
+
+#include <cstdint>
+
+namespace Map {
+
+// Animation slots of the giant food.
+enum : int {
+    GIANTFOOD_SLOT_IDLE = 0,
+    GIANTFOOD_SLOT_COOKING = 1,
+    GIANTFOOD_SLOT_DONE = 2,
+};
+
+constexpr int32_t kGiantFoodDeliveryMs = 3000;
+constexpr int kGiantFoodPathRecords = 6;
+
+class cGiantFood : public cSubjectObject {
+public:
+    cGiantFood();           // the delivery timer stopped
+    ~cGiantFood() override; // the flight through its own Delete
+
+    // ---- Overrides ----------------------------------------------------------------------------
+    // The flying effect as the second effect; slot 0; the subject's.
+    void OnLevelLoaded() override;
+    // The player's order: the cooking (kind 2, walk 3, work 0, release 2); 1 when it cannot be
+    // paid.
+    int TryStartOperation(bool byPlayer) override;
+    // The cooking's (kind 2) missing resources, its whole cost until ordered; whether the store
+    // can pay.
+    bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
+                          Game::cResources* third) override;
+    // The subject's; an accepted arrival shows slot 1, hides the children and plays the work.
+    bool OnWorkerArrived(int32_t personId) override;
+    bool OnOperationComplete() override; // event 27 with the name id, then the subject's
+    // A finished record: slot 2, the delivery timer and the flight; the delivery; the subject's.
+    bool Update(int dt) override;
+    void SaveToIni(const char* file) override; // the subject's, then the child list
+
+    // The flight's records from the start s to the target t (see cGiantFood.cpp).
+    static void FlightPath(gPointF s, gPoint t, sBezierRecord out[kGiantFoodPathRecords]);
+
+    // ---- Data, in order -----------------------------------------------------------------------
+    Core::cTimer deliveryTimer;
+
+private:
+    void LaunchFlight(); // the second effect along the path to "Giant281"
+    void DeleteSecondEffect();
+};
+
+} // namespace Map
