@@ -210,6 +210,12 @@ void cPathFinder::MarkArea(const gPoint& from, const gPoint& to, int objectId, b
                            int layer)
 {
     if (layer >= 0 && layer < kLayers && !m_walk.empty()) {
+        // Marking a rectangle the object holds already leaves its others (MarkAreaBeside).
+        if (set && FindArea(from, to, objectId, layer) >= 0) {
+            ApplyArea(from, to, objectId, layer, AREA_MARK);
+            m_cache.Clear();
+            return;
+        }
         // The cells an object marked are cleared where they were marked, wherever it stands
         // now: a moved obstacle leaves no cells blocked under its id.
         bool cleared = false;
@@ -238,6 +244,39 @@ void cPathFinder::MarkArea(const gPoint& from, const gPoint& to, int objectId, b
             if (!known)
                 m_marked.push_back(sMarkedArea{from, to, objectId, layer});
             ApplyArea(from, to, objectId, layer, AREA_MARK);
+        }
+    }
+    m_cache.Clear();
+    if (!set && m_barnId != -1)
+        RevalidatePaths();
+}
+
+int cPathFinder::FindArea(const gPoint& from, const gPoint& to, int objectId, int layer) const
+{
+    for (size_t i = 0; i < m_marked.size(); ++i) {
+        const sMarkedArea& area = m_marked[i];
+        if (area.objectId == objectId && area.layer == layer && area.from.x == from.x &&
+            area.from.y == from.y && area.to.x == to.x && area.to.y == to.y)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void cPathFinder::MarkAreaBeside(const gPoint& from, const gPoint& to, int objectId, bool set,
+                                 int layer)
+{
+    if (layer >= 0 && layer < kLayers && !m_walk.empty()) {
+        if (set) {
+            if (FindArea(from, to, objectId, layer) < 0)
+                m_marked.push_back(sMarkedArea{from, to, objectId, layer});
+            ApplyArea(from, to, objectId, layer, AREA_MARK);
+        } else {
+            const int held = FindArea(from, to, objectId, layer);
+            if (held >= 0)
+                m_marked.erase(m_marked.begin() + held);
+            ApplyArea(from, to, objectId, layer, AREA_CLEAR);
+            for (const sMarkedArea& area : m_marked)
+                ApplyArea(area.from, area.to, area.objectId, area.layer, AREA_MARK_FREE);
         }
     }
     m_cache.Clear();

@@ -114,6 +114,10 @@ public:
     // given one only when it marked none).
     // Empties the cache; clearing re-checks the watched buildings.
     void MarkArea(const gPoint& from, const gPoint& to, int objectId, bool set, int layer);
+    // As MarkArea, for an object that blocks several rectangles on a layer at once: setting adds
+    // the rectangle to those the object marked; clearing frees only that rectangle (its other
+    // ones keep blocking). MarkArea with clear still frees them all.
+    void MarkAreaBeside(const gPoint& from, const gPoint& to, int objectId, bool set, int layer);
 
     // Reachability watch: the barn and the other buildings, by id.
     void SetBarn(int objectId) { m_barnId = objectId; }
@@ -162,6 +166,8 @@ private:
     bool Search(int startColumn, int startRow, int goalColumn, int goalRow, int mode,
                 gArray<int>* collect, std::vector<int32_t>& cells);
     struct sSearchRun;
+    // The index of the object's marked rectangle that is exactly this one on the layer; -1.
+    int FindArea(const gPoint& from, const gPoint& to, int objectId, int layer) const;
     enum eAreaAction { AREA_MARK, AREA_MARK_FREE, AREA_CLEAR };
     void ApplyArea(const gPoint& from, const gPoint& to, int objectId, int layer,
                    eAreaAction action);

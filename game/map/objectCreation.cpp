@@ -52,6 +52,7 @@
 #include "game/objects/creatures/cLazyWorker.h"
 #include "game/objects/creatures/cEagle.h"
 #include "game/objects/creatures/cEaglePortal.h"
+#include "game/objects/creatures/cForesterCrow.h"
 #include "game/objects/creatures/cGopher.h"
 #include "game/objects/creatures/cGiant20.h"
 #include "game/objects/creatures/cGiant28.h"
@@ -60,6 +61,8 @@
 #include "game/objects/creatures/cMermaidSea.h"
 #include "game/objects/creatures/cWhale.h"
 #include "game/objects/creatures/cWhaleGrid.h"
+#include "game/objects/creatures/cHorseWitch.h"
+#include "game/objects/creatures/cIceWitch.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
@@ -318,7 +321,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"dragon", nullptr, "Map::cDragon", kRowArena, mapMake<Map::cDragon>},
     {"coldeffect", nullptr, "Map::cColdEffect", kRowArena, mapMake<Map::cColdEffect>},
     {"bigice", nullptr, "Map::cBigIce", kRowArena, mapMake<Map::cBigIce>},
-    {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, kNotBuilt},
+    {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, mapMake<Map::cForesterCrow>},
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, mapMake<Map::cChestGorn>},
     {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, mapMake<Map::cLazyWorker>},
@@ -340,11 +343,11 @@ const std::vector<sCreationRow> gCreationRows = {
     {"redhood16", nullptr, "Map::cRedhood16", kRowArena, kNotBuilt},
     {"giant20", nullptr, "Map::cGiant20", kRowArena, mapMake<Map::cGiant20>},
     {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},
-    {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, kNotBuilt},
+    {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, mapMake<Map::cHorseWitch>},
     {"dragon23", nullptr, "Map::cDragon23", kRowArena, mapMake<Map::cDragon23>},
     {"dragon26", nullptr, "Map::cDragon26", kRowArena, mapMake<Map::cDragon26>},
     {"egg23", nullptr, "Map::cDragonEgg", kRowArena, mapMake<Map::cDragonEgg>},
-    {"icewitch", nullptr, "Map::cIceWitch", kRowArena, kNotBuilt},
+    {"icewitch", nullptr, "Map::cIceWitch", kRowArena, mapMake<Map::cIceWitch>},
     {"giant28", nullptr, "Map::cGiant28", kRowArena, mapMake<Map::cGiant28>},
     {"giantfood", nullptr, "Map::cGiantFood", kRowArena, mapMake<Map::cGiantFood>},
     {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},

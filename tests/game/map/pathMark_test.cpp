@@ -62,6 +62,27 @@ TEST_F(PathMark, ClearingKeepsTheCellsOfAnotherStandingObstacle)
     EXPECT_FALSE(markBlocked(finder, 14, 5));
 }
 
+TEST_F(PathMark, AnObjectBlockingSeveralRectanglesFreesThemOneByOne)
+{
+    finder.CreateGrid(cPathFinder::kMapWidth, cPathFinder::kMapHeight, nullptr);
+    // Object 9 blocks columns 10..11 and columns 20..21 of row 5.
+    finder.MarkAreaBeside(markCorner(10, 5), markCorner(12, 6), 9, true, 0);
+    finder.MarkAreaBeside(markCorner(20, 5), markCorner(22, 6), 9, true, 0);
+    finder.MarkArea(markCorner(10, 5), markCorner(12, 6), 9, true, 0); // the map's re-mark
+    EXPECT_TRUE(markBlocked(finder, 10, 5));
+    EXPECT_TRUE(markBlocked(finder, 20, 5)) << "re-marking one keeps the other";
+
+    finder.MarkAreaBeside(markCorner(10, 5), markCorner(12, 6), 9, false, 0);
+    EXPECT_FALSE(markBlocked(finder, 10, 5));
+    EXPECT_TRUE(markBlocked(finder, 21, 5));
+    EXPECT_EQ(finder.Record(21, 5, 0).obstacleId, 9);
+
+    finder.MarkAreaBeside(markCorner(10, 5), markCorner(12, 6), 9, true, 0);
+    finder.MarkArea(markCorner(0, 0), markCorner(0, 0), 9, false, 0); // the object leaves
+    EXPECT_FALSE(markBlocked(finder, 10, 5));
+    EXPECT_FALSE(markBlocked(finder, 20, 5));
+}
+
 TEST_F(PathMark, AnObstacleOnAnotherLayerIsNotRemarked)
 {
     finder.CreateGrid(cPathFinder::kMapWidth, cPathFinder::kMapHeight, nullptr);

@@ -1,0 +1,34 @@
+// Map::cHorseWitch (level type "horsewitch"): a witch on horseback that an exorcist takes away
+// as a bonus (removed when taken). She idles (slot 0, now and then slot 1) and casts a light
+// (slot 2, "SwordCastLight") whenever event 231 names her. Game-loop thread only.
+#pragma once
+
+#include "core/util/cTimer.h"
+#include "game/objects/bonuses/cBonus.h"
+
+namespace Map {
+
+// Animation slots of the horse witch.
+enum : int {
+    HORSEWITCH_SLOT_IDLE = 0,
+    HORSEWITCH_SLOT_FIDGET = 1,
+    HORSEWITCH_SLOT_CAST = 2,
+};
+
+class cHorseWitch : public cBonus {
+public:
+    cHorseWitch(); // both timers stopped
+
+    void RegisterInLists(Game::cEventRegistry* registry) override; // + event 231
+    void OnEvent(const Game::cEvent& event) override; // the subject's; a cast naming her
+    // Only her own link: the worker kind "Exorcist", the idle timer (the bases' is not run).
+    void OnLevelLoaded() override;
+    int TryStartOperation(bool byPlayer) override; // the bonus's answer; "horsewitch" always
+    // The bonus's update; the idle cycle while not casting; the cast's end. The removed flag.
+    bool Update(int dt) override;
+
+    Core::cTimer idleTimer;
+    Core::cTimer castTimer;
+};
+
+} // namespace Map
