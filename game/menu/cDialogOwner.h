@@ -27,6 +27,8 @@ public:
     void Open(UIDialog* dialog);
     // The open dialog unlinked and retired; nothing when none is open.
     void Drop();
+    // The open dialog handed over to the caller (its parent link kept); null when none.
+    UIDialog* Release();
 
     UIDialog* Get() const { return m_dialog; }
     bool IsOpen() const { return m_dialog != nullptr; }
