@@ -68,13 +68,15 @@ void UIBook::Load(const char* file, const char* section)
         bar->SetValue(static_cast<float>(completed) / static_cast<float>(Game::kAchievementCount));
     uiCreateChildFromIni(this, file, "Title", true);
     uiCreateChildFromIni(this, file, "Front", true);
-    scrollFrame = dynamic_cast<Core::UIScrollWnd*>(uiCreateChildFromIni(this, file, "ScrollFrame", true));
+    scrollFrame =
+        dynamic_cast<Core::UIScrollWnd*>(uiCreateChildFromIni(this, file, "ScrollFrame", true));
 
     if (scrollFrame) {
         int contentHeight = kBookContentTop;
         for (int m = 0; m < Game::kAchievementCount; ++m) {
             const Game::cAchievementEntry& entry = sorted[static_cast<size_t>(m)];
-            const char* padSection = entry.progress < entry.valueToAchieve ? "AchPadGray" : "AchPad";
+            const char* padSection =
+                entry.progress < entry.valueToAchieve ? "AchPadGray" : "AchPad";
             UIWnd* pad = uiCreateChildFromIni(scrollFrame, file, padSection, true);
             if (!pad)
                 continue;

@@ -247,12 +247,15 @@ void UIPlayerName::OnPhaseTimer()
             nameShow(cancel);
         }
         break;
-    case NamePhaseNew: nameShowOk(ok); break;
+    case NamePhaseNew:
+        nameShowOk(ok);
+        break;
     case NamePhaseExists:
         if (UIWnd* warning = FindChild("Warning"))
             warning->Trigger(kNameWarningDelay, 0, 0);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

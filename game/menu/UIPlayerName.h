@@ -42,7 +42,7 @@ public:
     // Enter presses OK and Esc Cancel while they show; Delete marks the text changed; then the
     // focused child.
     int OnPress(int code, int point) override;
-    int OnChar(int character, int lParam) override; // refused characters dropped
+    int OnChar(int character, int lParam) override;   // refused characters dropped
     int OnMouseMove(int buttons, int point) override; // off every child: the edit box focused
     int OnCommand(UIWnd* sender) override;
     int Update(int ms) override; // the text checked when changed, the buttons' next look

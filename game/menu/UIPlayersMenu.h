@@ -39,7 +39,7 @@ public:
     // current player's row, then the selected name's, coloured.
     void RefreshList();
 
-    int OnPress(int code, int point) override;     // Esc presses "Cancel" when it shows
+    int OnPress(int code, int point) override; // Esc presses "Cancel" when it shows
     int OnRelease(int code, int point) override;
     int OnChar(int character, int lParam) override;
     int OnMouseMove(int buttons, int point) override;

@@ -186,7 +186,8 @@ int UIPromoMenu::Draw()
     UIMenuWithFade::Draw();
     if (m_screenState == 1) {
         const uint32_t white[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
-        const uint32_t added[4] = {kPromoHighlight, kPromoHighlight, kPromoHighlight, kPromoHighlight};
+        const uint32_t added[4] = {kPromoHighlight, kPromoHighlight, kPromoHighlight,
+                                   kPromoHighlight};
         const sRenderState state(2, 2, 1, GR_BLEND_ALPHA);
         for (int i = 0; UIWnd* child = ChildAt(i); ++i) {
             const int look = child->GetState();

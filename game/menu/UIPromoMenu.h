@@ -21,7 +21,7 @@ constexpr int kPromoMaxEntries = 30;
 constexpr uint32_t kPromoHighlight = 0x001E1E10u; // (30, 30, 16) added to a hovered entry
 
 struct sPromoEntry {
-    gFixedString<500> url;  // empty: the button opens nothing
+    gFixedString<500> url;   // empty: the button opens nothing
     gFixedString<100> title; // key of the hint title
     gFixedString<100> info;  // key of the hint text
     UIWnd* button = nullptr; // a child of the screen

@@ -2,8 +2,8 @@
 // was drawn where and in which colour (the recorder itself logs calls, not vertex data).
 // rdUseDrawCapture() makes rdCreateSystem build capturing recorder devices; each draw then adds
 // its primitive type, whether texture stage 0 was set, the stage-0 colour and alpha operations,
-// the blend states, the viewport (where clipping cuts), and its vertices (x, y,
-// diffuse, stage-0 texture coordinates, specular) to rdCapturedDraws(). Quads arrive as four vertices
+// the blend states, the viewport (where clipping cuts), and its vertices (x, y, diffuse,
+// stage-0 texture coordinates, specular) to rdCapturedDraws(). Quads arrive as four vertices
 // each: top left, top right, bottom left, bottom right.
 #pragma once
 

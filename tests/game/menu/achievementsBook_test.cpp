@@ -26,7 +26,8 @@ const std::string kBookLayoutHead =
     "[ScrollFrame]\ntype=scrollWnd\nisHorisontal=0\nx=50\ny=104\nxs=680\nys=424\n"
     "[AchPad]\ntype=sprite\nx=0\ny=0\nxs=340\nys=52\n"
     "[AchPadGray]\ntype=sprite\nx=0\ny=0\nxs=340\nys=52\n"
-    "[ScrollBar]\ntype=newAnimScroll\nstage=1\nvertical=1\nbeforeAppearPeriod=100\nx=746\ny=104\nxs=24\nys=424\n";
+    "[ScrollBar]\ntype=newAnimScroll\nstage=1\nvertical=1\nbeforeAppearPeriod=100\nx=746\ny="
+    "104\nxs=24\nys=424\n";
 const std::string kBookPadText = "[AchText]\ntype=text\nx=14\ny=4\nxs=312\nys=44\n";
 
 class AchievementsBook : public DialogTest {
@@ -65,7 +66,8 @@ protected:
     // Achievement i's text: "A" and its two digits, units first.
     static std::u16string Label(int i)
     {
-        return u"A" + std::u16string(1, char16_t(u'0' + i % 10)) + std::u16string(1, char16_t(u'0' + i / 10));
+        return u"A" + std::u16string(1, char16_t(u'0' + i % 10)) +
+               std::u16string(1, char16_t(u'0' + i / 10));
     }
     static UIWnd* Pad(UIBook* book, int m) { return book->scrollFrame->ChildAt(m); }
     static std::u16string PadText(UIBook* book, int m)

@@ -34,10 +34,13 @@ std::string playersLayout()
 {
     std::string layout = "[Main]\nx=252\ny=144\nxs=520\nys=480\n";
     for (int i = 0; i < Menu::kPlayerRows; ++i)
-        layout += "[Player" + std::to_string(i + 1) + "]\ntype=text\nstage=1\nx=110\ny=" +
-                  std::to_string(64 + 34 * i) + "\nxs=300\nys=30\n";
-    const char* buttons[][3] = {{"Create", "14", "352"}, {"Delete", "266", "352"},
-                                {"SelectPlayer", "14", "412"}, {"Cancel", "266", "412"}};
+        layout += "[Player" + std::to_string(i + 1) +
+                  "]\ntype=text\nstage=1\nx=110\ny=" + std::to_string(64 + 34 * i) +
+                  "\nxs=300\nys=30\n";
+    const char* buttons[][3] = {{"Create", "14", "352"},
+                                {"Delete", "266", "352"},
+                                {"SelectPlayer", "14", "412"},
+                                {"Cancel", "266", "412"}};
     for (const auto& b : buttons)
         layout += std::string("[") + b[0] + "]\ntype=sprite\nstage=1\nx=" + b[1] + "\ny=" + b[2] +
                   "\nxs=240\nys=48\n";
@@ -293,7 +296,10 @@ protected:
     {
         return menu->FindChild(("Player" + std::to_string(number)).c_str());
     }
-    static void Click(UIPlayersMenu* menu, const char* child) { menu->OnCommand(menu->FindChild(child)); }
+    static void Click(UIPlayersMenu* menu, const char* child)
+    {
+        menu->OnCommand(menu->FindChild(child));
+    }
     // Steps the dialog until its sub-dialog has reported (at most 2 s).
     static void StepUntilSubDialogGone(UIPlayersMenu* menu)
     {

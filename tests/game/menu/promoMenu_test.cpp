@@ -71,7 +71,8 @@ protected:
         work.Write("data/menu/uipromomenu.ini", kPromoLayout);
         work.Write("data/menu/uipromomenu_content.ini", kPromoContent);
         work.Write("data/menu/uipromomenu_content2.ini", kPromoContent2);
-        work.Write("data/translation.ini", "#T1=Title one\n#I1=Info one\n#T2=Title two\n#I2=Info two\n");
+        work.Write("data/translation.ini",
+                   "#T1=Title one\n#I1=Info one\n#T2=Title two\n#I2=Info two\n");
         const imgtest::Bytes picture = imgtest::writePng(imgtest::solidRgba(220, 160, 200));
         work.Write("data/menu/e1.png", std::string(picture.begin(), picture.end()));
         std::filesystem::create_directories(work.Path() / "bin");
@@ -103,7 +104,8 @@ protected:
         // here, so one is made again when missing.
         if (!grGetDevice()) {
             grDone(false);
-            EXPECT_EQ(grInit(gameScreenWidth(), gameScreenHeight(), 32, 0, -1, nullptr), GR_INIT_OK);
+            EXPECT_EQ(grInit(gameScreenWidth(), gameScreenHeight(), 32, 0, -1, nullptr),
+                      GR_INIT_OK);
         }
         owner.promo = UIPromoMenu::Create();
         owner.promo->m_parent = &owner;

@@ -58,8 +58,8 @@ TEST_F(SubScreensOnDemoData, EveryPictureExistsAndEveryChildIsThere)
     gPlayerList.SelectPlayer(0);
     auto* players = Menu::UIPlayersMenu::Create(&gPlayerList);
     Run(players);
-    for (const char* child : {"Player1", "Player8", "Create", "SelectPlayer", "Delete", "Cancel",
-                              "Players", "Frame"})
+    for (const char* child :
+         {"Player1", "Player8", "Create", "SelectPlayer", "Delete", "Cancel", "Players", "Frame"})
         EXPECT_NE(players->FindChild(child), nullptr) << child;
     players->OnCommand(players->FindChild("Create"));
     ASSERT_NE(dynamic_cast<Menu::UIPlayerName*>(players->SubDialog()), nullptr);
