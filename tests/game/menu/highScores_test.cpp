@@ -143,9 +143,9 @@ TEST_F(HighScores, RowsComeInOneAfterAnotherAtTheirPlaces)
         EXPECT_EQ(value->m_x, 262 + 290 + 171);
         EXPECT_EQ(value->m_y, 144 + 88 + 36 * row);
         EXPECT_EQ(std::u16string(text->GetText()), std::u16string(1, char16_t(u'A' + row)));
-        char expected[8] = {};
-        value->GetTextUtf8(expected, sizeof(expected));
-        EXPECT_EQ(std::string(expected), std::to_string(800 - 100 * row));
+        char shown[8] = {};
+        value->GetTextUtf8(shown, sizeof(shown));
+        EXPECT_EQ(std::string(shown), std::to_string(800 - 100 * row));
         EXPECT_EQ(value->GetColor(), 0xFF96FF96u) << "(150, 255, 150)";
         EXPECT_EQ(text->m_beforeAppearPeriod, 800 + 50 * row);
         EXPECT_EQ(value->m_beforeAppearPeriod, 800 + 50 * row);
