@@ -8,14 +8,11 @@
 #include "engine/graphics/grDraw.h"
 #include "engine/ui/uiApi.h"
 #include "game/menu/UIPromoMenu.h"
-#include "platform/os/osTestSupport.h"
 #include "support/pngWriter.h"
 #include "support/rdDrawCapture.h"
-#include "support/waitUntil.h"
+#include "support/fakeUrlOpener.h"
 
-#include <fstream>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -75,21 +72,14 @@ protected:
                    "#T1=Title one\n#I1=Info one\n#T2=Title two\n#I2=Info two\n");
         const imgtest::Bytes picture = imgtest::writePng(imgtest::solidRgba(220, 160, 200));
         work.Write("data/menu/e1.png", std::string(picture.begin(), picture.end()));
-        std::filesystem::create_directories(work.Path() / "bin");
-        std::ofstream script(work.Path() / "bin/xdg-open");
-        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << (work.Path() / "tmp")
-               << "\"\n/bin/mv \"" << (work.Path() / "tmp") << "\" \"" << (work.Path() / "opened")
-               << "\"\n";
-        script.close();
-        chmod((work.Path() / "bin/xdg-open").c_str(), 0755);
-        path.emplace("PATH", (work.Path() / "bin").string());
+        opener.emplace(work.Path());
     }
     void TearDown() override
     {
         delete owner.promo;
         owner.promo = nullptr;
         uiDeleteRetiredWindows();
-        path.reset();
+        opener.reset();
         MenuTest::TearDown();
         rdSetSystemFactory(nullptr);
     }
@@ -134,14 +124,9 @@ protected:
     {
         return uiMakePoint(window->m_x + window->m_xs / 2, window->m_y + window->m_ys / 2);
     }
-    std::string Opened()
-    {
-        waitUntil([this] { return work.Exists("opened"); });
-        return work.Read("opened");
-    }
 
     PromoOwner owner;
-    std::optional<ScopedEnv> path;
+    std::optional<FakeUrlOpener> opener;
 };
 
 TEST_F(PromoMenu, TheSecondContentFileOnlyWithPromo2)
@@ -234,7 +219,7 @@ TEST_F(PromoMenu, EntriesOpenOnlyWebLinksAsPlainText)
     promo->OnCommand(promo->entries[1].button);
     EXPECT_EQ(log.Count("[GameOpenUrl]"), 1u) << "a file link is refused and logged";
     promo->OnCommand(promo->entries[0].button);
-    EXPECT_EQ(Opened(), "https://example.com/?q=%s%d%n\n");
+    EXPECT_EQ(opener->Opened(), "https://example.com/?q=%s%d%n\n");
 }
 
 TEST_F(PromoMenu, PromoExitFadesOutAndTheEndReachesTheOwner)
