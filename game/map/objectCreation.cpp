@@ -35,7 +35,10 @@
 #include "game/map/cObject.h"
 #include "game/map/cPathHelper.h"
 #include "game/map/cPerson.h"
+#include "game/objects/creatures/cBats.h"
+#include "game/objects/creatures/cEagle.h"
 #include "game/objects/creatures/cEaglePortal.h"
+#include "game/objects/creatures/cGopher.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
@@ -260,8 +263,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"Witch_33lvl", nullptr, "Map::cWitch_33lvl", kRowArena, kNotBuilt},
     {"Witch_37lvl", nullptr, "Map::cWitch_37lvl", kRowArena, kNotBuilt},
     {"Witch_47lvl", nullptr, "Map::cWitch_47lvl", kRowArena, kNotBuilt},
-    {"gopher", nullptr, "Map::cGopher", kRowArena, kNotBuilt},
-    {"eagle", nullptr, "Map::cEagle", kRowArena, kNotBuilt},
+    {"gopher", nullptr, "Map::cGopher", kRowArena, mapMake<Map::cGopher>},
+    {"eagle", nullptr, "Map::cEagle", kRowArena, mapMake<Map::cEagle>},
     {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, mapMake<Map::cEaglePortal>},
     {"windhole", nullptr, "Map::cWindHole", kRowArena, mapMake<Map::cWindHole>},
     {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, mapMake<Map::cIceRoses>},
@@ -283,7 +286,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"well", nullptr, "Map::cWell", kRowArena, mapMake<Map::cWell>},
     {"firetorch", nullptr, "Map::cFireTorch", kRowArena, mapMake<Map::cFireTorch>},
     {"fireroses", nullptr, "Map::cFireRoses", kRowArena, mapMake<Map::cFireRoses>},
-    {"bats", nullptr, "Map::cBats", kRowArena, kNotBuilt},
+    {"bats", nullptr, "Map::cBats", kRowArena, mapMake<Map::cBats>},
     {"stonewall", nullptr, "Map::cStoneWall", kRowArena, mapMake<Map::cStoneWall>},
     {"icehouse", nullptr, "Map::cIceHouse", kRowArena, mapMake<Map::cIceHouse>},
     {"icestone", nullptr, "Map::cIceStone", kRowArena, mapMake<Map::cIceStone>},

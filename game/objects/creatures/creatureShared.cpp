@@ -42,6 +42,17 @@ void creaturePlayOnceHeld(Map::cObject& object, int slot)
     object.SetAnimation(slot, false);
 }
 
+void creatureDrawCurrent(Map::cObject& object, const Map::sDrawContext* context)
+{
+    if (!Map::mapContextUsable(context))
+        return;
+    Core::cAnimationPlayer& player = object.CurrentPlayer();
+    player.SetFlag(Core::ANIM_STICK_ON_END, (player.flags & Core::ANIM_STICK_ON_END) != 0);
+    const int slot = object.currentAnim;
+    const gPoint offset = creatureSlotInRange(slot) ? object.animDeltas[slot] : gPoint{};
+    object.DrawFrame(context, &player, offset.x, offset.y);
+}
+
 int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
                           int workAction, int releaseMode)
 {

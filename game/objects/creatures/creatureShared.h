@@ -13,6 +13,7 @@
 namespace Map {
 class cObject;
 class cSubjectObject;
+struct sDrawContext;
 } // namespace Map
 
 // The period of the slot's frame timer (the length of one run of its animation); 0 for an
@@ -22,6 +23,11 @@ int32_t creatureSlotLength(const Map::cObject& object, int slot);
 // The slot plays once and holds its last frame: loop cleared, stick on end set (the timer keeps
 // its end), then selected from its start. Nothing for a slot outside the object's slots.
 void creaturePlayOnceHeld(Map::cObject& object, int slot);
+
+// Draws the current slot as the plain creatures do: its player's stick flag mirrored into its
+// timer, the frame mirrored by the object's flip and scaled by objectScale on both axes, at the
+// slot's offset (cObject::DrawFrame). Nothing for an unusable context.
+void creatureDrawCurrent(Map::cObject& object, const Map::sDrawContext* context);
 
 // The answer to TryStartOperation for a creature that starts its own order (kind) on the
 // player's click:

@@ -192,6 +192,24 @@ TEST_F(PersonLinks, AnEaglePortalCarriesThePersonButNotAnAquaman)
     person->WalkTo(Path({{200, 300, 0}, {700, 300, 0}}), -1, false, 0.0f);
     Step(person, [&] { return person->onPortal; });
     EXPECT_EQ(person->action, 1);
+    EXPECT_FLOAT_EQ(person->speedScale, 0.0f);
+    const gPointF heldAt{person->x, person->y};
+    // The eagle sent flies in, picks the person up and sets it down at (500, 400); meanwhile the
+    // portal holds the person where it stood.
+    int ms = 0;
+    bool carried = false;
+    while (!(carried && !person->carried) && ms < 20000) {
+        gMap->Update(25); // the person and the eagle
+        carried = carried || person->carried;
+        if (person->carried) {
+            EXPECT_FLOAT_EQ(person->x, heldAt.x);
+            EXPECT_FLOAT_EQ(person->y, heldAt.y);
+            EXPECT_TRUE(person->onPortal);
+        }
+        ms += 25;
+    }
+    ASSERT_TRUE(carried) << "picked up";
+    EXPECT_GT(ms, 500) << "the eagle flies in from beyond the screen first";
     EXPECT_FLOAT_EQ(person->x, 500.0f);
     EXPECT_FLOAT_EQ(person->y, 400.0f);
     person->Update(25);
