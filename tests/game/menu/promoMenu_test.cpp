@@ -185,6 +185,14 @@ TEST_F(PromoMenu, TheHintFollowsTheHoveredEntryAndFadesIn)
     EXPECT_EQ(promo->hovered, nullptr);
     EXPECT_FLOAT_EQ(promo->hintAlpha.current, 255.0f);
     EXPECT_FLOAT_EQ(promo->hintAlpha.end, 0.0f);
+
+    // Over a window that is no entry, a hint already gone stays gone at every move.
+    for (int t = 0; t < 300; t += kPromoStep)
+        StepPromo();
+    for (int move = 0; move < 2; ++move) {
+        promo->OnMouseMove(0, Centre(promo->FindChild("PromoExit")));
+        EXPECT_FLOAT_EQ(promo->hintAlpha.current, 0.0f) << move;
+    }
 }
 
 TEST_F(PromoMenu, ActiveOrPressedEntriesDrawTheirHighlight)
