@@ -40,8 +40,9 @@ void cDialogOwner::Drop()
 
 UIDialog* cDialogOwner::Release()
 {
-    UIDialog* dialog = m_dialog;
-    m_dialog = nullptr;
+    UIDialog* dialog = Get();
+    if (dialog)
+        m_dialog = nullptr;
     return dialog;
 }
 
