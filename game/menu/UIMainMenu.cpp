@@ -12,10 +12,14 @@
 #include "engine/config/iniApi.h"
 #include "engine/config/locText.h"
 #include "engine/sound/sndApi.h"
+#include "game/menu/UIBook.h"
 #include "game/menu/UIGameModeMenu.h"
 #include "game/menu/UILast.h"
 #include "game/menu/UIOptions.h"
-#include "game/menu/mainMenuScreens.h"
+#include "game/menu/UIPlayerName.h"
+#include "game/menu/UIPlayersMenu.h"
+#include "game/menu/UIPromoMenu.h"
+#include "game/menu/UIScores.h"
 #include "game/model/appFlow.h"
 #include "game/model/cAchievements.h"
 #include "game/model/cPlayerList.h"
@@ -27,7 +31,6 @@
 
 namespace {
 
-constexpr const char* kMainMenuPlayerNameFile = "data/menu/playerName.ini";
 constexpr const char* kMainMenuGameIni = ".\\game.ini";
 constexpr int kMainMenuPadShift = 2;
 
@@ -98,12 +101,12 @@ void UIMainMenu::Layout(const char* file, const char* section, int highScores)
     UpdatePlayerInfo();
 
     if (gPlayerList.GetCount() == 0)
-        OpenDialog(MainMenuPlayersDialog, mainMenuMakePlayerName(false));
+        OpenDialog(MainMenuPlayersDialog, UIPlayerName::Create(&gPlayerList, false));
     if (highScores) {
         cProfile* profile = cProfile::Instance();
         OpenDialog(MainMenuScoresDialog,
-                   mainMenuMakeScores(gPlayerList.GetName(gPlayerList.GetCurrent()),
-                                      profile->GetTotalScore()));
+                   UIScores::Create(gPlayerList.GetName(gPlayerList.GetCurrent()),
+                                     profile->GetTotalScore()));
     }
     ShiftToScreen();
 }
@@ -157,19 +160,19 @@ int UIMainMenu::OnCommand(UIWnd* sender)
     } else if (mainMenuIs(sender, "Exit")) {
         OpenDialog(MainMenuExitDialog, ShowDialog("Exit"));
     } else if (mainMenuIs(sender, "Promo")) {
-        OpenDialog(MainMenuPromoScreen, mainMenuMakePromo());
+        OpenDialog(MainMenuPromoScreen, UIPromoMenu::Create());
         SetHidden(true);
     } else if (mainMenuIs(sender, "Options")) {
         OpenDialog(MainMenuOptionsDialog, UIOptions::Create(profile));
     } else if (mainMenuIs(sender, "Achievements")) {
-        OpenDialog(MainMenuBookDialog, mainMenuMakeBook());
+        OpenDialog(MainMenuBookDialog, UIBook::Create());
     } else if (mainMenuIs(sender, "Mode")) {
         OpenDialog(MainMenuModeDialog, UIGameModeMenu::Create(profile));
     } else if (mainMenuIsAny(sender, {"ChangePlayer", "PlayerName"})) {
-        OpenDialog(MainMenuPlayersDialog, mainMenuMakePlayers());
+        OpenDialog(MainMenuPlayersDialog, UIPlayersMenu::Create(&gPlayerList));
     } else if (mainMenuIs(sender, "Scores")) {
         OpenDialog(MainMenuScoresDialog,
-                   mainMenuMakeScores(gPlayerList.GetName(gPlayerList.GetCurrent()), 0));
+                   UIScores::Create(gPlayerList.GetName(gPlayerList.GetCurrent()), 0));
     } else if (mainMenuIs(sender, "URL")) {
         OpenDialog(MainMenuUrlDialog, ShowDialog("Url"));
     } else if (mainMenuIs(sender, "PromoMenu")) {

@@ -38,6 +38,14 @@ void cDialogOwner::Drop()
     m_dialog = nullptr;
 }
 
+UIDialog* cDialogOwner::Release()
+{
+    UIDialog* dialog = Get();
+    if (dialog)
+        m_dialog = nullptr;
+    return dialog;
+}
+
 int cDialogOwner::OnPress(int code, int point)
 {
     return m_dialog ? m_dialog->OnPress(code, point) : -1;

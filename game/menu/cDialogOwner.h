@@ -30,6 +30,9 @@ public:
     void OpenWindow(UIWnd* window); // as Open, for any window
     // The open dialog unlinked and retired; nothing when none is open.
     void Drop();
+    // The open dialog handed over to the caller (its parent link kept); null when none is open
+    // or the open window is no dialog (then it stays).
+    UIDialog* Release();
 
     UIDialog* Get() const; // the open window when it is a dialog
     UIWnd* GetWindow() const { return m_dialog; }

@@ -2,8 +2,8 @@
 // was drawn where and in which colour (the recorder itself logs calls, not vertex data).
 // rdUseDrawCapture() makes rdCreateSystem build capturing recorder devices; each draw then adds
 // its primitive type, whether texture stage 0 was set, the stage-0 colour and alpha operations,
-// the blend states, the viewport (where clipping cuts), and its vertices (x, y,
-// diffuse, stage-0 texture coordinates) to rdCapturedDraws(). Quads arrive as four vertices
+// the blend states, the viewport (where clipping cuts), and its vertices (x, y, diffuse,
+// stage-0 texture coordinates, specular) to rdCapturedDraws(). Quads arrive as four vertices
 // each: top left, top right, bottom left, bottom right.
 #pragma once
 
@@ -20,6 +20,7 @@ struct sCapturedVertex {
     float x, y;
     uint32_t diffuse;
     float u = 0.0f, v = 0.0f;
+    uint32_t specular = 0; // added to the textured colour
 };
 
 struct sCapturedDraw {
@@ -98,6 +99,8 @@ protected:
             std::memcpy(&c.y, vertex + sizeof(float), sizeof(float));
             if (draw.layout.diffuse >= 0)
                 std::memcpy(&c.diffuse, vertex + draw.layout.diffuse, sizeof(uint32_t));
+            if (draw.layout.specular >= 0)
+                std::memcpy(&c.specular, vertex + draw.layout.specular, sizeof(uint32_t));
             if (draw.layout.tex[0] >= 0) {
                 std::memcpy(&c.u, vertex + draw.layout.tex[0], sizeof(float));
                 std::memcpy(&c.v, vertex + draw.layout.tex[0] + sizeof(float), sizeof(float));

@@ -16,6 +16,7 @@
 #include "engine/config/settings.h"
 #include "engine/ui/uiApi.h"
 #include "game/menu/UIMainMenu.h"
+#include "game/menu/UIPlayerName.h"
 #include "game/model/cPlayerList.h"
 #include "game/model/gameMain.h"
 #include "platform/os/osClock.h"
@@ -131,12 +132,20 @@ protected:
         for (const char* c = text; *c; ++c)
             GameOnInput(kInputChar, static_cast<unsigned char>(*c), 0);
     }
+    // The name typed into the open name entry, then run until its OK has come with the text.
+    void TypeName(const char* name)
+    {
+        Type(name);
+        auto* entry = dynamic_cast<Menu::UIPlayerName*>(ScreenAs<Menu::UIMainMenu>()->dialog.Get());
+        ASSERT_NE(entry, nullptr) << "the name entry";
+        ASSERT_TRUE(RunUntil([entry] { return entry->OkShows(); }, 200, "OK shown"));
+    }
     // The first player made through the name entry that the first start opens.
     void EnterFirstPlayer(const char* name)
     {
         ASSERT_NE(ShownMenu(), nullptr);
         ASSERT_NE(ShownDialog(), nullptr) << "the name entry";
-        Type(name);
+        TypeName(name);
         PressKey(kKeyEnter);
         ASSERT_TRUE(RunUntil([this] { return !ScreenAs<Menu::UIMainMenu>()->dialog.IsOpen(); },
                              200, "the name entry closed"));

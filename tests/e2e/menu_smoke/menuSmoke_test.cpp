@@ -61,7 +61,7 @@ TEST_F(MenuSmokeCases, FirstStartAsksTheNameWithoutCancelAndGreetsThePlayer)
     EXPECT_EQ(menu->dialogKind, Menu::MainMenuPlayersDialog);
     const UIWnd* cancel = entry->FindChild("EditPlayerCancel");
     EXPECT_TRUE(!cancel || cancel->IsHidden()) << "no Cancel";
-    Type("Ann");
+    TypeName("Ann");
     PressKey(kKeyEnter);
     ASSERT_TRUE(RunUntil([menu] { return !menu->dialog.IsOpen(); }, 200, "the entry closed"));
     EXPECT_EQ(std::u16string(gPlayerList.GetName(gPlayerList.GetCurrent())), u"Ann");
@@ -70,6 +70,21 @@ TEST_F(MenuSmokeCases, FirstStartAsksTheNameWithoutCancelAndGreetsThePlayer)
     for (const sMusicRequest& request : flowMusicRequests())
         menuMusic |= request.name == "menu" && request.flags == 1 && request.loop == 1;
     EXPECT_TRUE(menuMusic) << "the music \"menu\"";
+}
+
+// A longer name is cut to eight characters.
+TEST_F(MenuSmokeCases, TheNameEntryKeepsEightCharacters)
+{
+    Menu::UIMainMenu* menu = ShownMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(ShownDialog(), nullptr) << "the name entry";
+    TypeName("Ragnhildur");
+    EXPECT_EQ(std::u16string(Named("EditPlayer")->GetText()), u"Ragnhild");
+    PressKey(kKeyEnter);
+    ASSERT_TRUE(RunUntil([menu] { return !menu->dialog.IsOpen(); }, 200, "the entry closed"));
+    ASSERT_EQ(gPlayerList.GetCount(), 1);
+    EXPECT_EQ(std::u16string(gPlayerList.GetName(gPlayerList.GetCurrent())), u"Ragnhild");
+    EXPECT_EQ(menuSmokePadName(menu), u"Ragnhild");
 }
 
 TEST_F(MenuSmokeCases, PlayAsksTheModeAndGoesStraightToTheLevelMap)

@@ -1,36 +1,16 @@
 #include "appTestKit.h"
 
 #include "engine/app/appMessageBox.h"
-#include "support/waitUntil.h"
-
-#include <fstream>
-#include <sys/stat.h>
+#include "support/fakeUrlOpener.h"
 
 namespace {
 
 // A stand-in opener on PATH that records its arguments, one a line.
 class AppUrl : public AppTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        std::ofstream script(work.Path() / "bin/xdg-open");
-        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << (work.Path() / "tmp")
-               << "\"\n/bin/mv \"" << (work.Path() / "tmp") << "\" \"" << (work.Path() / "opened")
-               << "\"\n";
-        script.close();
-        chmod((work.Path() / "bin/xdg-open").c_str(), 0755);
-    }
+    std::string Opened() { return opener.Opened(); }
 
-    // The opener's record, waited for (it runs in its own process).
-    std::string Opened()
-    {
-        waitUntil([this] { return work.Exists("opened"); });
-        return work.Read("opened");
-    }
-
-    bool made = std::filesystem::create_directories(work.Path() / "bin");
-    ScopedEnv path{"PATH", (work.Path() / "bin").string()};
+    FakeUrlOpener opener{work.Path()};
 };
 
 // (The offscreen driver keeps no minimised state, so the minimising is not seen here.)

@@ -16,8 +16,9 @@
 #include "game/menu/UIMainMenu.h"
 #include "game/menu/UIMainMenuButton.h"
 #include "game/menu/UIOptions.h"
+#include "game/menu/UIPlayerName.h"
+#include "game/menu/UIScores.h"
 #include "game/menu/levelMapShown.h"
-#include "game/menu/mainMenuStandIns.h"
 #include "game/model/cProfile.h"
 #include "platform/os/osTestSupport.h"
 #include "support/rdDrawCapture.h"
@@ -137,6 +138,9 @@ TEST_F(MainMenu, FirstStartAsksTheNameWithoutCancelAndGreetsThePlayer)
     EXPECT_TRUE(menuMusic);
 
     Type("Ann");
+    auto* entry = dynamic_cast<Menu::UIPlayerName*>(menu->dialog.Get());
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(StepUntilTrue([entry] { return entry->OkShows(); }, 60)) << "OK comes with the text";
     Key(kMainMenuKeyEnter);
     ASSERT_TRUE(UntilClosed(menu));
     EXPECT_EQ(menu->dialogKind, Menu::MainMenuNoDialog);
@@ -203,15 +207,16 @@ TEST_F(MainMenu, ButtonsOpenTheirDialogsAndTheClosingAnswersDeleteThem)
     const struct {
         const char* button;
         int32_t kind;
-        int closingKey; // Enter or Esc
+        int closingKey;      // Enter or Esc
+        const char* closer;  // else a click on this button of the dialog
     } cases[] = {
-        {"Exit", Menu::MainMenuExitDialog, kMainMenuKeyEscape},
-        {"Options", Menu::MainMenuOptionsDialog, kMainMenuKeyEnter},
-        {"Options", Menu::MainMenuOptionsDialog, kMainMenuKeyEscape},
-        {"Achievements", Menu::MainMenuBookDialog, kMainMenuKeyEscape},
-        {"Scores", Menu::MainMenuScoresDialog, kMainMenuKeyEnter},
-        {"ChangePlayer", Menu::MainMenuPlayersDialog, kMainMenuKeyEscape},
-        {"URL", Menu::MainMenuUrlDialog, kMainMenuKeyEscape},
+        {"Exit", Menu::MainMenuExitDialog, kMainMenuKeyEscape, nullptr},
+        {"Options", Menu::MainMenuOptionsDialog, kMainMenuKeyEnter, nullptr},
+        {"Options", Menu::MainMenuOptionsDialog, kMainMenuKeyEscape, nullptr},
+        {"Achievements", Menu::MainMenuBookDialog, 0, "AchClose"},
+        {"Scores", Menu::MainMenuScoresDialog, kMainMenuKeyEnter, nullptr},
+        {"ChangePlayer", Menu::MainMenuPlayersDialog, kMainMenuKeyEscape, nullptr},
+        {"URL", Menu::MainMenuUrlDialog, kMainMenuKeyEscape, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -222,15 +227,19 @@ TEST_F(MainMenu, ButtonsOpenTheirDialogsAndTheClosingAnswersDeleteThem)
             EXPECT_NE(dynamic_cast<Menu::UIOptions*>(menu->dialog.Get()), nullptr);
         }
         if (c.kind == Menu::MainMenuScoresDialog) {
-            auto* scores = dynamic_cast<Menu::UIScoresStandIn*>(menu->dialog.Get());
+            auto* scores = dynamic_cast<Menu::UIScores*>(menu->dialog.Get());
             ASSERT_NE(scores, nullptr);
-            EXPECT_EQ(scores->playerName, u"Ann");
-            EXPECT_EQ(scores->score, 0) << "the button enters nothing";
+            for (const Menu::sScoreRow& row : scores->rows)
+                EXPECT_NE(std::u16string(row.name.c_str()), u"Ann") << "the button enters nothing";
+            EXPECT_EQ(work.Read("user/scores.ini").find("name=Ann"), std::string::npos);
         }
-        // While it is open the menu's own buttons hear nothing.
-        Click(menu->FindChild("Exit"));
+        // While it is open the menu's own buttons hear nothing (one away from the table's OK).
+        Click(menu->FindChild(c.kind == Menu::MainMenuScoresDialog ? "Options" : "Exit"));
         EXPECT_EQ(menu->dialogKind, c.kind);
-        Key(c.closingKey);
+        if (c.closer)
+            Click(menu->dialog.GetWindow()->FindChild(c.closer));
+        else
+            Key(c.closingKey);
         ASSERT_TRUE(UntilClosed(menu));
         EXPECT_EQ(menu->dialogKind, Menu::MainMenuNoDialog);
         EXPECT_EQ(menu->exitRequested, 0);
@@ -263,7 +272,7 @@ TEST_F(MainMenu, PromoHidesTheMenuUntilThePromotionScreenReportsItself)
     auto* screen = dynamic_cast<Core::UIMenuWithFade*>(promo);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(StepUntilShown(screen));
-    Key(kMainMenuKeyEscape);
+    Click(promo->FindChild("PromoExit"));
     // The promotion screen reports from its veil's drawing; it is deleted after that.
     ASSERT_TRUE(UntilClosed(menu));
     EXPECT_FALSE(menu->IsHidden());
@@ -342,10 +351,14 @@ TEST_F(MainMenu, TheHighScoreFlagOpensTheTableWithThePlayersTotal)
     auto* fresh = new UIMainMenu();
     fresh->Layout(Menu::kMainMenuFile, "Main", 1);
     EXPECT_EQ(fresh->dialogKind, Menu::MainMenuScoresDialog);
-    auto* scores = dynamic_cast<Menu::UIScoresStandIn*>(fresh->dialog.Get());
+    auto* scores = dynamic_cast<Menu::UIScores*>(fresh->dialog.Get());
     ASSERT_NE(scores, nullptr);
-    EXPECT_EQ(scores->playerName, u"Ann");
-    EXPECT_EQ(scores->score, 1500);
+    ASSERT_EQ(scores->rows.size(), 8u);
+    EXPECT_EQ(std::u16string(scores->rows[6].name.c_str()), u"Ann") << "above the first total not greater";
+    EXPECT_EQ(scores->rows[6].value, 1500);
+    const std::string stored = work.Read("user/scores.ini");
+    EXPECT_NE(stored.find("name=Ann"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("value=1500"), std::string::npos) << stored;
     EXPECT_EQ(scores->GetParent(), fresh);
     delete fresh;
 }

@@ -8,11 +8,9 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grDraw.h"
 #include "game/interface/cGameCursor.h"
-#include "platform/os/osTestSupport.h"
-#include "support/waitUntil.h"
+#include "support/fakeUrlOpener.h"
 
-#include <fstream>
-#include <sys/stat.h>
+#include <optional>
 
 namespace {
 
@@ -78,33 +76,23 @@ protected:
     void SetUp() override
     {
         FlowTest::SetUp();
-        std::filesystem::create_directories(work.Path() / "bin");
-        std::ofstream script(work.Path() / "bin/xdg-open");
-        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << (work.Path() / "tmp")
-               << "\"\n/bin/mv \"" << (work.Path() / "tmp") << "\" \"" << (work.Path() / "opened")
-               << "\"\n";
-        script.close();
-        chmod((work.Path() / "bin/xdg-open").c_str(), 0755);
-        path.emplace("PATH", (work.Path() / "bin").string());
+        opener.emplace(work.Path());
     }
     void TearDown() override
     {
-        path.reset();
+        opener.reset();
         FlowTest::TearDown();
     }
-    std::string Opened()
-    {
-        waitUntil([this] { return work.Exists("opened"); });
-        return work.Read("opened");
-    }
-    std::optional<ScopedEnv> path;
+    std::string Opened() { return opener->Opened(); }
+    std::optional<FakeUrlOpener> opener;
 };
 
 TEST_F(GameUrl, OnlyWebLinksOpenAsOneArgument)
 {
     cErrorLogWatch log;
-    const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "-h", "http://a b",
-                             "mailto:x@y", "https://", "ftp://example.com"};
+    const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "-h",
+                             "http://a b",         "mailto:x@y",          "https://",
+                             "ftp://example.com"};
     for (const char* text : refused)
         EXPECT_FALSE(GameOpenUrl(text)) << text;
     EXPECT_FALSE(GameOpenUrl(""));

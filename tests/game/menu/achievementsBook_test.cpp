@@ -1,0 +1,168 @@
+// The achievements book: the count and bar, the order of the pads, their places in the two
+// columns and the content height, the scroll bar and the list following each other, closing.
+#include "dialogTestKit.h"
+
+#include "core/ui/UIScrollWnd.h"
+#include "engine/ui/UIProgress2.h"
+#include "game/menu/UIBook.h"
+#include "game/model/cAchievements.h"
+#include "game/model/cPlayerList.h"
+#include "engine/config/settings.h"
+
+#include <string>
+
+namespace {
+
+using Menu::UIBook;
+
+constexpr int kBookPadW = 340, kBookPadH = 52;
+constexpr int kBookFrameX = 112 + 50 + 171, kBookFrameY = 84 + 104;
+
+const std::string kBookLayoutHead =
+    "[Main]\nx=112\ny=84\nxs=800\nys=600\n"
+    "[AchClose]\ntype=sprite\nstage=1\nx=280\ny=540\nxs=240\nys=48\n"
+    "[Count]\ntype=text\nx=60\ny=62\nxs=110\nys=28\n"
+    "[ProgressBar]\ntype=progress\nx=180\ny=62\nxs=400\nys=28\n"
+    "[ScrollFrame]\ntype=scrollWnd\nisHorisontal=0\nx=50\ny=104\nxs=680\nys=424\n"
+    "[AchPad]\ntype=sprite\nx=0\ny=0\nxs=340\nys=52\n"
+    "[AchPadGray]\ntype=sprite\nx=0\ny=0\nxs=340\nys=52\n"
+    "[ScrollBar]\ntype=newAnimScroll\nstage=1\nvertical=1\nbeforeAppearPeriod=100\nx=746\ny="
+    "104\nxs=24\nys=424\n";
+const std::string kBookPadText = "[AchText]\ntype=text\nx=14\ny=4\nxs=312\nys=44\n";
+
+class AchievementsBook : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        work.Write("data/menu/achievements.ini", kBookLayoutHead + kBookPadText);
+        profileSetUserFolder((work.Path() / "user").string().c_str());
+        profileInit();
+        gPlayerList = cPlayerList();
+        for (int i = 0; i < Game::kAchievementCount; ++i) {
+            Game::cAchievementEntry entry;
+            entry.text.Append((u"A" + std::u16string(1, char16_t(u'0' + i % 10)) +
+                               std::u16string(1, char16_t(u'0' + i / 10)))
+                                  .c_str());
+            entry.valueToAchieve = 1;
+            entry.visible = true;
+            achievements.entries.PushBack(entry);
+        }
+        gAchievements = &achievements;
+    }
+    void TearDown() override
+    {
+        owner.dialog.Drop();
+        gAchievements = nullptr;
+        gPlayerList = cPlayerList();
+        DialogTest::TearDown();
+    }
+    UIBook* Open()
+    {
+        UIBook* book = UIBook::Create();
+        owner.dialog.Open(book);
+        return book;
+    }
+    // Achievement i's text: "A" and its two digits, units first.
+    static std::u16string Label(int i)
+    {
+        return u"A" + std::u16string(1, char16_t(u'0' + i % 10)) +
+               std::u16string(1, char16_t(u'0' + i / 10));
+    }
+    static UIWnd* Pad(UIBook* book, int m) { return book->scrollFrame->ChildAt(m); }
+    static std::u16string PadText(UIBook* book, int m)
+    {
+        UIWnd* text = Pad(book, m)->ChildAt(0);
+        return text ? std::u16string(text->GetText()) : u"(none)";
+    }
+
+    Game::cAchievements achievements;
+    MenuOwner owner;
+};
+
+TEST_F(AchievementsBook, NothingCompletedShowsAnEmptyBarAndGrayPadsInIndexOrder)
+{
+    UIBook* book = Open();
+    EXPECT_STREQ(book->GetName(), "Book");
+    EXPECT_EQ(std::u16string(book->FindChild("Count")->GetText()), u"0/89");
+    EXPECT_FLOAT_EQ(book->FindChild("ProgressBar")->GetValue(), 0.0f);
+    ASSERT_NE(book->scrollFrame, nullptr);
+    ASSERT_EQ(book->scrollFrame->GetChildCount(), Game::kAchievementCount);
+    for (int m = 0; m < Game::kAchievementCount; ++m) {
+        EXPECT_STREQ(Pad(book, m)->GetName(), "AchPadGray") << m;
+        EXPECT_EQ(PadText(book, m), Label(m));
+    }
+}
+
+TEST_F(AchievementsBook, CompletedOnesComeFirstTheLatestOnTop)
+{
+    achievements.AddProgress(40, 1); // order 1
+    achievements.AddProgress(7, 1);  // order 2
+    UIBook* book = Open();
+    EXPECT_EQ(std::u16string(book->FindChild("Count")->GetText()), u"2/89");
+    EXPECT_FLOAT_EQ(book->FindChild("ProgressBar")->GetValue(), 2.0f / 89.0f);
+    EXPECT_EQ(PadText(book, 0), Label(7));
+    EXPECT_EQ(PadText(book, 1), Label(40));
+    EXPECT_STREQ(Pad(book, 0)->GetName(), "AchPad");
+    EXPECT_STREQ(Pad(book, 1)->GetName(), "AchPad");
+    const int rest[] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(PadText(book, 2 + k), Label(rest[k])) << k;
+        EXPECT_STREQ(Pad(book, 2 + k)->GetName(), "AchPadGray");
+    }
+}
+
+TEST_F(AchievementsBook, PadsStandTwoToARow)
+{
+    UIBook* book = Open();
+    for (const int m : {0, 1, 2, 3, 88}) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(Pad(book, m)->m_x, kBookFrameX + (m % 2) * kBookPadW);
+        EXPECT_EQ(Pad(book, m)->m_y, kBookFrameY + (m / 2) * kBookPadH);
+        EXPECT_EQ(Pad(book, m)->ChildAt(0)->m_x, Pad(book, m)->m_x + 14) << "the text goes along";
+        EXPECT_EQ(Pad(book, m)->ChildAt(0)->m_y, Pad(book, m)->m_y + 4);
+    }
+    EXPECT_EQ(book->scrollFrame->m_contentH, Menu::kBookContentTop + 45 * kBookPadH);
+    EXPECT_EQ(book->scrollFrame->m_contentW, 680);
+}
+
+TEST_F(AchievementsBook, APadWithoutItsTextStaysPut)
+{
+    work.Write("data/menu/achievements.ini", kBookLayoutHead);
+    UIBook* book = Open();
+    ASSERT_EQ(book->scrollFrame->GetChildCount(), Game::kAchievementCount);
+    EXPECT_EQ(Pad(book, 3)->m_x, kBookFrameX);
+    EXPECT_EQ(Pad(book, 3)->m_y, kBookFrameY);
+    EXPECT_EQ(book->scrollFrame->m_contentH, Menu::kBookContentTop);
+}
+
+TEST_F(AchievementsBook, TheBarAndTheListFollowEachOther)
+{
+    UIBook* book = Open();
+    for (int t = 0; t < 500; t += kMenuStep)
+        book->Update(kMenuStep);
+    ASSERT_NE(book->scrollBar, nullptr);
+    EXPECT_FLOAT_EQ(book->scrollBar->GetValue(), 1.0f);
+
+    // Dragging the bar scrolls the list.
+    book->scrollBar->SetValue(0.5f);
+    book->OnNotify(book->scrollBar, UI_NOTIFY_DRAG);
+    EXPECT_NEAR(book->scrollFrame->GetValue(), 0.5f, 0.01f);
+    EXPECT_LT(Pad(book, 0)->m_y, kBookFrameY) << "the pads moved up";
+
+    // Scrolling the list moves the bar.
+    book->scrollFrame->ScrollBy(0, 300);
+    EXPECT_NEAR(book->scrollBar->GetValue(), book->scrollFrame->GetValue(), 0.001f);
+    EXPECT_GT(book->scrollBar->GetValue(), 0.5f);
+}
+
+TEST_F(AchievementsBook, AchCloseReachesTheOwnerAtOnce)
+{
+    UIBook* book = Open();
+    book->OnCommand(book->FindChild("AchClose"));
+    ASSERT_EQ(owner.commands.size(), 1u);
+    EXPECT_EQ(owner.commands[0], "AchClose");
+    EXPECT_FALSE(owner.dialog.IsOpen()) << "the owner dropped the book at once";
+}
+
+} // namespace
