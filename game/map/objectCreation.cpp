@@ -52,6 +52,7 @@
 #include "game/objects/creatures/cRedhood13.h"
 #include "game/objects/creatures/cRedhood16.h"
 #include "game/objects/creatures/cSickAnimal.h"
+#include "game/objects/creatures/cWitch12.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
@@ -321,7 +322,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
     {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, kNotBuilt},
     {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, mapMake<Map::cMushroomKing>},
-    {"witch12", nullptr, "Map::cWitch12", kRowArena, kNotBuilt},
+    {"witch12", nullptr, "Map::cWitch12", kRowArena, mapMake<Map::cWitch12>},
     {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, kNotBuilt},
     {"redhood13", nullptr, "Map::cRedhood13", kRowArena, mapMake<Map::cRedhood13>},
     {"keypart", nullptr, "Map::cKeyPart", kRowArena, kNotBuilt},
