@@ -282,8 +282,9 @@ TEST_F(GiantsTest, WithoutATargetOrAFlyingEffectNoFlightStartsButTheGiantsAreCal
         Cook(food);
         Play([&] { return food->operation.state == 6; });
         Step();
-        if (auto* flight = dynamic_cast<FxManager::cBezierPyro*>(food->effects[1]))
+        if (auto* flight = dynamic_cast<FxManager::cBezierPyro*>(food->effects[1])) {
             EXPECT_FALSE(flight->IsFlying()) << "no Giant281";
+        }
         EXPECT_EQ(Play([&] { return !Heard(237).empty(); }) + 25, 3000) << plainEffect;
         EXPECT_EQ(mapSoundCount("KeyFound"), 1);
         mapPlayedSounds().clear();
