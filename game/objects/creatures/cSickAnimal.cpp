@@ -2,7 +2,6 @@
 #include "game/objects/creatures/cSickAnimal.h"
 
 #include "core/util/Random.h"
-#include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/objects/creatures/creatureShared.h"
 #include "game/objects/creatures/errandShared.h"
@@ -34,17 +33,12 @@ cSickAnimal::cSickAnimal()
 
 bool cSickAnimal::LoadFromIni(const char* file, const char* section)
 {
-    const bool loaded = cSubjectObject::LoadFromIni(file, section);
-    isFlipX = iniGetInt(file, section, "flipX", 0) != 0;
-    return loaded;
+    return errandLoadFlipped(*this, file, section);
 }
 
 void cSickAnimal::SaveToIni(const char* file)
 {
-    cSubjectObject::SaveToIni(file);
-    errandSaveChildScript(*this, file, kSickAnimalChildScript);
-    if (file && *file && name.Length() != 0)
-        iniSetInt(file, name.c_str(), "flipX", isFlipX ? 1 : 0, false);
+    errandSaveFlipped(*this, file, kSickAnimalChildScript);
 }
 
 void cSickAnimal::GetChildScriptIni(char* out, int size)

@@ -3,7 +3,6 @@
 
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
-#include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/sDrawContext.h"
 #include "game/objects/creatures/creatureShared.h"
@@ -39,17 +38,12 @@ cWitch12::cWitch12()
 
 bool cWitch12::LoadFromIni(const char* file, const char* section)
 {
-    const bool loaded = cSubjectObject::LoadFromIni(file, section);
-    isFlipX = iniGetInt(file, section, "flipX", 0) != 0;
-    return loaded;
+    return errandLoadFlipped(*this, file, section);
 }
 
 void cWitch12::SaveToIni(const char* file)
 {
-    cSubjectObject::SaveToIni(file);
-    errandSaveChildScript(*this, file, kWitch12ChildScript);
-    if (file && *file && name.Length() != 0)
-        iniSetInt(file, name.c_str(), "flipX", isFlipX ? 1 : 0, false);
+    errandSaveFlipped(*this, file, kWitch12ChildScript);
 }
 
 void cWitch12::GetChildScriptIni(char* out, int size)

@@ -92,3 +92,18 @@ void errandSaveChildScript(const Map::cSubjectObject& subject, const char* file,
     if (file && *file && subject.name.Length() != 0)
         iniSetString(file, subject.name.c_str(), "childScript", script, false);
 }
+
+bool errandLoadFlipped(Map::cSubjectObject& subject, const char* file, const char* section)
+{
+    const bool loaded = subject.cSubjectObject::LoadFromIni(file, section);
+    subject.isFlipX = iniGetInt(file, section, "flipX", 0) != 0;
+    return loaded;
+}
+
+void errandSaveFlipped(Map::cSubjectObject& subject, const char* file, const char* script)
+{
+    subject.cSubjectObject::SaveToIni(file);
+    errandSaveChildScript(subject, file, script);
+    if (file && *file && subject.name.Length() != 0)
+        iniSetInt(file, subject.name.c_str(), "flipX", subject.isFlipX ? 1 : 0, false);
+}

@@ -47,3 +47,7 @@ void errandChildScript(const char* script, char* out, int size);
 // The subject's section gets childScript = script (SaveToIni).
 void errandSaveChildScript(const Map::cSubjectObject& subject, const char* file,
                            const char* script);
+// The subject's keys, then flipX (default 0; non-zero mirrors it); the subject's answer.
+bool errandLoadFlipped(Map::cSubjectObject& subject, const char* file, const char* section);
+// The subject's section gets childScript = script and flipX.
+void errandSaveFlipped(Map::cSubjectObject& subject, const char* file, const char* script);
