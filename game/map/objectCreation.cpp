@@ -63,6 +63,12 @@
 #include "game/objects/creatures/cWhaleGrid.h"
 #include "game/objects/creatures/cHorseWitch.h"
 #include "game/objects/creatures/cIceWitch.h"
+#include "game/objects/creatures/cMonk.h"
+#include "game/objects/creatures/cMushroomKing.h"
+#include "game/objects/creatures/cRedhood13.h"
+#include "game/objects/creatures/cRedhood16.h"
+#include "game/objects/creatures/cSickAnimal.h"
+#include "game/objects/creatures/cWitch12.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
@@ -334,15 +340,15 @@ const std::vector<sCreationRow> gCreationRows = {
     {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, mapMake<Map::cSeaBonus>},
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
     {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, mapMake<Map::cMermaidSea>},
-    {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, kNotBuilt},
-    {"witch12", nullptr, "Map::cWitch12", kRowArena, kNotBuilt},
+    {"mushroomking", nullptr, "Map::cMushroomKing", kRowArena, mapMake<Map::cMushroomKing>},
+    {"witch12", nullptr, "Map::cWitch12", kRowArena, mapMake<Map::cWitch12>},
     {"superbonus", nullptr, "Map::cSuperBonus", kRowArena, mapMake<Map::cSuperBonus>},
-    {"redhood13", nullptr, "Map::cRedhood13", kRowArena, kNotBuilt},
+    {"redhood13", nullptr, "Map::cRedhood13", kRowArena, mapMake<Map::cRedhood13>},
     {"keypart", nullptr, "Map::cKeyPart", kRowArena, mapMake<Map::cKeyPart>},
     {"keydoor", nullptr, "Map::cKeyDoor", kRowArena, mapMake<Map::cKeyDoor>},
-    {"redhood16", nullptr, "Map::cRedhood16", kRowArena, kNotBuilt},
+    {"redhood16", nullptr, "Map::cRedhood16", kRowArena, mapMake<Map::cRedhood16>},
     {"giant20", nullptr, "Map::cGiant20", kRowArena, mapMake<Map::cGiant20>},
-    {"monk", nullptr, "Map::cMonk", kRowArena, kNotBuilt},
+    {"monk", nullptr, "Map::cMonk", kRowArena, mapMake<Map::cMonk>},
     {"horsewitch", nullptr, "Map::cHorseWitch", kRowArena, mapMake<Map::cHorseWitch>},
     {"dragon23", nullptr, "Map::cDragon23", kRowArena, mapMake<Map::cDragon23>},
     {"dragon26", nullptr, "Map::cDragon26", kRowArena, mapMake<Map::cDragon26>},
@@ -364,7 +370,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"torch", nullptr, "Map::cTorch", kRowArena, mapMake<Map::cTorch>},
     {"firebrother", nullptr, "Map::cFireBrother", kRowArena, mapMake<Map::cFireBrother>},
     {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},
-    {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, kNotBuilt},
+    {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, mapMake<Map::cSickAnimal>},
     {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, mapMake<Map::cCollectionItem>},
     {"witch17", nullptr, "Map::cWitch17", kRowArena, mapMake<Map::cWitch17>},
     {"lighteffect", nullptr, "Map::cLightEffect", kRowArena, mapMake<Map::cLightEffect>},
