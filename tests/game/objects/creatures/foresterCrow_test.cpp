@@ -71,6 +71,7 @@ TEST_F(ForesterCrowTest, AtLinkEveryPlaceBlocksAndPlaceZeroIsCurrent)
     EXPECT_EQ(crow->obstacleXS, 20);
     EXPECT_FALSE(crow->closed);
     EXPECT_EQ(crow->Target(3).x, 0) << "reads past the places give zeros";
+    EXPECT_TRUE(crow->WantsWorkerFromHome());
 
     gMap->Sort(); // the map re-marks its obstacles
     EXPECT_TRUE(Blocked(400, 400));
