@@ -27,6 +27,8 @@ char g_fpsText[32] = "";
 void appStartTimer()
 {
     g_timeBase = g_lastFrame = osTimeMs();
+    g_fps = FpsCounter{}; // the frame rate is counted afresh from the new time base
+    g_fpsText[0] = '\0';
 }
 
 float appGetTime()

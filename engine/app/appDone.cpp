@@ -4,6 +4,7 @@
 #include "engine/app/appInput.h"
 #include "engine/app/appMessageBox.h"
 #include "engine/app/appState.h"
+#include "engine/app/appVersion.h"
 #include "engine/app/appWindow.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
@@ -17,6 +18,7 @@ void appDoneEngine()
     iniFreeAll();
     appDestroySingletons();
     iniFreeAll();
+    appEngineDone();
 }
 
 void appDone()

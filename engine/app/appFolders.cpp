@@ -133,6 +133,14 @@ const char* appGetTempFolder()
     return g_tempFolder.c_str();
 }
 
+void appForgetFolders()
+{
+    g_userFolder = gWString();
+    g_localFolder = gWString();
+    g_tempFolder = gString();
+    g_userDone = g_localDone = g_tempDone = false;
+}
+
 gWString appFolderNameFromTitle(const char16_t* title)
 {
     std::u16string name = title ? title : u"";

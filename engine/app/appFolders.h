@@ -23,6 +23,9 @@ void appGetLocalFolder(char* buffer, int size);
 const gWString& appLocalFolder();
 // Temporary folder: the local folder, "\" and "org.braskengine.temp"; created when missing.
 const char* appGetTempFolder();
+// Forgets the folders worked out: the next request works them out again (a new start of the
+// frame in the same process).
+void appForgetFolders();
 // The folder name a game title gives: every character but ASCII letters and digits -> "_".
 gWString appFolderNameFromTitle(const char16_t* title);
 

@@ -63,6 +63,7 @@ void appTouchDown(uint32_t key, int x, int y);
 void appTouchMove(uint32_t key, int x, int y);
 void appTouchUp(uint32_t key, int x, int y);
 int appTouchCount();
+void appTouchClear(); // every touch forgotten, ids from 1 again (a new window)
 
 // Joystick as pseudo-keys: buttons 1-4 -> 10, 11, 14, 15; stick left 59, right 58, up 60,
 // down 61 (key messages sent to the window procedure).

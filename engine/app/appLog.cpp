@@ -21,12 +21,9 @@ bool g_leakReportRegistered = false;
 
 const char* logLevelFilePath()
 {
-    if (g_levelFile.IsEmpty()) {
-        gString path;
-        path.AssignWide(appUserFolder());
-        path.Append("/BraskEngine.ini");
-        g_levelFile = path;
-    }
+    // Made on each call: the user folder may be worked out again (appForgetFolders).
+    g_levelFile.AssignWide(appUserFolder());
+    g_levelFile.Append("/BraskEngine.ini");
     return g_levelFile.c_str();
 }
 

@@ -27,7 +27,7 @@ void appMountResourcePack(); // [resource_pack] use: mounts file (default "data.
 // Runs frames until the quit message; returns at once when there is no title.
 void appMessageLoop(appFrameCallback frame);
 void appDone();       // shut-down of the frame (window settings saved)
-void appDoneEngine(); // INI cache freed, singletons destroyed (last first)
+void appDoneEngine(); // INI cache freed, singletons destroyed (last first), engine not initialised
 // Calls the game's event callback while the loop runs and a callback exists; else 0.
 int appCallGameCallback(int code, int a, int b);
 int appNotifyGame(int code, int a, int b); // the same (device restored: 0, 0x314, 0)

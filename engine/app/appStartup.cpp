@@ -51,6 +51,7 @@ int appCreateWindow(appEventCallback callback, void* hostWindow)
     sAppFrame& f = appFrame();
     f.hostWindow = false;
     f.gameCallback = callback;
+    appTouchClear();
     logInitLevel();
     appInitEngine();
     appMountResourcePack();

@@ -48,3 +48,8 @@ bool appIsEngineInit()
 {
     return g_engineInit;
 }
+
+void appEngineDone()
+{
+    g_engineInit = false;
+}

@@ -14,3 +14,5 @@ void appEngineVersionText(int version, char* buffer, int size);
 // Called by grInit: the version-error box when the engine was not initialised.
 void appCheckEngineInit();
 bool appIsEngineInit();
+// The engine's shut-down: not initialised until the next version call.
+void appEngineDone();

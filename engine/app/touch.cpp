@@ -120,6 +120,12 @@ void appTouchUp(uint32_t key, int x, int y)
     appRouteTouch(kInputTouchUp, id, point);
 }
 
+void appTouchClear()
+{
+    g_touches.clear();
+    g_lastTouchId = 0;
+}
+
 int appTouchCount()
 {
     return static_cast<int>(g_touches.size());

@@ -85,8 +85,9 @@ int grInit(int width, int height, int bits, int fullScreen, int sync, void* wind
 {
     (void)sync; // presentation always uses the device's default interval
     appCheckEngineInit();
-    // A mode counts only while the render system exists: after grDone the same mode is made again.
-    if (gGr.system && width == gGr.modeWidth && height == gGr.modeHeight && bits == gGr.modeBits &&
+    // A mode counts only while its device exists: after grDone (or a display-mode query that made
+    // the render system alone) the same mode is made again.
+    if (gGr.system && gGr.device && width == gGr.modeWidth && height == gGr.modeHeight && bits == gGr.modeBits &&
         fullScreen == gGr.modeFullScreen)
         return GR_INIT_OK;
     HideApplicationWindow();

@@ -14,7 +14,7 @@ struct cBalance;
 
 // ---- Level files --------------------------------------------------------------------------------
 // "data/maps/<level>/..." ("dataTest/maps/<level>/..." for levels of 100 and above). Each builder
-// writes into a buffer of its own, valid until its next call.
+// writes into a buffer of its own, valid until its next call; map.ini and map.bin have one each.
 const char* gameLevelTaskPath(int level);             // .../task.ini
 const char* gameLevelBalancePath(int level);          // .../balance.ini
 const char* gameLevelTestPath(int level);             // .../test.ini

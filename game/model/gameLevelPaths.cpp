@@ -40,10 +40,13 @@ const char* gameLevelTestPath(int level)
     return levelPathInto(path, levelRoot(level), level, "test.ini");
 }
 
+// A buffer for each file, so that both paths can be passed to one call.
 const char* gameLevelMapPath(int level, bool binary)
 {
-    static char path[kLevelPathSize];
-    return levelPathInto(path, levelRoot(level), level, binary ? "map.bin" : "map.ini");
+    static char iniPath[kLevelPathSize];
+    static char binPath[kLevelPathSize];
+    return binary ? levelPathInto(binPath, levelRoot(level), level, "map.bin")
+                  : levelPathInto(iniPath, levelRoot(level), level, "map.ini");
 }
 
 const char* gameLevelSoundsPath(int level)

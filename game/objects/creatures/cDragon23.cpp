@@ -69,6 +69,11 @@ void cDragon23::TakeWorkerFromEgg(int32_t workerId)
     RestartAnimTimer();
 }
 
+bool cDragon23::WantsWorkerFromHome()
+{
+    return stage == 0;
+}
+
 int cDragon23::TryStartOperation(bool byPlayer)
 {
     const sDragonOrder* order = dragonOrderOf(stage);

@@ -31,6 +31,7 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
+    bool WantsWorkerFromHome() override; // stage 0
 
     // ---- Operations added ---------------------------------------------------------------------
     // The egg's carrier handed over for the first order (kind 2, nothing to pay, the dragon at

@@ -10,6 +10,7 @@
 #include "core/anim/anmStream.h"
 #include "engine/app/appVersion.h"
 #include "engine/base/cSingleton.h"
+#include "engine/config/iniApi.h"
 #include "engine/base/logMessage.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
@@ -89,6 +90,7 @@ protected:
     void TearDown() override
     {
         appDestroySingletons();
+        iniFreeAll(); // the next case reads its own files
         if (graphics) {
             grDone(false);
             grResetSpriteKeys();

@@ -179,6 +179,7 @@ protected:
     }
     void TearDown() override
     {
+        FxManager::ResetPyroEffects(); // the next case reads its own effects file
         if (graphics) {
             grDone(false);
             rdUseRecorder(nullptr);

@@ -2,6 +2,14 @@
 // captured message box and the fake game callbacks (fakeGame.cpp).
 #pragma once
 
+#include "engine/app/appFolders.h"
+#include "engine/app/appMain.h"
+#include "engine/app/appState.h"
+#include "engine/base/logMessage.h"
+#include "engine/graphics/grDevice.h"
+#include "platform/os/osCursor.h"
+#include "platform/os/osIcon.h"
+#include "engine/config/iniApi.h"
 #include "platform/os/osMessageBox.h"
 #include "platform/os/osMessages.h"
 #include "platform/os/osSystem.h"
@@ -36,6 +44,9 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        appForgetFolders(); // each case has its own data folders and reads its own files
+        iniFreeAll();
+        fakeGame() = FakeGame{};
         osMessagesReset();
         osSetMessageBoxHook(
             [this](const std::string& text, const std::string& caption, unsigned type) {
@@ -46,8 +57,19 @@ protected:
     void TearDown() override
     {
         osSetMessageBoxHook({});
+        if (grIsInit()) // a case that started graphics without its shut-down
+            grDone(false);
+        sAppFrame& f = appFrame(); // what a window left behind
+        osCursorFree(f.cursor);
+        osIconFree(f.bigIcon);
+        osIconFree(f.smallIcon);
         osShutdown();
         osMessagesReset();
+        appForgetFolders();
+        iniFreeAll();
+        appFrame() = sAppFrame{}; // a new process's frame: active, no window
+        appDoneEngine();
+        logSetLevel(kLogLevelUnread);
     }
 
     void WriteGameIni(const std::string& body) const { work.Write("game.ini", body); }

@@ -65,6 +65,13 @@ TEST_F(RecorderGraphicsTest, SameModeAfterDoneCreatesTheDeviceAgain)
     EXPECT_EQ(grGetDevice(), nullptr);
     EXPECT_EQ(grInit(1024, 768, 32, 0, 0, Window()), GR_INIT_OK);
     EXPECT_NE(grGetDevice(), nullptr);
+    // A display-mode query between them makes the render system alone: still a new device.
+    grDone(false);
+    int width = 0;
+    grQueryDisplayMode(&width, nullptr);
+    EXPECT_EQ(grGetDevice(), nullptr);
+    EXPECT_EQ(grInit(1024, 768, 32, 0, 0, Window()), GR_INIT_OK);
+    EXPECT_NE(grGetDevice(), nullptr);
 }
 
 TEST_F(RecorderGraphicsTest, TrueColourDisplayFillsTheThreeFormatSlots)

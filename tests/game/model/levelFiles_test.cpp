@@ -44,6 +44,11 @@ TEST(LevelFiles, EachBuilderNamesItsFileInTheLevelFolder)
     const char* balance = gameLevelBalancePath(8);
     EXPECT_STREQ(task, "data/maps/7/task.ini");
     EXPECT_STREQ(balance, "data/maps/8/balance.ini");
+    // Both map files named in one call (the map's creation takes both).
+    const char* mapIni = gameLevelMapPath(5, false);
+    const char* mapBin = gameLevelMapPath(5, true);
+    EXPECT_STREQ(mapIni, "data/maps/5/map.ini");
+    EXPECT_STREQ(mapBin, "data/maps/5/map.bin");
 }
 
 class Balance : public ::testing::Test {

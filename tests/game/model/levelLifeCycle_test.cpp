@@ -103,6 +103,8 @@ protected:
         SetSwitches("");
         iniFreeAll();
         appDestroySingletons();
+        grDone(false); // the next case makes its own device
+        rdSetSystemFactory(nullptr);
         osSetMessageBoxHook({});
     }
     void LinkLevelFile(int level, const char* file) { testLinkDemoLevelFile(work, level, file); }

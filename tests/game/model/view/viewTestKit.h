@@ -117,6 +117,8 @@ protected:
         gPlayerList = cPlayerList();
         iniFreeAll();
         appDestroySingletons();
+        grDone(false); // the next case makes its own device
+        rdSetSystemFactory(nullptr);
         osSetMessageBoxHook({});
     }
 

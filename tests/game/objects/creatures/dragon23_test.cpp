@@ -23,6 +23,7 @@ protected:
                          GameEvent::Dragon23GotEgg})
             registry.Subscribe(type, &recorder);
         ClearLevelAndWorker();
+        worker->atHome = true; // the first order takes a worker from home
     }
     void TearDown() override
     {
@@ -169,6 +170,7 @@ TEST_F(Dragon23Test, TheCostFollowsTheStage)
             << "stage " << c.stage << ", Food " << c.foodHeld;
         EXPECT_EQ(cost[ResourceKind::Food], c.costFood)
             << "stage " << c.stage << ", Food " << c.foodHeld;
+        EXPECT_EQ(dragon->WantsWorkerFromHome(), c.stage == 0) << "stage " << c.stage;
     }
     dragon->stage = 0;
     store.amounts = Game::cResources{{0, 1, 0, 0}};
