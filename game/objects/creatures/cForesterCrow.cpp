@@ -133,6 +133,11 @@ int cForesterCrow::TryStartOperation(bool byPlayer)
                                  kCrowWorkAction, kCrowReleaseMode);
 }
 
+bool cForesterCrow::WantsWorkerFromHome()
+{
+    return true;
+}
+
 bool cForesterCrow::GetOperationCost(Game::cResources*, Game::cResources* cost,
                                      Game::cResources*)
 {

@@ -30,11 +30,14 @@ protected:
         std::string anims = "anim0=Crow_Perch\nanim1=Crow_Fidget\nanim2=Crow_Home\n";
         for (int slot = 3; slot <= 10; ++slot)
             anims += "anim" + std::to_string(slot) + "=Crow_Fly\n";
-        return Load<cForesterCrow>(
+        cForesterCrow* crow = Load<cForesterCrow>(
             "Crow1", "forestercrow", "forestercrow",
             "x=400\ny=300\nPerson_Repair_Time=500\nobstacleSizeX=30\nobstacleSizeY=30\n" + anims +
                 keys,
             30);
+        if (worker)
+            worker->atHome = true; // the order takes a worker as the crow asks
+        return crow;
     }
     std::string Places() const
     {
@@ -71,6 +74,7 @@ TEST_F(ForesterCrowTest, AtLinkEveryPlaceBlocksAndPlaceZeroIsCurrent)
     EXPECT_EQ(crow->obstacleXS, 20);
     EXPECT_FALSE(crow->closed);
     EXPECT_EQ(crow->Target(3).x, 0) << "reads past the places give zeros";
+    EXPECT_TRUE(crow->WantsWorkerFromHome());
 
     gMap->Sort(); // the map re-marks its obstacles
     EXPECT_TRUE(Blocked(400, 400));
@@ -133,6 +137,7 @@ TEST_F(ForesterCrowTest, TwoOrdersSendItFromBothPlacesAndThenItTakesNoMore)
     EXPECT_EQ(mapSoundCount("RavenOpen"), 1);
 
     ClearWorkers();
+    worker->atHome = true;
     OrderAndArrive(crow, worker);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 2);
     Play([&] { return crow->stage == 2; });
