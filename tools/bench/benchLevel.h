@@ -81,24 +81,16 @@ inline void benchReleaseLevel()
 }
 
 #ifdef BRASK_BENCH_DATA
+#include "tools/bench/benchDemoFolder.h"
+
 // A demo level loaded in a temporary folder of its own over the built data (BRASK_BENCH_DATA),
 // on the 1366-wide recorder device; Close releases it and removes the folder.
 class cBenchLevelFolder {
 public:
     bool Open(int level)
     {
-        namespace fs = std::filesystem;
-        m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "bench-level-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
+        if (!m_folder.Enter("bench-level"))
             return false;
-        m_folder = pattern;
-        fs::current_path(m_folder);
-        fs::create_directories("data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_BENCH_DATA))
-            if (entry.path().filename() != "test.ini")
-                fs::create_symlink(entry.path(), fs::path("data") / entry.path().filename());
-        std::ofstream("data/test.ini") << "[main]\n";
         if (!benchStartGame(&m_windowToken))
             return false;
         benchLoadLevel(level);
@@ -108,14 +100,11 @@ public:
     void Close()
     {
         benchReleaseLevel();
-        std::error_code error;
-        std::filesystem::current_path(m_previous, error);
-        std::filesystem::remove_all(m_folder, error);
+        m_folder.Leave();
     }
 
 private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_folder;
+    cBenchDemoFolder m_folder;
     int m_windowToken = 0;
 };
 #endif

@@ -7,11 +7,28 @@
 #include "game/map/mapSoundCapture.h"
 
 #include "game/fx/cEffect.h"
+#include "game/model/cOperationsQueue.h"
 #include "game/model/cProfile.h"
 #include "game/rules/gameModes.h"
 
 #include <cstring>
 #include <string>
+
+
+// Steps of 25 ms as the model runs them: the queue hands out workers, the map updates and
+// animates; until the condition holds (at most limit ms). The ms run.
+template <class Condition>
+int economyRunWithQueue(Game::cOperationsQueue& queue, Condition done, int limit = 20000)
+{
+    int ms = 0;
+    while (!done() && ms < limit) {
+        queue.Update();
+        gMap->Update(25);
+        gMap->UpdateAnimations(25);
+        ms += 25;
+    }
+    return ms;
+}
 
 class EconomyTest : public WorkTest {
 protected:

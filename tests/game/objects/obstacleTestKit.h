@@ -39,14 +39,7 @@ protected:
     // animates; until the condition holds (at most limit ms). The ms run.
     template <class Condition> int Run(Condition done, int limit = 20000)
     {
-        int ms = 0;
-        while (!done() && ms < limit) {
-            queue.Update();
-            gMap->Update(25);
-            gMap->UpdateAnimations(25);
-            ms += 25;
-        }
-        return ms;
+        return economyRunWithQueue(queue, done, limit);
     }
 
     // The game stream set so that its next draw is r (0..32767): the state before the step

@@ -58,14 +58,7 @@ protected:
     static void Post(int type) { gamePostEvent(type); }
     template <class Condition> int Run(Condition done, int limit = 20000)
     {
-        int ms = 0;
-        while (!done() && ms < limit) {
-            queue.Update();
-            gMap->Update(25);
-            gMap->UpdateAnimations(25);
-            ms += 25;
-        }
-        return ms;
+        return economyRunWithQueue(queue, done, limit);
     }
     size_t Count(int type) const { return Heard(type).size(); }
 

@@ -63,14 +63,7 @@ protected:
     }
     template <class Condition> int Run(Condition done, int limit = 20000)
     {
-        int ms = 0;
-        while (!done() && ms < limit) {
-            queue.Update();
-            gMap->Update(25);
-            gMap->UpdateAnimations(25);
-            ms += 25;
-        }
-        return ms;
+        return economyRunWithQueue(queue, done, limit);
     }
 
     Game::cOperationsQueue queue;
