@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -49,6 +50,11 @@ void logSetLevel(int level)
 void logSetErrorLog(bool enabled, const char* path)
 {
     g_errorLogEnabled = enabled;
+    if (g_errorLog && std::strcmp(g_errorLogPath.c_str(), path ? path : "") != 0) {
+        // A new path: the next message opens it instead of writing on into the old file.
+        std::fclose(g_errorLog);
+        g_errorLog = nullptr;
+    }
     g_errorLogPath = path;
 }
 

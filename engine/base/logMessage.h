@@ -14,7 +14,8 @@ int  logGetLevel();
 void logSetLevel(int level);
 
 // Error log: one time-stamped line per message while enabled; the file is opened (and
-// emptied, with its two-line header) on the first message, and retried on failure.
+// emptied, with its two-line header) on the first message, and retried on failure; a new path
+// closes the open file, so the next message goes to the new one.
 void logSetErrorLog(bool enabled, const char* path);
 void logPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 bool logOpen();

@@ -170,6 +170,21 @@ TEST_F(AppStartup, ErrorLogIsWrittenToTheTemporaryFolderOnlyWhenEnabled)
     EXPECT_TRUE(fits(rest.substr(dateEnd + 24), "99-99-9999 99:99:99 -> first 1\r\n")) << text;
 }
 
+// A new path takes the next message even while the old file is open.
+TEST_F(AppStartup, ANewErrorLogPathTakesTheNextMessage)
+{
+    const std::string first = (work.Path() / "first.log").string();
+    const std::string second = (work.Path() / "second.log").string();
+    logSetErrorLog(true, first.c_str());
+    logPrint("to the first");
+    logSetErrorLog(true, second.c_str());
+    logPrint("to the second");
+    logSetErrorLog(false, second.c_str());
+    EXPECT_NE(readFileBytes(first).find("to the first"), std::string::npos);
+    EXPECT_EQ(readFileBytes(first).find("to the second"), std::string::npos);
+    EXPECT_NE(readFileBytes(second).find("to the second"), std::string::npos);
+}
+
 TEST_F(AppStartup, NoErrorLogWithoutTheKey)
 {
     WriteGameIni("[main]\nname=Demo\npath=DemoGame\n");

@@ -26,6 +26,7 @@ protected:
     // The cursor alone, as CreateInterface makes it; its player 0 given a running 1000 ms run.
     static void MakeCursor()
     {
+        gGameCursorOn = false; // the profile's switch off, whatever an earlier case left
         gGameCursor = new cGameCursor();
         gGameCursor->players[0].timer.SetPeriod(1000);
         gGameCursor->players[0].timer.Restart();

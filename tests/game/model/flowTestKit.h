@@ -33,6 +33,7 @@ public:
     cErrorLogWatch()
     {
         logSetErrorLog(true, Path().c_str());
+        logOpen(); // the mark after the header a newly opened file starts with
         std::error_code error;
         const auto size = std::filesystem::file_size(Path(), error);
         m_mark = error ? 0 : static_cast<size_t>(size);
