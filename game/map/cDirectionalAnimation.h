@@ -18,8 +18,17 @@ public:
     Core::cAnimationPlayer& Get(int direction);
     const Core::cAnimationPlayer& Get(int direction) const;
 
+    // Keys name + "_anim" + d (d 0..7) of the file's section: each found record is copied into
+    // the player of d (a reference taken on it); an empty value, "null" in any case or a name the
+    // registry does not hold leaves that player as it is.
+    void LoadFromIni(const char* file, const char* section, const char* name);
+
     Core::cAnimationPlayer players[kDirections];
 };
+
+// The player set to the frame and started: time = frame / frames x length (length - 1 for a
+// player holding its end at frame = frames, 0 without frames), period - time counting down.
+void mapStartPlayerAtFrame(Core::cAnimationPlayer& player, int32_t frame);
 
 Core::cAnimationPlayer& mapEmptyAnimationPlayer();
 cDirectionalAnimation& mapEmptyDirectionalAnimation();

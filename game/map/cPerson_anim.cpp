@@ -57,17 +57,8 @@ bool cPerson::LoadAnimationsFromIni(const char* file, const char* section)
 {
     if (!file || !*file || !section || !*section)
         return false;
-    char key[48];
-    for (int a = 1; a < PersonAction::Count; ++a) {
-        for (int d = 0; d < cDirectionalAnimation::kDirections; ++d) {
-            std::snprintf(key, sizeof key, "%s_anim%d", mapPersonActionName(a), d);
-            const char* value = iniGetString(file, section, key, "");
-            if (!value || !*value || strCompareNoCase(value, "null") == 0)
-                continue;
-            if (const Core::cAnimationPlayer* record = Core::gAnimationManager.Get(value))
-                animations[a].players[d] = *record;
-        }
-    }
+    for (int a = 1; a < PersonAction::Count; ++a)
+        animations[a].LoadFromIni(file, section, mapPersonActionName(a));
     SetActionAnimation(action, direction, 0);
     return true;
 }
@@ -81,10 +72,7 @@ Core::cAnimationPlayer& cPerson::Player(int forAction, int forDirection)
 
 void cPerson::SetActionAnimation(int forAction, int forDirection, int phase)
 {
-    Core::cAnimationPlayer& player = Player(forAction, forDirection);
-    const int32_t at = player.FrameCount() > 0 ? player.FrameToTime(phase) : 0;
-    player.timer.value = (player.timer.flags & Core::TIMER_COUNTDOWN) ? player.timer.period - at : at;
-    player.timer.flags &= static_cast<uint8_t>(~Core::TIMER_STOPPED);
+    mapStartPlayerAtFrame(Player(forAction, forDirection), phase);
 }
 
 void cPerson::FaceTarget()

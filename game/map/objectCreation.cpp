@@ -75,6 +75,10 @@
 #include "game/objects/creatures/cSquidward.h"
 #include "game/objects/creatures/cSuperBonus.h"
 #include "game/objects/creatures/cWitch17.h"
+#include "game/objects/creatures/cBuilder.h"
+#include "game/objects/creatures/cHouse.h"
+#include "game/objects/creatures/cMainBuilder.h"
+#include "game/objects/creatures/cWhiteWolf.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
 #include "game/objects/obstacles/cArm.h"
@@ -263,7 +267,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"fx", "mapeffect", "Map::cEffect", kRowArena, mapMake<Map::cEffect>},
     {"fx", "drumfire", "Map::cDrumFire", kRowArena, mapMake<Map::cDrumFire>},
     {"gatewall", nullptr, "Map::cGatewall", kRowHeap, mapMake<Map::cGatewall>},
-    {"WhiteWolf", nullptr, "Map::cWhiteWolf", kRowHeap, kNotBuilt},
+    {"WhiteWolf", nullptr, "Map::cWhiteWolf", kRowHeap, mapMake<Map::cWhiteWolf>},
     {"troll", nullptr, "Map::cTroll", kRowHeap, kNotBuilt},
     {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
     {"drums", nullptr, "Map::cDrums", kRowHeap, kNotBuilt},
@@ -282,9 +286,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, mapMake<Map::cCaveCover>},
     {"caveblock", nullptr, "Map::cCaveBlock", kRowArena, mapMake<Map::cCaveBlock>},
-    {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
-    {"builder", nullptr, "Map::cBuilder", kRowArena, kNotBuilt},
-    {"mainbuilder", nullptr, "Map::cMainBuilder", kRowArena, kNotBuilt},
+    {"house", nullptr, "Map::cHouse", kRowArena, mapMake<Map::cHouse>},
+    {"builder", nullptr, "Map::cBuilder", kRowArena, mapMake<Map::cBuilder>},
+    {"mainbuilder", nullptr, "Map::cMainBuilder", kRowArena, mapMake<Map::cMainBuilder>},
     {"mainbuilder21", nullptr, "Map::cMainBuilder21", kRowArena, kNotBuilt},
     {"megabridge", nullptr, "Map::cMegaBridge", kRowArena, mapMake<Map::cMegaBridge>},
     {"megabridgehandrail", nullptr, "Map::cMegaBridgeHandrail", kRowArena,

@@ -28,6 +28,11 @@ void creatureCarryPhase(const Core::cAnimationPlayer& from, Core::cAnimationPlay
 void cCreatureWalker::Start(cObject& owner, const cPath& path)
 {
     follower.Start(speed, path);
+    Show(owner);
+}
+
+void cCreatureWalker::Show(cObject& owner)
+{
     if (follower.HasSegment())
         Turn(owner, true);
 }
@@ -59,6 +64,8 @@ void cCreatureWalker::DrawOwn(cObject& owner, const sDrawContext* context)
 
 Core::cAnimationPlayer& cCreatureWalker::Player(cObject& owner) const
 {
+    if (set)
+        return set->Get(direction);
     const int slot = Slot();
     return slot >= 0 && slot < kObjectAnimSlots ? owner.anims[slot] : owner.CurrentPlayer();
 }
@@ -67,11 +74,13 @@ void cCreatureWalker::Turn(cObject& owner, bool first)
 {
     const gPoint vector = follower.GetDirection();
     const int d = mapDirectionFromVector(static_cast<float>(vector.x), static_cast<float>(vector.y));
-    if (baseSlot + d < 0 || baseSlot + d >= kObjectAnimSlots)
+    if (!set && (baseSlot + d < 0 || baseSlot + d >= kObjectAnimSlots))
         return;
     if (first) {
         direction = d;
-        if (mode == WalkerMode::Switch)
+        if (set)
+            mapStartPlayerAtFrame(Player(owner), 0);
+        else if (mode == WalkerMode::Switch)
             owner.SetAnimation(Slot(), false);
         else
             Player(owner).timer.Start(0);
@@ -82,7 +91,7 @@ void cCreatureWalker::Turn(cObject& owner, bool first)
     const Core::cAnimationPlayer& old = Player(owner);
     direction = d;
     creatureCarryPhase(old, Player(owner));
-    if (mode == WalkerMode::Switch)
+    if (!set && mode == WalkerMode::Switch)
         owner.currentAnim = Slot();
 }
 

@@ -11,11 +11,15 @@
 //   - WalkerMode::Own: the owner keeps showing another slot; the walker restarts the slot's own
 //     frame timer on the first segment (AdvanceOwn advances it), and the owner draws it at the
 //     walker's point (DrawOwn).
+// With a directional set given (set), the walking players are that set's instead of slots: the
+// player of direction d is set->Get(d), started at frame 0 on the first segment, the owner's
+// slots untouched (the owner draws it).
 // With moveGroup set, each Step moves the owner and the objects of its group to the walker's
 // point (mapMoveSubjectGroup); otherwise the owner stays where it is.
 // Game-loop thread only.
 #pragma once
 
+#include "game/map/cDirectionalAnimation.h"
 #include "game/map/cPathFollower.h"
 #include "game/map/sDrawContext.h"
 
@@ -56,6 +60,9 @@ public:
     // (Switch: SetAnimation; Own: its frame timer restarted). The direction is kept when the
     // path has no segment.
     void Start(cObject& owner, const cPath& path);
+    // The player of the current segment's direction shown from its start (as the first segment
+    // of Start); nothing without a segment.
+    void Show(cObject& owner);
     // Advances the follower by dt (ms) and, with moveGroup, moves the owner's group there. At a
     // waypoint with more path: the slot of the new segment's direction (Turn).
     WalkerStep Step(cObject& owner, int dt);
@@ -78,6 +85,7 @@ public:
     int32_t direction = kWalkerStartDirection; // 0..7, the last shown
     WalkerMode mode = WalkerMode::Switch;
     bool moveGroup = true;
+    cDirectionalAnimation* set = nullptr; // the walking players, when not the owner's slots
 
 private:
     // The slot of the current segment's direction; first: shown from its start; later: when the
