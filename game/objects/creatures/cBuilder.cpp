@@ -55,6 +55,16 @@ bool cBuilder::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
+void cBuilder::SaveToIni(const char* file)
+{
+    cObject::SaveToIni(file);
+    if (!file || !*file || name.Length() == 0)
+        return;
+    iniSetString(file, name.c_str(), "MainBuilder", mainBuilderName.c_str(), false);
+    iniSetString(file, name.c_str(), "FirstHouse", houseNames[0].c_str(), false);
+    iniSetString(file, name.c_str(), "SecondHouse", houseNames[1].c_str(), false);
+}
+
 void cBuilder::OnLevelLoaded()
 {
     cObject::OnLevelLoaded();

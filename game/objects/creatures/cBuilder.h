@@ -37,6 +37,7 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     void OnEvent(const Game::cEvent& event) override; // 157 naming its main builder: StartWalk
     bool LoadFromIni(const char* file, const char* section) override; // + the three names
+    void SaveToIni(const char* file) override; // + the three names
     // The start point, the shared support-point counter back to 0, an idle kind at a random frame.
     void OnLevelLoaded() override;
     bool Update(int dt) override; // the walk and the building

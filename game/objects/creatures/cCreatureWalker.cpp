@@ -74,13 +74,15 @@ void cCreatureWalker::Turn(cObject& owner, bool first)
 {
     const gPoint vector = follower.GetDirection();
     const int d = mapDirectionFromVector(static_cast<float>(vector.x), static_cast<float>(vector.y));
-    if (!set && (baseSlot + d < 0 || baseSlot + d >= kObjectAnimSlots))
+    if (set) {
+        TurnSet(d, first);
+        return;
+    }
+    if (baseSlot + d < 0 || baseSlot + d >= kObjectAnimSlots)
         return;
     if (first) {
         direction = d;
-        if (set)
-            mapStartPlayerAtFrame(Player(owner), 0);
-        else if (mode == WalkerMode::Switch)
+        if (mode == WalkerMode::Switch)
             owner.SetAnimation(Slot(), false);
         else
             Player(owner).timer.Start(0);
@@ -91,8 +93,22 @@ void cCreatureWalker::Turn(cObject& owner, bool first)
     const Core::cAnimationPlayer& old = Player(owner);
     direction = d;
     creatureCarryPhase(old, Player(owner));
-    if (!set && mode == WalkerMode::Switch)
+    if (mode == WalkerMode::Switch)
         owner.currentAnim = Slot();
+}
+
+void cCreatureWalker::TurnSet(int d, bool first)
+{
+    if (first) {
+        direction = d;
+        mapStartPlayerAtFrame(set->Get(d), 0);
+        return;
+    }
+    if (d == direction)
+        return;
+    const Core::cAnimationPlayer& old = set->Get(direction);
+    direction = d;
+    creatureCarryPhase(old, set->Get(d));
 }
 
 } // namespace Map

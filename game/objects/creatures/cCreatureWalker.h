@@ -11,9 +11,6 @@
 //   - WalkerMode::Own: the owner keeps showing another slot; the walker restarts the slot's own
 //     frame timer on the first segment (AdvanceOwn advances it), and the owner draws it at the
 //     walker's point (DrawOwn).
-// With a directional set given (set), the walking players are that set's instead of slots: the
-// player of direction d is set->Get(d), started at frame 0 on the first segment, the owner's
-// slots untouched (the owner draws it).
 // With moveGroup set, each Step moves the owner and the objects of its group to the walker's
 // point (mapMoveSubjectGroup); otherwise the owner stays where it is.
 // Game-loop thread only.
@@ -85,12 +82,16 @@ public:
     int32_t direction = kWalkerStartDirection; // 0..7, the last shown
     WalkerMode mode = WalkerMode::Switch;
     bool moveGroup = true;
-    cDirectionalAnimation* set = nullptr; // the walking players, when not the owner's slots
+    // With a directional set the walking players are that set's instead of slots: the player of
+    // direction d is set->Get(d), started at frame 0 on the first segment and carrying the
+    // phase at a turn; the mode and the owner's slots play no part (the owner draws it).
+    cDirectionalAnimation* set = nullptr;
 
 private:
     // The slot of the current segment's direction; first: shown from its start; later: when the
     // direction differs, it takes over the old slot's phase.
     void Turn(cObject& owner, bool first);
+    void TurnSet(int d, bool first); // the same for the players of set
 };
 
 // The new player continues from the start of the frame the old one reached, its timer running.

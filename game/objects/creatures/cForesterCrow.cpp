@@ -141,11 +141,7 @@ bool cForesterCrow::WantsWorkerFromHome()
 bool cForesterCrow::GetOperationCost(Game::cResources*, Game::cResources* cost,
                                      Game::cResources*)
 {
-    Game::cResources missing;
-    const bool canPay = GetMissingResources(OperationKind::Repair, &missing, false);
-    if (cost)
-        *cost = missing;
-    return canPay;
+    return creatureRepairCost(*this, cost);
 }
 
 void cForesterCrow::GetHintKeys(const char** title, const char** spend, const char** get)

@@ -33,6 +33,13 @@ bool cHouse::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
+void cHouse::SaveToIni(const char* file)
+{
+    cObject::SaveToIni(file);
+    if (file && *file && name.Length() != 0)
+        iniSetInt(file, name.c_str(), "state", state, false);
+}
+
 void cHouse::ApplyState(bool notBuilt)
 {
     if (notBuilt) {

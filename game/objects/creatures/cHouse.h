@@ -37,6 +37,7 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     void OnEvent(const Game::cEvent& event) override; // 158 naming it: the build starts
     bool LoadFromIni(const char* file, const char* section) override; // + sounds, state
+    void SaveToIni(const char* file) override; // + state
     bool Update(int dt) override; // the fade steps, event 27, the glow
     void Draw(const sDrawContext* context) override;
     void RegisterInLists(Game::cEventRegistry* registry) override; // 158 only

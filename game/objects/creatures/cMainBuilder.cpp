@@ -39,6 +39,15 @@ bool cMainBuilder::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
+void cMainBuilder::SaveToIni(const char* file)
+{
+    cSubjectObject::SaveToIni(file);
+    if (!file || !*file || name.Length() == 0)
+        return;
+    iniSetInt(file, name.c_str(), "useRoses", useRoses ? 1 : 0, false);
+    iniSetString(file, name.c_str(), "childScript", kMainBuilderChildScript, false);
+}
+
 void cMainBuilder::OnLevelLoaded()
 {
     char text[100];
@@ -127,11 +136,7 @@ bool cMainBuilder::IsOperable()
 bool cMainBuilder::GetOperationCost(Game::cResources*, Game::cResources* cost,
                                     Game::cResources*)
 {
-    Game::cResources missing;
-    const bool canPay = GetMissingResources(OperationKind::Repair, &missing, false);
-    if (cost)
-        *cost = missing;
-    return canPay;
+    return creatureRepairCost(*this, cost);
 }
 
 void cMainBuilder::GetHintKeys(const char** title, const char** spend, const char** get)

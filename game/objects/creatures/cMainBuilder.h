@@ -34,6 +34,7 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     void OnEvent(const Game::cEvent& event) override; // + 198: roses delivered, hint emptied
     bool LoadFromIni(const char* file, const char* section) override; // + useRoses, sounds
+    void SaveToIni(const char* file) override; // + useRoses, childScript
     void OnLevelLoaded() override; // the roses hint, then the subject's link
     void RegisterInLists(Game::cEventRegistry* registry) override; // + 198
     bool Update(int dt) override; // the idle, gesture and work cycle; 157 after the work

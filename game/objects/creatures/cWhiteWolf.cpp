@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Map {
 
@@ -68,6 +69,26 @@ bool cWhiteWolf::LoadFromIni(const char* file, const char* section)
         anims[a].LoadFromIni(kWhiteWolfFile, "animations", kWhiteWolfActionNames[a]);
     SetActionAnimation(action, direction, 0);
     return true;
+}
+
+void cWhiteWolf::SaveToIni(const char* file)
+{
+    cSubjectObject::SaveToIni(file);
+    if (!file || !*file || name.Length() == 0)
+        return;
+    const char* section = name.c_str();
+    for (int i = 0; i < kWhiteWolfStages; ++i) {
+        const std::pair<const char*, int> keys[] = {
+            {"targetX", targets[i].x},          {"targetY", targets[i].y},
+            {"wolfSupportX", wolfSupports[i].x}, {"wolfSupportY", wolfSupports[i].y},
+            {"flipX", flips[i] ? 1 : 0},         {"obstacleSizeX", obstacleSizes[i].x},
+            {"obstacleSizeY", obstacleSizes[i].y}, {"obstacleDeltaX", obstacleDeltas[i].x},
+            {"obstacleDeltaY", obstacleDeltas[i].y}, {"Person_Repair_Time_Food", prices[i]}};
+        for (const auto& [stem, value] : keys)
+            iniSetInt(file, section, (stem + std::to_string(i)).c_str(), value, false);
+    }
+    iniSetInt(file, section, "idlePeriodMin", idlePeriodMin, false);
+    iniSetInt(file, section, "idlePeriodMax", idlePeriodMax, false);
 }
 
 gPoint cWhiteWolf::Target(int i) const
@@ -294,13 +315,10 @@ bool cWhiteWolf::IsOperable()
     return true;
 }
 
-bool cWhiteWolf::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
+bool cWhiteWolf::GetOperationCost(Game::cResources*, Game::cResources* cost,
+                                  Game::cResources*)
 {
-    Game::cResources missing;
-    const bool canPay = GetMissingResources(OperationKind::Repair, &missing, false);
-    if (cost)
-        *cost = missing;
-    return canPay;
+    return creatureRepairCost(*this, cost);
 }
 
 void cWhiteWolf::GetHintKeys(const char** title, const char** spend, const char** get)

@@ -40,6 +40,7 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     void OnEvent(const Game::cEvent& event) override; // + event 2 of "SaveWolf": the long howl
     bool LoadFromIni(const char* file, const char* section) override;
+    void SaveToIni(const char* file) override; // + the stage keys and the idle bounds
     void OnLevelLoaded() override; // closed without target 0; the idle period
     bool UpdateAnimation(int dt) override;
     bool Update(int dt) override; // the run; the sound set; the subject's

@@ -93,6 +93,15 @@ int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind,
     return 0;
 }
 
+bool creatureRepairCost(const Map::cSubjectObject& subject, Game::cResources* cost)
+{
+    Game::cResources missing;
+    const bool canPay = subject.GetMissingResources(OperationKind::Repair, &missing, false);
+    if (cost)
+        *cost = missing;
+    return canPay;
+}
+
 void creaturePostPicked(const Map::cObject& item, int32_t pickerId)
 {
     for (const char* name : kCreaturePickAddressed)

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+namespace Game {
+struct cResources;
+}
 namespace Map {
 class cObject;
 class cSubjectObject;
@@ -46,6 +49,10 @@ void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_
 // Callers add their own sounds and flags around it.
 int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
                           int workAction, int releaseMode);
+
+// GetOperationCost of a creature ordered with the repair (kind 2): the store's shortfall per
+// resource into cost (when given); whether the store can pay.
+bool creatureRepairCost(const Map::cSubjectObject& subject, Game::cResources* cost);
 
 // A picked quest item reports itself: event 26 for the subjects named "WoodStone61", "Food17"
 // and "Ore1" in turn (each goes away), then event 96 (the item's id, the picker as second id,

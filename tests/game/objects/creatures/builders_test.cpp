@@ -188,7 +188,9 @@ TEST_F(BuildersTest, ABuilderIdlesByALoggedDrawAtASilentFrameAndCutsItsNames)
     EXPECT_EQ(std::strlen(builder->houseNames[0].c_str()), 31u);
     EXPECT_STREQ(builder->houseNames[1].c_str(), "");
     EXPECT_EQ(builder->anims[Map::BUILDER_MOVE].Get(3).id, Map::mapNameId("B_Move"));
-    EXPECT_EQ(builder->Player(builder->animKind, 4).timer.value % 200, 0) << "a whole frame";
+    const Core::cAnimationPlayer& player = builder->Player(builder->animKind, 4);
+    EXPECT_EQ(player.timer.value, player.FrameToTime(player.GetFrame())) << "a whole frame";
+    EXPECT_FALSE(player.timer.IsStopped());
     EXPECT_TRUE(Subscribed(157, builder));
     EXPECT_FALSE(Subscribed(14, builder));
 }
@@ -371,6 +373,27 @@ TEST_F(BuildersTest, OnLevel7TheDustGoesToLayer91)
     ASSERT_EQ(Effects("RepairDust_big").size(), 1u);
     EXPECT_EQ(Effects("RepairDust_big")[0]->layer, 91);
     EXPECT_EQ(house->state, Map::HOUSE_BUILDING);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BuildersTest, TheSaveFormsWriteWhatTheLoadReads)
+{
+    ClearLevel();
+    cMainBuilder* main = MainBuilder("useRoses=1\n");
+    cBuilder* builder = Builder("Builder1", 100, 400,
+                                "MainBuilder=MainB1\nFirstHouse=House1\nSecondHouse=House2\n", 41);
+    cHouse* house = House("House1", 400, 200, "state=2\n", 50);
+    for (Map::cObject* object : std::initializer_list<Map::cObject*>{main, builder, house})
+        object->SaveToIni("data/maps/3/saved.ini");
+    EXPECT_EQ(iniGetInt("data/maps/3/saved.ini", "MainB1", "useRoses", 0), 1);
+    EXPECT_STREQ(iniGetString("data/maps/3/saved.ini", "MainB1", "childScript", ""),
+                 "data/obstacles/icons.ini");
+    EXPECT_STREQ(iniGetString("data/maps/3/saved.ini", "Builder1", "SecondHouse", ""), "House2");
+    EXPECT_STREQ(iniGetString("data/maps/3/saved.ini", "Builder1", "MainBuilder", ""), "MainB1");
+    EXPECT_EQ(iniGetInt("data/maps/3/saved.ini", "House1", "state", 0), 2);
 }
 
 } // namespace

@@ -356,3 +356,18 @@ TEST_F(WhiteWolfTest, WithTargetOneAtZeroItLiesDownAfterTheFirstRun)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WhiteWolfTest, TheSaveFormWritesWhatTheLoadReadsAndTheIdleBounds)
+{
+    cWhiteWolf* wolf = Wolf(Stages());
+    wolf->SaveToIni("data/maps/3/saved.ini");
+    EXPECT_EQ(iniGetInt("data/maps/3/saved.ini", "WhiteWolf1", "targetY1", 0), 400);
+    EXPECT_EQ(iniGetInt("data/maps/3/saved.ini", "WhiteWolf1", "flipX1", 0), 1);
+    EXPECT_EQ(iniGetInt("data/maps/3/saved.ini", "WhiteWolf1", "obstacleDeltaY0", 0), -60);
+    EXPECT_EQ(iniGetInt("data/maps/3/saved.ini", "WhiteWolf1", "Person_Repair_Time_Food2", 0), 6);
+    EXPECT_EQ(iniGetInt("data/maps/3/saved.ini", "WhiteWolf1", "idlePeriodMax", 0), 91000);
+}
+
+} // namespace
