@@ -6,6 +6,7 @@
 
 #include "core/util/Random.h"
 #include "core/util/dbgLog.h"
+#include "game/map/cFog.h"
 #include "game/model/cGameModel.h"
 
 #include <sstream>
@@ -26,6 +27,15 @@ protected:
     {
         gGameModel = nullptr;
         EconomyTest::TearDown();
+    }
+    // The fog's grid made for the whole screen and closed everywhere.
+    static void CoverWithFog(Map::cFog& fog)
+    {
+        fog.Grid().Init(1366, 768);
+        for (int row = 0; row < fog.Grid().Rows(); ++row)
+            for (int column = 0; column < fog.Grid().Columns(); ++column)
+                for (bool lower : {false, true})
+                    fog.Grid().SetAlpha(column, row, lower, 255);
     }
     // The ambient-sound timer runs out in this step (or not).
     void AmbientDue(bool due) { model.ambientSoundDue = due; }

@@ -159,11 +159,7 @@ TEST_F(ForesterCrowTest, TheFlightOpensTheFogAlongItOnLevelsAboveFive)
         cProfile::Instance()->SetCurrentLevel(level, false);
         store.amounts = Game::cResources{{0, 10, 0, 0}};
         Map::cFog fog;
-        fog.Grid().Init(1366, 768);
-        for (int row = 0; row < fog.Grid().Rows(); ++row)
-            for (int column = 0; column < fog.Grid().Columns(); ++column)
-                for (bool lower : {false, true})
-                    fog.Grid().SetAlpha(column, row, lower, 255);
+        CoverWithFog(fog);
         cForesterCrow* crow = Crow(Places());
         OrderAndArrive(crow, worker);
         gFog = &fog; // the crow in the open, its flight under the fog

@@ -1,6 +1,6 @@
 // The built house as drawn on the recorder: the ruin alone, the cross-fade of the build (the ruin
 // at alpha, the house at 255 - alpha) and the house with its glow between two levels.
-#include "game/map/mapDrawKit.h"
+#include "creatureDrawKit.h"
 
 #include "game/objects/creatures/cHouse.h"
 
@@ -32,16 +32,7 @@ protected:
     std::vector<std::pair<int, uint32_t>> Drawn()
     {
         const Map::sDrawContext context;
-        std::vector<std::pair<int, uint32_t>> out;
-        for (const sCapturedDraw& d : CaptureDraws([&] { house.Draw(&context); })) {
-            if (!d.textured)
-                continue;
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-                const float width = std::fabs(d.vertices[i + 1].x - d.vertices[i].x);
-                out.push_back({static_cast<int>(std::lround(width)), d.vertices[i].diffuse >> 24});
-            }
-        }
-        return out;
+        return creatureDrawnQuads(CaptureDraws([&] { house.Draw(&context); }));
     }
 
     Map::cHouse house;

@@ -242,11 +242,7 @@ TEST_F(WhiteWolfTest, TheRunTurnsWithTheMovePhaseAndOpensTheFogAlongIt)
     cWhiteWolf* wolf = Wolf("targetX0=400\ntargetY0=400\nobstacleSizeX0=10\nobstacleSizeY0=10\n"
                             "obstacleDeltaX0=60\n");
     Map::cFog fog;
-    fog.Grid().Init(1366, 768);
-    for (int row = 0; row < fog.Grid().Rows(); ++row)
-        for (int column = 0; column < fog.Grid().Columns(); ++column)
-            for (bool lower : {false, true})
-                fog.Grid().SetAlpha(column, row, lower, 255);
+    CoverWithFog(fog);
     Map::cFog* const saved = gFog;
     gFog = &fog;
     PayAndComplete(wolf);
