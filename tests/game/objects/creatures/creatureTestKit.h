@@ -28,15 +28,6 @@ protected:
         gGameModel = nullptr;
         EconomyTest::TearDown();
     }
-    // The fog's grid made for the whole screen and closed everywhere.
-    static void CoverWithFog(Map::cFog& fog)
-    {
-        fog.Grid().Init(1366, 768);
-        for (int row = 0; row < fog.Grid().Rows(); ++row)
-            for (int column = 0; column < fog.Grid().Columns(); ++column)
-                for (bool lower : {false, true})
-                    fog.Grid().SetAlpha(column, row, lower, 255);
-    }
     // The ambient-sound timer runs out in this step (or not).
     void AmbientDue(bool due) { model.ambientSoundDue = due; }
     // The recorded events of the type, in order.
@@ -68,6 +59,16 @@ protected:
             kinds.push_back(line.substr(at + mark.size(), end - at - mark.size()));
         }
         return kinds;
+    }
+
+    // The fog's grid made for the whole screen and closed everywhere.
+    static void CoverWithFog(Map::cFog& fog)
+    {
+        fog.Grid().Init(1366, 768);
+        for (int row = 0; row < fog.Grid().Rows(); ++row)
+            for (int column = 0; column < fog.Grid().Columns(); ++column)
+                for (bool lower : {false, true})
+                    fog.Grid().SetAlpha(column, row, lower, 255);
     }
 
     Game::cGameModel model;
