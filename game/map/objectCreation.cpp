@@ -69,6 +69,8 @@
 #include "game/objects/creatures/cRedhood16.h"
 #include "game/objects/creatures/cSickAnimal.h"
 #include "game/objects/creatures/cWitch12.h"
+#include "game/objects/creatures/cMainBuilder21.h"
+#include "game/objects/creatures/cWolf44.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
@@ -285,7 +287,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
     {"builder", nullptr, "Map::cBuilder", kRowArena, kNotBuilt},
     {"mainbuilder", nullptr, "Map::cMainBuilder", kRowArena, kNotBuilt},
-    {"mainbuilder21", nullptr, "Map::cMainBuilder21", kRowArena, kNotBuilt},
+    {"mainbuilder21", nullptr, "Map::cMainBuilder21", kRowArena, mapMake<Map::cMainBuilder21>},
     {"megabridge", nullptr, "Map::cMegaBridge", kRowArena, mapMake<Map::cMegaBridge>},
     {"megabridgehandrail", nullptr, "Map::cMegaBridgeHandrail", kRowArena,
      mapMake<Map::cMegaBridgeHandrail>},
@@ -369,7 +371,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"night", nullptr, "Map::cDarkFog", kRowHeap, mapMake<Map::cDarkFog>},
     {"torch", nullptr, "Map::cTorch", kRowArena, mapMake<Map::cTorch>},
     {"firebrother", nullptr, "Map::cFireBrother", kRowArena, mapMake<Map::cFireBrother>},
-    {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},
+    {"wolf44", nullptr, "Map::cWolf44", kRowArena, mapMake<Map::cWolf44>},
     {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, mapMake<Map::cSickAnimal>},
     {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, mapMake<Map::cCollectionItem>},
     {"witch17", nullptr, "Map::cWitch17", kRowArena, mapMake<Map::cWitch17>},
