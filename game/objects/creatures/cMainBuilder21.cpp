@@ -135,12 +135,11 @@ int cMainBuilder21::TryStartOperation(bool byPlayer)
     const int answer = cSubjectObject::TryStartOperation(byPlayer);
     if (answer != 2 || !byPlayer)
         return answer;
-    return errandOrder(*this, OperationKind::Repair, kMainBuilderWalkAction,
-                       kMainBuilderWorkAction, kMainBuilderReleaseMode, false);
+    return errandOrder(*this, OperationKind::Repair, kMainBuilderWalkAction, kMainBuilderWorkAction,
+                       kMainBuilderReleaseMode, false);
 }
 
-bool cMainBuilder21::GetOperationCost(Game::cResources*, Game::cResources* cost,
-                                      Game::cResources*)
+bool cMainBuilder21::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
 {
     if (giantGone)
         return GetMissingResources(OperationKind::Repair, cost, true);

@@ -30,10 +30,10 @@ public:
 
     // ---- Overrides ----------------------------------------------------------------------------
     void OnEvent(const Game::cEvent& event) override; // the subject's; 229 naming the target
-    void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 229
+    void RegisterInLists(Game::cEventRegistry* registry) override;    // the subject's and 229
     bool LoadFromIni(const char* file, const char* section) override; // the subject's; targetTag
-    void SaveToIni(const char* file) override; // targetTag and childScript
-    void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
+    void SaveToIni(const char* file) override;                        // targetTag and childScript
+    void GetChildScriptIni(char* out, int size) override;             // "data/obstacles/icons.ini"
     // The subject's link; the sound set; the hint text; the idle.
     void OnLevelLoaded() override;
     bool Update(int dt) override; // the subject's; the stages (157 after slot 2); the sound set

@@ -122,9 +122,9 @@ void cWolf44::Cast()
         if (c < operation.workers.Count())
             if (cPerson* person = wolf44Person(operation.workers.At(static_cast<unsigned>(c))))
                 if (gMap)
-                    gMap->SpawnEffect("ExorcistSpell", layer + 1, 0,
-                                      gPoint{static_cast<int32_t>(person->x),
-                                             static_cast<int32_t>(person->y)});
+                    gMap->SpawnEffect(
+                        "ExorcistSpell", layer + 1, 0,
+                        gPoint{static_cast<int32_t>(person->x), static_cast<int32_t>(person->y)});
         PlaySound("ExorcistAttack");
         obstacleRunTimer(castTimer, kWolf44CastMs);
         EndCast(c - 1);

@@ -46,15 +46,15 @@ public:
 
     // ---- Overrides ----------------------------------------------------------------------------
     bool LoadFromIni(const char* file, const char* section) override; // the subject's; ragnarX/Y
-    void SaveToIni(const char* file) override; // ragnarX/Y and childScript
-    void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
+    void SaveToIni(const char* file) override;                        // ragnarX/Y and childScript
+    void GetChildScriptIni(char* out, int size) override;             // "data/obstacles/icons.ini"
     // The subject's link; the fire slots restarted; as many workers as support points, all at
     // once; the idle timer 7000..12000 ms; "BlueFire" made and started.
     void OnLevelLoaded() override;
-    bool Update(int dt) override; // the idle cycle, the casts, the release, Ragnar's end
+    bool Update(int dt) override;          // the idle cycle, the casts, the release, Ragnar's end
     bool UpdateAnimation(int dt) override; // the fire slots, then the subject's
     void Draw(const sDrawContext* context) override; // slot 4 and the fire under, the fires over
-    bool IsOperable() override;                       // true
+    bool IsOperable() override;                      // true
     // The controller's answer and a path from the home of the first worker of its kind to every
     // support point.
     bool IsReachable(bool fromHome, bool freeOnly) override;
