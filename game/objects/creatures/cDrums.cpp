@@ -152,10 +152,11 @@ bool cDrums::Update(int dt)
     drumSounds.Update(dt);
     if (animTimer.Update(dt))
         OnAnimTimer();
-    if (rainTimer.Update(dt))
-        OnRainTimer();
+    // The beat counts from the update after the one that starts it: 98 at 10500 ms.
     if (eventTimer.Update(dt))
         gamePostEvent(GameEvent::DrumsBeat);
+    if (rainTimer.Update(dt))
+        OnRainTimer();
     return IsRemoved();
 }
 

@@ -106,10 +106,10 @@ void cGiant_10lvl::UpdateStage(int dt)
 
 bool cGiant_10lvl::Update(int dt)
 {
-    UpdateStage(dt);
-    // The strike lands at frame 19 whatever the stage steps did.
+    // The strike lands at frame 19 whatever the stage steps do (from the update after its start).
     if (strikeTimer.Update(dt))
         gamePostEvent(GameEvent::GiantHitBridge);
+    UpdateStage(dt);
     if (shakeTimer.Update(dt)) {
         if (gMap)
             gMap->StartShake(false);
