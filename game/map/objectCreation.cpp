@@ -38,15 +38,18 @@
 #include "game/map/cObject.h"
 #include "game/map/cPathHelper.h"
 #include "game/map/cPerson.h"
+#include "game/objects/creatures/cAutumnChains.h"
 #include "game/objects/creatures/cBats.h"
 #include "game/objects/creatures/cBigSpider.h"
 #include "game/objects/creatures/cBigWolf.h"
+#include "game/objects/creatures/cCastle.h"
 #include "game/objects/creatures/cChestGorn.h"
 #include "game/objects/creatures/cDome.h"
 #include "game/objects/creatures/cDragon.h"
 #include "game/objects/creatures/cDragon23.h"
 #include "game/objects/creatures/cDragon26.h"
 #include "game/objects/creatures/cDragonEgg.h"
+#include "game/objects/creatures/cDrums.h"
 #include "game/objects/creatures/cKeyDoor.h"
 #include "game/objects/creatures/cKeyPart.h"
 #include "game/objects/creatures/cLazyWorker.h"
@@ -57,6 +60,7 @@
 #include "game/objects/creatures/cGiant20.h"
 #include "game/objects/creatures/cGiant28.h"
 #include "game/objects/creatures/cGiantFood.h"
+#include "game/objects/creatures/cGiant_10lvl.h"
 #include "game/objects/creatures/cMermaidJail.h"
 #include "game/objects/creatures/cMermaidSea.h"
 #include "game/objects/creatures/cWhale.h"
@@ -76,6 +80,7 @@
 #include "game/objects/creatures/cSimpleCreature.h"
 #include "game/objects/creatures/cSquidward.h"
 #include "game/objects/creatures/cSuperBonus.h"
+#include "game/objects/creatures/cTroll.h"
 #include "game/objects/creatures/cWitch17.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
@@ -266,9 +271,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"fx", "drumfire", "Map::cDrumFire", kRowArena, mapMake<Map::cDrumFire>},
     {"gatewall", nullptr, "Map::cGatewall", kRowHeap, mapMake<Map::cGatewall>},
     {"WhiteWolf", nullptr, "Map::cWhiteWolf", kRowHeap, kNotBuilt},
-    {"troll", nullptr, "Map::cTroll", kRowHeap, kNotBuilt},
+    {"troll", nullptr, "Map::cTroll", kRowHeap, mapMake<Map::cTroll>},
     {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
-    {"drums", nullptr, "Map::cDrums", kRowHeap, kNotBuilt},
+    {"drums", nullptr, "Map::cDrums", kRowHeap, mapMake<Map::cDrums>},
     {"Snowball", nullptr, "Map::cSnowball", kRowHeap, mapMake<Map::cSnowball>},
     {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, kNotBuilt},
     {"heart", "ChestHeart", "Map::cChestHeart", kRowHeap, kNotBuilt},
@@ -277,7 +282,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"heart", "cave", "Map::cCaveWithKey", kRowHeap, kNotBuilt},
     {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, kNotBuilt},
     {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, mapMake<Map::cMagicTree>},
-    {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena, kNotBuilt},
+    {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena,
+     mapMake<Map::cAutumnChains>},
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, mapMake<Map::cAutumnRock>},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
@@ -291,8 +297,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"megabridge", nullptr, "Map::cMegaBridge", kRowArena, mapMake<Map::cMegaBridge>},
     {"megabridgehandrail", nullptr, "Map::cMegaBridgeHandrail", kRowArena,
      mapMake<Map::cMegaBridgeHandrail>},
-    {"giant_10lvl", nullptr, "Map::cGiant_10lvl", kRowArena, kNotBuilt},
-    {"castle", nullptr, "Map::cCastle", kRowArena, kNotBuilt},
+    {"giant_10lvl", nullptr, "Map::cGiant_10lvl", kRowArena,
+     mapMake<Map::cGiant_10lvl>},
+    {"castle", nullptr, "Map::cCastle", kRowArena, mapMake<Map::cCastle>},
     {"Witch_1lvl", nullptr, "Map::cWitch_1lvl", kRowArena, kNotBuilt},
     {"Witch_8lvl", nullptr, "Map::cWitch_8lvl", kRowArena, kNotBuilt},
     {"Witch_33lvl", nullptr, "Map::cWitch_33lvl", kRowArena, kNotBuilt},
