@@ -1,75 +1,13 @@
 // The super bonus: refused while the tavern does not stand (the tavern pointed at), ordered
 // once through a standing tavern, the drinker's clearing queued at the back, the events at the
 // work's end; a Worker creature's dust; a sleeping Warrior creature of level 17 and its wake.
-#include "game/objects/buildingTestKit.h"
-
-#include "game/map/mapSoundCapture.h"
-#include "game/model/cOperationsQueue.h"
-#include "game/model/cProfile.h"
-#include "game/objects/buildings/cTavern.h"
-#include "game/objects/creatures/cSuperBonus.h"
-#include "game/rules/cEventRegistry.h"
+#include "superBonusTestKit.h"
 
 namespace {
 
 using Map::cSuperBonus;
 using Map::cTavern;
 namespace BS = Map::BuildingState;
-
-class SuperBonusTest : public BuildingTest {
-protected:
-    void SetUp() override
-    {
-        BuildingTest::SetUp();
-        gOperationsQueue = &queue;
-        for (int type : {50, 83, 116, 242, 243, 255})
-            registry.Subscribe(type, &recorder);
-        AddAnimations({{"Beast_Idle", 1000}, {"Beast_Act", 800}, {"Beast_Sleep", 900}});
-        savedLevel = cProfile::Instance()->GetCurrentLevel();
-        mapPlayedSounds().clear();
-    }
-    void TearDown() override
-    {
-        cProfile::Instance()->SetCurrentLevel(savedLevel, false);
-        cMap::Destroy();
-        gOperationsQueue = nullptr;
-        BuildingTest::TearDown();
-    }
-    cTavern* LoadTavern(const std::string& keys = "") { return Load<cTavern>(keys, "tavern", 20); }
-    // At (700, 400): Gold 5 for a Food 2 take (kind 1), Food 9 for the repair (kind 2).
-    cSuperBonus* Beast(const char* kind, int id = 60)
-    {
-        work.Write("data/maps/9/beast.ini",
-                   std::string("[Beast1]\ntype=superbonus\nworkerType=") + kind +
-                       "\nx=700\ny=400\nresource=Gold\nresourceValue=5\n"
-                       "anim0=Beast_Idle\nanim1=Beast_Act\nanim2=Beast_Sleep\n"
-                       "Person_Get_Resource_Time=1000\nPerson_Get_Resource_Time_Food=2\n"
-                       "Person_Repair_Time=3000\nPerson_Repair_Time_Food=9\n"
-                       "Person_Uprade2_Time_Food=4\n");
-        iniFreeAll();
-        auto* beast = new cSuperBonus();
-        beast->id = id;
-        beast->type.Set("superbonus");
-        beast->typeId = Map::mapNameId("superbonus");
-        EXPECT_TRUE(beast->LoadFromIni("data/maps/9/beast.ini", "Beast1"));
-        beast->SetName("Beast1");
-        gMap->AddObject(beast);
-        beast->RegisterInLists(&registry);
-        beast->OnLevelLoaded();
-        return beast;
-    }
-    std::vector<Game::cEvent> Of(int type) const
-    {
-        std::vector<Game::cEvent> out;
-        for (const Game::cEvent& e : recorder.events)
-            if (e.type == type)
-                out.push_back(e);
-        return out;
-    }
-
-    Game::cOperationsQueue queue;
-    int savedLevel = 1;
-};
 
 TEST_F(SuperBonusTest, WithoutAStandingTavernTheOrderIsRefusedAndTheTavernShown)
 {
