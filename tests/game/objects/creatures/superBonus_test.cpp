@@ -102,18 +102,28 @@ TEST_F(SuperBonusTest, AWorkerCreatureRaisesDustForItsWork)
 {
     AddWorker(50, 100, 340, true, "Worker");
     LoadTavern();
-    cSuperBonus* beast = Beast("Worker");
-    EXPECT_EQ(beast->stageCount, 3);
-    beast->operation.Start(50, OperationKind::Repair, 3000, Game::cResources{});
-    beast->operation.state = 3;
-    beast->operation.workers.PushBack(50);
-    ASSERT_TRUE(beast->OnWorkerArrived(50));
-    const std::vector<Map::cEffect*> dust = Effects("ObstacleDust");
-    ASSERT_EQ(dust.size(), 1u);
-    EXPECT_EQ(dust[0]->lifetime, 3000);
-    EXPECT_EQ(dust[0]->layer, beast->layer + 1);
-    EXPECT_TRUE(beast->stageFade);
-    EXPECT_EQ(beast->stageFadeTimer.period, 3000);
+    struct Case {
+        int level;
+        bool underwater; // the dust on layer 91
+    };
+    int id = 60;
+    for (const Case c : {Case{3, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.level);
+        cProfile::Instance()->SetCurrentLevel(c.level, false);
+        cSuperBonus* beast = Beast("Worker", id++);
+        EXPECT_EQ(beast->stageCount, 3);
+        beast->operation.Start(50, OperationKind::Repair, 3000, Game::cResources{});
+        beast->operation.state = 3;
+        beast->operation.workers.PushBack(50);
+        ASSERT_TRUE(beast->OnWorkerArrived(50));
+        const std::vector<Map::cEffect*> dust = Effects("ObstacleDust");
+        ASSERT_FALSE(dust.empty());
+        EXPECT_EQ(dust.back()->lifetime, 3000);
+        EXPECT_EQ(dust.back()->layer, c.underwater ? 91 : beast->layer + 1);
+        EXPECT_TRUE(beast->stageFade);
+        EXPECT_EQ(beast->stageFadeTimer.period, 3000);
+    }
+    EXPECT_EQ(Effects("ObstacleDust").size(), 2u);
     EXPECT_EQ(mapSoundCount("WarriorAttack"), 0);
 }
 
