@@ -1,6 +1,6 @@
 // Shared pieces of the tests of the creatures only a drinker clears: the building kit's level
-// with an operations queue, the tavern, a creature of class T loaded from its own section, and
-// the events posted. The current level is put back after each test.
+// with an operations queue, the tavern and a creature of class T loaded from its own section.
+// The current level is put back after each test.
 #pragma once
 
 #include "game/objects/buildingTestKit.h"
@@ -69,14 +69,6 @@ protected:
                 "Person_Repair_Time=3000\nPerson_Repair_Time_Food=9\n"
                 "Person_Uprade2_Time_Food=4\n",
             id);
-    }
-    std::vector<Game::cEvent> Of(int type) const
-    {
-        std::vector<Game::cEvent> out;
-        for (const Game::cEvent& e : recorder.events)
-            if (e.type == type)
-                out.push_back(e);
-        return out;
     }
 
     Game::cOperationsQueue queue;

@@ -47,16 +47,6 @@ protected:
                        "Person_Get_Resource_Time=1000\nPerson_Get_Resource_Time_Food=1\n"
                        "Person_Repair_Time=9000\n");
     }
-    // 25 ms steps of the creature until the condition holds; the ms taken (limit: gave up).
-    template <class Condition> int Steps(Map::cObject* creature, Condition done, int limit = 20000)
-    {
-        int ms = 0;
-        while (!done() && ms < limit) {
-            creature->Update(25);
-            ms += 25;
-        }
-        return ms;
-    }
 };
 
 TEST_F(TavernCreatures, TheFourthFreedMermaidSendsTheMermanAway)
@@ -84,7 +74,7 @@ TEST_F(TavernCreatures, TheFourthFreedMermaidSendsTheMermanAway)
     gamePostEvent(GameEvent::JailedMermaidFreed);
     EXPECT_EQ(Effects("MermanDisappear").size(), 1u) << "a fifth: nothing";
     EXPECT_EQ(merman->leaveTimer.value, 100) << "not restarted";
-    EXPECT_EQ(Steps(merman, [merman] { return merman->IsRemoved(); }), 1800);
+    EXPECT_EQ(StepUntil(merman, [merman] { return merman->IsRemoved(); }), 1800);
 }
 
 TEST_F(TavernCreatures, ACaughtWorkerMakesTheMermanCastWithHisIdlePaused)
@@ -98,7 +88,7 @@ TEST_F(TavernCreatures, ACaughtWorkerMakesTheMermanCastWithHisIdlePaused)
     ASSERT_EQ(Effects("MermanCast").size(), 1u);
     EXPECT_EQ(Effects("MermanCast")[0]->layer, merman->layer + 2);
     EXPECT_LE(Effects("MermanCast")[0]->lifetime, 0) << "no limit";
-    EXPECT_EQ(Steps(merman, [merman] { return merman->mermanIdle; }), 900);
+    EXPECT_EQ(StepUntil(merman, [merman] { return merman->mermanIdle; }), 900);
     EXPECT_EQ(merman->currentAnim, 0);
     EXPECT_EQ(merman->mermanIdleTimer.value, idleAt + 25) << "paused until the cast's last step";
 }
@@ -128,7 +118,7 @@ TEST_F(TavernCreatures, TheOctopusAsksTheTavernOncePerSupportPoint)
     EXPECT_TRUE(octopus->closed);
     EXPECT_TRUE(octopus->signShown);
     EXPECT_FALSE(octopus->ordered);
-    EXPECT_TRUE(Of(242).empty());
+    EXPECT_TRUE(Events(242).empty());
     EXPECT_FALSE(octopus->OnClick(true)) << "closed";
     EXPECT_EQ(tavern->waiting.Count(), 2);
     EXPECT_EQ(octopus->refusalCount, 0);
@@ -171,24 +161,24 @@ TEST_F(TavernCreatures, TheOctopusDrinkersWorkTogetherAndItFallsAndStays)
     EXPECT_EQ(work.state, 4) << "the work starts with the last";
 
     // After 1000 ms slots 4, 5 and 6, each for its length, then the fall.
-    const int toStage1 = Steps(octopus, [octopus] { return octopus->attackStage == 1; });
+    const int toStage1 = StepUntil(octopus, [octopus] { return octopus->attackStage == 1; });
     EXPECT_EQ(toStage1, 1000);
     EXPECT_EQ(octopus->currentAnim, 4);
-    EXPECT_EQ(Steps(octopus, [octopus] { return octopus->attackStage == 2; }), 300);
+    EXPECT_EQ(StepUntil(octopus, [octopus] { return octopus->attackStage == 2; }), 300);
     EXPECT_EQ(octopus->currentAnim, 5);
-    EXPECT_EQ(Steps(octopus, [octopus] { return octopus->attackStage == 3; }), 400);
+    EXPECT_EQ(StepUntil(octopus, [octopus] { return octopus->attackStage == 3; }), 400);
     EXPECT_EQ(octopus->currentAnim, 6);
-    EXPECT_EQ(Steps(octopus, [octopus] { return octopus->currentAnim == 7; }), 500);
+    EXPECT_EQ(StepUntil(octopus, [octopus] { return octopus->currentAnim == 7; }), 500);
     EXPECT_EQ(mapSoundCount("OctopusFall"), 1);
     EXPECT_EQ(gMap->shakeAmplitude, 3);
     EXPECT_FLOAT_EQ(gMap->shakeDamping, 0.8f);
     ASSERT_EQ(Effects("OctopusFall").size(), 1u);
     EXPECT_EQ(Effects("OctopusFall")[0]->layer, octopus->layer - 1);
 
-    Steps(octopus, [this] { return !Of(243).empty(); });
-    ASSERT_EQ(Of(243).size(), 1u);
-    EXPECT_EQ(Of(27).size(), 1u);
-    EXPECT_EQ(Of(108).size(), 1u) << "driven away";
+    StepUntil(octopus, [this] { return !Events(243).empty(); });
+    ASSERT_EQ(Events(243).size(), 1u);
+    EXPECT_EQ(Events(27).size(), 1u);
+    EXPECT_EQ(Events(108).size(), 1u) << "driven away";
     octopus->Update(25);
     EXPECT_FALSE(octopus->IsRemoved()) << "it stays";
     EXPECT_EQ(octopus->currentAnim, 7);
