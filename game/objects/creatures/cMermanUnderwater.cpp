@@ -65,8 +65,7 @@ void cMermanUnderwater::OnLevelLoaded()
     idleActive = false;
     clickableHere = cProfile::Instance()->GetCurrentLevel() == kMermanClickableLevel;
     SetFlag(OBJECT_CLICKABLE, clickableHere);
-    obstacleRunTimer(mermanIdleTimer,
-                     Random::getPeriod(kMermanIdleMinMs, kMermanIdleMaxMs, false));
+    obstacleRunTimer(mermanIdleTimer, Random::getPeriod(kMermanIdleMinMs, kMermanIdleMaxMs, false));
 }
 
 void cMermanUnderwater::RegisterInLists(Game::cEventRegistry* registry)
@@ -74,8 +73,8 @@ void cMermanUnderwater::RegisterInLists(Game::cEventRegistry* registry)
     cSubjectObject::RegisterInLists(registry);
     if (!registry)
         return;
-    for (int type : {GameEvent::ObjectReachableAgain, GameEvent::TrapCaught,
-                     GameEvent::JailedMermaidFreed})
+    for (int type :
+         {GameEvent::ObjectReachableAgain, GameEvent::TrapCaught, GameEvent::JailedMermaidFreed})
         registry->Subscribe(type, this);
 }
 

@@ -70,10 +70,10 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return AllFree(); }, 30000, "the Workers free"));
         Click("Octo1");
         EXPECT_TRUE(octopus->closed);
-        ASSERT_TRUE(RunUntil([octopus] { return octopus->currentAnim == 7; }, 30000,
-                             "the octopus fallen"));
-        ASSERT_TRUE(RunUntil([this] { return Heard("Octo1", GameEvent::SuperBonusTaken); },
-                             30000, "the octopus cleared"));
+        ASSERT_TRUE(
+            RunUntil([octopus] { return octopus->currentAnim == 7; }, 30000, "the octopus fallen"));
+        ASSERT_TRUE(RunUntil([this] { return Heard("Octo1", GameEvent::SuperBonusTaken); }, 30000,
+                             "the octopus cleared"));
         EXPECT_FALSE(Gone("Octo1")) << "it stays";
         EXPECT_TRUE(Posted(GameEvent::AllTasksCompleted).empty()) << "Beast1 is left";
 

@@ -42,8 +42,8 @@ protected:
     // joined to the map and the registry and told that the level is loaded.
     template <class T> T* Creature(const char* type, const std::string& lines, int id = 60)
     {
-        work.Write("data/maps/9/beast.ini", std::string("[Beast1]\ntype=") + type +
-                                                "\nx=700\ny=400\n" + lines);
+        work.Write("data/maps/9/beast.ini",
+                   std::string("[Beast1]\ntype=") + type + "\nx=700\ny=400\n" + lines);
         iniFreeAll();
         auto* creature = new T();
         creature->id = id;
