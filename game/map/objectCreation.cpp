@@ -81,6 +81,8 @@
 #include "game/objects/creatures/cSquidward.h"
 #include "game/objects/creatures/cSuperBonus.h"
 #include "game/objects/creatures/cTroll.h"
+#include "game/objects/creatures/cMermanUnderwater.h"
+#include "game/objects/creatures/cOctopus.h"
 #include "game/objects/creatures/cWitch17.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
@@ -369,9 +371,10 @@ const std::vector<sCreationRow> gCreationRows = {
     {"giantcover", nullptr, "Map::cGiantCover", kRowArena, mapMake<Map::cGiantCover>},
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
     {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, mapMake<Map::cMermaidJail>},
-    {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},
+    {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena,
+     mapMake<Map::cMermanUnderwater>},
     {"squidward", nullptr, "Map::cSquidward", kRowArena, mapMake<Map::cSquidward>},
-    {"octopus", nullptr, "Map::cOctopus", kRowArena, kNotBuilt},
+    {"octopus", nullptr, "Map::cOctopus", kRowArena, mapMake<Map::cOctopus>},
     {"whale", nullptr, "Map::cWhale", kRowArena, mapMake<Map::cWhale>},
     {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, mapMake<Map::cWhaleGrid>},
     {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, mapMake<Map::cBigWolf>},

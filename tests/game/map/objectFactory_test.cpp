@@ -104,8 +104,8 @@ TEST_F(ObjectFactory, ObjectsOfRowsAndOfPlainNames)
     Map::cObject* back = Keep(factory.Create("simple", "back"));
     EXPECT_NE(dynamic_cast<Map::cBack*>(back), nullptr);
     // A row whose class is not built yet gives a plain object.
-    Map::cObject* octopus = Keep(factory.Create("octopus", "octopus"));
-    EXPECT_EQ(typeid(*octopus), typeid(Map::cObject));
+    Map::cObject* wolf = Keep(factory.Create("wolf44", "wolf44"));
+    EXPECT_EQ(typeid(*wolf), typeid(Map::cObject));
 }
 
 TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
