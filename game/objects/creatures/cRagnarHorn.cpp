@@ -143,8 +143,8 @@ void cRagnarHorn::OnStageTimer()
 void cRagnarHorn::OnIdleTimer()
 {
     if (currentAnim == HORN_SLOT_IDLE) {
-        const int slot =
-            Random::getPeriod(0, 10, false) < kHornIdleAltBelow ? HORN_SLOT_IDLE_B : HORN_SLOT_IDLE_A;
+        const int slot = Random::getPeriod(0, 10, false) < kHornIdleAltBelow ? HORN_SLOT_IDLE_B
+                                                                             : HORN_SLOT_IDLE_A;
         SetAnimation(slot, false);
         obstacleRunTimer(idleTimer, creatureSlotLength(*this, slot));
     } else if (currentAnim == HORN_SLOT_IDLE_A || currentAnim == HORN_SLOT_IDLE_B) {

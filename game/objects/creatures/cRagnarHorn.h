@@ -40,7 +40,7 @@ public:
     cRagnarHorn(); // clickable; the timers stopped
 
     // ---- Overrides ----------------------------------------------------------------------------
-    void OnEvent(const Game::cEvent& event) override; // the subject's; 27 of a ship
+    void OnEvent(const Game::cEvent& event) override;              // the subject's; 27 of a ship
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's, then 27
     void OnLevelLoaded() override; // the subject's; the hint text; the idle timer
     bool Update(int dt) override;  // the subject's, then the stages and the idle cycle
@@ -56,7 +56,7 @@ public:
     // work order (2, 0, 2), the Workers let go at its end.
     int TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override; // closed; slot 3 for the slot shown before
-    bool OnOperationComplete() override;              // blown; event 225; the subject's
+    bool OnOperationComplete() override;             // blown; event 225; the subject's
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t stage = HORN_IDLE;

@@ -28,6 +28,8 @@ int32_t redhoodIdleLength(const cObject& object)
 
 cRedhood::cRedhood()
 {
+    for (Game::cOperation& record : deliveries)
+        record.subjectInterface = this;
     gestureTimer.Stop();
 }
 
@@ -54,8 +56,7 @@ void cRedhood::CallGatherer(int32_t personId)
         record.walkAction = kRedhoodWalkAction;
         record.workAction = kRedhoodWorkAction;
         record.releaseMode = kRedhoodReleaseMode;
-        record.Start(personId, OperationKind::GetResource, kRedhoodDeliveryMs,
-                     Game::cResources{});
+        record.Start(personId, OperationKind::GetResource, kRedhoodDeliveryMs, Game::cResources{});
         record.AssignPerson(this);
         return;
     }

@@ -71,8 +71,8 @@ void cRollo28::OnStageTimer()
     } else if (stage == ROLLO28_IDLE_ALT) {
         stage = ROLLO28_IDLE;
         SetAnimation(ROLLO_SLOT_IDLE, false);
-        obstacleRunTimer(stageTimer, sceneIdleLength(*this, ROLLO_SLOT_IDLE, kRollo28IdleLow,
-                                                     kRollo28IdleSpan));
+        obstacleRunTimer(
+            stageTimer, sceneIdleLength(*this, ROLLO_SLOT_IDLE, kRollo28IdleLow, kRollo28IdleSpan));
     } else if (stage == ROLLO28_MEETING) {
         stage = ROLLO28_DONE;
     }

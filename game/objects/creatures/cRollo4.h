@@ -44,7 +44,7 @@ public:
     bool UpdateAfterLevelEnd(int dt) override; // he walks on
     void OnLevelLoaded() override;             // the subject's; the stage's slot
     bool Update(int dt) override;              // the push's end, the walk, the subject's update
-    void Draw(const sDrawContext* context) override; // nothing while hidden
+    void Draw(const sDrawContext* context) override;      // nothing while hidden
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
     bool WantsWorkerFromHome() override;                  // operation kind 2
@@ -52,9 +52,9 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // the kind's missing resources
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
-    const char* GetHint() override;                  // "#ROLLO_HINT1" for kind 1
-    int TryStartOperation(bool byPlayer) override;   // the Rollos' order of the kind
-    bool OnOperationComplete() override;             // after kind 1: dialog 252 and kind 2
+    const char* GetHint() override;                // "#ROLLO_HINT1" for kind 1
+    int TryStartOperation(bool byPlayer) override; // the Rollos' order of the kind
+    bool OnOperationComplete() override;           // after kind 1: dialog 252 and kind 2
 
     // ---- Own operations -----------------------------------------------------------------------
     void StartWalk(const cPath& path); // stage 1, the walk slots, effect 0

@@ -86,8 +86,8 @@ void cRollo_25::OnIdleTimer()
     } else if (state == ROLLO25_GESTURE) {
         state = ROLLO25_IDLE;
         SetAnimation(ROLLO_SLOT_IDLE, false);
-        obstacleRunTimer(idleTimer,
-                         sceneIdleLength(*this, ROLLO_SLOT_IDLE, kRollo25IdleLow, kRollo25IdleSpan));
+        obstacleRunTimer(
+            idleTimer, sceneIdleLength(*this, ROLLO_SLOT_IDLE, kRollo25IdleLow, kRollo25IdleSpan));
     } else if (state == ROLLO25_MEETING) {
         WalkToExit();
     }

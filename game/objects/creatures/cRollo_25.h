@@ -39,8 +39,8 @@ public:
     void OnEvent(const Game::cEvent& event) override;
     void OnLevelLoaded() override; // his sounds; the subject's; the state's slot; the idle timer
     bool Update(int dt) override;  // idling, the walks, the departure; the subject's update
-    bool UpdateAfterLevelEnd(int dt) override; // he walks on
-    void CancelOperation() override;           // the subject's, open again
+    bool UpdateAfterLevelEnd(int dt) override;            // he walks on
+    void CancelOperation() override;                      // the subject's, open again
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
     bool WantsWorkerFromHome() override;                  // operation kind 2

@@ -55,8 +55,7 @@ void sceneSpendKey(const Map::cSubjectObject& subject, int kind, bool always, co
                    const char** spend, const char** get)
 {
     const bool costs = always || !subject.operationTable.Cost(kind).IsZero();
-    mapSetHintKeys(title, spend, get, nullptr, costs ? "#OBJECT_HINT_SPEND" : nullptr,
-                        nullptr);
+    mapSetHintKeys(title, spend, get, nullptr, costs ? "#OBJECT_HINT_SPEND" : nullptr, nullptr);
 }
 
 bool sceneUpdateAfterLevelEnd(Map::cObject& object, int dt)

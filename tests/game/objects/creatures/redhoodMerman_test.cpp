@@ -66,18 +66,6 @@ protected:
             lines += "anim" + std::to_string(slot) + "=Meet_Walk\n";
         return Load<Map::cRollo_25>("Rollo25", "rollo_25", "rollo_25", lines, 43);
     }
-    // A plain object with work point 0 (0, 20) under the name.
-    Map::cObject* Target(const char* name, int id, float x, float y)
-    {
-        auto* target = new Map::cObject();
-        target->id = id;
-        target->x = x;
-        target->y = y;
-        target->supports[0] = gPoint{0, 20};
-        target->SetName(name);
-        gMap->AddObject(target);
-        return target;
-    }
     // Event 96: a worker gathered a mushroom.
     void Gathered(int32_t personId)
     {
@@ -160,7 +148,8 @@ TEST_F(RedhoodMermanTest, AMushroomWhileAllFourRecordsAreBusyIsIgnored)
         Gathered(AddWorker(10 + i, 300.0f + 10 * i, 500)->id);
     for (const Game::cOperation& record : redhood->deliveries)
         EXPECT_EQ(record.state, 3);
-    EXPECT_EQ(dynamic_cast<Map::cPerson*>(gMap->FindById(14))->target, -1) << "the fifth gatherer is not called";
+    EXPECT_EQ(dynamic_cast<Map::cPerson*>(gMap->FindById(14))->target, -1)
+        << "the fifth gatherer is not called";
     EXPECT_FALSE(redhood->OnWorkerArrived(14));
 }
 
@@ -213,7 +202,7 @@ TEST_F(RedhoodMermanTest, RolloMeetsTheFreedMermanAndLeavesByTheExit)
 {
     worker = AddWorker(10, 100, 340, true);
     Map::cMerman* merman = Merman();
-    Target("Exit", 75, 500, 700);
+    NamedTarget("Exit", 75, 500, 700);
     Map::cRollo_25* rollo = Rollo();
     EXPECT_FALSE(rollo->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_EQ(rollo->GetHint(), nullptr);
@@ -295,8 +284,9 @@ TEST_F(RedhoodMermanTest, OnLevel29TheMermanIsFreeAndRolloWaitsForHisPath)
     EXPECT_EQ(rollo->TryStartOperation(true), 1);
     Game::cResources missing;
     EXPECT_TRUE(rollo->GetOperationCost(nullptr, &missing, nullptr));
-    gamePostEvent(GameEvent::ObjectReachableAgain,
-                  [](Game::cEvent& e) { e.nameId = static_cast<int32_t>(Map::mapNameId("Other")); });
+    gamePostEvent(GameEvent::ObjectReachableAgain, [](Game::cEvent& e) {
+        e.nameId = static_cast<int32_t>(Map::mapNameId("Other"));
+    });
     EXPECT_TRUE(rollo->mermanPath) << "another object's path";
     gPathFinder->SetBarn(barn->id);
     gPathFinder->RevalidatePaths(); // the barn reaches him: event 50 for "Merman"

@@ -43,8 +43,8 @@ TEST_F(ScenesLevel, RagnarRousesTheLazyWorkerTheHornCallsRolloAndTheShipGoesDown
     const size_t workers = Persons().size();
 
     // Ragnar's scene: started, the lazy worker roused, ended as Ragnar sets off for the barn.
-    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::ScriptedSceneStarts).empty(); },
-                         5000, "Ragnar's scene"));
+    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::ScriptedSceneStarts).empty(); }, 5000,
+                         "Ragnar's scene"));
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::RagnarRousesWorker).empty(); }, 20000,
                          "Ragnar at the lazy worker"));
     ASSERT_TRUE(RunUntil([] { return Gone("LazyWorker1"); }, 30000, "the lazy worker at the barn"));

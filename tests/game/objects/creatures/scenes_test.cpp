@@ -62,30 +62,18 @@ protected:
         recorder.events.clear();
         mapPlayedSounds().clear();
     }
-    // A plain object with work point 0 (0, 20) under the name.
-    Map::cObject* Target(const char* name, int id, float x, float y)
-    {
-        auto* target = new Map::cObject();
-        target->id = id;
-        target->x = x;
-        target->y = y;
-        target->supports[0] = gPoint{0, 20};
-        target->SetName(name);
-        gMap->AddObject(target);
-        return target;
-    }
     Map::cRagnar_lvl1* Ragnar()
     {
-        return Load<Map::cRagnar_lvl1>("Ragnar", "Ragnar1", "Ragnar1",
-                                       std::string("x=300\ny=400\nsupportY=20\nanim0=Scene_Idle\n") +
-                                           kScenesWalkSlots +
-                                           "anim10=Scene_Rouse\nanim11=Scene_Wait\n",
-                                       40);
+        return Load<Map::cRagnar_lvl1>(
+            "Ragnar", "Ragnar1", "Ragnar1",
+            std::string("x=300\ny=400\nsupportY=20\nanim0=Scene_Idle\n") + kScenesWalkSlots +
+                "anim10=Scene_Rouse\nanim11=Scene_Wait\n",
+            40);
     }
     std::string RolloLines(float x, float y) const
     {
-        return "x=" + std::to_string(static_cast<int>(x)) + "\ny=" +
-               std::to_string(static_cast<int>(y)) +
+        return "x=" + std::to_string(static_cast<int>(x)) +
+               "\ny=" + std::to_string(static_cast<int>(y)) +
                "\nsupportY=20\nanim0=Scene_Idle\nanim1=Scene_IdleAlt\n" + kScenesWalkSlots +
                "anim10=Scene_Act\nanim11=Scene_Won\nPerson_Get_Resource_Time=400\n"
                "Person_Get_Resource_Time_Food=2\nPerson_Repair_Time=400\n"
@@ -107,7 +95,6 @@ protected:
             e.subTypeId = static_cast<int32_t>(Map::mapNameId(subType));
         });
     }
-    int Steps(std::function<bool()> done, int limit = 40000) { return Play(done, limit); }
 
     Game::cOperationsQueue queue;
 };
@@ -276,7 +263,7 @@ TEST_F(ScenesTest, TheIdleHornTurnsToSlot1Or2ForItsLengthAndBack)
 
 TEST_F(ScenesTest, Rollo4AnswersTheHornPushesTheShipAndLaunchesIt)
 {
-    Target("Ship1", 60, 800, 400);
+    NamedTarget("Ship1", 60, 800, 400);
     auto* rollo = Load<Map::cRollo4>("Rollo4", "rollo4", "rollo4", RolloLines(500, 400), 41);
     EXPECT_FALSE(rollo->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_EQ(rollo->stage, Map::ROLLO4_HIDDEN);
@@ -332,8 +319,8 @@ TEST_F(ScenesTest, Rollo4sUnreachableOrderShowsDialog252ThenWantsKind2)
 
 TEST_F(ScenesTest, Rollo28IsSentByThePlayerToTheMermanAfterTheGiants)
 {
-    auto* merman = Load<Map::cMerman>("Merman", "merman", "merman",
-                                      "x=800\ny=400\nsupportY=20\n", 70);
+    auto* merman =
+        Load<Map::cMerman>("Merman", "merman", "merman", "x=800\ny=400\nsupportY=20\n", 70);
     auto* rollo = Load<Map::cRollo28>("Rollo28", "rollo28", "rollo28", RolloLines(500, 400), 42);
     EXPECT_FALSE(rollo->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_EQ(rollo->currentAnim, Map::ROLLO_SLOT_IDLE);
