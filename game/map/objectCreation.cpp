@@ -84,6 +84,13 @@
 #include "game/objects/creatures/cMermanUnderwater.h"
 #include "game/objects/creatures/cOctopus.h"
 #include "game/objects/creatures/cWitch17.h"
+#include "game/objects/creatures/cMerman.h"
+#include "game/objects/creatures/cRagnarHorn.h"
+#include "game/objects/creatures/cRagnar_lvl1.h"
+#include "game/objects/creatures/cRedhood.h"
+#include "game/objects/creatures/cRollo28.h"
+#include "game/objects/creatures/cRollo4.h"
+#include "game/objects/creatures/cRollo_25.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
 #include "game/objects/obstacles/cArm.h"
@@ -236,7 +243,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonus", nullptr, "Map::cBonus", kRowHeap, mapMake<Map::cBonus>},
     {"berry", "berry", "Map::cBerry", kRowHeap, mapMake<Map::cBerry>},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, mapMake<Map::cMushroom>},
-    {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
+    {"berry", "redhood", "Map::cRedhood", kRowHeap, mapMake<Map::cRedhood>},
     {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
@@ -318,8 +325,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, mapMake<Map::cBigSpider>},
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
-    {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
-    {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
+    {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, mapMake<Map::cRollo_25>},
+    {"merman", nullptr, "Map::cMerman", kRowArena, mapMake<Map::cMerman>},
     {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, mapMake<Map::cBonusRespawn>},
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena,
@@ -340,14 +347,14 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bigice", nullptr, "Map::cBigIce", kRowArena, mapMake<Map::cBigIce>},
     {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, mapMake<Map::cForesterCrow>},
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, mapMake<Map::cChestGorn>},
-    {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
+    {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, mapMake<Map::cRagnar_lvl1>},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, mapMake<Map::cLazyWorker>},
     {"appletree", nullptr, "Map::cAppleTree", kRowArena, mapMake<Map::cAppleTree>},
     {"multistep", nullptr, "Map::cMultiStep", kRowArena, mapMake<Map::cMultiStep>},
     {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
-    {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
+    {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, mapMake<Map::cRagnarHorn>},
     {"ship", nullptr, "Map::cShip", kRowArena, mapMake<Map::cShip>},
-    {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
+    {"rollo4", nullptr, "Map::cRollo4", kRowArena, mapMake<Map::cRollo4>},
     {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, mapMake<Map::cSeaBonus>},
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
     {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, mapMake<Map::cMermaidSea>},
@@ -367,7 +374,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"icewitch", nullptr, "Map::cIceWitch", kRowArena, mapMake<Map::cIceWitch>},
     {"giant28", nullptr, "Map::cGiant28", kRowArena, mapMake<Map::cGiant28>},
     {"giantfood", nullptr, "Map::cGiantFood", kRowArena, mapMake<Map::cGiantFood>},
-    {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
+    {"rollo28", nullptr, "Map::cRollo28", kRowArena, mapMake<Map::cRollo28>},
     {"giantcover", nullptr, "Map::cGiantCover", kRowArena, mapMake<Map::cGiantCover>},
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
     {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, mapMake<Map::cMermaidJail>},
