@@ -104,7 +104,7 @@ TEST_F(ObjectFactory, ObjectsOfRowsAndOfPlainNames)
     Map::cObject* back = Keep(factory.Create("simple", "back"));
     EXPECT_NE(dynamic_cast<Map::cBack*>(back), nullptr);
     // A row whose class is not built yet gives a plain object.
-    Map::cObject* wolf = Keep(factory.Create("wolf44", "wolf44"));
+    Map::cObject* wolf = Keep(factory.Create("WhiteWolf", "WhiteWolf"));
     EXPECT_EQ(typeid(*wolf), typeid(Map::cObject));
 }
 
