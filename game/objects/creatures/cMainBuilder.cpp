@@ -15,13 +15,13 @@ namespace Map {
 
 namespace {
 
-constexpr const char* kMainBuilderSoundsFile = "data/obstacles/sounds.ini";
-constexpr const char* kMainBuilderChildScript = "data/obstacles/icons.ini";
-constexpr const char* kMainBuilderRosesKey = "#BUILDER_NEEDS_ROSES";
-constexpr int kMainBuilderWalkAction = 3;
-constexpr int kMainBuilderWorkAction = 1;
-constexpr int kMainBuilderReleaseMode = 2;
-constexpr int kMainBuilderWorkingRecord = 5;
+constexpr const char* kMainBSoundsFile = "data/obstacles/sounds.ini";
+constexpr const char* kMainBChildScript = "data/obstacles/icons.ini";
+constexpr const char* kMainBRosesKey = "#BUILDER_NEEDS_ROSES";
+constexpr int kMainBWalkAction = 3;
+constexpr int kMainBWorkAction = 1;
+constexpr int kMainBReleaseMode = 2;
+constexpr int kMainBWorkingRecord = 5;
 
 } // namespace
 
@@ -35,7 +35,7 @@ bool cMainBuilder::LoadFromIni(const char* file, const char* section)
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
     useRoses = iniGetInt(file, section, "useRoses", 0) != 0;
-    sounds.Load(kMainBuilderSoundsFile, subType.c_str());
+    sounds.Load(kMainBSoundsFile, subType.c_str());
     return true;
 }
 
@@ -45,13 +45,13 @@ void cMainBuilder::SaveToIni(const char* file)
     if (!file || !*file || name.Length() == 0)
         return;
     iniSetInt(file, name.c_str(), "useRoses", useRoses ? 1 : 0, false);
-    iniSetString(file, name.c_str(), "childScript", kMainBuilderChildScript, false);
+    iniSetString(file, name.c_str(), "childScript", kMainBChildScript, false);
 }
 
 void cMainBuilder::OnLevelLoaded()
 {
     char text[100];
-    gameTextWithCount(text, sizeof text, locGetTextUtf8(kMainBuilderRosesKey, ""),
+    gameTextWithCount(text, sizeof text, locGetTextUtf8(kMainBRosesKey, ""),
                       hasRoses ? 0 : 1);
     hintText.Set(text);
     cSubjectObject::OnLevelLoaded();
@@ -77,8 +77,8 @@ int cMainBuilder::TryStartOperation(bool byPlayer)
 {
     if (useRoses && !hasRoses)
         return 1;
-    return creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kMainBuilderWalkAction,
-                                 kMainBuilderWorkAction, kMainBuilderReleaseMode);
+    return creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kMainBWalkAction,
+                                 kMainBWorkAction, kMainBReleaseMode);
 }
 
 void cMainBuilder::PlaySlot(int slot, int32_t length)
@@ -93,7 +93,7 @@ bool cMainBuilder::OnWorkerArrived(int32_t personId)
         return false;
     if (operation.state != 4) // workers still on the way
         return true;
-    state = MAINBUILDER_WORKING;
+    state = MAINBUILDER_STATE_WORKING;
     PlaySlot(MAINBUILDER_SLOT_WORK, creatureSlotLength(*this, MAINBUILDER_SLOT_WORK));
     Close();
     OnMouseOut(gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)});
@@ -105,15 +105,15 @@ bool cMainBuilder::Update(int dt)
 {
     const bool removed = cSubjectObject::Update(dt);
     if (animTimer.Update(dt)) {
-        if (state == MAINBUILDER_IDLE) {
-            state = MAINBUILDER_GESTURE;
+        if (state == MAINBUILDER_STATE_IDLE) {
+            state = MAINBUILDER_STATE_GESTURE;
             PlaySlot(MAINBUILDER_SLOT_GESTURE,
                      creatureSlotLength(*this, MAINBUILDER_SLOT_GESTURE));
         } else {
-            if (state == MAINBUILDER_WORKING)
+            if (state == MAINBUILDER_STATE_WORKING)
                 gamePostEvent(GameEvent::MainBuilderCalls,
                               [&](Game::cEvent& e) { e.nameId = nameId; });
-            state = MAINBUILDER_IDLE;
+            state = MAINBUILDER_STATE_IDLE;
             const int32_t runs = (Random::Draw(true, "") * 5) >> 15;
             PlaySlot(MAINBUILDER_SLOT_IDLE,
                      runs * creatureSlotLength(*this, MAINBUILDER_SLOT_IDLE));
@@ -130,7 +130,7 @@ bool cMainBuilder::WantsWorkerFromHome()
 
 bool cMainBuilder::IsOperable()
 {
-    return state != MAINBUILDER_WORKING;
+    return state != MAINBUILDER_STATE_WORKING;
 }
 
 bool cMainBuilder::GetOperationCost(Game::cResources*, Game::cResources* cost,
@@ -152,14 +152,14 @@ const char* cMainBuilder::GetHint()
 const char* cMainBuilder::GetBlockedHint()
 {
     const char* key = cSubjectObject::GetBlockedHint();
-    if ((!key || !*key) && operation.state == kMainBuilderWorkingRecord)
+    if ((!key || !*key) && operation.state == kMainBWorkingRecord)
         return "#OBJECT_HINT_REPAIR";
     return key;
 }
 
 void cMainBuilder::GetChildScriptIni(char* out, int size)
 {
-    strCopyWholeChars(out, kMainBuilderChildScript, size);
+    strCopyWholeChars(out, kMainBChildScript, size);
 }
 
 } // namespace Map

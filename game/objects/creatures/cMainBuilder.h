@@ -22,9 +22,9 @@ enum : int {
 
 // Values of cMainBuilder::state.
 enum : int {
-    MAINBUILDER_IDLE = 0,
-    MAINBUILDER_GESTURE = 1,
-    MAINBUILDER_WORKING = 2,
+    MAINBUILDER_STATE_IDLE = 0,
+    MAINBUILDER_STATE_GESTURE = 1,
+    MAINBUILDER_STATE_WORKING = 2,
 };
 
 class cMainBuilder : public cSubjectObject {
@@ -52,7 +52,7 @@ public:
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
 
     // ---- Data, in order -----------------------------------------------------------------------
-    int32_t state = MAINBUILDER_IDLE;
+    int32_t state = MAINBUILDER_STATE_IDLE;
     Core::cTimer animTimer;
     bool useRoses = true;
     bool hasRoses = false;

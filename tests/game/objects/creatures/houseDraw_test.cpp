@@ -1,10 +1,9 @@
 // The built house as drawn on the recorder: the ruin alone, the cross-fade of the build (the ruin
 // at alpha, the house at 255 - alpha) and the house with its glow between two levels.
-#include "creatureDrawKit.h"
+#include "game/map/mapDrawKit.h"
 
 #include "game/objects/creatures/cHouse.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -32,7 +31,10 @@ protected:
     std::vector<std::pair<int, uint32_t>> Drawn()
     {
         const Map::sDrawContext context;
-        return creatureDrawnQuads(CaptureDraws([&] { house.Draw(&context); }));
+        std::vector<std::pair<int, uint32_t>> out;
+        for (const gamefxtest::sDrawnQuad& q : DrawnQuads([&] { house.Draw(&context); }))
+            out.push_back({q.width, q.colour >> 24});
+        return out;
     }
 
     Map::cHouse house;

@@ -1,6 +1,6 @@
 // The super bonus's stage fade as drawn on the recorder: the next stage opaque underneath, the
 // fading stage over it; fewer than two stages draw as the bonus.
-#include "creatureDrawKit.h"
+#include "game/map/mapDrawKit.h"
 
 #include "game/objects/creatures/cSuperBonus.h"
 
@@ -33,7 +33,16 @@ protected:
     std::vector<std::pair<int, uint32_t>> Drawn()
     {
         const Map::sDrawContext context;
-        return creatureDrawnQuads(CaptureDraws([&] { beast.Draw(&context); }));
+        std::vector<std::pair<int, uint32_t>> out;
+        for (const sCapturedDraw& d : CaptureDraws([&] { beast.Draw(&context); })) {
+            if (!d.textured)
+                continue;
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
+                const float width = std::fabs(d.vertices[i + 1].x - d.vertices[i].x);
+                out.push_back({static_cast<int>(std::lround(width)), d.vertices[i].diffuse >> 24});
+            }
+        }
+        return out;
     }
 
     Map::cSuperBonus beast;
