@@ -173,6 +173,13 @@ bool cBatHeart::Update(int dt)
     return cSubjectObject::Update(dt);
 }
 
+void cBatHeart::Remove()
+{
+    if (operation.state == 4 || operation.state == 5)
+        operation.Finish(0, 0);
+    cSubjectObject::Remove();
+}
+
 void cBatHeart::Draw(const sDrawContext* context)
 {
     if (!mapContextUsable(context))

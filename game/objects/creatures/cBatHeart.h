@@ -48,6 +48,9 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     // The flight on its arc, the bats' leaving, the flight timer; then the subject's update.
     bool Update(int dt) override;
+    // A taken heart whose work still runs lets its workers go home with it first (else they
+    // would work on at a heart that is gone and never bring it home).
+    void Remove() override;
     void Draw(const sDrawContext* context) override;      // the subject's; nothing unusable
     void DrawDebug(const sDrawContext* context) override; // + the targets, joined
 

@@ -117,6 +117,11 @@ TEST_F(BatHeartTest, TwoFlightsOnTheirArcsThenTheThirdTripTakesItHome)
     EXPECT_EQ(worker->bagKind, Map::mapNameId("heart"));
     EXPECT_EQ(heart->state, Map::BAT_HEART_RESTING);
     EXPECT_EQ(Play([&] { return heart->IsRemoved(); }, 1000), 300);
+    // Its 400 ms work had not ended: the worker goes home with the heart all the same.
+    EXPECT_EQ(heart->operation.state, 6);
+    EXPECT_FALSE(heart->operation.HasWorker(worker->id));
+    EXPECT_NE(worker->state, Map::PersonState::Working);
+    EXPECT_EQ(worker->bagKind, Map::mapNameId("heart"));
 }
 
 TEST_F(BatHeartTest, StagesMaxZeroIsTakenAtOnceAndFiveReadsFour)
