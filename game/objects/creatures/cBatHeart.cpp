@@ -7,6 +7,7 @@
 #include "engine/config/iniApi.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/objects/buildings/economySources.h"
+#include "game/objects/creatures/errandShared.h"
 #include "game/objects/creatures/heartCollection.h"
 #include "game/objects/creatures/heartDraw.h"
 #include "game/objects/obstacleShared.h"
@@ -68,7 +69,7 @@ void cBatHeart::SaveToIni(const char* file)
         iniSetInt(file, name.c_str(), batHeartTargetKey(i, 'X').c_str(), targets[i].x, false);
         iniSetInt(file, name.c_str(), batHeartTargetKey(i, 'Y').c_str(), targets[i].y, false);
     }
-    iniSetString(file, name.c_str(), "childScript", kSourceChildScript, false);
+    errandSaveChildScript(*this, file, kSourceChildScript);
 }
 
 void cBatHeart::GetChildScriptIni(char* out, int size)

@@ -3,11 +3,11 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "core/util/mathPoint.h"
-#include "engine/config/iniApi.h"
 #include "game/fx/cEffect.h"
 #include "game/map/cMap.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/objects/creatures/creatureShared.h"
+#include "game/objects/creatures/errandShared.h"
 #include "game/objects/creatures/heartCollection.h"
 #include "game/objects/creatures/heartDraw.h"
 #include "game/objects/obstacleShared.h"
@@ -53,8 +53,7 @@ bool cCageHeart::LoadFromIni(const char* file, const char* section)
 void cCageHeart::SaveToIni(const char* file)
 {
     cSubjectObject::SaveToIni(file);
-    if (file && *file && name.Length() > 0)
-        iniSetString(file, name.c_str(), "childScript", kSourceChildScript, false);
+    errandSaveChildScript(*this, file, kSourceChildScript);
 }
 
 void cCageHeart::GetChildScriptIni(char* out, int size)

@@ -9,6 +9,7 @@
 #include "game/map/mapSubjectHelpers.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/objects/creatures/creatureShared.h"
+#include "game/objects/creatures/errandShared.h"
 #include "game/objects/creatures/heartCollection.h"
 #include "game/objects/creatures/heartDraw.h"
 #include "game/objects/economyShared.h"
@@ -73,7 +74,7 @@ void cCaveWithKey::SaveToIni(const char* file)
     iniSetInt(file, name.c_str(), "flashX", flash.x, false);
     iniSetInt(file, name.c_str(), "flashY", flash.y, false);
     iniSetString(file, name.c_str(), "effect", effectName.c_str(), false);
-    iniSetString(file, name.c_str(), "childScript", kSourceChildScript, false);
+    errandSaveChildScript(*this, file, kSourceChildScript);
 }
 
 void cCaveWithKey::GetChildScriptIni(char* out, int size)

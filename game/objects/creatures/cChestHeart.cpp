@@ -7,6 +7,7 @@
 #include "game/objects/buildings/economyOneShot.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/objects/creatures/creatureShared.h"
+#include "game/objects/creatures/errandShared.h"
 #include "game/objects/creatures/heartCollection.h"
 #include "game/objects/creatures/heartDraw.h"
 #include "game/objects/obstacleShared.h"
@@ -46,7 +47,7 @@ void cChestHeart::SaveToIni(const char* file)
     if (!file || !*file || name.Length() == 0)
         return;
     iniSetString(file, name.c_str(), "soundKey", soundKey.c_str(), false);
-    iniSetString(file, name.c_str(), "childScript", kSourceChildScript, false);
+    errandSaveChildScript(*this, file, kSourceChildScript);
 }
 
 void cChestHeart::GetChildScriptIni(char* out, int size)
@@ -168,9 +169,7 @@ bool cChestHeart::Update(int dt)
         mapPostItemEvent(GameEvent::HeartPicked, *this);
         SetFlag(OBJECT_CLICKABLE, false);
         fading = true;
-        fadeTimer.SetPeriod(kChestHeartFadeMs);
-        fadeTimer.flags |= Core::TIMER_KEEP_END;
-        fadeTimer.Start(0);
+        heartRunFade(fadeTimer, kChestHeartFadeMs);
     }
     if (openTimer.Update(dt)) {
         if (shut)

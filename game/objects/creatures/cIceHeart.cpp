@@ -2,12 +2,12 @@
 #include "game/objects/creatures/cIceHeart.h"
 
 #include "core/fx/cSimplePyro.h"
-#include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/objects/buildings/economyOneShot.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/objects/creatures/creatureShared.h"
+#include "game/objects/creatures/errandShared.h"
 #include "game/objects/creatures/heartCollection.h"
 #include "game/objects/creatures/heartDraw.h"
 #include "game/objects/obstacleShared.h"
@@ -49,8 +49,7 @@ bool cIceHeart::LoadFromIni(const char* file, const char* section)
 void cIceHeart::SaveToIni(const char* file)
 {
     cSubjectObject::SaveToIni(file);
-    if (file && *file && name.Length() > 0)
-        iniSetString(file, name.c_str(), "childScript", kSourceChildScript, false);
+    errandSaveChildScript(*this, file, kSourceChildScript);
 }
 
 void cIceHeart::GetChildScriptIni(char* out, int size)
@@ -130,9 +129,7 @@ void cIceHeart::OnWorkFinished()
     mapPostItemEvent(GameEvent::HeartPicked, *this);
     fading = true;
     heartFinish(*this);
-    fadeTimer.SetPeriod(kIceHeartFadeMs);
-    fadeTimer.flags |= Core::TIMER_KEEP_END;
-    fadeTimer.Start(0);
+    heartRunFade(fadeTimer, kIceHeartFadeMs);
     StopEffect(1);
 }
 

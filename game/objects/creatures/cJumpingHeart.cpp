@@ -11,6 +11,7 @@
 #include "game/objects/buildings/economyOneShot.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/objects/creatures/creatureShared.h"
+#include "game/objects/creatures/errandShared.h"
 #include "game/objects/creatures/heartCollection.h"
 #include "game/objects/creatures/heartDraw.h"
 #include "game/objects/obstacleShared.h"
@@ -50,7 +51,7 @@ void cJumpingHeart::SaveToIni(const char* file)
         return;
     iniSetInt(file, name.c_str(), "targetPosX", targetPos.x, false);
     iniSetInt(file, name.c_str(), "targetPosY", targetPos.y, false);
-    iniSetString(file, name.c_str(), "childScript", kSourceChildScript, false);
+    errandSaveChildScript(*this, file, kSourceChildScript);
 }
 
 void cJumpingHeart::GetChildScriptIni(char* out, int size)
@@ -107,9 +108,7 @@ void cJumpingHeart::OnCollected()
     mapPostItemEvent(GameEvent::HeartPicked, *this);
     fading = true;
     heartFinish(*this);
-    fadeTimer.SetPeriod(kJumpingHeartFadeMs);
-    fadeTimer.flags |= Core::TIMER_KEEP_END;
-    fadeTimer.Start(0);
+    heartRunFade(fadeTimer, kJumpingHeartFadeMs);
     StopEffect(0);
 }
 

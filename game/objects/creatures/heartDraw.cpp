@@ -12,6 +12,13 @@ namespace {
 constexpr uint32_t kHeartDebugColour = 0xC8FF4080u;
 } // namespace
 
+void heartRunFade(Core::cTimer& timer, int32_t period)
+{
+    timer.SetPeriod(period);
+    timer.flags |= Core::TIMER_KEEP_END;
+    timer.Start(0);
+}
+
 int32_t heartFadeOutAlpha(const Core::cTimer& timer, bool truncated)
 {
     const float alpha = (1.0f - timer.GetProgress()) * 255.0f;

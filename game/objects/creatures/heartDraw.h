@@ -14,6 +14,8 @@ class cSubjectObject;
 struct sDrawContext;
 } // namespace Map
 
+// A fade run: the period, the keep-end flag (a finished fade stays faded), started from 0.
+void heartRunFade(Core::cTimer& timer, int32_t period);
 // (1 - t) x 255 taken to the nearest integer (or truncated), t the timer's progress.
 int32_t heartFadeOutAlpha(const Core::cTimer& timer, bool truncated = false);
 // nearest(t x 255).
