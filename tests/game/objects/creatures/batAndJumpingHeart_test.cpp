@@ -3,6 +3,7 @@
 #include "creatureTestKit.h"
 
 #include "core/util/gameScreen.h"
+#include "engine/config/iniApi.h"
 #include "game/map/cFog.h"
 #include "game/objects/creatures/cBatHeart.h"
 #include "game/objects/creatures/cJumpingHeart.h"
@@ -133,7 +134,13 @@ TEST_F(BatHeartTest, StagesMaxZeroIsTakenAtOnceAndFiveReadsFour)
     EXPECT_TRUE(heart->operation.deliver);
 
     ClearLevelAndWorker();
-    EXPECT_EQ(Heart(5)->stagesMax, 4);
+    Map::cBatHeart* capped = Heart(5);
+    EXPECT_EQ(capped->stagesMax, 4);
+    capped->SaveToIni("data/maps/2/map.ini");
+    EXPECT_EQ(iniGetInt("data/maps/2/map.ini", "BatHeart1", "stagesMax", 0), 4);
+    EXPECT_EQ(iniGetInt("data/maps/2/map.ini", "BatHeart1", "target2Y", 0), 500);
+    EXPECT_STREQ(iniGetString("data/maps/2/map.ini", "BatHeart1", "childScript", ""),
+                 "data/bonus/icons.ini");
 }
 
 // ---- The jumping heart ------------------------------------------------------------------------

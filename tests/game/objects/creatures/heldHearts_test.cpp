@@ -243,6 +243,20 @@ TEST_F(HeldHeartTest, WithoutTheKeyAChestTryPosts94AndOpensNothing)
     EXPECT_EQ(chest->operation.state, 0);
 }
 
+TEST_F(HeldHeartTest, TheChestsBlockedHintOnlyOnceOrdered)
+{
+    Map::cChestHeart* chest = Chest(400);
+    EXPECT_EQ(chest->GetBlockedHint(), nullptr) << "not ordered";
+    chest->clicked = true;
+    EXPECT_EQ(chest->GetBlockedHint(), nullptr) << "a free worker can go";
+    worker->state = Map::PersonState::Working;
+    EXPECT_STREQ(chest->GetBlockedHint(), "#OBJECT_HINT_NOFREEWORKER");
+    ClearLevel(); // no worker at all
+    chest = Chest(400);
+    chest->clicked = true;
+    EXPECT_STREQ(chest->GetBlockedHint(), "#OBJECT_HINT_NOTENOUGHWORKERS");
+}
+
 // The key (event 138), the opening order, the opening and the collection that starts as soon as
 // the opening work has ended: before the 1200 ms wait is over, after it, and long after it.
 TEST_F(HeldHeartTest, TheKeyOpensTheChestAndItCollectsWhenTheOpeningWorkHasEnded)
