@@ -188,6 +188,13 @@ void cBatHeart::Draw(const sDrawContext* context)
     cSubjectObject::Draw(context);
 }
 
+void cBatHeart::EditSupportPoint(int key, gPoint mapPoint)
+{
+    cSubjectObject::EditSupportPoint();
+    if (key >= '1' && key < '1' + kBatHeartTargets)
+        targets[key - '1'] = mapPoint;
+}
+
 void cBatHeart::DrawDebug(const sDrawContext* context)
 {
     cSubjectObject::DrawDebug(context);

@@ -51,7 +51,10 @@ public:
     // A taken heart whose work still runs lets its workers go home with it first (else they
     // would work on at a heart that is gone and never bring it home).
     void Remove() override;
-    void Draw(const sDrawContext* context) override;      // the subject's; nothing unusable
+    void Draw(const sDrawContext* context) override; // the subject's; nothing unusable
+    // Level editing: keys '1' to '4' put target 1 to 4 at the mouse's map point.
+    void EditSupportPoint(int key, gPoint mapPoint);
+    using cSubjectObject::EditSupportPoint;
     void DrawDebug(const sDrawContext* context) override; // + the targets, joined
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -209,6 +209,16 @@ bool cCaveWithKey::Update(int dt)
     return IsRemoved();
 }
 
+void cCaveWithKey::EditSupportPoint(int key, gPoint mapPoint)
+{
+    cSubjectObject::EditSupportPoint();
+    if (key != '1' || !effects[1])
+        return;
+    effects[1]->SetPosition(static_cast<float>(mapPoint.x + gameSideOffset()),
+                            static_cast<float>(mapPoint.y));
+    effects[1]->Start();
+}
+
 void cCaveWithKey::Draw(const sDrawContext* context)
 {
     if (stage != CAVE_CLOSED || gateFadeTimer.IsStopped() || !mapContextUsable(context)) {

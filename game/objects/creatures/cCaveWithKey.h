@@ -49,6 +49,10 @@ public:
     // (shut), event 51.
     bool OnWorkerArrived(int32_t personId) override;
     bool Update(int dt) override;
+    // Level editing: key '1' takes the mouse's map point as the glow's point, places the glow
+    // at its screen position and starts it.
+    void EditSupportPoint(int key, gPoint mapPoint);
+    using cSubjectObject::EditSupportPoint;
     void Draw(const sDrawContext* context) override; // the gate fading
 
     // ---- Data, in order -----------------------------------------------------------------------

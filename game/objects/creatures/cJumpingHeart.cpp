@@ -163,6 +163,13 @@ void cJumpingHeart::Draw(const sDrawContext* context)
     heartDrawSubject(*this, *context, alpha, scale);
 }
 
+void cJumpingHeart::EditSupportPoint(int key, gPoint mapPoint)
+{
+    cSubjectObject::EditSupportPoint();
+    if (key == '1')
+        targetPos = mapPoint;
+}
+
 void cJumpingHeart::DrawDebug(const sDrawContext* context)
 {
     cSubjectObject::DrawDebug(context);

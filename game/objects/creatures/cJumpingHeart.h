@@ -46,6 +46,9 @@ public:
     bool Update(int dt) override;
     // Nothing before the jump; scaled while jumping, faded once collected.
     void Draw(const sDrawContext* context) override;
+    // Level editing: key '1' puts targetPos at the mouse's map point.
+    void EditSupportPoint(int key, gPoint mapPoint);
+    using cSubjectObject::EditSupportPoint;
     void DrawDebug(const sDrawContext* context) override; // + targetPos
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -141,6 +141,13 @@ TEST_F(BatHeartTest, StagesMaxZeroIsTakenAtOnceAndFiveReadsFour)
     EXPECT_EQ(iniGetInt("data/maps/2/map.ini", "BatHeart1", "target2Y", 0), 500);
     EXPECT_STREQ(iniGetString("data/maps/2/map.ini", "BatHeart1", "childScript", ""),
                  "data/bonus/icons.ini");
+
+    // The editor's keys '1' to '4' set the targets; others change nothing.
+    capped->EditSupportPoint('4', gPoint{10, 20});
+    capped->EditSupportPoint('5', gPoint{30, 40});
+    EXPECT_EQ(capped->targets[3].x, 10);
+    EXPECT_EQ(capped->targets[3].y, 20);
+    EXPECT_EQ(capped->targets[0].x, 600);
 }
 
 // ---- The jumping heart ------------------------------------------------------------------------

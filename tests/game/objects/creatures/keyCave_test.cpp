@@ -2,6 +2,7 @@
 // the key among the level's caves.
 #include "creatureTestKit.h"
 
+#include "engine/config/iniApi.h"
 #include "game/objects/creatures/cCaveWithKey.h"
 
 namespace {
@@ -173,6 +174,21 @@ TEST_F(KeyCaveTest, TheLotteryPlacesTheKeyByTheDrawAndTheOpeningOrder)
         }
         EXPECT_EQ(Posted({136}).size(), 1u) << "one key";
     }
+}
+
+TEST_F(KeyCaveTest, TheGlowsPointIsSavedAndSetByTheEditor)
+{
+    Map::cCaveWithKey* cave =
+        Load<Map::cCaveWithKey>("Cave1", "heart", "cave",
+                                "x=400\ny=300\nflashX=420\nflashY=280\neffect=CaveGateDust\n", 50);
+    cave->SaveToIni("data/maps/2/map.ini");
+    EXPECT_EQ(iniGetInt("data/maps/2/map.ini", "Cave1", "flashX", 0), 420);
+    EXPECT_EQ(iniGetInt("data/maps/2/map.ini", "Cave1", "flashY", 0), 280);
+    EXPECT_STREQ(iniGetString("data/maps/2/map.ini", "Cave1", "effect", ""), "CaveGateDust");
+    cave->EditSupportPoint('1', gPoint{350, 250});
+    cave->SaveToIni("data/maps/2/map.ini");
+    EXPECT_EQ(iniGetInt("data/maps/2/map.ini", "Cave1", "flashX", 0), 350);
+    EXPECT_EQ(iniGetInt("data/maps/2/map.ini", "Cave1", "flashY", 0), 250);
 }
 
 TEST_F(KeyCaveTest, LoadingTheLevelAgainResetsTheLottery)
