@@ -40,6 +40,12 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cAutumnChains.h"
 #include "game/objects/creatures/cBats.h"
+#include "game/objects/creatures/cBatHeart.h"
+#include "game/objects/creatures/cCageHeart.h"
+#include "game/objects/creatures/cCaveWithKey.h"
+#include "game/objects/creatures/cChestHeart.h"
+#include "game/objects/creatures/cIceHeart.h"
+#include "game/objects/creatures/cJumpingHeart.h"
 #include "game/objects/creatures/cBigSpider.h"
 #include "game/objects/creatures/cBigWolf.h"
 #include "game/objects/creatures/cCastle.h"
@@ -284,12 +290,12 @@ const std::vector<sCreationRow> gCreationRows = {
     {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
     {"drums", nullptr, "Map::cDrums", kRowHeap, mapMake<Map::cDrums>},
     {"Snowball", nullptr, "Map::cSnowball", kRowHeap, mapMake<Map::cSnowball>},
-    {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, kNotBuilt},
-    {"heart", "ChestHeart", "Map::cChestHeart", kRowHeap, kNotBuilt},
-    {"heart", "JumpingHeart", "Map::cJumpingHeart", kRowHeap, kNotBuilt},
-    {"heart", "CageHeart", "Map::cCageHeart", kRowHeap, kNotBuilt},
-    {"heart", "cave", "Map::cCaveWithKey", kRowHeap, kNotBuilt},
-    {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, kNotBuilt},
+    {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, mapMake<Map::cIceHeart>},
+    {"heart", "ChestHeart", "Map::cChestHeart", kRowHeap, mapMake<Map::cChestHeart>},
+    {"heart", "JumpingHeart", "Map::cJumpingHeart", kRowHeap, mapMake<Map::cJumpingHeart>},
+    {"heart", "CageHeart", "Map::cCageHeart", kRowHeap, mapMake<Map::cCageHeart>},
+    {"heart", "cave", "Map::cCaveWithKey", kRowHeap, mapMake<Map::cCaveWithKey>},
+    {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, mapMake<Map::cBatHeart>},
     {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, mapMake<Map::cMagicTree>},
     {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena,
      mapMake<Map::cAutumnChains>},
