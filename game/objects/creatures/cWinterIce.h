@@ -1,6 +1,6 @@
 // Map::cWinterIce (level type "WinterIce"): a girl frozen in ice that workers free in three
 // orders. Two repairs (kind 2) crack the ice (stages 0 -> 1 -> 2 -> 3 -> 4); in the third order
-// workers out on the map bring her a heart (kind 1, event 103), which flies into the ice; she
+// workers from their home bring her a heart (kind 1, event 103), which flies into the ice; she
 // comes forth, back to life (event 46, the fog opened) and stays free (stage 6). Between orders
 // the current animation is replayed every 2 to 3 seconds. Game-loop thread only.
 #pragma once
@@ -42,7 +42,7 @@ public:
     int TryStartOperation(bool byPlayer) override;
     // The subject's; in stage 4 the workers carry the heart bag.
     void RequestWorkers() override;
-    bool WantsWorkerFromHome() override; // stage 4: only workers out on the map
+    bool WantsWorkerFromHome() override; // stage 4: the heart's workers come from home
     // The subject's; all in: the heart sequence (stage 4) or the crack after 580 ms.
     bool OnWorkerArrived(int32_t personId) override;
     bool Update(int dt) override;          // the heart sequence, then the subject's

@@ -111,7 +111,7 @@ void cWitch_47lvl::OnEvent(const Game::cEvent& event)
     cSubjectObject::OnEvent(event);
     if (event.type == GameEvent::WolvesAppear) {
         for (sFireball& fireball : fireballs) {
-            if (fireball.effect && fireball.effect->IsStopped(false)) {
+            if (fireball.effect && fireball.effect->IsStopped(true)) {
                 Launch(fireball, gPoint{event.x, event.y});
                 return;
             }

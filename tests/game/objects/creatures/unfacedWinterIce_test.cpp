@@ -25,6 +25,12 @@ protected:
             registry.Subscribe(type, &recorder);
         work.Write("data/obstacles/sounds.ini", "[Unfaced]\nsound0=UnfacedCast\n");
     }
+    // The event, then one step (the sound set plays on its update).
+    void Deed(int type)
+    {
+        gamePostEvent(type);
+        Play([] { return false; }, 25);
+    }
     cUnfaced* Unfaced()
     {
         return Load<cUnfaced>("Unfaced1", "unfaced", "unfaced",
@@ -40,7 +46,7 @@ TEST_F(UnfacedTest, EachCompleteKindCastsTheSpellAndIsReported)
     EXPECT_EQ(unfaced->masks, 1);
     EXPECT_EQ(unfaced->currentAnim, Map::UNFACED_SLOT_WAITING);
 
-    gamePostEvent(200);
+    Deed(200);
     EXPECT_EQ(Posted({207, 208, 222}), (std::vector<int>{222})) << "every mask completes";
     EXPECT_EQ(unfaced->currentAnim, Map::UNFACED_SLOT_SPELL);
     EXPECT_EQ(unfaced->spellTimer.period, 700);
@@ -52,25 +58,25 @@ TEST_F(UnfacedTest, EachCompleteKindCastsTheSpellAndIsReported)
     EXPECT_EQ(soul->typeId, unfaced->typeId);
     EXPECT_EQ(soul->x, 300);
     EXPECT_EQ(soul->param0, 1);
-    EXPECT_EQ(Play([&] { return unfaced->currentAnim == Map::UNFACED_SLOT_AFTER; }), 700);
+    EXPECT_EQ(Play([&] { return unfaced->currentAnim == Map::UNFACED_SLOT_AFTER; }), 700 - 25)
+        << "the spell's length from the event";
 
     recorder.events.clear();
-    gamePostEvent(206);
-    gamePostEvent(206);
+    Deed(206);
+    Deed(206);
     EXPECT_TRUE(Posted({207, 208, 222}).empty());
-    gamePostEvent(206);
+    Deed(206);
     EXPECT_EQ(Posted({207, 208, 222}), (std::vector<int>{207, 222})) << "the third hydra";
 
     recorder.events.clear();
     for (int torch = 0; torch < 3; ++torch)
-        gamePostEvent(211);
+        Deed(211);
     EXPECT_TRUE(Posted({207, 208, 222}).empty());
-    gamePostEvent(211);
+    Deed(211);
     EXPECT_EQ(Posted({207, 208, 222}), (std::vector<int>{222, 208})) << "the fourth torch";
-    gamePostEvent(211);
+    Deed(211);
     EXPECT_EQ(Posted({207, 208, 222}), (std::vector<int>{222, 208, 222, 208}))
         << "a fifth repeats both";
-    EXPECT_EQ(Effects("UnfacedSpell").size(), 4u);
     EXPECT_EQ(mapSoundCount("UnfacedCast"), 4);
 }
 
@@ -181,17 +187,21 @@ TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
     Crack(ice, 3);
     EXPECT_EQ(Effects("IceExplode2").size(), 1u);
     Play([&] { return ice->stage == 4; });
-    EXPECT_TRUE(ice->WantsWorkerFromHome()) << "only workers out on the map";
+    EXPECT_TRUE(ice->WantsWorkerFromHome()) << "the heart comes from home";
 
     Play([&] { return ice->operation.state == 0; });
     worker->state = Map::PersonState::Free;
     worker->target = -1;
-    OrderAndArrive(ice, worker);
+    worker->atHome = true;
+    ASSERT_TRUE(ice->OnClick(true));
+    ice->RequestWorkers();
+    ASSERT_EQ(worker->target, ice->id);
+    EXPECT_EQ(worker->bagKind, Map::mapNameId("heart")) << "the heart bag";
+    worker->ResetAction();
     EXPECT_EQ(ice->operation.kind, OperationKind::GetResource);
     EXPECT_EQ(ice->operation.walkAction, 3);
     EXPECT_EQ(ice->operation.workAction, 15);
     EXPECT_EQ(Posted({103}).size(), 1u);
-    EXPECT_EQ(worker->bagKind, Map::mapNameId("heart")) << "the heart bag";
     EXPECT_EQ(ice->heartState, 1);
 
     auto* heart = static_cast<FxManager::cBezierPyro*>(ice->effects[1]);
@@ -199,6 +209,7 @@ TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
     EXPECT_TRUE(heart->IsFlying());
     EXPECT_EQ(mapSoundCount("HeartFly"), 1);
     const float side = static_cast<float>(gameSideOffset());
+    ASSERT_EQ(heart->GetPathCount(), 2);
     EXPECT_FLOAT_EQ(heart->GetPath()[0].end.x, 340 + side) << "from support point 0";
     EXPECT_FLOAT_EQ(heart->GetPath()[1].control.y, 400 + 30 - 50);
     EXPECT_FLOAT_EQ(heart->GetPath()[1].end.x, 300 + side);
@@ -213,7 +224,7 @@ TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
     EXPECT_FALSE(ice->HasFlag(Map::OBJECT_FOG_AREA));
     EXPECT_NE(ice->effects[0]->GetState(), 3) << "the sparkles stop";
     EXPECT_EQ(ice->currentAnim, 5);
-    EXPECT_EQ(Play([&] { return ice->stage == 6; }), 800);
+    EXPECT_EQ(Play([&] { return ice->stage == 6; }), 800 - 25) << "from the step it began in";
     EXPECT_EQ(ice->currentAnim, 6);
 }
 

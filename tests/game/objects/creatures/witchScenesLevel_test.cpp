@@ -11,6 +11,7 @@
 #include "game/objects/creatures/cWitch_37lvl.h"
 #include "game/objects/creatures/cWitch_47lvl.h"
 #include "game/objects/creatures/cWitch_8lvl.h"
+#include "game/objects/buildings/cWell.h"
 #include "game/rules/gameEvents.h"
 
 namespace {
@@ -76,9 +77,12 @@ TEST_F(WitchScenesLevel, Level130TheTorchesAndTheWinterIceEndTheLevel)
     ASSERT_TRUE(unfaced && ice);
     EXPECT_FALSE(Click("Unfaced1")) << "it takes no orders";
 
+    ASSERT_TRUE(Order("Well1"));
+    ASSERT_TRUE(RunUntil([&] { return Get<Map::cWell>("Well1")->IsRepaired(); },
+                         kWitchScenesLevelMs, "the well repaired"));
     for (const char* torch : {"Torch1", "Torch2", "Torch3", "Torch4"})
-        ASSERT_TRUE(Order(torch));
-    ASSERT_TRUE(RunUntil([&] { return unfaced->torches == 4; }, kWitchScenesLevelMs,
+        Click(torch); // the water is carried from the well
+    ASSERT_TRUE(RunUntil([&] { return unfaced->torches == 4; }, 3 * kWitchScenesLevelMs,
                          "four torches out"));
     EXPECT_EQ(Posted(GameEvent::UnfacedAsksMasks).size(), 1u);
 

@@ -82,7 +82,6 @@ TEST_P(WitchCutSceneTimeline, AppearsCastsCallsTheSmokeAndLeaves)
     EXPECT_FALSE(scene->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_EQ(scene->state, 0);
     EXPECT_EQ(scene->appear->GetState(), 3) << "the appear effect plays";
-    EXPECT_EQ(mapSoundCount("Scene0"), 1);
     ASSERT_EQ(scene->ball->GetPathCount(), 2);
     const sBezierRecord* path = scene->ball->GetPath();
     EXPECT_FLOAT_EQ(path[0].end.x, 300 + c.ballDx + Side());
@@ -94,28 +93,29 @@ TEST_P(WitchCutSceneTimeline, AppearsCastsCallsTheSmokeAndLeaves)
 
     int ms = Play([&] { return scene->state == 1; });
     EXPECT_EQ(ms, 400) << "the appear effect alone";
+    EXPECT_EQ(mapSoundCount("Scene0"), 1) << "played on the sound set's update";
     ms += Play([&] { return scene->state == 2; });
     EXPECT_EQ(ms, 2400) << "two idle lengths";
     EXPECT_EQ(scene->currentAnim, Map::WITCHSCENE_SLOT_LAUGH);
-    EXPECT_EQ(mapSoundCount("Scene1"), 1);
     ms += Play([&] { return scene->state == 3; });
+    EXPECT_EQ(mapSoundCount("Scene1"), 1);
     EXPECT_EQ(ms, 3200);
     EXPECT_EQ(scene->currentAnim, Map::WITCHSCENE_SLOT_CAST);
     ms += Play([&] { return scene->ball->IsFlying(); });
-    EXPECT_EQ(ms, 4200) << "1000 ms into the cast";
-    EXPECT_EQ(mapSoundCount("Scene2"), 1);
+    EXPECT_EQ(ms, 4175) << "1000 ms into the cast (its timer ran in the cast's first step)";
     ms += Play([&] { return scene->state == 4; });
+    EXPECT_EQ(mapSoundCount("Scene2"), 1);
     EXPECT_EQ(ms, 4700);
     EXPECT_TRUE(Casts().empty());
     ms += Play([&] { return !Casts().empty(); });
-    EXPECT_EQ(ms, 6200) << "the ball flies 2000 ms";
+    EXPECT_EQ(ms, 6175) << "the ball flies 2000 ms";
     EXPECT_EQ(Casts(), (std::vector<int32_t>{Map::mapNameId(c.target)}));
     ms += Play([&] { return scene->state == 5; });
     EXPECT_EQ(ms, 10700) << "six idle lengths";
     EXPECT_EQ(Casts().back(), Map::mapNameId("EvilSmoke1"));
     EXPECT_TRUE(Heard(104).empty());
     ms += Play([] { return Gone("Witch"); });
-    EXPECT_EQ(ms, 12700 + 25) << "2000 ms, then the map lets her go";
+    EXPECT_EQ(ms, 12700) << "2000 ms, and the map lets her go at once";
     EXPECT_EQ(Heard(104).size(), c.leavesWith104 ? 1u : 0u);
 }
 
@@ -150,14 +150,14 @@ TEST_F(WitchScenesTest, Level37WaitsForTheWolfThenSendsTheSnowAndShowsTheStones)
 
     gamePostEvent(108, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Wolf_SE1"); });
     EXPECT_EQ(witch->state, 1);
-    EXPECT_EQ(mapSoundCount("Scene0"), 1);
     int ms = Play([&] { return witch->state == 2; });
     EXPECT_EQ(ms, 3000);
+    EXPECT_EQ(mapSoundCount("Scene0"), 1);
     ASSERT_EQ(Effects("Snowslip").size(), 1u);
     EXPECT_EQ(Effects("Snowslip")[0]->layer, 4);
-    EXPECT_EQ(mapSoundCount("Scene1"), 1);
     ms += Play([&] { return witch->state == 3; });
     EXPECT_EQ(ms, 5200);
+    EXPECT_EQ(mapSoundCount("Scene1"), 1);
     EXPECT_TRUE(stone21->IsHidden());
     ms += Play([&] { return witch->state == 4; });
     EXPECT_EQ(ms, 6700) << "the 1500 ms fade";
@@ -165,11 +165,11 @@ TEST_F(WitchScenesTest, Level37WaitsForTheWolfThenSendsTheSnowAndShowsTheStones)
         EXPECT_FALSE(stone->IsHidden());
         EXPECT_FALSE(stone->appearTimer.IsStopped());
         EXPECT_EQ(stone->appearTimer.period, 700);
-        EXPECT_EQ(stone->AppearAlpha(255), 0) << "it fades in from nothing";
+        EXPECT_EQ(stone->AppearAlpha(255), 255 * 25 / 700) << "it fades in, one step so far";
     }
     EXPECT_TRUE(Heard(58).empty());
     ms += Play([] { return Gone("Witch"); });
-    EXPECT_EQ(ms, 9700 + 25);
+    EXPECT_EQ(ms, 9700);
     EXPECT_EQ(Heard(58).size(), 1u);
     EXPECT_EQ(stone21->AppearAlpha(255), 255) << "shown in full after 700 ms";
 }
@@ -180,21 +180,21 @@ TEST_F(WitchScenesTest, Level8CastsTwiceAndHitsTheEightFires)
     auto* witch = Load<Map::cWitch_8lvl>("Witch", "Witch_8lvl", "Witch_8lvl", "x=100\ny=100\n", 40);
     EXPECT_FLOAT_EQ(Map::cWitch_8lvl::drift.x, 10.0f) << "reset by the level's load";
     EXPECT_EQ(witch->trail->GetState(), 3);
-    EXPECT_EQ(mapSoundCount("Scene0"), 1);
 
     witch->Update(25);
     EXPECT_FLOAT_EQ(witch->x, 100 + 9.7f);
     witch->Update(250); // the same step whatever its length
     EXPECT_FLOAT_EQ(witch->x, 100 + 9.7f + 9.409f);
+    EXPECT_EQ(mapSoundCount("Scene0"), 1);
 
     int ms = 275 + Play([&] { return witch->state == 2; });
     EXPECT_EQ(ms, 3000);
     EXPECT_EQ(witch->currentAnim, Map::WITCH8_SLOT_LAUGH);
-    EXPECT_EQ(mapSoundCount("Scene1"), 1);
     const float stoodX = witch->x;
     ms += Play([&] { return witch->state == 1; });
     EXPECT_EQ(ms, 3800);
-    EXPECT_FLOAT_EQ(witch->x, stoodX) << "she stands while she laughs";
+    EXPECT_EQ(mapSoundCount("Scene1"), 1);
+    EXPECT_FLOAT_EQ(witch->x, stoodX + 0.2f) << "she stood while she laughed; casting, 0.2";
     ms += Play([&] { return witch->ball1->IsFlying(); });
     EXPECT_EQ(ms, 4800);
     EXPECT_FLOAT_EQ(witch->target.x, 590);
@@ -204,16 +204,16 @@ TEST_F(WitchScenesTest, Level8CastsTwiceAndHitsTheEightFires)
     const auto fire = [](const char* n) { return Map::mapNameId(n); };
     EXPECT_EQ(Casts(), (std::vector<int32_t>{fire("Fire3"), fire("Fire4"), fire("Fire5"),
                                              fire("Fire8")}));
-    EXPECT_EQ(mapSoundCount("Scene3"), 1);
     EXPECT_FLOAT_EQ(witch->areaSpell->GetPosition().x, 590 + Side());
     ms += Play([&] { return Casts().size() == 8; });
     EXPECT_EQ(ms, 6200 + 3000);
+    EXPECT_EQ(mapSoundCount("Scene3"), 1);
     EXPECT_EQ(Casts()[4], fire("Fire1"));
     EXPECT_EQ(Casts()[7], fire("Fire7"));
     EXPECT_FLOAT_EQ(witch->areaSpell->GetPosition().x, 688 + Side());
     EXPECT_EQ(witch->state, 4);
     ms += Play([] { return Gone("Witch"); });
-    EXPECT_EQ(ms, 11600 + 25);
+    EXPECT_EQ(ms, 11600);
 }
 
 TEST_F(WitchScenesTest, Level8ShortFirstCastShowsTheFirstSpellAtTheSecondTarget)
