@@ -7,6 +7,7 @@
 #include "game/fx/cBezierPyro.h"
 #include "game/map/cMap.h"
 #include "game/objects/creatures/creatureShared.h"
+#include "game/objects/creatures/heartCollection.h"
 #include "game/objects/creatures/witchScene.h"
 #include "game/objects/obstacleShared.h"
 #include "game/rules/cEventRegistry.h"
@@ -120,7 +121,7 @@ void cWinterIce::RequestWorkers()
 {
     cSubjectObject::RequestWorkers();
     if (stage == WINTERICE_WAITING)
-        operation.NotifyWorkers(mapNameId("heart"));
+        heartNotifyWorkers(*this, HEART_BAG_HEART);
 }
 
 bool cWinterIce::WantsWorkerFromHome()
@@ -132,7 +133,7 @@ bool cWinterIce::OnWorkerArrived(int32_t personId)
 {
     if (!cSubjectObject::OnWorkerArrived(personId))
         return false;
-    if (operation.state != 4)
+    if (!heartAllIn(*this))
         return true;
     if (stage == WINTERICE_WAITING) {
         obstacleRunTimer(stepTimer, kWinterIceHeartDelayMs);
