@@ -105,9 +105,7 @@ bool cUnfaced::IsOperable()
 
 bool cUnfaced::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
 {
-    if (cost)
-        *cost = operationTable.Cost(OperationKind::Repair);
-    return CanAfford(OperationKind::Repair);
+    return creatureKindCost(*this, OperationKind::Repair, cost);
 }
 
 void cUnfaced::GetHintKeys(const char** title, const char** spend, const char** get)

@@ -258,9 +258,7 @@ bool cWinterIce::IsOperable()
 
 bool cWinterIce::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
 {
-    if (cost)
-        *cost = operationTable.Cost(OrderKind());
-    return CanAfford(OrderKind());
+    return creatureKindCost(*this, OrderKind(), cost);
 }
 
 void cWinterIce::GetHintKeys(const char** title, const char** spend, const char** get)

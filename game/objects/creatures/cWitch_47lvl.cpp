@@ -204,9 +204,7 @@ bool cWitch_47lvl::IsOperable()
 
 bool cWitch_47lvl::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
 {
-    if (cost)
-        *cost = operationTable.Cost(OperationKind::GetResource);
-    return CanAfford(OperationKind::GetResource);
+    return creatureKindCost(*this, OperationKind::GetResource, cost);
 }
 
 void cWitch_47lvl::GetHintKeys(const char** title, const char** spend, const char** get)

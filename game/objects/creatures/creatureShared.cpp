@@ -140,3 +140,10 @@ void creatureSpendHintKeys(const Map::cSubjectObject& subject, int kind, const c
         costs = costs || cost[resource] > 0;
     mapSetHintKeys(title, spend, get, nullptr, costs ? "#OBJECT_HINT_SPEND" : nullptr, nullptr);
 }
+
+bool creatureKindCost(const Map::cSubjectObject& subject, int kind, Game::cResources* cost)
+{
+    if (cost)
+        *cost = subject.operationTable.Cost(kind);
+    return subject.CanAfford(kind);
+}

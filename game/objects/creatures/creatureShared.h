@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+namespace Game {
+struct cResources;
+}
 namespace Map {
 class cObject;
 class cSubjectObject;
@@ -71,3 +74,7 @@ bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, 
 // gain key; "#OBJECT_HINT_SPEND" when any amount of the kind's cost is above 0.
 void creatureSpendHintKeys(const Map::cSubjectObject& subject, int kind, const char** title,
                            const char** spend, const char** get);
+
+// The whole cost of the subject's order of the kind into cost (when given); whether the store
+// can pay it.
+bool creatureKindCost(const Map::cSubjectObject& subject, int kind, Game::cResources* cost);
