@@ -97,6 +97,12 @@
 #include "game/objects/creatures/cRollo28.h"
 #include "game/objects/creatures/cRollo4.h"
 #include "game/objects/creatures/cRollo_25.h"
+#include "game/objects/creatures/cUnfaced.h"
+#include "game/objects/creatures/cWinterIce.h"
+#include "game/objects/creatures/cWitchCutScene.h"
+#include "game/objects/creatures/cWitch_37lvl.h"
+#include "game/objects/creatures/cWitch_47lvl.h"
+#include "game/objects/creatures/cWitch_8lvl.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
 #include "game/objects/obstacles/cArm.h"
@@ -300,7 +306,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena,
      mapMake<Map::cAutumnChains>},
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, mapMake<Map::cAutumnRock>},
-    {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
+    {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, mapMake<Map::cWinterIce>},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
     {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, mapMake<Map::cCaveCover>},
@@ -315,18 +321,18 @@ const std::vector<sCreationRow> gCreationRows = {
     {"giant_10lvl", nullptr, "Map::cGiant_10lvl", kRowArena,
      mapMake<Map::cGiant_10lvl>},
     {"castle", nullptr, "Map::cCastle", kRowArena, mapMake<Map::cCastle>},
-    {"Witch_1lvl", nullptr, "Map::cWitch_1lvl", kRowArena, kNotBuilt},
-    {"Witch_8lvl", nullptr, "Map::cWitch_8lvl", kRowArena, kNotBuilt},
-    {"Witch_33lvl", nullptr, "Map::cWitch_33lvl", kRowArena, kNotBuilt},
-    {"Witch_37lvl", nullptr, "Map::cWitch_37lvl", kRowArena, kNotBuilt},
-    {"Witch_47lvl", nullptr, "Map::cWitch_47lvl", kRowArena, kNotBuilt},
+    {"Witch_1lvl", nullptr, "Map::cWitch_1lvl", kRowArena, mapMake<Map::cWitch_1lvl>},
+    {"Witch_8lvl", nullptr, "Map::cWitch_8lvl", kRowArena, mapMake<Map::cWitch_8lvl>},
+    {"Witch_33lvl", nullptr, "Map::cWitch_33lvl", kRowArena, mapMake<Map::cWitch_33lvl>},
+    {"Witch_37lvl", nullptr, "Map::cWitch_37lvl", kRowArena, mapMake<Map::cWitch_37lvl>},
+    {"Witch_47lvl", nullptr, "Map::cWitch_47lvl", kRowArena, mapMake<Map::cWitch_47lvl>},
     {"gopher", nullptr, "Map::cGopher", kRowArena, mapMake<Map::cGopher>},
     {"eagle", nullptr, "Map::cEagle", kRowArena, mapMake<Map::cEagle>},
     {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, mapMake<Map::cEaglePortal>},
     {"windhole", nullptr, "Map::cWindHole", kRowArena, mapMake<Map::cWindHole>},
     {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, mapMake<Map::cIceRoses>},
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, mapMake<Map::cBonusIceStatue>},
-    {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
+    {"unfaced", nullptr, "Map::cUnfaced", kRowArena, mapMake<Map::cUnfaced>},
     {"arm", nullptr, "Map::cArm", kRowArena, mapMake<Map::cArm>},
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, mapMake<Map::cBigSpider>},
