@@ -40,6 +40,12 @@
 #include "game/map/cPerson.h"
 #include "game/objects/creatures/cAutumnChains.h"
 #include "game/objects/creatures/cBats.h"
+#include "game/objects/creatures/cBatHeart.h"
+#include "game/objects/creatures/cCageHeart.h"
+#include "game/objects/creatures/cCaveWithKey.h"
+#include "game/objects/creatures/cChestHeart.h"
+#include "game/objects/creatures/cIceHeart.h"
+#include "game/objects/creatures/cJumpingHeart.h"
 #include "game/objects/creatures/cBigSpider.h"
 #include "game/objects/creatures/cBigWolf.h"
 #include "game/objects/creatures/cCastle.h"
@@ -91,6 +97,12 @@
 #include "game/objects/creatures/cRollo28.h"
 #include "game/objects/creatures/cRollo4.h"
 #include "game/objects/creatures/cRollo_25.h"
+#include "game/objects/creatures/cUnfaced.h"
+#include "game/objects/creatures/cWinterIce.h"
+#include "game/objects/creatures/cWitchCutScene.h"
+#include "game/objects/creatures/cWitch_37lvl.h"
+#include "game/objects/creatures/cWitch_47lvl.h"
+#include "game/objects/creatures/cWitch_8lvl.h"
 #include "game/objects/creatures/cBuilder.h"
 #include "game/objects/creatures/cHouse.h"
 #include "game/objects/creatures/cMainBuilder.h"
@@ -288,17 +300,17 @@ const std::vector<sCreationRow> gCreationRows = {
     {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
     {"drums", nullptr, "Map::cDrums", kRowHeap, mapMake<Map::cDrums>},
     {"Snowball", nullptr, "Map::cSnowball", kRowHeap, mapMake<Map::cSnowball>},
-    {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, kNotBuilt},
-    {"heart", "ChestHeart", "Map::cChestHeart", kRowHeap, kNotBuilt},
-    {"heart", "JumpingHeart", "Map::cJumpingHeart", kRowHeap, kNotBuilt},
-    {"heart", "CageHeart", "Map::cCageHeart", kRowHeap, kNotBuilt},
-    {"heart", "cave", "Map::cCaveWithKey", kRowHeap, kNotBuilt},
-    {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, kNotBuilt},
+    {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, mapMake<Map::cIceHeart>},
+    {"heart", "ChestHeart", "Map::cChestHeart", kRowHeap, mapMake<Map::cChestHeart>},
+    {"heart", "JumpingHeart", "Map::cJumpingHeart", kRowHeap, mapMake<Map::cJumpingHeart>},
+    {"heart", "CageHeart", "Map::cCageHeart", kRowHeap, mapMake<Map::cCageHeart>},
+    {"heart", "cave", "Map::cCaveWithKey", kRowHeap, mapMake<Map::cCaveWithKey>},
+    {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, mapMake<Map::cBatHeart>},
     {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, mapMake<Map::cMagicTree>},
     {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena,
      mapMake<Map::cAutumnChains>},
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, mapMake<Map::cAutumnRock>},
-    {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
+    {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, mapMake<Map::cWinterIce>},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
     {"fountain", nullptr, "Map::cFountain", kRowArena, mapMake<Map::cFountain>},
     {"cavecover", nullptr, "Map::cCaveCover", kRowArena, mapMake<Map::cCaveCover>},
@@ -313,18 +325,18 @@ const std::vector<sCreationRow> gCreationRows = {
     {"giant_10lvl", nullptr, "Map::cGiant_10lvl", kRowArena,
      mapMake<Map::cGiant_10lvl>},
     {"castle", nullptr, "Map::cCastle", kRowArena, mapMake<Map::cCastle>},
-    {"Witch_1lvl", nullptr, "Map::cWitch_1lvl", kRowArena, kNotBuilt},
-    {"Witch_8lvl", nullptr, "Map::cWitch_8lvl", kRowArena, kNotBuilt},
-    {"Witch_33lvl", nullptr, "Map::cWitch_33lvl", kRowArena, kNotBuilt},
-    {"Witch_37lvl", nullptr, "Map::cWitch_37lvl", kRowArena, kNotBuilt},
-    {"Witch_47lvl", nullptr, "Map::cWitch_47lvl", kRowArena, kNotBuilt},
+    {"Witch_1lvl", nullptr, "Map::cWitch_1lvl", kRowArena, mapMake<Map::cWitch_1lvl>},
+    {"Witch_8lvl", nullptr, "Map::cWitch_8lvl", kRowArena, mapMake<Map::cWitch_8lvl>},
+    {"Witch_33lvl", nullptr, "Map::cWitch_33lvl", kRowArena, mapMake<Map::cWitch_33lvl>},
+    {"Witch_37lvl", nullptr, "Map::cWitch_37lvl", kRowArena, mapMake<Map::cWitch_37lvl>},
+    {"Witch_47lvl", nullptr, "Map::cWitch_47lvl", kRowArena, mapMake<Map::cWitch_47lvl>},
     {"gopher", nullptr, "Map::cGopher", kRowArena, mapMake<Map::cGopher>},
     {"eagle", nullptr, "Map::cEagle", kRowArena, mapMake<Map::cEagle>},
     {"portal", "eagleportal", "Map::cEaglePortal", kRowArena, mapMake<Map::cEaglePortal>},
     {"windhole", nullptr, "Map::cWindHole", kRowArena, mapMake<Map::cWindHole>},
     {"roses_bush", nullptr, "Map::cIceRoses", kRowHeap, mapMake<Map::cIceRoses>},
     {"bonusicestatue", nullptr, "Map::cBonusIceStatue", kRowArena, mapMake<Map::cBonusIceStatue>},
-    {"unfaced", nullptr, "Map::cUnfaced", kRowArena, kNotBuilt},
+    {"unfaced", nullptr, "Map::cUnfaced", kRowArena, mapMake<Map::cUnfaced>},
     {"arm", nullptr, "Map::cArm", kRowArena, mapMake<Map::cArm>},
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, mapMake<Map::cBigSpider>},

@@ -3,6 +3,7 @@
 
 #include "core/util/Random.h"
 #include "game/map/cSubjectObject.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/model/cOperationsQueue.h"
 #include "game/objects/obstacleShared.h"
 #include "game/rules/cEventRegistry.h"
@@ -150,4 +151,21 @@ bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, 
         personId, kind, subject.operationTable.ScaledTime(kind), Game::cResources{});
     creatureQueue(subject, atFront);
     return started;
+}
+
+void creatureSpendHintKeys(const Map::cSubjectObject& subject, int kind, const char** title,
+                           const char** spend, const char** get)
+{
+    const Game::cResources& cost = subject.operationTable.Cost(kind);
+    bool costs = false;
+    for (int resource = 0; resource < kResourceKinds; ++resource)
+        costs = costs || cost[resource] > 0;
+    mapSetHintKeys(title, spend, get, nullptr, costs ? "#OBJECT_HINT_SPEND" : nullptr, nullptr);
+}
+
+bool creatureKindCost(const Map::cSubjectObject& subject, int kind, Game::cResources* cost)
+{
+    if (cost)
+        *cost = subject.operationTable.Cost(kind);
+    return subject.CanAfford(kind);
 }

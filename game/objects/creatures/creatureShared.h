@@ -82,3 +82,12 @@ void creatureQueue(const Map::cSubjectObject& subject, bool atFront);
 // queued once).
 bool creatureHandOver(Map::cSubjectObject& subject, int32_t personId, int kind, int walkAction,
                       int workAction, int releaseMode, bool atFront = true);
+
+// The hint keys of a subject that shows only what its order of the kind spends: no title or
+// gain key; "#OBJECT_HINT_SPEND" when any amount of the kind's cost is above 0.
+void creatureSpendHintKeys(const Map::cSubjectObject& subject, int kind, const char** title,
+                           const char** spend, const char** get);
+
+// The whole cost of the subject's order of the kind into cost (when given); whether the store
+// can pay it.
+bool creatureKindCost(const Map::cSubjectObject& subject, int kind, Game::cResources* cost);

@@ -66,8 +66,16 @@ int32_t cBrokenPathPatch::ScaledRepairTime() const
     return operationTable.ScaledTime(OperationKind::Repair);
 }
 
+int32_t cBrokenPathPatch::AppearAlpha(int32_t a) const
+{
+    if (appearTimer.IsStopped() || appearTimer.period <= 0)
+        return a;
+    return static_cast<int32_t>(static_cast<int64_t>(a) * appearTimer.value / appearTimer.period);
+}
+
 bool cBrokenPathPatch::UpdateAnimation(int dt)
 {
+    appearTimer.Update(dt);
     if (patchFadeTimer.Update(dt)) {
         alpha -= fadeStep;
         if (alpha < 0)

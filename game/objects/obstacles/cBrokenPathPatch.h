@@ -74,6 +74,10 @@ public:
     int32_t alpha = 255;
     bool isFlipY = false;
     Core::cObjectSounds soundSet;
+    Core::cTimer appearTimer; // while it runs the patch fades in (started by others)
+
+    // The alpha a scaled by the share of the appearance run so far (a while it does not run).
+    int32_t AppearAlpha(int32_t a) const;
 
 protected:
     void DrawTurned(const sDrawContext* context); // angle not 0

@@ -86,10 +86,11 @@ void cBrokenPathPatch::DrawTurned(const sDrawContext* context)
         static_cast<float>(static_cast<int32_t>(y) + context->y)};
     const sRenderState own = patchOwnState();
     if (isBroken && isDrawAfterRepair && alpha < 255)
-        anims[0].DrawTransformed(point, own, patchAlphaColour(255 - alpha), objectScale, 0, -1,
-                                 angle);
+        anims[0].DrawTransformed(point, own, patchAlphaColour(AppearAlpha(255 - alpha)),
+                                 objectScale, 0, -1, angle);
     Core::cAnimationPlayer& current = CurrentPlayer();
-    current.DrawTransformed(point, own, patchAlphaColour(alpha), objectScale, 0, -1, angle);
+    current.DrawTransformed(point, own, patchAlphaColour(AppearAlpha(alpha)), objectScale, 0, -1,
+                            angle);
     if (IsHighlighted() && alpha == 255)
         current.DrawTransformed(point, drawState, overlayColor.argb, objectScale, 0, -1, angle);
     DrawSign(gPoint{static_cast<int>(point.x), static_cast<int>(point.y)});
@@ -104,13 +105,14 @@ void cBrokenPathPatch::DrawFlat(const sDrawContext* context)
         if (isDrawAfterRepair && alpha < 255) {
             // The whole look under the fading broken one (the players keep their time).
             currentAnim = 0;
-            faded.alpha = 255 - alpha;
+            faded.alpha = AppearAlpha(255 - alpha);
             cSubjectObject::Draw(&faded);
             currentAnim = 1;
         }
-        faded.alpha = alpha;
+        faded.alpha = AppearAlpha(alpha);
         cSubjectObject::Draw(&faded);
     } else if (isDrawAfterRepair) {
+        faded.alpha = AppearAlpha(faded.alpha);
         cSubjectObject::Draw(&faded);
     }
 }

@@ -168,8 +168,9 @@ TEST_F(CastleChainsDrumsTest, TheCastleIsRepairedWaitsForRosesAndIsFinished)
         EXPECT_EQ(castle->alphaStep, 36);
         const int ms = Play([&] { return castle->stage == s.stage + 2; }, s.workMs + 1000);
         EXPECT_GE(ms, s.workMs);
-        if (s.stage == Map::CASTLE_RUIN)
+        if (s.stage == Map::CASTLE_RUIN) {
             EXPECT_LE(castle->alpha, 255 - 6 * 36) << "seven steps over the work";
+        }
         Play([&] { return castle->operation.state == 0; }, 1000);
         ClearWorkers();
     }

@@ -1,0 +1,42 @@
+// Map::cWitch_37lvl (level type "Witch_37lvl"): the witch of level 37 waits on the slope (drawn
+// as the object is) until event 108 names "Wolf_SE1"; then after 3000 ms she sends the snow
+// down ("Snowslip"), fades out in 1500 ms after 2200 ms more, shows the three snow stones and,
+// 3000 ms later, posts event 58 and leaves the map. Not clickable. Game-loop thread only.
+#pragma once
+
+#include "core/anim/cObjectSounds.h"
+#include "core/util/cTimer.h"
+#include "game/map/cObject.h"
+
+#include <cstdint>
+
+namespace Map {
+
+constexpr int32_t kWitch37WaitMs = 3000;
+constexpr int32_t kWitch37SnowMs = 2200;
+constexpr int32_t kWitch37FadeMs = 1500;
+constexpr int32_t kWitch37StonesMs = 3000;
+constexpr int32_t kWitch37StoneAppearMs = 700;
+
+class cWitch_37lvl : public cObject {
+public:
+    cWitch_37lvl(); // unclickable
+
+    // ---- Overrides ----------------------------------------------------------------------------
+    bool LoadFromIni(const char* file, const char* section) override; // base keys, the sounds
+    void RegisterInLists(Game::cEventRegistry* registry) override;    // + event 108
+    void OnEvent(const Game::cEvent& event) override; // the base's; 108 naming "Wolf_SE1"
+    bool Update(int dt) override;                     // the sounds and the states
+    // States 0 to 2 as the object; 3 fading out; from 4 on nothing.
+    void Draw(const sDrawContext* context) override;
+
+    // ---- Data, in order -----------------------------------------------------------------------
+    int32_t state = 0; // 0 waiting, 1, 2 snow, 3 fading, 4 stones shown, 5 gone
+    Core::cTimer stateTimer;
+    Core::cObjectSounds sounds;
+
+private:
+    void ShowStones();
+};
+
+} // namespace Map
