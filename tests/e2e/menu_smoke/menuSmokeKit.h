@@ -166,8 +166,8 @@ protected:
     // main menu with the name entry: "Ann" and Enter.
     void StartAsAnn()
     {
-        Core::UILogo* logo = nullptr;
-        ASSERT_TRUE(RunUntil([&] { return (logo = ScreenAs<Core::UILogo>()) && logo->m_screenState == 1; },
+        ::UILogo* logo = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return (logo = ScreenAs<::UILogo>()) && logo->m_screenState == 1; },
                              400, "the logo shown"));
         PressKey(' ');
         float bar = -1.0f;

@@ -141,10 +141,11 @@ protected:
 TEST_F(MenuSmokeWin, TheLastLevelWonLeadsThroughTheWinScreenToTheTable)
 {
     StartAsAnn();
-    // Level 45 (the level map's second slot) opened and made current before the map opens.
+    // The level map's second slot (level 45) opened and made current before the map opens.
     cProfile* profile = cProfile::Instance();
     profile->lw.At(static_cast<unsigned>(profile->mode)).At(0) = 1;
     profile->SetCurrentLevel(45, true);
+    profile->SetLevelLabel(2, true);
     Menu::UILevelMenu* map = PlayToTheLevelMap();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->selected, nullptr);
