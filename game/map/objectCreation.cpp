@@ -38,15 +38,18 @@
 #include "game/map/cObject.h"
 #include "game/map/cPathHelper.h"
 #include "game/map/cPerson.h"
+#include "game/objects/creatures/cAutumnChains.h"
 #include "game/objects/creatures/cBats.h"
 #include "game/objects/creatures/cBigSpider.h"
 #include "game/objects/creatures/cBigWolf.h"
+#include "game/objects/creatures/cCastle.h"
 #include "game/objects/creatures/cChestGorn.h"
 #include "game/objects/creatures/cDome.h"
 #include "game/objects/creatures/cDragon.h"
 #include "game/objects/creatures/cDragon23.h"
 #include "game/objects/creatures/cDragon26.h"
 #include "game/objects/creatures/cDragonEgg.h"
+#include "game/objects/creatures/cDrums.h"
 #include "game/objects/creatures/cKeyDoor.h"
 #include "game/objects/creatures/cKeyPart.h"
 #include "game/objects/creatures/cLazyWorker.h"
@@ -57,6 +60,7 @@
 #include "game/objects/creatures/cGiant20.h"
 #include "game/objects/creatures/cGiant28.h"
 #include "game/objects/creatures/cGiantFood.h"
+#include "game/objects/creatures/cGiant_10lvl.h"
 #include "game/objects/creatures/cMermaidJail.h"
 #include "game/objects/creatures/cMermaidSea.h"
 #include "game/objects/creatures/cWhale.h"
@@ -69,12 +73,24 @@
 #include "game/objects/creatures/cRedhood16.h"
 #include "game/objects/creatures/cSickAnimal.h"
 #include "game/objects/creatures/cWitch12.h"
+#include "game/objects/creatures/cMainBuilder21.h"
+#include "game/objects/creatures/cWolf44.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/objects/creatures/cMovingButterfly.h"
 #include "game/objects/creatures/cSimpleCreature.h"
 #include "game/objects/creatures/cSquidward.h"
 #include "game/objects/creatures/cSuperBonus.h"
+#include "game/objects/creatures/cTroll.h"
+#include "game/objects/creatures/cMermanUnderwater.h"
+#include "game/objects/creatures/cOctopus.h"
 #include "game/objects/creatures/cWitch17.h"
+#include "game/objects/creatures/cMerman.h"
+#include "game/objects/creatures/cRagnarHorn.h"
+#include "game/objects/creatures/cRagnar_lvl1.h"
+#include "game/objects/creatures/cRedhood.h"
+#include "game/objects/creatures/cRollo28.h"
+#include "game/objects/creatures/cRollo4.h"
+#include "game/objects/creatures/cRollo_25.h"
 #include "game/objects/obstacles/cAppearObstacle.h"
 #include "game/objects/buildings/cAppleTree.h"
 #include "game/objects/obstacles/cArm.h"
@@ -227,7 +243,7 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bonus", nullptr, "Map::cBonus", kRowHeap, mapMake<Map::cBonus>},
     {"berry", "berry", "Map::cBerry", kRowHeap, mapMake<Map::cBerry>},
     {"berry", "mushroom", "Map::cMushroom", kRowHeap, mapMake<Map::cMushroom>},
-    {"berry", "redhood", "Map::cRedhood", kRowHeap, kNotBuilt},
+    {"berry", "redhood", "Map::cRedhood", kRowHeap, mapMake<Map::cRedhood>},
     {"moneyChanger", nullptr, "Map::cMoneyChanger", kRowArena, mapMake<Map::cMoneyChanger>},
     {"building", "barn", "Map::cBarn", kRowArena, mapMake<Map::cBarn>},
     {"building", "DaughtersTent", "Map::cDaughtersTent", kRowArena, mapMake<Map::cDaughtersTent>},
@@ -264,9 +280,9 @@ const std::vector<sCreationRow> gCreationRows = {
     {"fx", "drumfire", "Map::cDrumFire", kRowArena, mapMake<Map::cDrumFire>},
     {"gatewall", nullptr, "Map::cGatewall", kRowHeap, mapMake<Map::cGatewall>},
     {"WhiteWolf", nullptr, "Map::cWhiteWolf", kRowHeap, kNotBuilt},
-    {"troll", nullptr, "Map::cTroll", kRowHeap, kNotBuilt},
+    {"troll", nullptr, "Map::cTroll", kRowHeap, mapMake<Map::cTroll>},
     {"trollCloud", nullptr, "Map::cTrollCloud", kRowHeap, mapMake<Map::cTrollCloud>},
-    {"drums", nullptr, "Map::cDrums", kRowHeap, kNotBuilt},
+    {"drums", nullptr, "Map::cDrums", kRowHeap, mapMake<Map::cDrums>},
     {"Snowball", nullptr, "Map::cSnowball", kRowHeap, mapMake<Map::cSnowball>},
     {"heart", "IceHeart", "Map::cIceHeart", kRowHeap, kNotBuilt},
     {"heart", "ChestHeart", "Map::cChestHeart", kRowHeap, kNotBuilt},
@@ -275,7 +291,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"heart", "cave", "Map::cCaveWithKey", kRowHeap, kNotBuilt},
     {"heart", "BatHeart", "Map::cBatHeart", kRowHeap, kNotBuilt},
     {"MagicTree", nullptr, "Map::cMagicTree", kRowArena, mapMake<Map::cMagicTree>},
-    {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena, kNotBuilt},
+    {"AutumnChains", nullptr, "Map::cAutumnChains", kRowArena,
+     mapMake<Map::cAutumnChains>},
     {"AutumnRock", nullptr, "Map::cAutumnRock", kRowArena, mapMake<Map::cAutumnRock>},
     {"WinterIce", nullptr, "Map::cWinterIce", kRowArena, kNotBuilt},
     {"tentacles", nullptr, "Map::cTentacles", kRowArena, mapMake<Map::cTentacles>},
@@ -285,12 +302,13 @@ const std::vector<sCreationRow> gCreationRows = {
     {"house", nullptr, "Map::cHouse", kRowArena, kNotBuilt},
     {"builder", nullptr, "Map::cBuilder", kRowArena, kNotBuilt},
     {"mainbuilder", nullptr, "Map::cMainBuilder", kRowArena, kNotBuilt},
-    {"mainbuilder21", nullptr, "Map::cMainBuilder21", kRowArena, kNotBuilt},
+    {"mainbuilder21", nullptr, "Map::cMainBuilder21", kRowArena, mapMake<Map::cMainBuilder21>},
     {"megabridge", nullptr, "Map::cMegaBridge", kRowArena, mapMake<Map::cMegaBridge>},
     {"megabridgehandrail", nullptr, "Map::cMegaBridgeHandrail", kRowArena,
      mapMake<Map::cMegaBridgeHandrail>},
-    {"giant_10lvl", nullptr, "Map::cGiant_10lvl", kRowArena, kNotBuilt},
-    {"castle", nullptr, "Map::cCastle", kRowArena, kNotBuilt},
+    {"giant_10lvl", nullptr, "Map::cGiant_10lvl", kRowArena,
+     mapMake<Map::cGiant_10lvl>},
+    {"castle", nullptr, "Map::cCastle", kRowArena, mapMake<Map::cCastle>},
     {"Witch_1lvl", nullptr, "Map::cWitch_1lvl", kRowArena, kNotBuilt},
     {"Witch_8lvl", nullptr, "Map::cWitch_8lvl", kRowArena, kNotBuilt},
     {"Witch_33lvl", nullptr, "Map::cWitch_33lvl", kRowArena, kNotBuilt},
@@ -307,8 +325,8 @@ const std::vector<sCreationRow> gCreationRows = {
     {"stoneman", nullptr, "Map::cStoneMan", kRowArena, mapMake<Map::cStoneMan>},
     {"bigspider", nullptr, "Map::cBigSpider", kRowArena, mapMake<Map::cBigSpider>},
     {"highlighter", nullptr, "Map::cHighlighter", kRowArena, mapMake<Map::cHighlighter>},
-    {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, kNotBuilt},
-    {"merman", nullptr, "Map::cMerman", kRowArena, kNotBuilt},
+    {"rollo_25", nullptr, "Map::cRollo_25", kRowArena, mapMake<Map::cRollo_25>},
+    {"merman", nullptr, "Map::cMerman", kRowArena, mapMake<Map::cMerman>},
     {"bonusrespawn", nullptr, "Map::cBonusRespawn", kRowArena, mapMake<Map::cBonusRespawn>},
     {"pathhelper", nullptr, "Map::cPathHelper", kRowArena, mapMake<Map::cPathHelper>},
     {"simpleroses", nullptr, "Map::cSimpleRoses", kRowArena,
@@ -329,14 +347,14 @@ const std::vector<sCreationRow> gCreationRows = {
     {"bigice", nullptr, "Map::cBigIce", kRowArena, mapMake<Map::cBigIce>},
     {"forestercrow", nullptr, "Map::cForesterCrow", kRowArena, mapMake<Map::cForesterCrow>},
     {"chestgorn", nullptr, "Map::cChestGorn", kRowArena, mapMake<Map::cChestGorn>},
-    {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, kNotBuilt},
+    {"Ragnar1", nullptr, "Map::cRagnar_lvl1", kRowArena, mapMake<Map::cRagnar_lvl1>},
     {"lazywork", nullptr, "Map::cLazyWorker", kRowArena, mapMake<Map::cLazyWorker>},
     {"appletree", nullptr, "Map::cAppleTree", kRowArena, mapMake<Map::cAppleTree>},
     {"multistep", nullptr, "Map::cMultiStep", kRowArena, mapMake<Map::cMultiStep>},
     {"light", nullptr, "Map::cLight", kRowArena, mapMake<Map::cLight>},
-    {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, kNotBuilt},
+    {"ragnarhorn", nullptr, "Map::cRagnarHorn", kRowArena, mapMake<Map::cRagnarHorn>},
     {"ship", nullptr, "Map::cShip", kRowArena, mapMake<Map::cShip>},
-    {"rollo4", nullptr, "Map::cRollo4", kRowArena, kNotBuilt},
+    {"rollo4", nullptr, "Map::cRollo4", kRowArena, mapMake<Map::cRollo4>},
     {"seabonus", nullptr, "Map::cSeaBonus", kRowArena, mapMake<Map::cSeaBonus>},
     {"bubbles", nullptr, "Map::cBubbles", kRowArena, mapMake<Map::cBubbles>},
     {"mermaidsea", nullptr, "Map::cMermaidSea", kRowArena, mapMake<Map::cMermaidSea>},
@@ -356,20 +374,21 @@ const std::vector<sCreationRow> gCreationRows = {
     {"icewitch", nullptr, "Map::cIceWitch", kRowArena, mapMake<Map::cIceWitch>},
     {"giant28", nullptr, "Map::cGiant28", kRowArena, mapMake<Map::cGiant28>},
     {"giantfood", nullptr, "Map::cGiantFood", kRowArena, mapMake<Map::cGiantFood>},
-    {"rollo28", nullptr, "Map::cRollo28", kRowArena, kNotBuilt},
+    {"rollo28", nullptr, "Map::cRollo28", kRowArena, mapMake<Map::cRollo28>},
     {"giantcover", nullptr, "Map::cGiantCover", kRowArena, mapMake<Map::cGiantCover>},
     {"catcher", nullptr, "Map::cSlowDown", kRowArena, mapMake<Map::cSlowDown>},
     {"mermaidjail", nullptr, "Map::cMermaidJail", kRowArena, mapMake<Map::cMermaidJail>},
-    {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena, kNotBuilt},
+    {"mermanunderwater", nullptr, "Map::cMermanUnderwater", kRowArena,
+     mapMake<Map::cMermanUnderwater>},
     {"squidward", nullptr, "Map::cSquidward", kRowArena, mapMake<Map::cSquidward>},
-    {"octopus", nullptr, "Map::cOctopus", kRowArena, kNotBuilt},
+    {"octopus", nullptr, "Map::cOctopus", kRowArena, mapMake<Map::cOctopus>},
     {"whale", nullptr, "Map::cWhale", kRowArena, mapMake<Map::cWhale>},
     {"whalegrid", nullptr, "Map::cWhaleGrid", kRowArena, mapMake<Map::cWhaleGrid>},
     {"bigwolf", nullptr, "Map::cBigWolf", kRowArena, mapMake<Map::cBigWolf>},
     {"night", nullptr, "Map::cDarkFog", kRowHeap, mapMake<Map::cDarkFog>},
     {"torch", nullptr, "Map::cTorch", kRowArena, mapMake<Map::cTorch>},
     {"firebrother", nullptr, "Map::cFireBrother", kRowArena, mapMake<Map::cFireBrother>},
-    {"wolf44", nullptr, "Map::cWolf44", kRowArena, kNotBuilt},
+    {"wolf44", nullptr, "Map::cWolf44", kRowArena, mapMake<Map::cWolf44>},
     {"sickanimal", nullptr, "Map::cSickAnimal", kRowArena, mapMake<Map::cSickAnimal>},
     {"collection_item", nullptr, "Map::cCollectionItem", kRowArena, mapMake<Map::cCollectionItem>},
     {"witch17", nullptr, "Map::cWitch17", kRowArena, mapMake<Map::cWitch17>},

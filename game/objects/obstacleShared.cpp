@@ -2,9 +2,12 @@
 #include "game/objects/obstacleShared.h"
 
 #include "engine/base/gPoint.h"
+#include "game/map/cMap.h"
 #include "game/map/cPathFinder.h"
+#include "game/map/cPerson.h"
 #include "game/map/cSubjectObject.h"
 #include "game/map/mapSubjectHelpers.h"
+#include "game/model/cWorkersController.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResources.h"
 
@@ -69,4 +72,12 @@ bool obstacleReachesSupports(const Map::cObject& object, gPoint from)
             return false;
     }
     return true;
+}
+
+bool obstacleHomeReachesSupports(const Map::cSubjectObject& subject)
+{
+    const Map::cPerson* first =
+        gWorkersController ? gWorkersController->GetWorkerOfKind(subject.workerKindId, 0) : nullptr;
+    const Map::cObject* home = first && gMap ? gMap->FindById(first->homeId) : nullptr;
+    return home && obstacleReachesSupports(subject, home->GetSupportPoint(0));
 }

@@ -35,3 +35,6 @@ void obstacleCrewHintKeys(const Map::cSubjectObject& subject, const char** title
                           const char** spend, const char** get);
 // A path on all layers from the point to every support point of the object.
 bool obstacleReachesSupports(const Map::cObject& object, gPoint from);
+// The same from the first support point of the home of the first worker of the subject's kind;
+// false without such a worker or home.
+bool obstacleHomeReachesSupports(const Map::cSubjectObject& subject);

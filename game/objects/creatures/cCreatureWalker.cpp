@@ -71,7 +71,7 @@ void cCreatureWalker::Turn(cObject& owner, bool first)
         return;
     if (first) {
         direction = d;
-        if (mode == WalkerMode::Switch)
+        if (mode != WalkerMode::Own)
             owner.SetAnimation(Slot(), false);
         else
             Player(owner).timer.Start(0);
@@ -81,8 +81,11 @@ void cCreatureWalker::Turn(cObject& owner, bool first)
         return;
     const Core::cAnimationPlayer& old = Player(owner);
     direction = d;
-    creatureCarryPhase(old, Player(owner));
-    if (mode == WalkerMode::Switch)
+    if (mode == WalkerMode::Copy)
+        Player(owner).timer = old.timer;
+    else
+        creatureCarryPhase(old, Player(owner));
+    if (mode != WalkerMode::Own)
         owner.currentAnim = Slot();
 }
 

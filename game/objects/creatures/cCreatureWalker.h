@@ -11,6 +11,8 @@
 //   - WalkerMode::Own: the owner keeps showing another slot; the walker restarts the slot's own
 //     frame timer on the first segment (AdvanceOwn advances it), and the owner draws it at the
 //     walker's point (DrawOwn).
+//   - WalkerMode::Copy: as Switch, but at a turn the new slot takes the old slot's frame timer
+//     as it stands (value, period and flags) instead of the frame reached.
 // With moveGroup set, each Step moves the owner and the objects of its group to the walker's
 // point (mapMoveSubjectGroup); otherwise the owner stays where it is.
 // Game-loop thread only.
@@ -33,6 +35,7 @@ class cObject;
 enum class WalkerMode : uint8_t {
     Switch, // the owner's current animation
     Own,    // carried beside the owner's current animation, drawn at the walker's point
+    Copy,   // the owner's current animation; a turn copies the old slot's frame timer
 };
 
 // What one Step reports.

@@ -117,11 +117,7 @@ bool cDragon::IsOperable()
 
 bool cDragon::IsReachable(bool fromHome, bool freeOnly)
 {
-    if (!cSubjectObject::IsReachable(fromHome, freeOnly))
-        return false;
-    const cPerson* first = gWorkersController->GetWorkerOfKind(workerKindId, 0);
-    const cObject* home = first && gMap ? gMap->FindById(first->homeId) : nullptr;
-    return home && obstacleReachesSupports(*this, home->GetSupportPoint(0));
+    return cSubjectObject::IsReachable(fromHome, freeOnly) && obstacleHomeReachesSupports(*this);
 }
 
 const char* cDragon::GetHint()

@@ -249,6 +249,13 @@ void cForesterCrow::Draw(const sDrawContext* context)
         walker.DrawOwn(*this, context);
 }
 
+void cForesterCrow::EditSupportPoint(int key, gPoint mapPoint)
+{
+    cSubjectObject::EditSupportPoint();
+    if (key >= '1' && key < '1' + kCrowPlaces)
+        targets[key - '1'] = mapPoint;
+}
+
 void cForesterCrow::DrawDebug(const sDrawContext* context)
 {
     cSubjectObject::DrawDebug(context);

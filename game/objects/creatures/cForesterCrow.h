@@ -41,6 +41,9 @@ public:
     bool UpdateAnimation(int dt) override; // the subject's; the flight slot; perch and fidget
     void Draw(const sDrawContext* context) override; // itself once; in flight the bird
     void DrawDebug(const sDrawContext* context) override; // + the targets' chain
+    // Level editing: keys '1' to '3' put target 0, 1 or 2 at the mouse's map point.
+    void EditSupportPoint(int key, gPoint mapPoint);
+    using cSubjectObject::EditSupportPoint;
     // The subject's; then the flight to the current target when a path exists; event 156.
     bool OnOperationComplete() override;
     int TryStartOperation(bool byPlayer) override; // the order policy, kind 2, (3, 8, 1)

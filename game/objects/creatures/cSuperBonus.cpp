@@ -206,12 +206,20 @@ bool cSuperBonus::OnWorkerArrived(int32_t personId)
     return true;
 }
 
+bool cSuperBonus::TavernTakesOrder(bool byPlayer, int* answer)
+{
+    *answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!TavernReady()) {
+        *answer = 1;
+        return false;
+    }
+    return byPlayer && *answer == 2 && CanAfford(CostKind());
+}
+
 int cSuperBonus::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!TavernReady())
-        return 1;
-    if (!byPlayer || answer != 2 || !CanAfford(CostKind()))
+    int answer = 0;
+    if (!TavernTakesOrder(byPlayer, &answer))
         return answer;
     ordered = true;
     Close();

@@ -54,6 +54,9 @@ public:
     // The first map object of type "building" and sub-type "tavern", or null.
     virtual cTavern* FindTavern();
 
+    // The order's first steps: the subject's answer, 1 without a standing tavern; true when it
+    // is a player's order, allowed (2) and payable, which the tavern may take.
+    bool TavernTakesOrder(bool byPlayer, int* answer);
     // The operation kind whose cost the order tests and the hint shows: 1 awake, 5 asleep.
     int CostKind() const;
     bool TavernReady();

@@ -54,7 +54,7 @@ void cWitch12::GetChildScriptIni(char* out, int size)
 void cWitch12::OnLevelLoaded()
 {
     cSubjectObject::OnLevelLoaded();
-    sounds.Load(kWitch12SoundsFile, kWitch12SoundsSection);
+    soundSet.Load(kWitch12SoundsFile, kWitch12SoundsSection);
     SetAnimation(0, false);
     obstacleRunTimer(idleTimer, witch12IdlePeriod());
 }
@@ -97,7 +97,8 @@ bool cWitch12::OnWorkerArrived(int32_t personId)
 {
     if (!cSubjectObject::OnWorkerArrived(personId))
         return false;
-    sounds.Play(0, static_cast<int32_t>(x), operationTable.ScaledTime(OperationKind::Repair), 1.0f);
+    soundSet.Play(0, static_cast<int32_t>(x), operationTable.ScaledTime(OperationKind::Repair),
+                  1.0f);
     obstacleRunTimer(explodeTimer, kWitch12ExplodeDelayMs);
     return true;
 }
@@ -173,7 +174,7 @@ bool cWitch12::Update(int dt)
     }
     if (stageTimer.Update(dt))
         NextStage();
-    sounds.Update(dt);
+    soundSet.Update(dt);
     return cSubjectObject::Update(dt);
 }
 

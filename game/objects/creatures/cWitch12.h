@@ -5,6 +5,7 @@
 // slot 7 is drawn under her. Sound set "Totem"; level key flipX mirrors it. Game-loop thread only.
 #pragma once
 
+#include "core/anim/cObjectSounds.h"
 #include "core/util/cTimer.h"
 #include "game/map/cSubjectObject.h"
 
@@ -55,6 +56,7 @@ public:
     Core::cTimer explodeTimer;
     Core::cTimer idleTimer;
     Core::cTimer stageTimer;
+    Core::cObjectSounds soundSet; // "Totem"; the subject's set keeps the refusal sound
 
 private:
     void Explode();

@@ -1,7 +1,6 @@
 // The witch of level 17: her cast at each wake-up, taken as a bonus.
 #include "game/objects/creatures/cWitch17.h"
 
-#include "core/util/Random.h"
 #include "game/map/cMap.h"
 #include "game/objects/creatures/creatureShared.h"
 #include "game/objects/obstacleShared.h"
@@ -51,17 +50,8 @@ bool cWitch17::Update(int dt)
         idleActive = true;
         SetAnimation(0, false);
     }
-    if (idleActive && idleTimer.Update(dt)) {
-        if (currentAnim == 0) {
-            const int slot = Random::getPeriod(0, 1, false) == 1 ? 3 : 1;
-            SetAnimation(slot, false);
-            obstacleRunTimer(idleTimer, creatureSlotLength(*this, slot));
-        } else {
-            SetAnimation(0, false);
-            obstacleRunTimer(idleTimer,
-                             Random::getPeriod(kWitch17IdleMinMs, kWitch17IdleMaxMs, false));
-        }
-    }
+    if (idleActive && idleTimer.Update(dt))
+        creatureIdleTurn(*this, idleTimer, kWitch17IdleMinMs, kWitch17IdleMaxMs);
     return removed;
 }
 

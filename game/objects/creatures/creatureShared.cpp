@@ -4,6 +4,7 @@
 #include "core/util/Random.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/cOperationsQueue.h"
+#include "game/objects/obstacleShared.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
@@ -64,6 +65,18 @@ void creatureStartAtRandomPhase(Map::cObject& object)
     Core::cAnimationPlayer& player = object.CurrentPlayer();
     const int32_t r = Random::Draw(true, "");
     player.Start(static_cast<int32_t>(static_cast<int64_t>(player.timer.period) * r / 32768));
+}
+
+void creatureIdleTurn(Map::cObject& object, Core::cTimer& timer, int32_t minMs, int32_t maxMs)
+{
+    if (object.currentAnim == 0) {
+        const int slot = Random::getPeriod(0, 1, false) == 1 ? 3 : 1;
+        object.SetAnimation(slot, false);
+        obstacleRunTimer(timer, creatureSlotLength(object, slot));
+    } else {
+        object.SetAnimation(0, false);
+        obstacleRunTimer(timer, Random::getPeriod(minMs, maxMs, false));
+    }
 }
 
 void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_t param0)

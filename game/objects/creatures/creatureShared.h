@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+namespace Core {
+class cTimer;
+}
+
 namespace Map {
 class cObject;
 class cSubjectObject;
@@ -31,6 +35,11 @@ void creatureDrawCurrent(Map::cObject& object, const Map::sDrawContext* context)
 
 // The current slot's player started at a random phase of its length (the game stream's draw).
 void creatureStartAtRandomPhase(Map::cObject& object);
+
+// An idle turn: from slot 0 to slot 1 or 3 (the game stream's getPeriod(0, 1); 1 chooses 3) for
+// that slot's length, from any other slot back to slot 0 for getPeriod(minMs, maxMs); the timer
+// restarts with that period.
+void creatureIdleTurn(Map::cObject& object, Core::cTimer& timer, int32_t minMs, int32_t maxMs);
 
 // Posts the event with the object's name, type and sub-type ids, its point (truncated) and
 // param0; its id too when withId is set (else -1).

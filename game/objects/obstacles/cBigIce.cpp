@@ -62,9 +62,7 @@ bool cBigIce::IsReachable(bool fromHome, bool freeOnly)
 {
     if (!gWorkersController || !gWorkersController->CanReach(id, fromHome, workerKindId, freeOnly))
         return false;
-    const Map::cPerson* first = gWorkersController->GetWorkerOfKind(workerKindId, 0);
-    const cObject* home = first && gMap ? gMap->FindById(first->homeId) : nullptr;
-    return home && obstacleReachesSupports(*this, home->GetSupportPoint(0));
+    return obstacleHomeReachesSupports(*this);
 }
 
 const char* cBigIce::GetHint()

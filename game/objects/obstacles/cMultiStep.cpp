@@ -1,17 +1,12 @@
 // The multi-step object: steps, orders, the cross-fade between looks and the finished glow.
 #include "game/objects/obstacles/cMultiStep.h"
 
-#include "core/util/Random.h"
-#include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
-#include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
-#include "game/objects/economyShared.h"
 #include "game/objects/obstacles/economyStepOrder.h"
+#include "game/objects/obstacles/stepLooks.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
-
-#include <cmath>
 
 namespace Map {
 
@@ -20,11 +15,6 @@ namespace {
 constexpr const char* kMultiStepSoundsFile = "data/buildings/sounds.ini";
 constexpr int kMultiStepFinishedSlot = 3;
 constexpr int kMultiStepGlowSlot = 4;
-
-int32_t multiStepClampAlpha(int32_t value)
-{
-    return value < 0 ? 0 : (value > 255 ? 255 : value);
-}
 
 } // namespace
 
@@ -83,9 +73,7 @@ void cMultiStep::Finish()
     currentAnim = kMultiStepFinishedSlot;
     Close();
     SetObstacle(false);
-    stepTimer.SetPeriod(Random::getPeriod(200, 500, false));
-    alpha = 0;
-    alphaStep = Random::getPeriod(200, 255, false);
+    stepStartFlicker(stepTimer, alpha, alphaStep);
     mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
 }
 
@@ -133,17 +121,9 @@ bool cMultiStep::OnWorkerArrived(int32_t personId)
 {
     if (!cSubjectObject::OnWorkerArrived(personId))
         return false;
-    const int32_t workMs = operationTable.ScaledTime(operationKind);
-    economyPostWorkStarted(*this, workMs);
-    if (gMap)
-        gMap->SpawnEffect("RepairDust_verybig", layer + 1, workMs,
-                          gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)});
-    stepSounds.Play(0, static_cast<int32_t>(x), workMs, operationTable.speedFactor);
+    const int32_t workMs = stepAnnounceWork(*this, operationKind, stepSounds);
     SetStep(step + 1);
-    stepTimer.SetPeriod(workMs / kMultiStepFadeSteps);
-    stepTimer.Start(0);
-    alpha = 255;
-    alphaStep = kMultiStepFadeStep;
+    stepStartFade(stepTimer, alpha, alphaStep, workMs);
     return true;
 }
 
@@ -159,59 +139,26 @@ bool cMultiStep::Update(int dt)
     cSubjectObject::Update(dt);
     stepSounds.Update(dt);
     if (stepTimer.Update(dt)) {
-        if (step == maxState) {
-            alpha = multiStepClampAlpha(alpha + alphaStep);
-            stepTimer.SetPeriod(Random::getPeriod(200, 500, false));
-            stepTimer.Start(0);
-            alphaStep = alpha <= 200 ? Random::getPeriod(245, 255, false) - alpha
-                                     : Random::getPeriod(164, 199, false) - alpha;
-        } else if (step == 1 || step == 3 || step == 5) {
-            alpha = multiStepClampAlpha(alpha - alphaStep);
-            stepTimer.Start(0);
-        }
+        if (step == maxState)
+            stepFlickerFired(stepTimer, alpha, alphaStep);
+        else if (step == 1 || step == 3 || step == 5)
+            stepFadeFired(stepTimer, alpha, alphaStep);
     }
     return IsRemoved();
-}
-
-gPoint cMultiStep::LookPoint(const sDrawContext& context) const
-{
-    return gPoint{static_cast<int32_t>(x) + gameSideOffset() + context.x,
-                  static_cast<int32_t>(y) + context.y};
 }
 
 void cMultiStep::Draw(const sDrawContext* context)
 {
     if (!mapContextUsable(context))
         return;
-    const gPoint point = LookPoint(*context);
-    const float scaleX = objectScale * context->scaleX;
-    const float scaleY = objectScale * context->scaleY;
-    if (step == maxState) {
-        anims[kMultiStepFinishedSlot].DrawScaledAlpha(point, 255, scaleX, scaleY);
-        const gPoint glowAt{point.x + animDeltas[kMultiStepGlowSlot].x,
-                            point.y + animDeltas[kMultiStepGlowSlot].y};
-        const int32_t glow = static_cast<int32_t>(
-            static_cast<float>(alphaStep) * stepTimer.GetProgress() + static_cast<float>(alpha));
-        anims[kMultiStepGlowSlot].DrawScaledAlpha(glowAt, multiStepClampAlpha(glow), scaleX,
-                                                  scaleY);
-    } else if (step % 2 == 0) {
-        Core::cAnimationPlayer& look = CurrentPlayer();
-        look.DrawScaledAlpha(point, 255, scaleX, scaleY);
-        if (IsHighlighted()) {
-            Core::sAnimationDrawParams params;
-            params.position = &point;
-            params.state = drawState;
-            params.color = overlayColor;
-            params.frame = -1;
-            params.scaleX = scaleX;
-            params.scaleY = scaleY;
-            look.DrawWithTransform(params);
-        }
-    } else {
-        CurrentPlayer().DrawScaledAlpha(point, alpha, scaleX, scaleY);
-        if (currentAnim + 1 < kObjectAnimSlots)
-            anims[currentAnim + 1].DrawScaledAlpha(point, 255 - alpha, scaleX, scaleY);
-    }
+    const gPoint point = stepLookPoint(*this, *context);
+    if (step == maxState)
+        stepDrawFinished(*this, *context, point, kMultiStepFinishedSlot, kMultiStepGlowSlot,
+                         stepTimer, alpha, alphaStep);
+    else if (step % 2 == 0)
+        stepDrawWaiting(*this, *context, point);
+    else
+        stepDrawCrossFade(*this, *context, point, alpha);
     DrawSign(point);
 }
 

@@ -16,8 +16,6 @@
 namespace Map {
 
 constexpr int32_t kMultiStepDefaultMax = 4;
-constexpr int kMultiStepFadeSteps = 7;
-constexpr int32_t kMultiStepFadeStep = 36;
 
 class cMultiStep : public cSubjectObject {
 public:
@@ -59,10 +57,6 @@ public:
     int32_t alpha = 255;
     int32_t operationKind = 2;
     Core::cObjectSounds stepSounds;
-
-protected:
-    // The screen point of the looks: truncated position, side offset and context offset.
-    gPoint LookPoint(const sDrawContext& context) const;
 
 private:
     void Finish(); // the finished look, the path freed, the glow started, event 27

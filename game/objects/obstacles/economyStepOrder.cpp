@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kStepOrderWalkAction = 2;
 constexpr int kStepOrderWorkAction = 7;
 constexpr int kStepOrderReleaseMode = 2;
 constexpr int kStepOrderWorkingState = 5;
@@ -21,11 +20,11 @@ const char* economyStepBlockedHint(Map::cSubjectObject& subject)
     return hint;
 }
 
-int economyStartStepOrder(Map::cSubjectObject& subject, int kind)
+int economyStartStepOrder(Map::cSubjectObject& subject, int kind, int walkAction)
 {
     if (!gResourceStore || !subject.CanAfford(kind))
         return 1;
-    subject.operation.walkAction = kStepOrderWalkAction;
+    subject.operation.walkAction = walkAction;
     subject.operation.workAction = kStepOrderWorkAction;
     subject.operation.releaseMode = kStepOrderReleaseMode;
     subject.StartOperation(kind);

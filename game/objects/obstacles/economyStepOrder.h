@@ -1,5 +1,5 @@
 // The order side shared by the objects rebuilt in several orders (the multi-step object, the
-// mega bridge): their blocked hint and the start of one order.
+// mega bridge, the castle): their blocked hint and the start of one order.
 #pragma once
 
 namespace Map {
@@ -9,6 +9,6 @@ class cSubjectObject;
 // The subject's own blocked hint; "#OBJECT_HINT_REPAIR" when that is empty while workers work
 // (operation state 5).
 const char* economyStepBlockedHint(Map::cSubjectObject& subject);
-// 1 without a store or when it cannot pay the kind's cost; else work order (2, 7, 2) and the
-// order of the kind started: 0.
-int economyStartStepOrder(Map::cSubjectObject& subject, int kind);
+// 1 without a store or when it cannot pay the kind's cost; else work order (walkAction, 7, 2)
+// and the order of the kind started: 0.
+int economyStartStepOrder(Map::cSubjectObject& subject, int kind, int walkAction = 2);

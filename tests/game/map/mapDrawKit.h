@@ -5,6 +5,7 @@
 #include "mapTestKit.h"
 
 #include "engine/graphics/grDevice.h"
+#include "game/fx/fxQuadCapture.h"
 #include "engine/graphics/grSprite.h"
 #include "support/pngWriter.h"
 #include "support/rdDrawCapture.h"
@@ -47,6 +48,12 @@ protected:
         draw();
         grEndScene();
         return rdCapturedDraws();
+    }
+    // Every textured quad the drawing makes, in order.
+    std::vector<gamefxtest::sDrawnQuad> DrawnQuads(const std::function<void()>& draw)
+    {
+        CaptureDraws(draw);
+        return gamefxtest::capturedQuads();
     }
 
     int windowToken = 0;

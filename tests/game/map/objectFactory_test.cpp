@@ -18,7 +18,12 @@
 #include "game/fx/cLight.h"
 #include "game/fx/cLightEffect.h"
 #include "game/fx/cTorch.h"
+#include "game/objects/creatures/cAutumnChains.h"
+#include "game/objects/creatures/cCastle.h"
 #include "game/objects/creatures/cDome.h"
+#include "game/objects/creatures/cDrums.h"
+#include "game/objects/creatures/cGiant_10lvl.h"
+#include "game/objects/creatures/cTroll.h"
 #include "game/objects/creatures/cDragon.h"
 #include "game/objects/creatures/cFireBrother.h"
 #include "game/fx/cMagicTree.h"
@@ -99,8 +104,8 @@ TEST_F(ObjectFactory, ObjectsOfRowsAndOfPlainNames)
     Map::cObject* back = Keep(factory.Create("simple", "back"));
     EXPECT_NE(dynamic_cast<Map::cBack*>(back), nullptr);
     // A row whose class is not built yet gives a plain object.
-    Map::cObject* octopus = Keep(factory.Create("octopus", "octopus"));
-    EXPECT_EQ(typeid(*octopus), typeid(Map::cObject));
+    Map::cObject* wolf = Keep(factory.Create("WhiteWolf", "WhiteWolf"));
+    EXPECT_EQ(typeid(*wolf), typeid(Map::cObject));
 }
 
 TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
@@ -144,6 +149,11 @@ TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
         {"firebrother", "firebrother", typeid(Map::cFireBrother)},
         {"dome", "dome", typeid(Map::cDome)},
         {"dragon", "dragon", typeid(Map::cDragon)},
+        {"castle", "castle", typeid(Map::cCastle)},
+        {"AutumnChains", "AutumnChains", typeid(Map::cAutumnChains)},
+        {"drums", "drums", typeid(Map::cDrums)},
+        {"troll", "troll", typeid(Map::cTroll)},
+        {"giant_10lvl", "giant_10lvl", typeid(Map::cGiant_10lvl)},
     };
     cArenaAllocator arena;
     factory.allocator = &arena;

@@ -155,6 +155,8 @@ TEST_F(AchievementsTest, EventsCountByTheTable)
         {"creature", MakeEvent(126), {88}, 1},
         {"whale", MakeEvent(247), {58, 59, 60}, 1},
         {"sea mermaid", MakeEvent(227), {80}, 1},
+        {"jailed mermaid", MakeEvent(239), {80}, 1},
+        {"super bonus", MakeEvent(243), {67, 68, 69}, 1},
         {"not counted", MakeEvent(5), {}, 0},
         {"past the table", MakeEvent(252), {}, 0},
     };

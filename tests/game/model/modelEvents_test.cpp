@@ -75,6 +75,10 @@ TEST_F(ModelEvents, EachEventEarnsAtMostOneScore)
         {108, "creature", "rabbit", 0, -1},
         {137, "", "", 0, cave_searched},
         {213, "", "", 0, brother_cast},
+        {239, "mermaidjail", "", 0, mermaid_unjailed},
+        {243, "superbonus", "", 0, -1},
+        {244, "whalegrid", "", 0, whalegrid_removed},
+        {247, "whale", "", 0, whale_repaired},
         {254, "", "", 0, catch_wolf},
         {28, "", "", 0, -1},
     };

@@ -120,8 +120,9 @@ protected:
         for (int32_t person : ids)
             building->OnWorkerArrived(person);
     }
-    // Steps of 25 ms on the building alone until the condition holds (at most limit ms).
-    template <class Condition> int StepUntil(Map::cBuilding* building, Condition done,
+    // Steps of 25 ms on the building (or another object) alone until the condition holds (at
+    // most limit ms); the ms taken.
+    template <class Condition> int StepUntil(Map::cObject* building, Condition done,
                                              int limit = 20000)
     {
         int ms = 0;

@@ -5,9 +5,6 @@
 
 #include "game/objects/creatures/cBigWolf.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 struct sWolfQuad {
@@ -48,21 +45,8 @@ protected:
     {
         const Map::sDrawContext context;
         std::vector<sWolfQuad> out;
-        for (const sCapturedDraw& d : CaptureDraws([&] { wolf.Draw(&context); })) {
-            if (!d.textured)
-                continue;
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-                const float left = std::min(d.vertices[i].x, d.vertices[i + 1].x);
-                const float right = std::max(d.vertices[i].x, d.vertices[i + 1].x);
-                const float top = std::min(d.vertices[i].y, d.vertices[i + 2].y);
-                const float bottom = std::max(d.vertices[i].y, d.vertices[i + 2].y);
-                out.push_back({static_cast<int>(std::lround(left)),
-                               static_cast<int>(std::lround(top)),
-                               static_cast<int>(std::lround(right - left)),
-                               static_cast<int>(std::lround(bottom - top)),
-                               d.vertices[i].diffuse >> 24});
-            }
-        }
+        for (const gamefxtest::sDrawnQuad& q : DrawnQuads([&] { wolf.Draw(&context); }))
+            out.push_back({q.left, q.top, q.width, q.height, q.colour >> 24});
         return out;
     }
 

@@ -242,4 +242,27 @@ TEST_F(CreatureWalkerTest, OwnModeCarriesItsOwnTimerWhileTheOwnerShowsAnotherSlo
     EXPECT_EQ(StepToNext(walker, &ms), Map::WalkerStep::Ended);
 }
 
+TEST_F(CreatureWalkerTest, CopyModeHandsTheOldTimerOnAsItStands)
+{
+    Map::cCreatureWalker walker(kSpeed, 10, Map::WalkerMode::Copy, true);
+    walker.Start(*owner, path);
+    EXPECT_EQ(owner->currentAnim, 12) << "the first slot shown as in switch mode";
+    EXPECT_EQ(owner->anims[12].timer.value, 0);
+    owner->anims[14].timer.period = 500; // the new slot's own period is dropped
+    int ms = 0;
+    Map::WalkerStep step = Map::WalkerStep::Walking;
+    while (step == Map::WalkerStep::Walking && ms < 5000) {
+        owner->UpdateAnimation(kStepMs);
+        step = walker.Step(*owner, kStepMs);
+        ms += kStepMs;
+    }
+    ASSERT_EQ(step, Map::WalkerStep::Waypoint);
+    EXPECT_EQ(owner->currentAnim, 14);
+    const Core::cTimer& before = owner->anims[12].timer;
+    const Core::cTimer& after = owner->anims[14].timer;
+    EXPECT_EQ(after.value, 224) << "the value itself, not the start of the frame reached";
+    EXPECT_EQ(after.period, before.period);
+    EXPECT_EQ(after.flags, before.flags);
+}
+
 } // namespace

@@ -27,6 +27,18 @@ protected:
         gGameModel = nullptr;
         EconomyTest::TearDown();
     }
+    // A plain object with work point 0 (0, 20) under the section name, on the map.
+    Map::cObject* NamedTarget(const char* name, int id, float x, float y)
+    {
+        auto* target = new Map::cObject();
+        target->id = id;
+        target->x = x;
+        target->y = y;
+        target->supports[0] = gPoint{0, 20};
+        target->SetName(name);
+        gMap->AddObject(target);
+        return target;
+    }
     // The ambient-sound timer runs out in this step (or not).
     void AmbientDue(bool due) { model.ambientSoundDue = due; }
     // The recorded events of the type, in order.

@@ -4,6 +4,8 @@
 // task's end (event 6) ends the level.
 #include "game/scenario/levelScenario.h"
 
+#include "game/fx/cTorch.h"
+#include "game/objects/buildings/cIceHouse.h"
 #include "game/objects/creatures/cDome.h"
 #include "game/objects/creatures/cDragon.h"
 #include "game/objects/creatures/cFireBrother.h"
@@ -57,6 +59,30 @@ TEST_F(DomeLevel, SixThawedStonesDissolveTheDomeAndTheLevelEnds)
     ASSERT_TRUE(RunUntil([] { return Gone("Dome1"); }, 5000, "the dome faded"));
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::AllTasksCompleted).empty(); },
                          10000, "event 6"));
+}
+
+// A torch takes no click: its request asks the brother, whose Worker lights it. The ice house's
+// click asks him too; his Worker thaws it, then Workers repair it.
+TEST_F(DomeLevel, TheBrotherLightsTheTorchAndThawsTheIceHouse)
+{
+    auto* torch = Get<Map::cTorch>("Torch1");
+    auto* house = Get<Map::cIceHouse>("IceHouse1");
+    ASSERT_NE(torch, nullptr);
+    ASSERT_NE(house, nullptr);
+    EXPECT_TRUE(torch->IsUnlit());
+    ASSERT_TRUE(RunUntil([this] { return brother->CanAct(); }, 30000, "the brother able"));
+    EXPECT_EQ(torch->TryStartOperation(true), 2);
+    ASSERT_TRUE(RunUntil([torch] { return !torch->IsUnlit(); }, 30000, "the torch lit"));
+    EXPECT_TRUE(Heard("Torch1", GameEvent::ObjectCompleted));
+    EXPECT_TRUE(torch->registered) << "its light joins the night";
+
+    ASSERT_TRUE(RunUntil([this] { return brother->CanAct(); }, 30000, "the brother able again"));
+    Click("IceHouse1");
+    EXPECT_TRUE(house->closed) << "handed to the brother";
+    ASSERT_TRUE(RunUntil([house] { return house->stage == 2; }, 30000, "thawed"));
+    Click("IceHouse1");
+    ASSERT_TRUE(RunUntil([house] { return house->stage == 4; }, 30000, "repaired"));
+    EXPECT_TRUE(Heard("IceHouse1", GameEvent::ObjectCompleted));
 }
 
 } // namespace

@@ -1,13 +1,18 @@
-// Test level 124 played through for the errand characters: Workers run the girl of level 13's,
-// the mushroom king's and the monk's errands and the first of the girl of level 16; Ragnar of the
-// built hut runs her second; a Worker heals the sick deer; the tasks complete, event 6 ends the
-// level, the monk rejoices and Monk21 and Monk31 go.
+// Test level 124 played through for the errand characters: a Worker drives Giant20 off and
+// Workers serve MainB21 (157); Workers run the girl of level 13's, the mushroom king's and the
+// monk's errands and the first of the girl of level 16; Ragnar of the hut standing built runs her
+// second; a Worker heals the sick deer; Workers blow up the totem and the witch appears; the two
+// Exorcists, then Ragnar defeat Wolf44; the tasks complete, event 6 ends the level, the monk
+// rejoices and Monk21 and Monk31 go.
 #include "game/scenario/levelScenario.h"
 
 #include "game/objects/buildings/cHunterBuilding.h"
+#include "game/objects/creatures/cMainBuilder21.h"
 #include "game/objects/creatures/cMonk.h"
 #include "game/objects/creatures/cRedhood16.h"
 #include "game/objects/creatures/cSickAnimal.h"
+#include "game/objects/creatures/cWitch12.h"
+#include "game/objects/creatures/cWolf44.h"
 #include "game/rules/gameEvents.h"
 
 namespace {
@@ -20,10 +25,6 @@ protected:
         UseFixtureLevel(124);
         ASSERT_TRUE(LoadLevel(124));
         ASSERT_TRUE(StartPlay());
-        // A hut built before the level makes no hero at the load: Ragnar is made here.
-        auto* hut = Get<Map::cHunterBuilding>("RagnarHut1");
-        ASSERT_NE(hut, nullptr);
-        hut->CreateHero();
     }
     bool AllFree() const
     {
@@ -31,6 +32,20 @@ protected:
             if (person->state != Map::PersonState::Free)
                 return false;
         return true;
+    }
+    // The persons of the kind.
+    std::vector<Map::cPerson*> PersonsOf(const char* kind) const
+    {
+        std::vector<Map::cPerson*> found;
+        for (Map::cPerson* person : Persons())
+            if (person->kind == Map::mapNameId(kind))
+                found.push_back(person);
+        return found;
+    }
+    // Clicks until the object takes the order (its workers may all be out).
+    bool Order(const char* name)
+    {
+        return RunUntil([&] { return Click(name); }, 30000, name);
     }
     // The object's errand ordered and run until its event 27, then every person free again.
     void RunErrand(const char* name)
@@ -45,12 +60,37 @@ protected:
     }
 };
 
-TEST_F(ErrandsLevel, TheErrandsAreRunAndTheMonksRejoice)
+TEST_F(ErrandsLevel, TheHutsStandingBuiltMakeTheirHeroesAtLoad)
+{
+    const std::vector<Map::cPerson*> ragnars = PersonsOf("Ragnar");
+    ASSERT_EQ(ragnars.size(), 1u);
+    auto* hut = Get<Map::cHunterBuilding>("RagnarHut1");
+    ASSERT_NE(hut, nullptr);
+    EXPECT_EQ(hut->heroId, ragnars[0]->id);
+    EXPECT_EQ(ragnars[0]->homeId, hut->id);
+    EXPECT_EQ(PersonsOf("Exorcist").size(), 2u);
+}
+
+TEST_F(ErrandsLevel, TheErrandsTheWitchTheWolfAndTheBuilderAreDoneAndTheMonksRejoice)
 {
     auto* girl16 = Get<Map::cRedhood16>("Redhood16");
     auto* monk = Get<Map::cMonk>("Monk1");
     auto* deer = Get<Map::cSickAnimal>("Deer1");
-    ASSERT_TRUE(girl16 && monk && deer);
+    auto* witch = Get<Map::cWitch12>("Witch12");
+    auto* wolf = Get<Map::cWolf44>("Wolf44");
+    auto* builder = Get<Map::cMainBuilder21>("MainB21");
+    ASSERT_TRUE(girl16 && monk && deer && witch && wolf && builder);
+
+    // The main builder waits for the giant to go.
+    EXPECT_FALSE(Click("MainB21"));
+    EXPECT_TRUE(Find("Giant20")->HasFlag(Map::OBJECT_HIGHLIGHTED)) << "the giant pointed at";
+    ASSERT_TRUE(Order("Giant20"));
+    ASSERT_TRUE(RunUntil([this] { return Heard("Giant20", GameEvent::Giant20Dead); }, 30000,
+                         "the giant gone"));
+    EXPECT_TRUE(builder->giantGone);
+    ASSERT_TRUE(Order("MainB21"));
+    ASSERT_TRUE(RunUntil([this] { return Heard("MainB21", GameEvent::MainBuilderCalls); }, 30000,
+                         "the builders called"));
 
     RunErrand("Redhood13");
     EXPECT_FALSE(Click("Redhood13")) << "her errand is run";
@@ -71,6 +111,26 @@ TEST_F(ErrandsLevel, TheErrandsAreRunAndTheMonksRejoice)
     RunErrand("Deer1");
     ASSERT_TRUE(RunUntil([&] { return deer->stage == Map::SICKANIMAL_HEALED; }, 5000,
                          "the deer healed"));
+
+    // The totem blown up; the witch appears.
+    ASSERT_TRUE(Order("Witch12"));
+    ASSERT_TRUE(RunUntil([&] { return witch->currentAnim == Map::WITCH12_SLOT_STAY; }, 30000,
+                         "the witch appeared"));
+    EXPECT_FALSE(Posted(GameEvent::WitchTotemExploded).empty());
+
+    // The two Exorcists at once, then Ragnar at the Ragnar point.
+    ASSERT_TRUE(Order("Wolf44"));
+    ASSERT_TRUE(RunUntil([&] { return wolf->stage == Map::WOLF44_WAITS_RAGNAR; }, 30000,
+                         "the Exorcists' casts"));
+    EXPECT_EQ(wolf->firePoints.Count(), 2);
+    EXPECT_TRUE(Heard("Wolf44", GameEvent::WolfDefeated));
+    for (Map::cPerson* exorcist : PersonsOf("Exorcist"))
+        EXPECT_EQ(exorcist->state, Map::PersonState::WaitingForCoWorkers);
+    ASSERT_TRUE(Order("Wolf44"));
+    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::Wolf44Step).empty(); }, 30000,
+                         "Ragnar's end"));
+    EXPECT_EQ(Posted(GameEvent::ShowQuestDialog).back().event.param0, 44);
+    EXPECT_FALSE(Posted(GameEvent::ScriptedSceneEnds).empty());
 
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::AllTasksCompleted).empty(); }, 5000,
                          "every task done"));

@@ -80,6 +80,20 @@ TEST_F(ForesterCrowTest, AtLinkEveryPlaceBlocksAndPlaceZeroIsCurrent)
     EXPECT_TRUE(Blocked(400, 400));
 }
 
+TEST_F(ForesterCrowTest, EditorKeysOneToThreeSetTheTargets)
+{
+    cForesterCrow* crow = Crow(Places());
+    crow->EditSupportPoint('2', gPoint{420, 520});
+    crow->EditSupportPoint('3', gPoint{700, 100});
+    crow->EditSupportPoint('4', gPoint{1, 1});
+    crow->EditSupportPoint('0', gPoint{2, 2});
+    EXPECT_EQ(crow->targets[0].x, 600) << "untouched";
+    EXPECT_EQ(crow->targets[1].x, 420);
+    EXPECT_EQ(crow->targets[1].y, 520);
+    EXPECT_EQ(crow->targets[2].x, 700);
+    EXPECT_EQ(crow->targets[2].y, 100);
+}
+
 TEST_F(ForesterCrowTest, ItPerchesSevenToFifteenRunsThenFidgetsOnce)
 {
     cForesterCrow* crow = Crow(Places());

@@ -1,12 +1,20 @@
 // Test level 121 played through (the sea's quest objects): Workers free the four jailed mermaids
-// (each rising to its support point 1, event 239), the mermaid of level 8 (events 227 and 20)
-// and the whale's three nets (events 244, then the whale's 246), and heal the whale (event 247),
-// which swims away unseen but stays; the tasks complete and event 6 ends the level. Taking Gold1
-// drops FallS1, whose event 231 makes Squid1 cast; a posted event 255 makes Witch17 cast.
+// (each rising to its support point 1, event 239; the merman leaves after the fourth), the
+// mermaid of level 8 (events 227 and 20, the quest window's dialog 8) and the whale's three nets
+// (events 244, then the whale's 246), and heal the whale (event 247), which swims away unseen but
+// stays; they build the tavern, whose drinkers clear the creatures: the Warrior Beast1 (events
+// 242, 27, 243), a Worker Beast2, two Workers the octopus, which falls and stays; the tasks
+// complete and event 6 ends the level. Taking Gold1 drops FallS1, whose event 231 makes Squid1
+// cast; a posted event 255 makes Witch17 cast.
 #include "game/scenario/levelScenario.h"
 
+#include "game/interface/UIQuestWnd.h"
+#include "game/model/cGameView.h"
+#include "game/objects/buildings/cTavern.h"
 #include "game/objects/creatures/cMermaidJail.h"
+#include "game/objects/creatures/cOctopus.h"
 #include "game/objects/creatures/cSquidward.h"
+#include "game/objects/creatures/cSuperBonus.h"
 #include "game/objects/creatures/cWhale.h"
 #include "game/objects/creatures/cWitch17.h"
 #include "game/rules/cEventRegistry.h"
@@ -33,6 +41,50 @@ protected:
                 return false;
         return true;
     }
+    // The Workers build the tavern; its drinkers clear Beast2 (a Worker), the octopus (two
+    // Workers) and last Beast1 (the Warrior), the last task.
+    void ServeTheTavernsCreatures()
+    {
+        auto* tavern = Get<Map::cTavern>("Tavern1");
+        auto* warriors = Get<Map::cSuperBonus>("Beast1");
+        auto* workers = Get<Map::cSuperBonus>("Beast2");
+        auto* octopus = Get<Map::cOctopus>("Octo1");
+        ASSERT_NE(tavern, nullptr);
+        ASSERT_NE(warriors, nullptr);
+        ASSERT_NE(workers, nullptr);
+        ASSERT_NE(octopus, nullptr);
+        EXPECT_FALSE(Click("Beast1"));
+        EXPECT_FALSE(warriors->ordered) << "the tavern not built";
+        EXPECT_EQ(warriors->refusalCount, 1);
+        EXPECT_TRUE(tavern->HasFlag(Map::OBJECT_HIGHLIGHTED));
+
+        Order("Tavern1");
+        ASSERT_TRUE(RunUntil([tavern] { return tavern->IsReady(); }, 30000, "the tavern"));
+        ASSERT_TRUE(RunUntil([this] { return AllFree(); }, 30000, "the Workers free"));
+        Click("Beast2");
+        EXPECT_TRUE(workers->ordered);
+        ASSERT_TRUE(RunUntil([workers] { return workers->stageFade; }, 30000, "Beast2 worked"));
+        ASSERT_TRUE(DrawFrame()) << "the stage fade";
+        ASSERT_TRUE(RunUntil([] { return Gone("Beast2"); }, 30000, "Beast2 cleared"));
+
+        ASSERT_TRUE(RunUntil([this] { return AllFree(); }, 30000, "the Workers free"));
+        Click("Octo1");
+        EXPECT_TRUE(octopus->closed);
+        ASSERT_TRUE(
+            RunUntil([octopus] { return octopus->currentAnim == 7; }, 30000, "the octopus fallen"));
+        ASSERT_TRUE(RunUntil([this] { return Heard("Octo1", GameEvent::SuperBonusTaken); }, 30000,
+                             "the octopus cleared"));
+        EXPECT_FALSE(Gone("Octo1")) << "it stays";
+        EXPECT_TRUE(Posted(GameEvent::AllTasksCompleted).empty()) << "Beast1 is left";
+
+        ASSERT_TRUE(RunUntil([this] { return AllFree(); }, 30000, "the Workers free"));
+        Click("Beast1");
+        EXPECT_TRUE(warriors->ordered);
+        EXPECT_TRUE(Heard("Beast1", GameEvent::MermanUnderwaterStep));
+        ASSERT_TRUE(RunUntil([] { return Gone("Beast1"); }, 30000, "Beast1 cleared"));
+        EXPECT_TRUE(Heard("Beast1", GameEvent::SuperBonusTaken));
+        EXPECT_TRUE(Heard("Beast1", GameEvent::ObjectCompleted));
+    }
     // Every Worker free, then the order.
     void Order(const char* name)
     {
@@ -41,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(SeaQuestLevel, TheWorkersFreeTheMermaidsAndTheWhaleAndWinTheLevel)
+TEST_F(SeaQuestLevel, TheWorkersFreeTheSeaAndTheTavernsDrinkersWinTheLevel)
 {
     auto* whale = Get<Map::cWhale>("Whale1");
     ASSERT_NE(whale, nullptr);
@@ -58,6 +110,7 @@ TEST_F(SeaQuestLevel, TheWorkersFreeTheMermaidsAndTheWhaleAndWinTheLevel)
     }
     EXPECT_EQ(Posted(GameEvent::JailedMermaidFreed).size(), 4u);
     EXPECT_EQ(Amount(ResourceKind::Food), 56) << "one Food a jail";
+    ASSERT_TRUE(RunUntil([] { return Gone("Merman1"); }, 5000, "the merman gone"));
 
     Order("Mermaid8");
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::ShowQuestDialog).empty(); }, 30000,
@@ -79,8 +132,25 @@ TEST_F(SeaQuestLevel, TheWorkersFreeTheMermaidsAndTheWhaleAndWinTheLevel)
     EXPECT_EQ(Posted(GameEvent::WhaleRepaired).size(), 1u);
     EXPECT_FALSE(Gone("Whale1")) << "it stays, unseen";
     ASSERT_TRUE(DrawFrame());
+    EXPECT_TRUE(Posted(GameEvent::AllTasksCompleted).empty()) << "Beast1 is left";
+
+    ServeTheTavernsCreatures();
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::AllTasksCompleted).empty(); }, 5000,
                          "every task done"));
+}
+
+TEST_F(SeaQuestLevel, TheFreedSeaMermaidOpensQuestDialog8)
+{
+    UseInterface();
+    Order("Mermaid8");
+    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::ShowQuestDialog).empty(); }, 30000,
+                         "the quest dialog"));
+    Step();
+    ASSERT_NE(gGameView, nullptr);
+    ASSERT_NE(gGameView->questWnd, nullptr);
+    EXPECT_FALSE(gGameView->questWnd->IsHidden());
+    EXPECT_STREQ(gGameView->questWnd->animationName, "data/menu/dialogs/dialog8.anm2");
+    EXPECT_NE(gGameView->questWnd->animation, nullptr);
 }
 
 TEST_F(SeaQuestLevel, TheSquidAndTheWitchCastAtTheirSignals)

@@ -1,75 +1,13 @@
 // The super bonus: refused while the tavern does not stand (the tavern pointed at), ordered
 // once through a standing tavern, the drinker's clearing queued at the back, the events at the
 // work's end; a Worker creature's dust; a sleeping Warrior creature of level 17 and its wake.
-#include "game/objects/buildingTestKit.h"
-
-#include "game/map/mapSoundCapture.h"
-#include "game/model/cOperationsQueue.h"
-#include "game/model/cProfile.h"
-#include "game/objects/buildings/cTavern.h"
-#include "game/objects/creatures/cSuperBonus.h"
-#include "game/rules/cEventRegistry.h"
+#include "superBonusTestKit.h"
 
 namespace {
 
 using Map::cSuperBonus;
 using Map::cTavern;
 namespace BS = Map::BuildingState;
-
-class SuperBonusTest : public BuildingTest {
-protected:
-    void SetUp() override
-    {
-        BuildingTest::SetUp();
-        gOperationsQueue = &queue;
-        for (int type : {50, 83, 116, 242, 243, 255})
-            registry.Subscribe(type, &recorder);
-        AddAnimations({{"Beast_Idle", 1000}, {"Beast_Act", 800}, {"Beast_Sleep", 900}});
-        savedLevel = cProfile::Instance()->GetCurrentLevel();
-        mapPlayedSounds().clear();
-    }
-    void TearDown() override
-    {
-        cProfile::Instance()->SetCurrentLevel(savedLevel, false);
-        cMap::Destroy();
-        gOperationsQueue = nullptr;
-        BuildingTest::TearDown();
-    }
-    cTavern* LoadTavern(const std::string& keys = "") { return Load<cTavern>(keys, "tavern", 20); }
-    // At (700, 400): Gold 5 for a Food 2 take (kind 1), Food 9 for the repair (kind 2).
-    cSuperBonus* Beast(const char* kind, int id = 60)
-    {
-        work.Write("data/maps/9/beast.ini",
-                   std::string("[Beast1]\ntype=superbonus\nworkerType=") + kind +
-                       "\nx=700\ny=400\nresource=Gold\nresourceValue=5\n"
-                       "anim0=Beast_Idle\nanim1=Beast_Act\nanim2=Beast_Sleep\n"
-                       "Person_Get_Resource_Time=1000\nPerson_Get_Resource_Time_Food=2\n"
-                       "Person_Repair_Time=3000\nPerson_Repair_Time_Food=9\n"
-                       "Person_Uprade2_Time_Food=4\n");
-        iniFreeAll();
-        auto* beast = new cSuperBonus();
-        beast->id = id;
-        beast->type.Set("superbonus");
-        beast->typeId = Map::mapNameId("superbonus");
-        EXPECT_TRUE(beast->LoadFromIni("data/maps/9/beast.ini", "Beast1"));
-        beast->SetName("Beast1");
-        gMap->AddObject(beast);
-        beast->RegisterInLists(&registry);
-        beast->OnLevelLoaded();
-        return beast;
-    }
-    std::vector<Game::cEvent> Of(int type) const
-    {
-        std::vector<Game::cEvent> out;
-        for (const Game::cEvent& e : recorder.events)
-            if (e.type == type)
-                out.push_back(e);
-        return out;
-    }
-
-    Game::cOperationsQueue queue;
-    int savedLevel = 1;
-};
 
 TEST_F(SuperBonusTest, WithoutAStandingTavernTheOrderIsRefusedAndTheTavernShown)
 {
@@ -103,9 +41,9 @@ TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
     EXPECT_TRUE(beast->ordered);
     EXPECT_TRUE(beast->closed);
     EXPECT_TRUE(beast->signShown) << "the yes sign";
-    ASSERT_EQ(Of(242).size(), 1u);
-    EXPECT_EQ(Of(242)[0].objectId, beast->id);
-    EXPECT_EQ(Of(242)[0].x, 700);
+    ASSERT_EQ(Events(242).size(), 1u);
+    EXPECT_EQ(Events(242)[0].objectId, beast->id);
+    EXPECT_EQ(Events(242)[0].x, 700);
     ASSERT_EQ(tavern->waiting.Count(), 1);
     EXPECT_EQ(tavern->wantedKinds.At(0), Map::mapNameId("Warrior"));
     EXPECT_EQ(queue.Count(), 0) << "nothing queued by the order";
@@ -138,11 +76,11 @@ TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
     EXPECT_EQ(mapSoundCount("WarriorAttack"), 1);
     StepUntil(tavern, [&] {
         beast->Update(25);
-        return !Of(243).empty();
+        return !Events(243).empty();
     });
-    ASSERT_EQ(Of(243).size(), 1u);
-    EXPECT_EQ(Of(27).size(), 1u);
-    EXPECT_EQ(Of(243)[0].objectId, beast->id);
+    ASSERT_EQ(Events(243).size(), 1u);
+    EXPECT_EQ(Events(27).size(), 1u);
+    EXPECT_EQ(Events(243)[0].objectId, beast->id);
 }
 
 TEST_F(SuperBonusTest, TheOrderTestsTheCostItShows)
@@ -164,18 +102,28 @@ TEST_F(SuperBonusTest, AWorkerCreatureRaisesDustForItsWork)
 {
     AddWorker(50, 100, 340, true, "Worker");
     LoadTavern();
-    cSuperBonus* beast = Beast("Worker");
-    EXPECT_EQ(beast->stageCount, 3);
-    beast->operation.Start(50, OperationKind::Repair, 3000, Game::cResources{});
-    beast->operation.state = 3;
-    beast->operation.workers.PushBack(50);
-    ASSERT_TRUE(beast->OnWorkerArrived(50));
-    const std::vector<Map::cEffect*> dust = Effects("ObstacleDust");
-    ASSERT_EQ(dust.size(), 1u);
-    EXPECT_EQ(dust[0]->lifetime, 3000);
-    EXPECT_EQ(dust[0]->layer, beast->layer + 1);
-    EXPECT_TRUE(beast->stageFade);
-    EXPECT_EQ(beast->stageFadeTimer.period, 3000);
+    struct Case {
+        int level;
+        bool underwater; // the dust on layer 91
+    };
+    int id = 60;
+    for (const Case c : {Case{3, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.level);
+        cProfile::Instance()->SetCurrentLevel(c.level, false);
+        cSuperBonus* beast = Beast("Worker", id++);
+        EXPECT_EQ(beast->stageCount, 3);
+        beast->operation.Start(50, OperationKind::Repair, 3000, Game::cResources{});
+        beast->operation.state = 3;
+        beast->operation.workers.PushBack(50);
+        ASSERT_TRUE(beast->OnWorkerArrived(50));
+        const std::vector<Map::cEffect*> dust = Effects("ObstacleDust");
+        ASSERT_FALSE(dust.empty());
+        EXPECT_EQ(dust.back()->lifetime, 3000);
+        EXPECT_EQ(dust.back()->layer, c.underwater ? 91 : beast->layer + 1);
+        EXPECT_TRUE(beast->stageFade);
+        EXPECT_EQ(beast->stageFadeTimer.period, 3000);
+    }
+    EXPECT_EQ(Effects("ObstacleDust").size(), 2u);
     EXPECT_EQ(mapSoundCount("WarriorAttack"), 0);
 }
 
@@ -198,10 +146,10 @@ TEST_F(SuperBonusTest, OnLevel17AWarriorCreatureSleepsUntilReachable)
     EXPECT_TRUE(watched);
 
     gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id + 1; });
-    EXPECT_TRUE(Of(255).empty()) << "another object";
+    EXPECT_TRUE(Events(255).empty()) << "another object";
     gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id; });
-    ASSERT_EQ(Of(255).size(), 1u);
-    EXPECT_EQ(Of(255)[0].objectId, beast->id);
+    ASSERT_EQ(Events(255).size(), 1u);
+    EXPECT_EQ(Events(255)[0].objectId, beast->id);
     ASSERT_EQ(Effects("TreeFolk17Cast").size(), 1u);
     EXPECT_EQ(Effects("TreeFolk17Cast")[0]->layer, beast->layer + 2);
     int ms = 0;
@@ -212,7 +160,7 @@ TEST_F(SuperBonusTest, OnLevel17AWarriorCreatureSleepsUntilReachable)
     EXPECT_EQ(ms, 1000);
     EXPECT_EQ(beast->currentAnim, 0);
     gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id; });
-    EXPECT_EQ(Of(255).size(), 1u) << "once";
+    EXPECT_EQ(Events(255).size(), 1u) << "once";
 }
 
 } // namespace

@@ -4,9 +4,6 @@
 
 #include "game/objects/creatures/cWitch12.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 class Witch12Draw : public MapDrawTest {
@@ -35,16 +32,8 @@ protected:
     {
         const Map::sDrawContext context;
         std::vector<std::pair<int, int>> out;
-        for (const sCapturedDraw& d : CaptureDraws([&] { witch.Draw(&context); })) {
-            if (!d.textured)
-                continue;
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-                const float left = std::min(d.vertices[i].x, d.vertices[i + 1].x);
-                const float right = std::max(d.vertices[i].x, d.vertices[i + 1].x);
-                out.push_back({static_cast<int>(std::lround(right - left)),
-                               static_cast<int>(std::lround(left))});
-            }
-        }
+        for (const gamefxtest::sDrawnQuad& quad : DrawnQuads([&] { witch.Draw(&context); }))
+            out.push_back({quad.width, quad.left});
         return out;
     }
 

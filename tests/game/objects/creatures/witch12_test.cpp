@@ -97,4 +97,24 @@ TEST_F(Witch12Test, TheBlastIsRefusedWhenItCannotBePaid)
     EXPECT_EQ(witch->operation.state, 0);
 }
 
+TEST_F(Witch12Test, TheTotemsSoundsLeaveTheRefusalSoundAlone)
+{
+    work.Write("data/obstacles/sounds.ini",
+               "[CantDoOperation]\nsound0=Refuse\n[Totem]\nsound0=Hammer\n");
+    iniFreeAll();
+    cWitch12* witch = Witch();
+    store.amounts = Game::cResources{{0, 3, 0, 0}};
+    mapPlayedSounds().clear();
+    EXPECT_FALSE(witch->OnClick(true));
+    Play([] { return false; }, 50); // the sets play in their update
+    EXPECT_EQ(mapSoundCount("Refuse"), 1);
+    EXPECT_EQ(mapSoundCount("Hammer"), 0);
+
+    store.amounts = Game::cResources{{0, 10, 0, 0}};
+    OrderAndArrive(witch, worker);
+    Play([] { return false; }, 50);
+    EXPECT_EQ(mapSoundCount("Hammer"), 1) << "the set's entry 0 at the arrival, once";
+    EXPECT_EQ(mapSoundCount("Refuse"), 1);
+}
+
 } // namespace

@@ -1,0 +1,81 @@
+// Map::cDrums (level type "drums"): drums that a worker beats (one paid order, kind 2). Idle
+// gestures until the worker arrives; then the drums close, beat, hit their head and rest, while
+// the screen darkens and the rain comes: counted from the arrival, the rain at 6000 ms, event 98
+// at 10500 ms (the berries appear, the fires go out), event 99 at 11000 ms, the light back and
+// the layers at 0 at 14000 ms. The drums and every berry bush are drawn on layer 101 meanwhile.
+// Game-loop thread only.
+#pragma once
+
+#include "core/anim/cObjectSounds.h"
+#include "core/util/cTimer.h"
+#include "engine/base/gPoint.h"
+#include "game/map/cSubjectObject.h"
+
+#include <cstdint>
+
+namespace Map {
+
+// Drum phases.
+enum : int32_t {
+    DRUMS_IDLE = 0,
+    DRUMS_GESTURE = 1,
+    DRUMS_BEATING = 2,
+    DRUMS_HEAD_HIT = 3,
+    DRUMS_AFTER_HIT = 4,
+};
+
+// Rain phases.
+enum : int32_t {
+    RAIN_NONE = 0,
+    RAIN_DRUMMING = 1,
+    RAIN_FALLING = 2,
+    RAIN_HEIGHT = 3,
+    RAIN_ENDING = 4,
+    RAIN_OVER = 5,
+};
+
+constexpr int32_t kDrumsLayer = 101;
+constexpr int32_t kDrumsRainLayer = 102;
+constexpr int32_t kDrumsDarkAlpha = 100;
+constexpr uint32_t kDrumsRainPointColour = 0xc80000ffu;
+
+class cDrums : public cSubjectObject {
+public:
+    // ---- Overrides ----------------------------------------------------------------------------
+    bool LoadFromIni(const char* file, const char* section) override; // + the sub-type's sounds
+    // The object's load, the worker kind, the idle timer, effect 0 started.
+    void OnLevelLoaded() override;
+    bool Update(int dt) override; // the subject's, the sounds, the drum, rain and event timers
+    void Draw(const sDrawContext* context) override; // the darkening, then the subject's
+    void EditSupportPoint() override;                // the subject's (no editor runs here)
+    void DrawDebug(const sDrawContext* context) override; // + the rain point's square
+    void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
+    bool WantsWorkerFromHome() override;                  // true
+    bool IsOperable() override;                           // true
+    bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
+                          Game::cResources* third) override; // kind 2
+    void GetHintKeys(const char** title, const char** spend, const char** get) override;
+    // Closed, the beating, the rain timer, layer 101 for it and the berries, sound 0, event 100.
+    bool OnWorkerArrived(int32_t personId) override;
+    // The subject's answer; a player's order that can be paid: (3, 4, 1), kind 2, no delivery.
+    int TryStartOperation(bool byPlayer) override;
+
+    // The darkening's alpha now (0: none).
+    int32_t DarkAlpha() const;
+
+    // ---- Data, in order -----------------------------------------------------------------------
+    int32_t drumPhase = DRUMS_IDLE;
+    int32_t rainPhase = RAIN_NONE;
+    Core::cTimer animTimer;
+    Core::cTimer rainTimer;
+    Core::cTimer eventTimer;
+    gPoint rainPoint;
+    Core::cObjectSounds drumSounds;
+
+private:
+    void OnAnimTimer();
+    void OnRainTimer();
+    void SetLayers(int32_t value); // its own and every berry bush's
+};
+
+} // namespace Map
