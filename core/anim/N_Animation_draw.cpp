@@ -5,6 +5,8 @@
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grSprite.h"
 
+#include <algorithm>
+
 void N_Animation::Draw(float t, float x, float y, float opacity, float scaleX, float scaleY,
                        float rotation)
 {
@@ -15,14 +17,23 @@ void N_Animation::Draw(float t, float x, float y, float opacity, float scaleX, f
         DrawSprite();
     DrawText(t);
 
+    // The children's clip: the node's rectangle inside the clip already set (a clipped node
+    // inside a clipping window stays inside it); nothing of them when that is empty.
     int clip[4] = {0, 0, 0, 0};
+    bool childrenShow = true;
     if (m_clipChildren) {
         grGetClipRect(&clip[0], &clip[1], &clip[2], &clip[3]);
-        grSetClipRect(anmTruncInt(m_quad[0]), anmTruncInt(m_quad[1]), anmTruncInt(m_quad[4]),
-                      anmTruncInt(m_quad[5]));
+        const int left = std::max(clip[0], anmTruncInt(m_quad[0]));
+        const int top = std::max(clip[1], anmTruncInt(m_quad[1]));
+        const int right = std::min(clip[2], anmTruncInt(m_quad[4]));
+        const int bottom = std::min(clip[3], anmTruncInt(m_quad[5]));
+        childrenShow = left < right && top < bottom;
+        if (childrenShow)
+            grSetClipRect(left, top, right, bottom);
     }
-    for (N_Animation* child : m_children)
-        child->Draw(t, m_position[0], m_position[1], m_opacity, m_scaleX, m_scaleY, m_rotation);
+    if (childrenShow)
+        for (N_Animation* child : m_children)
+            child->Draw(t, m_position[0], m_position[1], m_opacity, m_scaleX, m_scaleY, m_rotation);
     if (m_clipChildren)
         grSetClipRect(clip[0], clip[1], clip[2], clip[3]);
 

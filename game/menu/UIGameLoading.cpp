@@ -51,7 +51,7 @@ bool UIGameLoading::RunStage()
 
 void UIGameLoading::OpenNextScreen()
 {
-    OpenMainMenu();
+    OpenMainMenu(0);
 }
 
 } // namespace Menu

@@ -306,7 +306,7 @@ void UILevelMenu::OnClosed()
     if (levelChosen)
         StartSelectedLevel();
     else
-        OpenMainMenu();
+        OpenMainMenu(0);
 }
 
 int UILevelMenu::OnPress(int code, int point)

@@ -42,7 +42,9 @@ CGraphFont* appTextFont(); // the font of "data/fonts/fonts.ini" [TextFont] name
 void appReleaseTextFont(); // GameDone
 
 // ---- Screens ------------------------------------------------------------------------------------
-void OpenMainMenu();  // Menu::UIMainMenu from "data/menu/UIMainMenu.ini" [Main], variant 0
+// Menu::UIMainMenu from "data/menu/UIMainMenu.ini" [Main]; with highScores (the win screen) the
+// score table opens over it with the current player's total.
+void OpenMainMenu(int highScores);
 void OpenLevelMenu(); // Menu::UILevelMenu from "data/menu/UILevelMenu.ini" [Main]
 // The current level (up to 50) made current again and marked, its label set with the mark, the
 // hint chosen, the level's tasks and balance read; Menu::UILevelLoading from

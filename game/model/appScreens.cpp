@@ -80,10 +80,10 @@ void appForgetLoadingHints()
     g_hintsMax = -1;
 }
 
-void OpenMainMenu()
+void OpenMainMenu(int highScores)
 {
     Menu::UIMainMenu* menu = new Menu::UIMainMenu();
-    menu->Layout(Menu::kMainMenuFile, kScreenSection, 0);
+    menu->Layout(Menu::kMainMenuFile, kScreenSection, highScores);
     uiSwitchScreen(menu, false);
 }
 

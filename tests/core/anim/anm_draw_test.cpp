@@ -168,6 +168,41 @@ TEST_F(AnmDraw, ClippedChildrenAndTheClipRestoredAfter)
     EXPECT_EQ(std::vector<int>(after, after + 4), std::vector<int>(before, before + 4));
 }
 
+// The children's clip stays inside the clip already set (a clipping window around the
+// animation); a node whose rectangle leaves nothing of it draws no children.
+TEST_F(AnmDraw, ClippedChildrenStayInsideTheClipAlreadySet)
+{
+    const struct {
+        int outer[4];
+        float right; // the node's corner 2 x (corners 0 at 10, 20; corner 2 y 60)
+        std::vector<int> children; // their clip; empty: not drawn
+    } cases[] = {
+        {{0, 0, 60, 700}, 110.0f, {10, 20, 60, 60}},
+        {{30, 40, 1000, 700}, 110.0f, {30, 40, 110, 60}},
+        {{0, 0, 1000, 700}, 10.0f, {}},  // a rectangle of width 0
+        {{200, 0, 1000, 700}, 110.0f, {}}, // outside the clip
+    };
+    for (const auto& c : cases) {
+        anmCapturedSprites().clear();
+        ASSERT_EQ(grSetClipRect(c.outer[0], c.outer[1], c.outer[2], c.outer[3]), 0);
+        std::unique_ptr<N_Animation> root(SpriteNode(0.0f, 0.0f, 0.0f, 0.0f));
+        AddKey(*root, 14, 0.0f, 10.0f);
+        AddKey(*root, 18, 0.0f, 20.0f);
+        AddKey(*root, 16, 0.0f, c.right);
+        AddKey(*root, 20, 0.0f, 60.0f);
+        root->m_clipChildren = 1;
+        Adopt(*root, SpriteNode(0.0f, 0.0f));
+        root->Draw(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f);
+        ASSERT_EQ(Sprites().size(), c.children.empty() ? 1u : 2u) << c.right << " " << c.outer[0];
+        if (!c.children.empty()) {
+            EXPECT_EQ(std::vector<int>(Sprites()[1].clip, Sprites()[1].clip + 4), c.children);
+        }
+        int after[4];
+        grGetClipRect(&after[0], &after[1], &after[2], &after[3]);
+        EXPECT_EQ(std::vector<int>(after, after + 4), std::vector<int>(c.outer, c.outer + 4));
+    }
+}
+
 TEST_F(AnmDraw, CopiesAreDrawnAfterTheChildrenAsRootsAtTheSamePlace)
 {
     std::unique_ptr<N_Animation> root(SpriteNode(10.0f, 0.0f, 4.0f, 4.0f));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/anim/cAnimationManager.h"
+#include "core/ui/UILogo.h"
 #include "engine/app/appClock.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appInput.h"
@@ -15,6 +16,9 @@
 #include "engine/config/iniApi.h"
 #include "engine/config/settings.h"
 #include "engine/ui/uiApi.h"
+#include "game/menu/UIComics.h"
+#include "game/menu/UIGameLoading.h"
+#include "game/menu/UILevelMenu.h"
 #include "game/menu/UIMainMenu.h"
 #include "game/menu/UIPlayerName.h"
 #include "game/model/cPlayerList.h"
@@ -29,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -43,12 +48,13 @@ protected:
     {
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        e2eMakeProgramFolder(work.Path(), "");
+        e2eMakeProgramFolder(work.Path(), TestIni());
         ASSERT_TRUE(e2eStartProgram(&calls, (work.Path() / "user").string(), 1024, 768));
         started = true;
         gameSetAccumulator(-25.0f);
     }
     void TearDown() override { e2eEndProgram(started); }
+    virtual std::string TestIni() const { return ""; } // lines for data/test.ini
 
     // One frame: 25 ms on the clock, GameUpdate; false once the program asked to end.
     bool Frame()
@@ -117,6 +123,11 @@ protected:
     {
         const UIWnd* window = Named(name);
         ASSERT_NE(window, nullptr) << name;
+        PressWindow(window);
+    }
+    void PressWindow(const UIWnd* window)
+    {
+        ASSERT_NE(window, nullptr);
         const int point = uiMakePoint(window->m_x + window->m_xs / 2, window->m_y + window->m_ys / 2);
         GameOnInput(kInputMove, 0, point);
         GameOnInput(kInputPress, 1, point);
@@ -150,6 +161,67 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return !ScreenAs<Menu::UIMainMenu>()->dialog.IsOpen(); },
                              200, "the name entry closed"));
     }
+
+    // The logo shown, a key, the application loading with its bar followed to its end, the
+    // main menu with the name entry: "Ann" and Enter.
+    void StartAsAnn()
+    {
+        ::UILogo* logo = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return (logo = ScreenAs<::UILogo>()) && logo->m_screenState == 1; },
+                             400, "the logo shown"));
+        PressKey(' ');
+        float bar = -1.0f;
+        Menu::UIGameLoading* loading = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (auto* shown = ScreenAs<Menu::UIGameLoading>()) {
+                    loading = shown;
+                    if (UIWnd* fill = shown->FindChild("Bar"))
+                        bar = std::max(bar, fill->GetValue());
+                }
+                return loading && ScreenAs<Menu::UIMainMenu>();
+            },
+            2000, "the loading through to the main menu"));
+        EXPECT_EQ(bar, 1.0f) << "the bar reaches its end exactly";
+        Menu::UIMainMenu* menu = ShownMenu();
+        ASSERT_NE(menu, nullptr);
+        UIWnd* entry = ShownDialog();
+        ASSERT_NE(entry, nullptr) << "the name entry";
+        const UIWnd* cancel = entry->FindChild("EditPlayerCancel");
+        EXPECT_TRUE(!cancel || cancel->IsHidden()) << "no Cancel on the first start";
+        TypeName("Ann");
+        PressKey(kKeyEnter);
+        ASSERT_TRUE(RunUntil([this] { return !ScreenAs<Menu::UIMainMenu>()->dialog.IsOpen(); }, 200,
+                             "the name entry closed"));
+    }
+    // Play, the mode dialog answered with Enter; the level map once shown.
+    Menu::UILevelMenu* PlayToTheLevelMap()
+    {
+        Press("Play");
+        UIWnd* modes = ShownDialog();
+        EXPECT_NE(modes, nullptr) << "the mode dialog";
+        if (!modes)
+            return nullptr;
+        RunUntil([modes] { return modes->FindChild("NoTime") && !modes->FindChild("NoTime")->IsHidden(); },
+                 100, "the mode switches");
+        Frame();
+        PressKey(kKeyEnter);
+        Menu::UILevelMenu* map = nullptr;
+        RunUntil([&] { return (map = ScreenAs<Menu::UILevelMenu>()) && map->m_screenState == 1; }, 400,
+                 "the level map shown");
+        return map;
+    }
+    // Frames until the comic of the type has faded in; then Skip.
+    void SkipComic(int type)
+    {
+        Menu::UIComics* shown = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] { return (shown = ScreenAs<Menu::UIComics>()) && shown->comicType == type &&
+                         shown->fadeState == 1; },
+            400, "a comic shown"));
+        Press("Skip");
+    }
+    std::filesystem::path UserFolder() const { return work.Path() / "user"; }
 
     TempWorkFolder work;
     cRenderCallLog calls;

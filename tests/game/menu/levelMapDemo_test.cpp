@@ -1,5 +1,6 @@
 // The demo level map: its background and the characters of won levels play their node
-// animations; the map's pictures stay loaded for the next opening.
+// animations, the pictures drawn from their windows' top left (the road revealed from the map's
+// left edge); the map's pictures stay loaded for the next opening.
 #include "core/anim/N_Animation.h"
 #include "core/ui/UINewAnimWnd.h"
 #include "engine/graphics/grSprite.h"
@@ -7,6 +8,10 @@
 #include "game/model/appFlow.h"
 #include "game/model/cProfile.h"
 #include "menuTestKit.h"
+#include "support/rdDrawCapture.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -58,6 +63,79 @@ TEST_F(LevelMapDemo, TheMapPicturesStayLoadedForTheNextOpening)
     Menu::UILevelMenu second;
     second.Load("data/menu/UILevelMenu.ini", "Main");
     EXPECT_EQ(mapSprite(second), picture) << "found, not decoded again";
+}
+
+// The capturing device is made by the first graphics start of the process: a suite of its own.
+class LevelMapDrawing : public LevelMapDemo {};
+
+struct sLevelMapQuad {
+    float x, y, w, h;
+    sRenderViewport clip;
+};
+
+TEST_F(LevelMapDrawing, PicturesStandAtTheirWindowsTopLeftAndTheRoadGrowsFromTheLeft)
+{
+    rdUseDrawCapture();
+    ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
+    cProfile* const profile = cProfile::Instance();
+    for (const int level : {5, 15, 23})
+        profile->lw.At(static_cast<unsigned>(profile->mode)).At(level - 1) = 1;
+    OpenLevelMenu();
+    auto* const menu = ScreenAs<Menu::UILevelMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(StepUntilShown(menu));
+    rdCapturedDraws().clear();
+    Step();
+    std::vector<sLevelMapQuad> quads;
+    for (const sCapturedDraw& draw : rdCapturedDraws())
+        for (size_t q = 0; draw.textured && q + 3 < draw.vertices.size(); q += 4)
+            quads.push_back({draw.vertices[q].x, draw.vertices[q].y,
+                             draw.vertices[q + 3].x - draw.vertices[q].x,
+                             draw.vertices[q + 3].y - draw.vertices[q].y, draw.viewport});
+    const auto ofSize = [&](float w, float h) {
+        std::vector<sLevelMapQuad> found;
+        for (const sLevelMapQuad& q : quads)
+            if (std::fabs(q.w - w) < 0.5f && std::fabs(q.h - h) < 0.5f)
+                found.push_back(q);
+        return found;
+    };
+    UIWnd* const scroll = menu->FindChild("ScrollFrame");
+    ASSERT_NE(scroll, nullptr);
+    auto* const back = dynamic_cast<Core::UINewAnimWnd*>(scroll->FindChild("Back"));
+    ASSERT_NE(back, nullptr);
+    // The picture's rectangle as drawn this frame: from the window's top left, 2048 x 700.
+    N_Animation* const picture = back->GetAnimation();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NEAR(picture->m_quad[0], back->m_x, 0.5f) << "from the window's top left";
+    EXPECT_NEAR(picture->m_quad[1], back->m_y, 0.5f);
+    EXPECT_NEAR(picture->m_quad[4], back->m_x + 2048.0f, 0.5f);
+    EXPECT_NEAR(picture->m_quad[5], back->m_y + 700.0f, 0.5f);
+    // The road under its clip: the whole picture's place, shown from the map's left edge.
+    N_Animation* const road = picture->FindNode("road");
+    ASSERT_NE(road, nullptr);
+    EXPECT_NEAR(road->m_quad[0], back->m_x, 0.5f);
+    EXPECT_NEAR(road->m_quad[1], back->m_y, 0.5f);
+    bool clipped = false;
+    for (const sLevelMapQuad& q : quads)
+        if (q.clip.width < 1024u) {
+            clipped = true;
+            EXPECT_EQ(q.clip.x, back->m_x) << "revealed from the map's left edge";
+            EXPECT_EQ(q.clip.y, back->m_y);
+            EXPECT_LT(q.clip.width, 200u) << "the first slabs only";
+        }
+    EXPECT_TRUE(clipped) << "the road drawn under its clip";
+    const struct {
+        const char* name;
+        float w, h;
+    } characters[] = {{"Babulka", 80, 100}, {"russalko", 90, 70}, {"Dragon", 140, 100}};
+    for (const auto& c : characters) {
+        const UIWnd* window = scroll->FindChild(c.name);
+        ASSERT_NE(window, nullptr) << c.name;
+        const std::vector<sLevelMapQuad> drawn = ofSize(c.w, c.h);
+        ASSERT_EQ(drawn.size(), 1u) << c.name;
+        EXPECT_NEAR(drawn[0].x, window->m_x, 0.5f) << c.name;
+        EXPECT_NEAR(drawn[0].y, window->m_y, 4.5f) << c.name << " (bobbing by up to 4)";
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-std::vector<std::string>& levelMenuFlowCalls(); // "StartSelectedLevel", "OpenMainMenu"
+std::vector<std::string>& levelMenuFlowCalls(); // "StartSelectedLevel", "OpenMainMenu(<flag>)"
 
 class LevelMenuTest : public ::testing::Test {
 protected:

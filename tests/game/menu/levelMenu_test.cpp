@@ -169,7 +169,7 @@ TEST_F(LevelMenu, MenuFadesOutToTheMainMenu)
     EXPECT_EQ(menu->m_screenState, 2);
     EXPECT_FALSE(menu->levelChosen);
     menu->OnClosed();
-    EXPECT_EQ(levelMenuFlowCalls(), std::vector<std::string>{"OpenMainMenu"});
+    EXPECT_EQ(levelMenuFlowCalls(), std::vector<std::string>{"OpenMainMenu(0)"});
 }
 
 TEST_F(LevelMenu, BonusSlotCrossedSinceLastShownIsRevealed)

@@ -149,7 +149,7 @@ TEST_F(FlowScreens, PlayShowsTheIntroOnlyBeforeLevelOne)
 
 TEST_F(FlowScreens, PlayOnTheMainMenuWithAModeChosenFadesToTheLevelMap)
 {
-    OpenMainMenu();
+    OpenMainMenu(0);
     auto* menu = ScreenAs<Menu::UIMainMenu>();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(StepUntilShown(menu));

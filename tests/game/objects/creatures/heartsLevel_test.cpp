@@ -104,8 +104,9 @@ TEST_F(HeartsLevel, TheFiveHeartsAreBroughtHome)
             },
             60000, "the cave searched"));
         ++opened;
-        if (opened == 1)
+        if (opened == 1) {
             EXPECT_TRUE(Heard(name, GameEvent::FoundEmpty)) << "the first cave is empty";
+        }
         if (Heard(name, GameEvent::CaveKeyFound))
             break;
     }
