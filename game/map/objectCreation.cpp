@@ -189,7 +189,6 @@ template <class T> Map::cObject* mapMake(cAllocator* allocator)
 
 constexpr bool kRowArena = true;
 constexpr bool kRowHeap = false;
-constexpr tObjectCreator kNotBuilt = nullptr;
 
 // In the order the rows are tried. A row that lists several names gives one row per name.
 const std::vector<sCreationRow> gCreationRows = {

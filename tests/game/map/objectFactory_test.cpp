@@ -103,14 +103,6 @@ TEST_F(ObjectFactory, ObjectsOfRowsAndOfPlainNames)
     EXPECT_EQ(typeid(*plain), typeid(Map::cObject));
     Map::cObject* back = Keep(factory.Create("simple", "back"));
     EXPECT_NE(dynamic_cast<Map::cBack*>(back), nullptr);
-    // A row whose class is not built yet gives a plain object (while the table has one).
-    for (const sCreationRow& row : mapCreationRows()) {
-        if (row.creator)
-            continue;
-        Map::cObject* unbuilt = Keep(factory.Create(row.type, row.subType ? row.subType : row.type));
-        EXPECT_EQ(typeid(*unbuilt), typeid(Map::cObject)) << row.className;
-        break;
-    }
 }
 
 TEST_F(ObjectFactory, EffectAndIconRowsMakeTheirClasses)
@@ -182,6 +174,7 @@ TEST_F(ObjectFactory, BothHintIconsGetTheFactorysPanel)
     }
 }
 
+// Every row of the creation table makes its own class: none is left making a plain object.
 TEST_F(ObjectFactory, RowsStillWithoutTheirClass)
 {
     const std::vector<const sCreationRow*> pending = mapPendingCreationRows();
@@ -190,8 +183,13 @@ TEST_F(ObjectFactory, RowsStillWithoutTheirClass)
     for (const sCreationRow* row : pending)
         std::printf("  %s/%s -> %s\n", row->type, row->subType ? row->subType : "*",
                     row->className);
-    for (const sCreationRow* row : pending)
-        EXPECT_STRNE(row->className, "Map::cBack");
+    EXPECT_TRUE(pending.empty());
+    for (const sCreationRow& row : mapCreationRows()) {
+        Map::cObject* made = factory.Create(row.type, row.subType ? row.subType : row.type);
+        ASSERT_NE(made, nullptr) << row.className;
+        EXPECT_NE(typeid(*made), typeid(Map::cObject)) << row.className;
+        Map::mapDeleteObject(made);
+    }
 }
 
 class RefusingArena : public cAllocator {
