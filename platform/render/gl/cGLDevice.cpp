@@ -77,6 +77,7 @@ void cGLDevice::MakeCurrent()
 
 tRenderResult cGLDevice::PrepareBackBuffer(sRenderPresentParams& params)
 {
+    FlushClear();
     if (params.backBufferWidth == 0 || params.backBufferHeight == 0) {
         int w = 0, h = 0;
         osSdlDrawableSize(mWindow, w, h);
@@ -91,6 +92,7 @@ tRenderResult cGLDevice::PrepareBackBuffer(sRenderPresentParams& params)
 
 tRenderResult cGLDevice::CreateBackend(cRenderObject& object)
 {
+    FlushClear();
     MakeCurrent();
     gl.GetError();
     GLuint name = 0;
@@ -162,6 +164,7 @@ void cGLDevice::ClearNewTarget(cRenderSurface& surface)
 
 void cGLDevice::ReleaseBackend(cRenderObject& object)
 {
+    FlushClear();
     GLuint name = object.backendName;
     object.backendName = 0;
     if (!name || !mContext) return;
@@ -234,6 +237,7 @@ bool cGLDevice::AttachForReading(cRenderSurface& surface)
 
 tRenderResult cGLDevice::DoPresent()
 {
+    FlushClear();
     MakeCurrent();
     cRenderSurface* back = BackBuffer();
     if (!back) return RD_ERR_INVALIDCALL;
@@ -254,6 +258,7 @@ tRenderResult cGLDevice::DoPresent()
 // through a buffer kept between calls.
 tRenderResult cGLDevice::DoReadPixels(cRenderSurface& surface, void* pixels, uint32_t pitch)
 {
+    FlushClear();
     MakeCurrent();
     if (!AttachForReading(surface)) {
         mCache.BindFramebuffer(GL_FRAMEBUFFER, mDrawFbo);

@@ -10,7 +10,9 @@
 // vertices have no specular colour uses the program without the specular sum. A draw whose
 // normal blend would give its fragments unchanged (their alpha is 1: opaque vertices, no texture
 // or only opaque texels where its texture coordinates reach) goes without blending, so the rasterizer need not read the target; one whose
-// fragments all have alpha 0 (transparent vertices) is left out, as it would change nothing. GL errors are checked
+// fragments all have alpha 0 (transparent vertices) is left out, as it would change nothing.
+// A colour clear is put off while only opaque rectangles are drawn (the frame's background):
+// the pixels they write are not cleared, and once they cover the whole area no clear is done. GL errors are checked
 // after each draw only in builds without NDEBUG, or when BRASK_RENDER_DEBUG is set (not empty,
 // not 0) when the device is made.
 #pragma once
@@ -55,6 +57,10 @@ private:
     bool DiffuseAlphaIs(const sRenderDraw& draw, bool one) const;
     bool TextureOpaque(const sRenderDraw& draw, uint32_t stage) const;
     void DrawLastPixels(const sRenderDraw& draw);
+    void FlushClear();                                        // the colour clear put off, if any
+    bool ClearCovered(const sRenderDraw& draw);               // the draw takes over pixels of the clear
+    bool OpaqueRectangle(const sRenderDraw& draw, sRenderRect& pixels) const;
+    void ClearUncovered(const sRenderRect& area);
 
     SDL_Window*     mWindow = nullptr;
     bool            mOwnWindow = false;
@@ -72,6 +78,14 @@ private:
     bool            mReadComplete = false;
     sRenderMatrix   mTransform;                               // world · view · projection
     int             mSpecular = -1;                           // of the program selected last
+    struct sPendingClear {
+        bool        pending = false;
+        uint32_t    targetId = 0;                             // attached to the draw framebuffer
+        uint32_t    argb = 0;
+        bool        alpha = false;                            // the target has an alpha channel
+        sRenderRect area{};
+        std::vector<sRenderRect> drawn;                       // pixels opaque draws wrote since
+    } mClear;
     std::vector<uint32_t> mLastPixels;
     std::vector<uint8_t>  mReadRows;                          // read-back of an odd pitch, kept
 };

@@ -1,4 +1,4 @@
-// gl device: states, Clear and draw calls.
+// gl device: states and draw calls.
 #include "platform/render/gl/cGLDevice.h"
 #include "platform/render/gl/glFormats.h"
 #include "platform/render/gl/glFunctions.h"
@@ -231,33 +231,10 @@ void cGLDevice::BindTextures()
     }
 }
 
-tRenderResult cGLDevice::DoClear(uint32_t flags, uint32_t argb, float z, uint32_t, const sRenderRect& area)
-{
-    MakeCurrent();
-    if (!BindTarget()) return RD_ERR_INVALIDCALL;
-    mCache.Enable(GL_SCISSOR_TEST, true);
-    mCache.Scissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
-    GLbitfield mask = 0;
-    if (flags & RD_CLEAR_TARGET) {
-        mCache.ColorMask(true, true, true, true);
-        const float alpha = rdFormatHasAlpha(mTarget->Desc().format) ? float(argb >> 24) / 255.0f : 1.0f;
-        mCache.ClearColor(float((argb >> 16) & 255) / 255.0f, float((argb >> 8) & 255) / 255.0f,
-                          float(argb & 255) / 255.0f, alpha);
-        mask |= GL_COLOR_BUFFER_BIT;
-    }
-    if (flags & RD_CLEAR_ZBUFFER) {
-        mCache.DepthMask(true);
-        mCache.ClearDepth(z);
-        mask |= GL_DEPTH_BUFFER_BIT;
-    }
-    gl.Clear(mask);
-    mStates.dirty |= RD_DIRTY_RENDER | RD_DIRTY_VIEWPORT;   // masks and scissor changed above
-    return RD_OK;
-}
-
 tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
 {
     MakeCurrent();
+    if (mClear.pending && mTarget && mTarget->Id() != mClear.targetId) FlushClear();
     if (!BindTarget()) return RD_ERR_INVALIDCALL;
     const uint32_t dirty = mStates.dirty;
     if (dirty & (RD_DIRTY_RENDER | RD_DIRTY_TARGET)) ApplyRenderStates();
@@ -275,6 +252,12 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     }
     if (dirty & RD_DIRTY_TRANSFORM)
         mTransform = rdMatrixMultiply(rdMatrixMultiply(mStates.world, mStates.view), mStates.projection);
+    if (mClear.pending && !ClearCovered(d)) {
+        FlushClear();
+        ApplyRenderStates();                            // the clear set its own mask and scissor
+        ApplyViewport();
+        if (normalBlend) mCache.Enable(GL_BLEND, !FragmentAlphaIs(d, true));
+    }
     mProgram.SetUniforms(mTransform, mStates);
     mStates.dirty = 0;
     UploadDirty(*mStream);

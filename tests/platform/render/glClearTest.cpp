@@ -1,0 +1,104 @@
+// The colour clear put off under opaque rectangles: every pixel ends as if it had been cleared
+// first, whether the rectangles cover the whole target, part of it, or have edges on pixel
+// centres, and whether a see-through draw or the read-back comes next.
+#include "glFixture.h"
+#include <array>
+
+namespace {
+
+struct sClearRect {
+    float    x0, y0, x1, y1;
+    uint32_t argb;
+};
+
+struct sClearCase {
+    const char*             name;
+    std::vector<sClearRect> rects;
+};
+
+// The test projection puts pixel centres at .5: whole-number edges lie between them.
+const sClearCase kClearCases[] = {
+    {"halves cover the target", {{0.0f, 0.0f, 4.0f, 8.0f, kBlue}, {4.0f, 0.0f, 8.0f, 8.0f, kGreen}}},
+    {"one inner rectangle", {{2.0f, 2.0f, 5.0f, 4.0f, kBlue}}},
+    {"edges on pixel centres", {{0.5f, 0.0f, 4.5f, 8.0f, kBlue}}},
+    {"overlapping, past the target", {{-3.0f, -3.0f, 21.0f, 3.0f, kGreen}, {0.0f, 2.0f, 4.0f, 10.0f, kBlue}}},
+};
+
+class GLClearTest : public GLDeviceTest, public ::testing::WithParamInterface<sClearCase> {};
+
+// The colour a pixel gets from the see-through white quad over each opaque colour, as drawn
+// right after a clear.
+uint32_t glClearTestVeiled(cTestDevice& t, uint32_t under)
+{
+    t.device->Clear(RD_CLEAR_TARGET, under, 1.0f, 0);
+    t.Blend(0x65);
+    t.Quad(0, 0, 8, 8, rtArgb(128, 255, 255, 255));
+    return t.Read()[0];
+}
+
+TEST_P(GLClearTest, PixelsEndAsIfClearedFirst)
+{
+    t.Defaults(RD_TOP_SELECTARG2, RD_TOP_SELECTARG2);
+    for (bool veil : {false, true}) {
+        std::array<uint32_t, 64> expected;
+        expected.fill(kRed);
+        t.device->Clear(RD_CLEAR_TARGET, kRed, 1.0f, 0);
+        bool blend = false;
+        for (const sClearRect& r : GetParam().rects) {
+            t.Blend(blend ? 0x65 : 0);                      // off, then the normal blend of opaque vertices
+            blend = !blend;
+            ASSERT_EQ(t.Quad(r.x0, r.y0, r.x1, r.y1, r.argb), RD_OK);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (x + 0.5f >= r.x0 && x + 0.5f < r.x1 && y + 0.5f >= r.y0 && y + 0.5f < r.y1)
+                        expected[y * 8 + x] = r.argb;
+        }
+        if (veil) {
+            t.Blend(0x65);
+            t.Quad(0, 0, 8, 8, rtArgb(128, 255, 255, 255));
+        }
+        const auto px = t.Read();
+        if (veil) {
+            const uint32_t red = glClearTestVeiled(t, kRed), blue = glClearTestVeiled(t, kBlue);
+            const uint32_t green = glClearTestVeiled(t, kGreen);
+            for (uint32_t& e : expected) e = e == kRed ? red : e == kBlue ? blue : green;
+        }
+        for (int i = 0; i < 64; ++i)
+            EXPECT_EQ(px[i], expected[i]) << GetParam().name << (veil ? ", veiled" : "") << " at " << i % 8 << ","
+                                          << i / 8;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GLClearTest, ::testing::ValuesIn(kClearCases));
+
+// A clear put off on one target is done before drawing on another that samples it.
+TEST_F(GLDeviceTest, PutOffClearReachesATargetSampledElsewhere)
+{
+    IRenderTexture* rt = nullptr;
+    ASSERT_EQ(t.device->CreateTexture(4, 4, 1, RD_USAGE_RENDERTARGET, RD_FMT_A8R8G8B8, RD_POOL_DEFAULT, &rt), RD_OK);
+    IRenderSurface* back = nullptr;
+    IRenderSurface* surface = nullptr;
+    t.device->GetRenderTarget(0, &back);
+    rt->GetSurfaceLevel(0, &surface);
+    ASSERT_EQ(t.device->SetRenderTarget(0, surface), RD_OK);
+    t.device->Clear(RD_CLEAR_TARGET, kGreen, 1.0f, 0);
+    t.Defaults(RD_TOP_SELECTARG2, RD_TOP_SELECTARG2);
+    t.Quad(0, 0, 2, 1, kRed);                                 // opaque: the clear stays put off
+    ASSERT_EQ(t.device->SetRenderTarget(0, back), RD_OK);
+    t.device->Clear(RD_CLEAR_TARGET, kBlack, 1.0f, 0);
+    t.Defaults(RD_TOP_SELECTARG1, RD_TOP_SELECTARG1);
+    t.device->SetTexture(0, rt);
+    t.Quad(0, 0, 4, 4, 0xFFFFFFFF);
+    const auto px = t.Read();
+    EXPECT_EQ(At(px, 0, 0), kRed);
+    EXPECT_EQ(At(px, 1, 0), kRed);
+    EXPECT_EQ(At(px, 2, 0), kGreen);
+    EXPECT_EQ(At(px, 0, 1), kGreen);
+    EXPECT_EQ(At(px, 5, 5), kBlack);
+    t.device->SetTexture(0, nullptr);
+    for (IRenderResource* r : {static_cast<IRenderResource*>(surface), static_cast<IRenderResource*>(rt),
+                               static_cast<IRenderResource*>(back)})
+        r->Release();
+}
+
+} // namespace
