@@ -11,6 +11,8 @@
 // normal blend would give its fragments unchanged (their alpha is 1: opaque vertices, no texture
 // or only opaque texels where its texture coordinates reach) goes without blending, so the rasterizer need not read the target; one whose
 // fragments all have alpha 0 (transparent vertices) is left out, as it would change nothing.
+// A linear filter samples as nearest for a draw whose triangles each put texel centres on pixel
+// centres (moved by whole texels, not scaled), where the two give the same texels.
 // A colour clear is put off while only opaque rectangles are drawn (the frame's background):
 // the pixels they write are not cleared, and once they cover the whole area no clear is done. GL errors are checked
 // after each draw only in builds without NDEBUG, or when BRASK_RENDER_DEBUG is set (not empty,
@@ -49,6 +51,8 @@ private:
     void ApplyRenderStates();
     void ApplyViewport();
     void ApplySamplers();
+    void ApplyFilters(const sRenderDraw& draw);               // nearest where texels fall 1:1 on pixels
+    bool TexelsOneToOne(const sRenderDraw& draw, uint32_t stage) const;
     void BindTextures();
     void UploadDirty(cRenderBufferData& buffer);              // the changed range, if any
     bool HasSpecular(const sRenderDraw& draw) const;          // a vertex it reads has some

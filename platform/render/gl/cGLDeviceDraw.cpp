@@ -252,6 +252,7 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     }
     if (dirty & RD_DIRTY_TRANSFORM)
         mTransform = rdMatrixMultiply(rdMatrixMultiply(mStates.world, mStates.view), mStates.projection);
+    ApplyFilters(d);
     if (mClear.pending && !ClearCovered(d)) {
         FlushClear();
         ApplyRenderStates();                            // the clear set its own mask and scissor

@@ -216,3 +216,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<sCombineCase>& info) { return info.param.name; });
 
 } // namespace
+
+// A linear filter over texels that fall 1:1 on pixels gives the texels themselves; moved by
+// half a pixel it still blends neighbours (red 0 and 200 give 100).
+TEST_F(GLDeviceTest, LinearSamplingOneToOneGivesTheTexels)
+{
+    IRenderTexture* tex = t.Texture(RD_FMT_A8R8G8B8, 2, 2,
+                                    {rtArgb(255, 0, 0, 0), rtArgb(255, 200, 0, 0), rtArgb(255, 0, 100, 0),
+                                     rtArgb(255, 200, 100, 0)});
+    ASSERT_NE(tex, nullptr);
+    t.Defaults(RD_TOP_SELECTARG1, RD_TOP_SELECTARG1);
+    t.device->SetSamplerState(0, RD_SAMP_MAGFILTER, RD_TEXF_LINEAR);
+    t.device->SetSamplerState(0, RD_SAMP_MINFILTER, RD_TEXF_LINEAR);
+    t.device->SetTexture(0, tex);
+    ASSERT_EQ(t.Quad(2, 2, 4, 4, 0xFFFFFFFF), RD_OK);           // whole pixels: 1:1
+    ASSERT_EQ(t.Quad(4.5f, 5, 6.5f, 7, 0xFFFFFFFF), RD_OK);     // half a pixel off
+    const auto px = t.Read();
+    EXPECT_EQ(At(px, 2, 2), rtArgb(255, 0, 0, 0));
+    EXPECT_EQ(At(px, 3, 2), rtArgb(255, 200, 0, 0));
+    EXPECT_EQ(At(px, 2, 3), rtArgb(255, 0, 100, 0));
+    EXPECT_EQ(At(px, 3, 3), rtArgb(255, 200, 100, 0));
+    EXPECT_EQ(At(px, 5, 5), rtArgb(255, 100, 0, 0)) << "between two texels";
+    tex->Release();
+}
