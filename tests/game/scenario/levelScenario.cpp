@@ -253,6 +253,14 @@ std::vector<Map::cPerson*> LevelScenario::Persons() const
     return persons;
 }
 
+bool LevelScenario::AllFree() const
+{
+    for (const Map::cPerson* person : Persons())
+        if (person->state != Map::PersonState::Free)
+            return false;
+    return true;
+}
+
 bool LevelScenario::Click(const char* name)
 {
     Map::cObject* object = Find(name);

@@ -104,6 +104,7 @@ protected:
     template <class T> T* Get(const char* name) { return dynamic_cast<T*>(Find(name)); }
     // The persons of the workers controller's roster, in roster order.
     std::vector<Map::cPerson*> Persons() const;
+    bool AllFree() const; // every person free
     // A click on the named object (nothing when it is not clickable); whether it is queued
     // afterwards.
     bool Click(const char* name);

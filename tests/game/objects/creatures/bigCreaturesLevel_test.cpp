@@ -38,13 +38,6 @@ protected:
         return gAchievements->entries.At(73u).progress; // counts the wolf's feedings
     }
     // Every Worker free (the crew or the feeder back from work).
-    bool AllFree() const
-    {
-        for (const Map::cPerson* person : Persons())
-            if (person->state != Map::PersonState::Free)
-                return false;
-        return true;
-    }
     // Clicks the wolf (once every Worker is free) and waits for the feeding to end.
     void FeedWolf(const char* what)
     {

@@ -21,13 +21,6 @@ protected:
         ASSERT_TRUE(LoadLevel(125));
         ASSERT_TRUE(StartPlay());
     }
-    bool AllFree() const
-    {
-        for (const Map::cPerson* person : Persons())
-            if (person->state != Map::PersonState::Free)
-                return false;
-        return true;
-    }
 };
 
 TEST_F(BuildersLevel, TheWolfIsSavedAndTheBuildersBuildBothHouses)

@@ -26,13 +26,6 @@ protected:
         ASSERT_TRUE(LoadLevel(124));
         ASSERT_TRUE(StartPlay());
     }
-    bool AllFree() const
-    {
-        for (const Map::cPerson* person : Persons())
-            if (person->state != Map::PersonState::Free)
-                return false;
-        return true;
-    }
     // The persons of the kind.
     std::vector<Map::cPerson*> PersonsOf(const char* kind) const
     {

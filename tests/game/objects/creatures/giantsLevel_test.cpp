@@ -38,13 +38,6 @@ protected:
         second = Get<Map::cGiant28>("Giant282");
         ASSERT_TRUE(giant20 && food && first && second);
     }
-    bool AllFree() const
-    {
-        for (const Map::cPerson* person : Persons())
-            if (person->state != Map::PersonState::Free)
-                return false;
-        return true;
-    }
 
     Map::cGiant20* giant20 = nullptr;
     Map::cGiantFood* food = nullptr;

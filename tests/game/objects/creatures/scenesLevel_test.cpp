@@ -22,13 +22,6 @@ protected:
         LevelScenario::SetUp();
         UseFixtureLevel(122);
     }
-    bool AllFree() const
-    {
-        for (const Map::cPerson* person : Persons())
-            if (person->state != Map::PersonState::Free)
-                return false;
-        return true;
-    }
 };
 
 TEST_F(ScenesLevel, RagnarRousesTheLazyWorkerTheHornCallsRolloAndTheShipGoesDown)

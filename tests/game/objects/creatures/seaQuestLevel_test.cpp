@@ -34,13 +34,6 @@ protected:
         ASSERT_TRUE(LoadLevel(121));
         ASSERT_TRUE(StartPlay());
     }
-    bool AllFree() const
-    {
-        for (const Map::cPerson* person : Persons())
-            if (person->state != Map::PersonState::Free)
-                return false;
-        return true;
-    }
     // The Workers build the tavern; its drinkers clear Beast2 (a Worker), the octopus (two
     // Workers) and last Beast1 (the Warrior), the last task.
     void ServeTheTavernsCreatures()
