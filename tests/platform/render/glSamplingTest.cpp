@@ -20,23 +20,46 @@ TEST_F(GLDeviceTest, PointSamplingRepeatsEachTexelOverItsQuarter)
     tex->Release();
 }
 
-TEST_F(GLDeviceTest, LinearSamplingBlendsNeighbourTexelsByDistance)
+// Red grows to the right (0, 200), green downwards (0, 100); filtered linearly on stage 0.
+IRenderTexture* glSamplingLinearGradient(cTestDevice& t)
 {
-    // Red grows to the right (0, 200), green downwards (0, 100): a 4 x 4 quad samples at
-    // texel positions -0.25, 0.25, 0.75, 1.25 (clamped at the edges).
     IRenderTexture* tex = t.Texture(RD_FMT_A8R8G8B8, 2, 2,
                                     {rtArgb(255, 0, 0, 0), rtArgb(255, 200, 0, 0), rtArgb(255, 0, 100, 0),
                                      rtArgb(255, 200, 100, 0)});
-    ASSERT_NE(tex, nullptr);
     t.Defaults(RD_TOP_SELECTARG1, RD_TOP_SELECTARG1);
     t.device->SetSamplerState(0, RD_SAMP_MAGFILTER, RD_TEXF_LINEAR);
     t.device->SetSamplerState(0, RD_SAMP_MINFILTER, RD_TEXF_LINEAR);
     t.device->SetTexture(0, tex);
+    return tex;
+}
+
+TEST_F(GLDeviceTest, LinearSamplingBlendsNeighbourTexelsByDistance)
+{
+    // A 4 x 4 quad samples at texel positions -0.25, 0.25, 0.75, 1.25 (clamped at the edges).
+    IRenderTexture* tex = glSamplingLinearGradient(t);
+    ASSERT_NE(tex, nullptr);
     ASSERT_EQ(t.Quad(0, 0, 4, 4, 0xFFFFFFFF), RD_OK);
     const auto px = t.Read();
     const uint32_t red[4] = {0, 50, 150, 200}, green[4] = {0, 25, 75, 100};
     for (uint32_t y = 0; y < 4; ++y)
         for (uint32_t x = 0; x < 4; ++x) EXPECT_EQ(At(px, x, y), rtArgb(255, red[x], green[y], 0)) << x << "," << y;
+    tex->Release();
+}
+
+// A linear filter over texels that fall 1:1 on pixels gives the texels themselves; moved by
+// half a pixel it still blends neighbours (red 0 and 200 give 100).
+TEST_F(GLDeviceTest, LinearSamplingOneToOneGivesTheTexels)
+{
+    IRenderTexture* tex = glSamplingLinearGradient(t);
+    ASSERT_NE(tex, nullptr);
+    ASSERT_EQ(t.Quad(2, 2, 4, 4, 0xFFFFFFFF), RD_OK);           // whole pixels: 1:1
+    ASSERT_EQ(t.Quad(4.5f, 5, 6.5f, 7, 0xFFFFFFFF), RD_OK);     // half a pixel off
+    const auto px = t.Read();
+    EXPECT_EQ(At(px, 2, 2), rtArgb(255, 0, 0, 0));
+    EXPECT_EQ(At(px, 3, 2), rtArgb(255, 200, 0, 0));
+    EXPECT_EQ(At(px, 2, 3), rtArgb(255, 0, 100, 0));
+    EXPECT_EQ(At(px, 3, 3), rtArgb(255, 200, 100, 0));
+    EXPECT_EQ(At(px, 5, 5), rtArgb(255, 100, 0, 0)) << "between two texels";
     tex->Release();
 }
 
@@ -216,26 +239,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<sCombineCase>& info) { return info.param.name; });
 
 } // namespace
-
-// A linear filter over texels that fall 1:1 on pixels gives the texels themselves; moved by
-// half a pixel it still blends neighbours (red 0 and 200 give 100).
-TEST_F(GLDeviceTest, LinearSamplingOneToOneGivesTheTexels)
-{
-    IRenderTexture* tex = t.Texture(RD_FMT_A8R8G8B8, 2, 2,
-                                    {rtArgb(255, 0, 0, 0), rtArgb(255, 200, 0, 0), rtArgb(255, 0, 100, 0),
-                                     rtArgb(255, 200, 100, 0)});
-    ASSERT_NE(tex, nullptr);
-    t.Defaults(RD_TOP_SELECTARG1, RD_TOP_SELECTARG1);
-    t.device->SetSamplerState(0, RD_SAMP_MAGFILTER, RD_TEXF_LINEAR);
-    t.device->SetSamplerState(0, RD_SAMP_MINFILTER, RD_TEXF_LINEAR);
-    t.device->SetTexture(0, tex);
-    ASSERT_EQ(t.Quad(2, 2, 4, 4, 0xFFFFFFFF), RD_OK);           // whole pixels: 1:1
-    ASSERT_EQ(t.Quad(4.5f, 5, 6.5f, 7, 0xFFFFFFFF), RD_OK);     // half a pixel off
-    const auto px = t.Read();
-    EXPECT_EQ(At(px, 2, 2), rtArgb(255, 0, 0, 0));
-    EXPECT_EQ(At(px, 3, 2), rtArgb(255, 200, 0, 0));
-    EXPECT_EQ(At(px, 2, 3), rtArgb(255, 0, 100, 0));
-    EXPECT_EQ(At(px, 3, 3), rtArgb(255, 200, 100, 0));
-    EXPECT_EQ(At(px, 5, 5), rtArgb(255, 100, 0, 0)) << "between two texels";
-    tex->Release();
-}
