@@ -68,6 +68,8 @@ void grClear(CRenderTarget* target, uint32_t argb);
 // with clamp inside [0, game width] x [0, game height].
 gPoint grScreenToLogical(int x, int y, bool clamp);
 void grSetGameSize(int width, int height); // game size and letterbox; nothing before grInit
+// The game size: what the back buffer's clip covers once a target is left (0, 0 before grInit).
+void grGetGameSize(int* width, int* height);
 void grGetLetterbox(float* scale, int* offsetX, int* offsetY);
 void grGetBackBufferSize(int* width, int* height);
 

@@ -41,6 +41,12 @@ void grSetGameSize(int width, int height)
     gGr.offsetY = box.offsetY;
 }
 
+void grGetGameSize(int* width, int* height)
+{
+    *width = gGr.system ? gGr.gameWidth : 0;
+    *height = gGr.system ? gGr.gameHeight : 0;
+}
+
 gPoint grScreenToLogical(int x, int y, bool clamp)
 {
     gPoint p{grRound(static_cast<float>(x - gGr.offsetX) / gGr.scaleX),

@@ -51,8 +51,9 @@ public:
     // Every registered light's flicker advances (cLightSource.h). Always false.
     bool Update(int dt) override;
     // Under the profiler section "RENDER_NIGHT": the levels brought up to date, the target
-    // cleared to ARGB 0, each row strip drawn in runs that skip fully lit stretches, then the
-    // target sprite stretched to 1376 x 768 at (0, 0). Nothing before OnLevelLoaded.
+    // cleared to ARGB 0, each row strip drawn in runs that skip fully lit stretches (and the
+    // columns and rows the game screen does not show), then the target sprite stretched to
+    // 1376 x 768 at (0, 0). Nothing before OnLevelLoaded.
     void Draw(const sDrawContext* context) override;
     // Creates the render target and its sprite, layer 91, the grid size and vertex positions.
     void OnLevelLoaded() override;
@@ -134,6 +135,16 @@ template <class RunFn> void cDarkFog::ForEachRun(int row, RunFn draw) const
     if (open && lit)
         draw(first, kNightStripVertices - first);
 }
+
+// The vertex columns and row strips of the target that the stretch over a game screen of
+// width x height samples, with one to spare: the rest of the target never reaches the screen.
+struct sNightShown {
+    int lastColumn; // vertex columns 0..lastColumn
+    int lastRow;    // row strips 0..lastRow
+};
+sNightShown mapNightShown(int width, int height);
+// A run (first vertex, count) cut at the shown columns; false when nothing of it is left.
+bool mapNightShownRun(const sNightShown& shown, int first, int& count);
 
 // The level's night layer: gNightObject when it names a night layer that exists, else null
 // (also when it names an object of another class, even one already deleted).

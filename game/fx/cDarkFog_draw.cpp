@@ -8,6 +8,8 @@
 #include "engine/graphics/grSprite.h"
 #include "game/fx/cDarkFog.h"
 
+#include <algorithm>
+
 namespace {
 
 const char kNightProfileSection[] = "RENDER_NIGHT";
@@ -18,6 +20,23 @@ constexpr int kNightShownHeight = 768;
 
 namespace Map {
 
+sNightShown mapNightShown(int width, int height)
+{
+    // A game point x shows texel x * 852 / 1376; linear sampling reads the texels either side.
+    const auto last = [](int size, int shown, int target, int vertices) {
+        const int texel = static_cast<int>(static_cast<double>(size) * target / shown + 0.5);
+        return std::clamp(texel / 3 + 2, 0, vertices - 1);
+    };
+    return {last(width, kNightShownWidth, kNightTargetWidth, kNightColumns),
+            last(height, kNightShownHeight, kNightTargetHeight, kNightRows)};
+}
+
+bool mapNightShownRun(const sNightShown& shown, int first, int& count)
+{
+    count = std::min(first + count, 2 * (shown.lastColumn + 1)) - first;
+    return count >= 3;
+}
+
 void cDarkFog::Draw(const sDrawContext* context)
 {
     (void)context;
@@ -25,13 +44,17 @@ void cDarkFog::Draw(const sDrawContext* context)
     if (renderTarget && targetSprite) {
         Refresh();
         const sRenderState state = mapDefaultDrawState();
+        int width = 0, height = 0;
+        grGetGameSize(&width, &height);
+        const sNightShown shown = mapNightShown(width, height);
         grSetRenderTarget(renderTarget);
         grClear(renderTarget, 0u);
-        for (int r = 0; r < kNightRows; ++r) {
+        for (int r = 0; r <= shown.lastRow; ++r) {
             const size_t strip = static_cast<size_t>(r) * kNightStripVertices;
             ForEachRun(r, [&](int first, int count) {
-                grDrawColoredMesh(state, count, &vertexPositions[(strip + first) * 2],
-                                  &vertexColours[strip + first], count - 2, nullptr);
+                if (mapNightShownRun(shown, first, count))
+                    grDrawColoredMesh(state, count, &vertexPositions[(strip + first) * 2],
+                                      &vertexColours[strip + first], count - 2, nullptr);
             });
         }
         grSetRenderTarget(nullptr);

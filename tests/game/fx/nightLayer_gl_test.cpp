@@ -1,6 +1,7 @@
 // The night layer read back from the gl device (offscreen) over a white 1366 x 768 screen: the
 // target holds alpha a * a (alpha blends with the colour factors), so the darkness of level 0.01
-// reads 6; fully lit stretches are never drawn and show the screen untouched.
+// reads 6; fully lit stretches are never drawn and show the screen untouched. On the narrow
+// screen the target is drawn only as far as the screen shows it.
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
 #include "engine/graphics/grDevice.h"
@@ -24,10 +25,10 @@ class NightLayerGLTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gameSetScreenValues(kWidth, kHeight, 171);
+        gameSetScreenValues(width, kHeight, (width - 1024) / 2);
         Random::gGameState = 77;
-        ASSERT_TRUE(osWindowCreate("night test", 0, 0, kWidth, kHeight, false));
-        ASSERT_EQ(grInit(kWidth, kHeight, 32, 0, 0, nullptr), GR_INIT_OK);
+        ASSERT_TRUE(osWindowCreate("night test", 0, 0, width, kHeight, false));
+        ASSERT_EQ(grInit(width, kHeight, 32, 0, 0, nullptr), GR_INIT_OK);
         night = std::make_unique<Map::cDarkFog>();
         night->OnLevelLoaded();
     }
@@ -45,9 +46,9 @@ protected:
         grClear(nullptr, 0xFFFFFFFFu);
         Map::sDrawContext context;
         night->Draw(&context);
-        grTestReadFrame(px, kWidth, kHeight);
+        grTestReadFrame(px, width, kHeight);
     }
-    uint32_t At(int x, int y) const { return px[size_t(y) * kWidth + x]; }
+    uint32_t At(int x, int y) const { return px[size_t(y) * width + x]; }
     // Pixels whose channels differ from (v, v, v) by more than tolerance.
     static bool Grey(uint32_t pixel, int v, int tolerance)
     {
@@ -57,8 +58,15 @@ protected:
         return true;
     }
 
+    int width = kWidth;
     std::unique_ptr<Map::cDarkFog> night;
     std::vector<uint32_t> px;
+};
+
+// The narrow screen shows the left 1024 of the 1376 pixels the target is stretched over.
+class NarrowNightLayerGLTest : public NightLayerGLTest {
+protected:
+    NarrowNightLayerGLTest() { width = 1024; }
 };
 
 TEST_F(NightLayerGLTest, WithoutLightsTheWholeScreenIsDark)
@@ -78,7 +86,7 @@ TEST_F(NightLayerGLTest, AStrongLightLeavesItsMiddleUntouched)
     Frame();
     int litOff = 0, darkOff = 0, far = 0;
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             const int dx = x - 683, dy = y - 384;
             const int d2 = dx * dx + dy * dy;
             if (d2 <= 60 * 60)
@@ -93,6 +101,20 @@ TEST_F(NightLayerGLTest, AStrongLightLeavesItsMiddleUntouched)
     EXPECT_EQ(darkOff, 0) << "400 pixels away the dark value";
     EXPECT_TRUE(Grey(At(683 + 200, 384), 6, 250) && !Grey(At(683 + 200, 384), 6, 1))
         << "the rim lies between";
+}
+
+TEST_F(NarrowNightLayerGLTest, TheTargetIsDrawnAsFarAsTheScreenShowsIt)
+{
+    // A light right of the screen's edge lights target texels the screen never shows.
+    cLightSource light = nighttest::MakeLight(1150, 384, 2.5f, 100.0f);
+    night->AddLight(&light);
+    light.intensity = 2.5f;
+    Frame();
+    int off = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < width; ++x)
+            off += !Grey(At(x, y), 6, 1);
+    EXPECT_EQ(off, 0) << "pixels not (6, 6, 6) within 1, up to the last column";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The night layer: the light levels around lights (the full pass's values, brought up to date
 // only when the lights changed), the darkness test on and off the grid, the light list, the
-// flicker drawn from the game stream, the drawing in runs that skip fully lit stretches (on the
-// recorder), and the level's reference to it.
+// flicker drawn from the game stream, the drawing in runs that skip fully lit stretches and what
+// the screen does not show (on the recorder), and the level's reference to it.
 #include "core/util/Random.h"
 #include "core/util/dbgLog.h"
 #include "core/util/gameScreen.h"
@@ -367,6 +367,51 @@ TEST_F(NightDrawTest, RowsThroughAStrongLightSplitIntoTwoRuns)
     EXPECT_EQ(night->vertexColours[78 * 568 + runs78[1].first] >> 24, 0u)
         << "a run begins two vertices before the first one of non-zero alpha";
     EXPECT_NE(night->vertexColours[78 * 568 + runs78[1].first + 2] >> 24, 0u);
+}
+
+TEST_F(NightDrawTest, OnTheNarrowScreenTheStripsEndWhereTheScreenStopsShowingThem)
+{
+    grSetGameSize(1024, 768);
+    Frame();
+    ASSERT_EQ(strips.size(), 156u);
+    for (size_t r = 0; r < strips.size(); ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(strips[r].vertices.size(), 428u) << "vertex columns 0..213";
+        EXPECT_GE(strips[r].vertices.back().x, 636.0f)
+            << "texel 634 (screen x 1023 samples 633 and 634) lies within the strip";
+    }
+    ASSERT_EQ(textured.size(), 1u);
+    EXPECT_FLOAT_EQ(textured[0].vertices[3].x, 1376.0f) << "the stretch is the same";
+}
+
+TEST(NightShown, TheColumnsAndRowsTheScreenSamples)
+{
+    struct sCase {
+        int width, height, lastColumn, lastRow;
+    };
+    const sCase cases[] = {
+        {1366, 768, 283, 155}, // the wide screen: all but what lies past 1366
+        {1024, 768, 213, 155}, // texel 634, in the cell of column 211
+        {1024, 384, 213, 80},
+        {0, 0, 2, 2},
+    };
+    for (const sCase& c : cases) {
+        const Map::sNightShown shown = Map::mapNightShown(c.width, c.height);
+        EXPECT_EQ(shown.lastColumn, c.lastColumn) << c.width;
+        EXPECT_EQ(shown.lastRow, c.lastRow) << c.height;
+    }
+    struct sRun {
+        int first, count, cut; // cut 0: nothing left
+    };
+    const sRun runs[] = {{0, 568, 428}, {420, 20, 8}, {425, 10, 3}, {426, 10, 0}, {500, 10, 0}, {2, 6, 6}};
+    const Map::sNightShown narrow = Map::mapNightShown(1024, 768);
+    for (const sRun& run : runs) {
+        int count = run.count;
+        EXPECT_EQ(Map::mapNightShownRun(narrow, run.first, count), run.cut != 0) << run.first;
+        if (run.cut != 0) {
+            EXPECT_EQ(count, run.cut) << run.first;
+        }
+    }
 }
 
 TEST_F(NightDrawTest, ASecondFrameWithoutUpdateComputesNothing)
