@@ -52,8 +52,8 @@ public:
     bool Update(int dt) override;
     // Under the profiler section "RENDER_NIGHT": the levels brought up to date, the target
     // cleared to ARGB 0, each row strip drawn in runs that skip fully lit stretches (and the
-    // columns and rows the game screen does not show), then the target sprite stretched to
-    // 1376 x 768 at (0, 0). Nothing before OnLevelLoaded.
+    // columns and rows the game screen does not show), each stretch of one level as one quad,
+    // then the target sprite stretched to 1376 x 768 at (0, 0). Nothing before OnLevelLoaded.
     void Draw(const sDrawContext* context) override;
     // Creates the render target and its sprite, layer 91, the grid size and vertex positions.
     void OnLevelLoaded() override;
@@ -100,6 +100,8 @@ private:
     void AddLightToLevels(const cLightSource& light);
 
     std::vector<sComputedLight> m_computed; // the lights as the levels last saw them
+    std::vector<float> m_runPositions;      // a run as drawn (mapNightMergeFlat)
+    std::vector<uint32_t> m_runColours;
     bool m_computedOnce = false;
 };
 
@@ -145,6 +147,11 @@ struct sNightShown {
 sNightShown mapNightShown(int width, int height);
 // A run (first vertex, count) cut at the shown columns; false when nothing of it is left.
 bool mapNightShownRun(const sNightShown& shown, int first, int& count);
+// The strip of count vertices (column pairs) copied without the pairs whose neighbours on both
+// sides have their colours: the triangles of a stretch of one colour become one quad between the
+// pairs that end it, with the same colour over the same pixels. Returns the vertices copied.
+int mapNightMergeFlat(const float* positions, const uint32_t* colours, int count,
+                      std::vector<float>& mergedPositions, std::vector<uint32_t>& mergedColours);
 
 // The level's night layer: gNightObject when it names a night layer that exists, else null
 // (also when it names an object of another class, even one already deleted).

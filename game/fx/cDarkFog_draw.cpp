@@ -37,6 +37,27 @@ bool mapNightShownRun(const sNightShown& shown, int first, int& count)
     return count >= 3;
 }
 
+int mapNightMergeFlat(const float* positions, const uint32_t* colours, int count,
+                      std::vector<float>& mergedPositions, std::vector<uint32_t>& mergedColours)
+{
+    mergedPositions.clear();
+    mergedColours.clear();
+    const int pairs = count / 2;
+    const auto same = [&](int a, int b) {
+        return colours[2 * a] == colours[2 * b] && colours[2 * a + 1] == colours[2 * b + 1];
+    };
+    for (int k = 0; k < count; ++k) {
+        const int pair = k / 2;
+        if (count % 2 == 0 && pair > 0 && pair < pairs - 1 && same(pair - 1, pair) &&
+            same(pair, pair + 1))
+            continue;
+        mergedPositions.push_back(positions[2 * k]);
+        mergedPositions.push_back(positions[2 * k + 1]);
+        mergedColours.push_back(colours[k]);
+    }
+    return static_cast<int>(mergedColours.size());
+}
+
 void cDarkFog::Draw(const sDrawContext* context)
 {
     (void)context;
@@ -52,9 +73,13 @@ void cDarkFog::Draw(const sDrawContext* context)
         for (int r = 0; r <= shown.lastRow; ++r) {
             const size_t strip = static_cast<size_t>(r) * kNightStripVertices;
             ForEachRun(r, [&](int first, int count) {
-                if (mapNightShownRun(shown, first, count))
-                    grDrawColoredMesh(state, count, &vertexPositions[(strip + first) * 2],
-                                      &vertexColours[strip + first], count - 2, nullptr);
+                if (!mapNightShownRun(shown, first, count))
+                    return;
+                const int kept = mapNightMergeFlat(&vertexPositions[(strip + first) * 2],
+                                                   &vertexColours[strip + first], count,
+                                                   m_runPositions, m_runColours);
+                grDrawColoredMesh(state, kept, m_runPositions.data(), m_runColours.data(),
+                                  kept - 2, nullptr);
             });
         }
         grSetRenderTarget(nullptr);

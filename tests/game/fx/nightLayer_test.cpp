@@ -1,7 +1,8 @@
 // The night layer: the light levels around lights (the full pass's values, brought up to date
 // only when the lights changed), the darkness test on and off the grid, the light list, the
 // flicker drawn from the game stream, the drawing in runs that skip fully lit stretches and what
-// the screen does not show (on the recorder), and the level's reference to it.
+// the screen does not show, each stretch of one level as one quad (on the recorder), and the
+// level's reference to it.
 #include "core/util/Random.h"
 #include "core/util/dbgLog.h"
 #include "core/util/gameScreen.h"
@@ -15,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -297,7 +300,7 @@ protected:
     std::vector<sCapturedDraw> strips, textured;
 };
 
-TEST_F(NightDrawTest, WithoutLightsEveryRowIsOneStripOverTheTarget)
+TEST_F(NightDrawTest, WithoutLightsEveryRowIsOneQuadOverTheTarget)
 {
     EXPECT_EQ(night->layer, 91);
     EXPECT_EQ(night->columns, 284);
@@ -308,12 +311,14 @@ TEST_F(NightDrawTest, WithoutLightsEveryRowIsOneStripOverTheTarget)
         SCOPED_TRACE(r);
         const sCapturedDraw& strip = strips[r];
         EXPECT_EQ(strip.type, uint32_t(RD_PT_TRIANGLESTRIP));
-        ASSERT_EQ(strip.vertices.size(), 568u);
+        ASSERT_EQ(strip.vertices.size(), 4u) << "one level: the first and last columns";
         EXPECT_EQ(strip.vertices[0].x, 0.0f);
         EXPECT_EQ(strip.vertices[0].y, 3.0f * r);
         EXPECT_EQ(strip.vertices[1].y, 3.0f * r + 3.0f);
-        EXPECT_EQ(strip.vertices[567].x, 849.0f) << "the last column of vertices";
-        EXPECT_EQ(strip.vertices[300].diffuse, 252u << 24);
+        EXPECT_EQ(strip.vertices[3].x, 849.0f) << "the last column of vertices";
+        EXPECT_EQ(strip.vertices[3].y, 3.0f * r + 3.0f);
+        for (const sCapturedVertex& vertex : strip.vertices)
+            EXPECT_EQ(vertex.diffuse, 252u << 24);
         EXPECT_EQ(strip.blendOn, 1u);
         EXPECT_EQ(strip.srcBlend, uint32_t(RD_BLEND_SRCALPHA));
         EXPECT_EQ(strip.destBlend, uint32_t(RD_BLEND_INVSRCALPHA));
@@ -360,9 +365,11 @@ TEST_F(NightDrawTest, RowsThroughAStrongLightSplitIntoTwoRuns)
         EXPECT_EQ(night->vertexColours[78 * 568 + k] >> 24, 0u) << "skipped: fully lit";
     for (size_t i = 0; i < 2; ++i) {
         const sCapturedDraw& strip = strips[row78 + i];
-        ASSERT_EQ(strip.vertices.size(), size_t(runs78[i].second));
+        ASSERT_LT(strip.vertices.size(), size_t(runs78[i].second)) << "the dark stretch merged";
         EXPECT_EQ(strip.vertices[0].x, 3.0f * float(runs78[i].first / 2));
         EXPECT_EQ(strip.vertices[0].y, 3.0f * 78);
+        const int lastColumn = (runs78[i].first + runs78[i].second) / 2 - 1;
+        EXPECT_EQ(strip.vertices.back().x, 3.0f * float(lastColumn));
     }
     EXPECT_EQ(night->vertexColours[78 * 568 + runs78[1].first] >> 24, 0u)
         << "a run begins two vertices before the first one of non-zero alpha";
@@ -376,7 +383,8 @@ TEST_F(NightDrawTest, OnTheNarrowScreenTheStripsEndWhereTheScreenStopsShowingThe
     ASSERT_EQ(strips.size(), 156u);
     for (size_t r = 0; r < strips.size(); ++r) {
         SCOPED_TRACE(r);
-        ASSERT_EQ(strips[r].vertices.size(), 428u) << "vertex columns 0..213";
+        ASSERT_EQ(strips[r].vertices.size(), 4u);
+        EXPECT_EQ(strips[r].vertices.back().x, 639.0f) << "vertex columns 0..213";
         EXPECT_GE(strips[r].vertices.back().x, 636.0f)
             << "texel 634 (screen x 1023 samples 633 and 634) lies within the strip";
     }
@@ -410,6 +418,43 @@ TEST(NightShown, TheColumnsAndRowsTheScreenSamples)
         EXPECT_EQ(Map::mapNightShownRun(narrow, run.first, count), run.cut != 0) << run.first;
         if (run.cut != 0) {
             EXPECT_EQ(count, run.cut) << run.first;
+        }
+    }
+}
+
+TEST(NightMergeFlat, PairsInsideAStretchOfOneColourGo)
+{
+    // Column pairs by colour letter; the pairs kept, by index.
+    struct sCase {
+        const char* pairs;
+        std::vector<int> kept;
+    };
+    const sCase cases[] = {
+        {"AAAA", {0, 3}},
+        {"AB", {0, 1}},
+        {"AAABCCC", {0, 2, 3, 4, 6}},
+        {"ABABAB", {0, 1, 2, 3, 4, 5}},
+        {"AAABAAA", {0, 2, 3, 4, 6}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.pairs);
+        const int pairs = int(std::strlen(c.pairs));
+        std::vector<float> positions;
+        std::vector<uint32_t> colours;
+        for (int j = 0; j < pairs; ++j) {
+            const uint32_t colour = uint32_t(c.pairs[j]) << 24;
+            positions.insert(positions.end(), {3.0f * j, 0.0f, 3.0f * j, 3.0f});
+            colours.insert(colours.end(), {colour, colour});
+        }
+        std::vector<float> keptPositions;
+        std::vector<uint32_t> keptColours;
+        const int kept = Map::mapNightMergeFlat(positions.data(), colours.data(), 2 * pairs,
+                                                keptPositions, keptColours);
+        ASSERT_EQ(kept, int(2 * c.kept.size()));
+        for (size_t i = 0; i < c.kept.size(); ++i) {
+            EXPECT_EQ(keptPositions[4 * i], 3.0f * c.kept[i]);
+            EXPECT_EQ(keptPositions[4 * i + 3], 3.0f) << "the pair's lower vertex";
+            EXPECT_EQ(keptColours[2 * i], uint32_t(c.pairs[c.kept[i]]) << 24);
         }
     }
 }
