@@ -5,6 +5,7 @@
 #include "core/util/dbgLog.h"
 #include "core/util/gameScreen.h"
 #include "engine/files/fileApi.h"
+#include "engine/graphics/grDevice.h"
 #include "engine/graphics/grSprite.h"
 #include "game/map/mapLevel.h"
 #include "game/model/cProfile.h"
@@ -100,7 +101,9 @@ void cFog::Draw(const sDrawContext* context)
     if (!m_image)
         return;
     SetDrawContext(context);
-    m_grid->Draw(m_drawState, m_image);
+    int width = 0, height = 0;
+    grGetGameSize(&width, &height);
+    m_grid->Draw(m_drawState, m_image, width, height);
 }
 
 } // namespace Map

@@ -244,19 +244,30 @@ bool cFogGrid::CellClear(int column, int row) const
     return (m_colours[i] | m_colours[i + 1] | m_colours[i + 2] | m_colours[i + 3]) >> 24 == 0;
 }
 
-void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image) const
+void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, int height) const
 {
     if (!image)
         return;
+    const auto shown = [](float from, int size) {
+        return from + static_cast<float>(kCell) >= -1.0f && from <= static_cast<float>(size) + 1.0f;
+    };
+    // Cells firstColumn .. endColumn - 1 reach into the screen.
+    int firstColumn = 0, endColumn = m_columns - 1;
+    while (firstColumn < endColumn && !shown(m_positions[2 * Index(firstColumn, 0, false)], width))
+        ++firstColumn;
+    while (endColumn > firstColumn && !shown(m_positions[2 * Index(endColumn - 1, 0, false)], width))
+        --endColumn;
     for (int row = 0; row < m_rows; ++row) {
-        int column = 0;
-        while (column < m_columns - 1) {
+        if (!shown(m_positions[2 * Index(0, row, false) + 1], height))
+            continue;
+        int column = firstColumn;
+        while (column < endColumn) {
             if (CellClear(column, row)) {
                 ++column;
                 continue;
             }
             const int first = column;
-            while (column < m_columns - 1 && !CellClear(column, row))
+            while (column < endColumn && !CellClear(column, row))
                 ++column;
             // Cells first..column-1: vertices of columns first..column.
             const int start = Index(first, row, false);

@@ -92,8 +92,9 @@ public:
     // Vertex positions for the side offset and the draw offset.
     void RefreshPositions(int sideOffset, int dx, int dy);
     // Each row as triangle strips of the image modulated by the vertex colours, one strip per
-    // run of cells that are not fully clear.
-    void Draw(const sRenderState& state, CBaseSprite* image) const;
+    // run of cells that are not fully clear; cells wholly off the width x height game screen
+    // (with a pixel to spare) are left out.
+    void Draw(const sRenderState& state, CBaseSprite* image, int width, int height) const;
 
 private:
     void AddRecord(bool reveal, int x, int y, int rx, int ry, int duration, int delay,

@@ -164,7 +164,7 @@ protected:
     int windowToken = 0;
 };
 
-TEST_F(FogDrawing, OneStripPerRowOverTheFoggedCells)
+TEST_F(FogDrawing, OneStripPerRowOverTheFoggedCellsOnTheScreen)
 {
     LinkFogImages();
     WriteLevel();
@@ -176,14 +176,15 @@ TEST_F(FogDrawing, OneStripPerRowOverTheFoggedCells)
     context.y = 3;
     Frame(&context);
     const std::vector<sCapturedDraw>& draws = rdCapturedDraws();
-    ASSERT_EQ(draws.size(), 78u);
+    ASSERT_EQ(draws.size(), 77u) << "row 77 (y 773..783) lies below the screen";
     for (size_t row = 0; row < draws.size(); ++row) {
         SCOPED_TRACE(row);
         const sCapturedDraw& d = draws[row];
         EXPECT_TRUE(d.textured);
         EXPECT_EQ(d.type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP));
-        // Columns 73 (clear, the run's left edge) to 139.
-        ASSERT_EQ(d.vertices.size(), 2u * 67u);
+        // Columns 73 (clear, the run's left edge) to 137: cell 136 (x 1360..1370) is the last
+        // that reaches into the 1366 pixels of the screen.
+        ASSERT_EQ(d.vertices.size(), 2u * 65u);
         const sCapturedVertex& first = d.vertices[0];
         EXPECT_FLOAT_EQ(first.x, 10.0f * 73 - 171 + 171);
         EXPECT_FLOAT_EQ(first.y, 10.0f * row + 3);
@@ -200,12 +201,16 @@ TEST_F(FogDrawing, OneStripPerRowOverTheFoggedCells)
             for (int c = 95; c <= 105; ++c)
                 gFog->Grid().SetAlpha(c, r, lower, 0);
     Frame(&context);
-    EXPECT_EQ(rdCapturedDraws().size(), 2u * 78u);
+    EXPECT_EQ(rdCapturedDraws().size(), 2u * 77u);
 
     gameSetScreenValues(1024, 768, 0); // the mesh follows the side offset
+    grSetGameSize(1024, 768);
     Frame(nullptr);
+    ASSERT_EQ(rdCapturedDraws().size(), 2u * 77u) << "row 77 (y 770..780) lies below the screen";
     EXPECT_FLOAT_EQ(rdCapturedDraws()[0].vertices[0].x, 10.0f * 73 - 171);
     EXPECT_FLOAT_EQ(rdCapturedDraws()[0].vertices[0].y, 0.0f);
+    EXPECT_FLOAT_EQ(rdCapturedDraws()[1].vertices.back().x, 10.0f * 120 - 171)
+        << "cell 119 (x 1019..1029) is the last on the 1024 pixels";
 }
 
 TEST_F(FogDrawing, NothingWithoutTheImage)
