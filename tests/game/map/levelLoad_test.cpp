@@ -177,15 +177,15 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
         EXPECT_GE(object->y, gMap->drawOrder[i - 1]->y) << i;
     }
 
-    // The background (its pieces, a quad each), then one strip per fog row (columns 73 to 139),
-    // then the objects' quads.
+    // The background (its pieces, a quad each), then one strip per fog row on the screen (rows
+    // 0 to 76, columns 73 to 137), then the objects' quads.
     const std::vector<sCapturedDraw>& draws = rdCapturedDraws();
-    const size_t fogRow = 2 * 67;
+    const size_t fogRow = 2 * 65, fogRows = 77;
     size_t firstStrip = 0;
     while (firstStrip < draws.size() && draws[firstStrip].vertices.size() != fogRow)
         ++firstStrip;
     ASSERT_GT(firstStrip, 0u);
-    ASSERT_GT(draws.size(), firstStrip + 78);
+    ASSERT_GT(draws.size(), firstStrip + fogRows);
     float left = 1e9f, right = -1e9f, bottom = -1e9f;
     for (size_t i = 0; i < firstStrip; ++i) {
         EXPECT_TRUE(draws[i].textured);
@@ -199,11 +199,11 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
     EXPECT_FLOAT_EQ(left, 0.0f); // map x -171 on the wide screen
     EXPECT_FLOAT_EQ(right, 1366.0f);
     EXPECT_FLOAT_EQ(bottom, 768.0f);
-    for (size_t i = firstStrip; i < firstStrip + 78; ++i) {
+    for (size_t i = firstStrip; i < firstStrip + fogRows; ++i) {
         EXPECT_EQ(draws[i].type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP)) << i;
         EXPECT_EQ(draws[i].vertices.size(), fogRow) << i;
     }
-    for (size_t i = firstStrip + 78; i < draws.size(); ++i) {
+    for (size_t i = firstStrip + fogRows; i < draws.size(); ++i) {
         EXPECT_TRUE(draws[i].textured) << i;
         EXPECT_EQ(draws[i].vertices.size() % 4, 0u) << i;
     }
