@@ -18,6 +18,7 @@
 #include "game/map/cObject.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CRenderTarget;
@@ -52,7 +53,8 @@ public:
     bool Update(int dt) override;
     // Under the profiler section "RENDER_NIGHT": the levels brought up to date, the target
     // cleared to ARGB 0, each row strip drawn in runs that skip fully lit stretches (and the
-    // columns and rows the game screen does not show), each stretch of one level as one quad,
+    // columns and rows the game screen does not show), each stretch of one level as one quad
+    // (rows that are one such quad over the same columns as one quad together),
     // then the target sprite stretched to 1376 x 768 at (0, 0) over the ShadedRects only (the
     // whole screen without a scissor when they cover it). Nothing before OnLevelLoaded.
     void Draw(const sDrawContext* context) override;
@@ -111,6 +113,7 @@ private:
     void AddLightToLevels(const cLightSource& light);
 
     std::vector<sComputedLight> m_computed; // the lights as the levels last saw them
+    std::vector<std::pair<int, int>> m_rowRuns; // the runs of a row as drawn (first, count)
     std::vector<float> m_runPositions;      // a run as drawn (mapNightMergeFlat)
     std::vector<sRect> m_shaded;            // the stretch's rectangles as last drawn
     std::vector<uint32_t> m_runColours;

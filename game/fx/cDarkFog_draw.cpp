@@ -19,6 +19,39 @@ const char kNightProfileSection[] = "RENDER_NIGHT";
 constexpr int kNightShownWidth = 1376;
 constexpr int kNightShownHeight = 768;
 
+// Row strips that are each one quad of one colour over the same columns, drawn as one quad: the
+// same pixels (each written once over the cleared target) with the same colour.
+struct sNightQuad {
+    bool open = false;
+    float left = 0, right = 0, top = 0, bottom = 0;
+    uint32_t colour = 0;
+
+    // Takes a row strip (as mapNightMergeFlat left it) that continues the quad or may start one.
+    bool Extend(int count, const std::vector<float>& positions, const std::vector<uint32_t>& colours)
+    {
+        if (count != 4 || colours[1] != colours[0] || colours[2] != colours[0] || colours[3] != colours[0])
+            return false;
+        const float l = positions[0], t = positions[1], b = positions[3], r = positions[4];
+        if (!open) {
+            *this = {true, l, r, t, b, colours[0]};
+            return true;
+        }
+        if (l != left || r != right || t != bottom || colours[0] != colour)
+            return false;
+        bottom = b;
+        return true;
+    }
+    void Draw(const sRenderState& state)
+    {
+        if (!open)
+            return;
+        open = false;
+        const float positions[8] = {left, top, left, bottom, right, top, right, bottom};
+        const uint32_t colours[4] = {colour, colour, colour, colour};
+        grDrawColoredMesh(state, 4, positions, colours, 2, nullptr);
+    }
+};
+
 } // namespace
 
 namespace Map {
@@ -128,18 +161,31 @@ void cDarkFog::Draw(const sDrawContext* context)
         const sNightShown shown = mapNightShown(width, height);
         grSetRenderTarget(renderTarget);
         grClear(renderTarget, 0u);
+        // Rows that are one quad of one colour, like the row above, lengthen its quad.
+        sNightQuad quad;
         for (int r = 0; r <= shown.lastRow; ++r) {
             const size_t strip = static_cast<size_t>(r) * kNightStripVertices;
+            m_rowRuns.clear();
             ForEachRun(r, [&](int first, int count) {
-                if (!mapNightShownRun(shown, first, count))
-                    return;
-                const int kept = mapNightMergeFlat(&vertexPositions[(strip + first) * 2],
-                                                   &vertexColours[strip + first], count,
+                if (mapNightShownRun(shown, first, count))
+                    m_rowRuns.push_back({first, count});
+            });
+            for (const std::pair<int, int>& run : m_rowRuns) {
+                const int kept = mapNightMergeFlat(&vertexPositions[(strip + run.first) * 2],
+                                                   &vertexColours[strip + run.first], run.second,
                                                    m_runPositions, m_runColours);
+                if (m_rowRuns.size() == 1 && quad.Extend(kept, m_runPositions, m_runColours))
+                    continue;
+                quad.Draw(state);
+                if (m_rowRuns.size() == 1 && quad.Extend(kept, m_runPositions, m_runColours))
+                    continue;
                 grDrawColoredMesh(state, kept, m_runPositions.data(), m_runColours.data(),
                                   kept - 2, nullptr);
-            });
+            }
+            if (m_rowRuns.empty())
+                quad.Draw(state);
         }
+        quad.Draw(state);
         grSetRenderTarget(nullptr);
         ShadedRects(width, height, m_shaded);
         const bool whole = m_shaded.size() == 1 && m_shaded[0].left == 0 && m_shaded[0].top == 0 &&

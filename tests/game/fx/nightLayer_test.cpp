@@ -300,29 +300,26 @@ protected:
     std::vector<sCapturedDraw> strips, textured;
 };
 
-TEST_F(NightDrawTest, WithoutLightsEveryRowIsOneQuadOverTheTarget)
+TEST_F(NightDrawTest, WithoutLightsTheRowsAreOneQuadOverTheTarget)
 {
     EXPECT_EQ(night->layer, 91);
     EXPECT_EQ(night->columns, 284);
     EXPECT_EQ(night->rows, 156);
     Frame();
-    ASSERT_EQ(strips.size(), 156u);
-    for (size_t r = 0; r < strips.size(); ++r) {
-        SCOPED_TRACE(r);
-        const sCapturedDraw& strip = strips[r];
-        EXPECT_EQ(strip.type, uint32_t(RD_PT_TRIANGLESTRIP));
-        ASSERT_EQ(strip.vertices.size(), 4u) << "one level: the first and last columns";
-        EXPECT_EQ(strip.vertices[0].x, 0.0f);
-        EXPECT_EQ(strip.vertices[0].y, 3.0f * r);
-        EXPECT_EQ(strip.vertices[1].y, 3.0f * r + 3.0f);
-        EXPECT_EQ(strip.vertices[3].x, 849.0f) << "the last column of vertices";
-        EXPECT_EQ(strip.vertices[3].y, 3.0f * r + 3.0f);
-        for (const sCapturedVertex& vertex : strip.vertices)
-            EXPECT_EQ(vertex.diffuse, 252u << 24);
-        EXPECT_EQ(strip.blendOn, 1u);
-        EXPECT_EQ(strip.srcBlend, uint32_t(RD_BLEND_SRCALPHA));
-        EXPECT_EQ(strip.destBlend, uint32_t(RD_BLEND_INVSRCALPHA));
-    }
+    ASSERT_EQ(strips.size(), 1u) << "every row one level over the same columns";
+    const sCapturedDraw& strip = strips[0];
+    EXPECT_EQ(strip.type, uint32_t(RD_PT_TRIANGLESTRIP));
+    ASSERT_EQ(strip.vertices.size(), 4u);
+    EXPECT_EQ(strip.vertices[0].x, 0.0f);
+    EXPECT_EQ(strip.vertices[0].y, 0.0f);
+    EXPECT_EQ(strip.vertices[1].y, 468.0f) << "the lower edge of row 155";
+    EXPECT_EQ(strip.vertices[3].x, 849.0f) << "the last column of vertices";
+    EXPECT_EQ(strip.vertices[3].y, 468.0f);
+    for (const sCapturedVertex& vertex : strip.vertices)
+        EXPECT_EQ(vertex.diffuse, 252u << 24);
+    EXPECT_EQ(strip.blendOn, 1u);
+    EXPECT_EQ(strip.srcBlend, uint32_t(RD_BLEND_SRCALPHA));
+    EXPECT_EQ(strip.destBlend, uint32_t(RD_BLEND_INVSRCALPHA));
     ASSERT_EQ(textured.size(), 1u) << "the target stretched over the screen";
     const std::vector<sCapturedVertex>& quad = textured[0].vertices;
     ASSERT_EQ(quad.size(), 4u);
@@ -333,6 +330,19 @@ TEST_F(NightDrawTest, WithoutLightsEveryRowIsOneQuadOverTheTarget)
     EXPECT_EQ(quad[0].diffuse, 0xFF000000u);
 }
 
+TEST_F(NightDrawTest, ARowWithoutRunsEndsTheQuadOfTheRowsAbove)
+{
+    Frame(); // the levels computed; they stay until a light changes
+    for (int k = 0; k < 568; ++k)
+        night->vertexColours[50 * 568 + k] = 0u; // row 50 fully lit
+    Frame();
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(strips[0].vertices[0].y, 0.0f);
+    EXPECT_EQ(strips[0].vertices[1].y, 150.0f) << "rows 0..49";
+    EXPECT_EQ(strips[1].vertices[0].y, 153.0f) << "rows 51..155";
+    EXPECT_EQ(strips[1].vertices[1].y, 468.0f);
+}
+
 TEST_F(NightDrawTest, RowsThroughAStrongLightSplitIntoTwoRuns)
 {
     cLightSource light = MakeLight(683, 384, 2.5f, 260.0f);
@@ -341,20 +351,27 @@ TEST_F(NightDrawTest, RowsThroughAStrongLightSplitIntoTwoRuns)
     Frame();
     // Row 78 passes through the light: dark, the pool's rim, fully lit, the rim, dark.
     int splitRows = 0;
-    size_t drawn = 0, row78 = 0;
     std::vector<std::pair<int, int>> runs78;
     for (int r = 0; r < 156; ++r) {
         std::vector<std::pair<int, int>> runs;
         night->ForEachRun(r, [&](int first, int count) { runs.push_back({first, count}); });
-        if (r == 78) {
-            row78 = drawn;
+        if (r == 78)
             runs78 = runs;
-        }
-        drawn += runs.size();
         splitRows += runs.size() == 2;
     }
     EXPECT_GT(splitRows, 10) << "every row through the fully lit middle";
-    ASSERT_EQ(strips.size(), drawn) << "one strip per run";
+    // The rows out of the light's reach (above y 384 - 260 / 1.3 and below y 384 + 200) are one
+    // quad each side; the rows it reaches a strip per run.
+    ASSERT_GE(strips.size(), 2u);
+    EXPECT_EQ(strips.front().vertices.size(), 4u);
+    EXPECT_EQ(strips.front().vertices[0].y, 0.0f);
+    EXPECT_GT(strips.front().vertices[1].y, 100.0f);
+    EXPECT_EQ(strips.back().vertices.size(), 4u);
+    EXPECT_EQ(strips.back().vertices[1].y, 468.0f);
+    size_t row78 = 0;
+    while (row78 < strips.size() && strips[row78].vertices[0].y != 3.0f * 78)
+        ++row78;
+    ASSERT_LE(row78 + 2, strips.size());
     ASSERT_EQ(runs78.size(), 2u);
     const int lastOfFirst = runs78[0].first + runs78[0].second - 1;
     EXPECT_EQ(runs78[0].first, 0);
@@ -380,14 +397,11 @@ TEST_F(NightDrawTest, OnTheNarrowScreenTheStripsEndWhereTheScreenStopsShowingThe
 {
     grSetGameSize(1024, 768);
     Frame();
-    ASSERT_EQ(strips.size(), 156u);
-    for (size_t r = 0; r < strips.size(); ++r) {
-        SCOPED_TRACE(r);
-        ASSERT_EQ(strips[r].vertices.size(), 4u);
-        EXPECT_EQ(strips[r].vertices.back().x, 639.0f) << "vertex columns 0..213";
-        EXPECT_GE(strips[r].vertices.back().x, 636.0f)
-            << "texel 634 (screen x 1023 samples 633 and 634) lies within the strip";
-    }
+    ASSERT_EQ(strips.size(), 1u);
+    ASSERT_EQ(strips[0].vertices.size(), 4u);
+    EXPECT_EQ(strips[0].vertices.back().x, 639.0f) << "vertex columns 0..213";
+    EXPECT_GE(strips[0].vertices.back().x, 636.0f)
+        << "texel 634 (screen x 1023 samples 633 and 634) lies within the strip";
     ASSERT_EQ(textured.size(), 1u);
     EXPECT_FLOAT_EQ(textured[0].vertices[3].x, 1376.0f) << "the stretch is the same";
 }
