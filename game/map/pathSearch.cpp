@@ -86,7 +86,22 @@ struct cPathFinder::sSearchRun {
         // smaller) to a leaf; the moving entry then rises while its parent is not below it, so
         // it stops under the last child that was strictly below it, as a top-down sift does.
         int at = 0;
-        for (int left = 1; left < last; left = 2 * at + 1) {
+        // Two levels at a time while all four grandchildren are in the heap: both children's
+        // choices are made before the child's, which shortens the chain of dependent loads.
+        while (4 * at + 6 < last) {
+            const int left = 2 * at + 1;
+            const int child = left + !(heap[left].priority < heap[left + 1].priority);
+            const int grandLeft = 2 * left + 1;
+            const int underLeft =
+                grandLeft + !(heap[grandLeft].priority < heap[grandLeft + 1].priority);
+            const int underRight =
+                grandLeft + 2 + !(heap[grandLeft + 2].priority < heap[grandLeft + 3].priority);
+            const int grandchild = child == left ? underLeft : underRight;
+            Place(at, heap[child]);
+            Place(child, heap[grandchild]);
+            at = grandchild;
+        }
+        for (int left = 2 * at + 1; left < last; left = 2 * at + 1) {
             int child = left;
             if (left + 1 < last)
                 child += !(heap[left].priority < heap[left + 1].priority);
@@ -119,22 +134,23 @@ struct cPathFinder::sSearchRun {
                                       int layer, int32_t cost)
     {
         sSearchState& next = state[n];
-        if (next.stamp == reached + 1)
-            return; // closed
-        if (walk[n] & blockMask) {
-            if (collect && (walk[n] & PATH_WALK_OBSTACLE) && !(walk[n] & kWalkRing))
-                Collect(n);
-            return;
-        }
         const int32_t newCost = cost + stepCost;
-        if (next.stamp == reached && slot[n] >= 0) {
-            if (newCost < next.cost) {
+        // Stamps of earlier searches are below reached. A reached record that is not closed
+        // is open (only the goal leaves the heap without being closed, and the search ends);
+        // an open record never blocks.
+        if (next.stamp >= reached) {
+            if (newCost < next.cost && next.stamp == reached) {
                 // An entry's priority is its estimate plus its cost.
                 heap[slot[n]].priority -= next.cost - newCost;
                 next.cost = newCost;
                 parent[n] = record;
                 Raise(slot[n]);
             }
+            return;
+        }
+        if (walk[n] & blockMask) {
+            if (collect && (walk[n] & PATH_WALK_OBSTACLE) && !(walk[n] & kWalkRing))
+                Collect(n);
             return;
         }
         next.stamp = reached;
