@@ -90,13 +90,15 @@ struct cPathFinder::sSearchRun {
         // choices are made before the child's, which shortens the chain of dependent loads.
         while (4 * at + 6 < last) {
             const int left = 2 * at + 1;
-            const int child = left + !(heap[left].priority < heap[left + 1].priority);
+            const int right = !(heap[left].priority < heap[left + 1].priority);
+            const int child = left + right;
             const int grandLeft = 2 * left + 1;
             const int underLeft =
                 grandLeft + !(heap[grandLeft].priority < heap[grandLeft + 1].priority);
             const int underRight =
                 grandLeft + 2 + !(heap[grandLeft + 2].priority < heap[grandLeft + 3].priority);
-            const int grandchild = child == left ? underLeft : underRight;
+            // Without a branch: the choice is as good as random.
+            const int grandchild = underLeft ^ ((underLeft ^ underRight) & -right);
             Place(at, heap[child]);
             Place(child, heap[grandchild]);
             at = grandchild;
