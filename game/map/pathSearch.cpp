@@ -33,7 +33,6 @@ struct cPathFinder::sSearchRun {
     cPathFinder& finder;
     const uint8_t* walk;
     sSearchState* state;
-    int32_t* slot;   // heap slot of an open record
     int32_t* parent;
     const uint8_t* distance;
     const uint8_t* blockedAround;
@@ -49,11 +48,7 @@ struct cPathFinder::sSearchRun {
     gArray<int>* collect;
     int32_t rowStride; // records per grid row
 
-    [[gnu::always_inline]] void Place(int at, const sOpenEntry& entry)
-    {
-        heap[at] = entry;
-        slot[entry.record] = at;
-    }
+    [[gnu::always_inline]] void Place(int at, const sOpenEntry& entry) { heap[at] = entry; }
 
     void Raise(int at)
     {
@@ -77,7 +72,6 @@ struct cPathFinder::sSearchRun {
     int32_t Pop()
     {
         const int32_t root = heap[0].record;
-        slot[root] = kSlotNone;
         const int last = --count;
         if (last == 0)
             return root;
@@ -142,11 +136,15 @@ struct cPathFinder::sSearchRun {
         // an open record never blocks.
         if (next.stamp >= reached) {
             if (newCost < next.cost && next.stamp == reached) {
-                // An entry's priority is its estimate plus its cost.
-                heap[slot[n]].priority -= next.cost - newCost;
+                // Rare (about one open neighbour in 250,000): the entry is looked up. Its
+                // priority is its estimate plus its cost.
+                int at = 0;
+                while (heap[at].record != n)
+                    ++at;
+                heap[at].priority -= next.cost - newCost;
                 next.cost = newCost;
                 parent[n] = record;
-                Raise(slot[n]);
+                Raise(at);
             }
             return;
         }
@@ -249,7 +247,7 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
                               : blockMask == (PATH_MODE_ALL | kWalkRing) ? kAroundBlockedAll
                               : blockMask == (PATH_MODE_TERRAIN | kWalkRing) ? kAroundBlockedTerrain
                                                                             : 0;
-    sSearchRun run{*this,     m_walk.data(),  m_state.data(), m_slot.data(), m_parent.data(),
+    sSearchRun run{*this,     m_walk.data(),  m_state.data(), m_parent.data(),
                    m_distance.data(),
                    m_blockedAround.data(),    m_columns,      m_rows,
                    goalColumn, goalRow,       m_open.data(),  0,
@@ -262,14 +260,17 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
     m_parent[static_cast<size_t>(start)] = -1;
     run.Push(0, start);
     for (;;) {
-        if (run.count == 0)
+        if (run.count == 0) {
+            m_openCount = 0;
             return false;
+        }
         const int32_t record = run.Pop();
         if (record == goal)
             break;
         m_state[static_cast<size_t>(record)].stamp = run.reached + 1;
         run.Expand(record);
     }
+    m_openCount = run.count;
     for (int32_t record = goal, steps = 0; steps < 100000; ++steps) {
         cells.push_back(record);
         if (record == start) {
