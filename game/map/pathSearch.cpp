@@ -134,7 +134,7 @@ struct cPathFinder::sSearchRun {
         // Stamps of earlier searches are below reached. A reached record that is not closed
         // is open (only the goal leaves the heap without being closed, and the search ends);
         // an open record never blocks.
-        if (next.stamp >= reached) {
+        if (next.stamp >= reached) [[likely]] {
             if (newCost < next.cost && next.stamp == reached) {
                 // Rare (about one open neighbour in 250,000): the entry is looked up. Its
                 // priority is its estimate plus its cost.
@@ -181,13 +181,10 @@ struct cPathFinder::sSearchRun {
         (Step<First + I>(record, dc, dr, layer, cost), ...);
     }
 
-    // One layer's neighbours (kPathSteps[First .. First + Count - 1]) unless all their cells
-    // block.
+    // One layer's neighbours (kPathSteps[First .. First + Count - 1]).
     template <int First, int Count>
-    void VisitLayer(int32_t record, int column, int row, int layer, int32_t cost, uint8_t around)
+    void VisitLayer(int32_t record, int column, int row, int layer, int32_t cost)
     {
-        if (around & aroundBit)
-            return;
         const int dc = column - goalColumn;
         const int dr = row - goalRow;
         if (column >= 1 && column + 1 < columns && row >= 1 && row + 1 < rows) {
@@ -213,11 +210,13 @@ struct cPathFinder::sSearchRun {
         const int column = cell % columns;
         const int row = cell / columns;
         const int32_t cost = state[record].cost;
-        if (layer > 0)
-            VisitLayer<0, 9>(record, column, row, layer, cost, blockedAround[record - 1]);
-        VisitLayer<9, 8>(record, column, row, layer, cost, blockedAround[record]);
-        if (layer + 1 < kLayers)
-            VisitLayer<17, 9>(record, column, row, layer, cost, blockedAround[record + 1]);
+        // A layer is left out when all its cells around block.
+        if (layer > 0 && !(blockedAround[record - 1] & aroundBit))
+            VisitLayer<0, 9>(record, column, row, layer, cost);
+        if (!(blockedAround[record] & aroundBit))
+            VisitLayer<9, 8>(record, column, row, layer, cost);
+        if (layer + 1 < kLayers && !(blockedAround[record + 1] & aroundBit))
+            VisitLayer<17, 9>(record, column, row, layer, cost);
     }
 };
 
