@@ -187,7 +187,8 @@ struct cPathFinder::sSearchRun {
     {
         const int dc = column - goalColumn;
         const int dr = row - goalRow;
-        if (column >= 1 && column + 1 < columns && row >= 1 && row + 1 < rows) {
+        // Off the outer ring every neighbour lies in the grid.
+        if (!(walk[record] & kWalkRing)) {
             Steps<First>(std::make_integer_sequence<int, Count>{}, record, dc, dr, layer, cost);
             return;
         }
