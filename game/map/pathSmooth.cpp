@@ -130,45 +130,36 @@ bool cPathFinder::LineOfSight(const sPathPoint& a, const sPathPoint& b, int mode
     if (blocks(column, row, layer))
         return false;
     const int64_t moves = static_cast<int64_t>(x.length) + y.length + z.length;
-    for (int64_t made = 0; made < moves;) {
+    int64_t made = 0;
+    const auto capped = [&](int64_t run) { return run < moves - made ? run : moves - made; };
+    // A run of steps along one axis: true when a cell it enters blocks.
+    const auto runBlocks = [&](const sSightAxis& axis, int64_t& at, int& cell, int64_t run,
+                               auto&& cellBlocks) {
+        at += run;
+        made += run;
+        const int last = axis.CellAt(at);
+        const bool blocked =
+            last != cell && sightCellsBlock(axis, cell + axis.step, last, cellBlocks);
+        cell = last;
+        return blocked;
+    };
+    while (made < moves) {
+        bool blocked;
         if (e1 > 0) {
-            int64_t run = sightCeilSteps(e1, twoY);
-            run = run < moves - made ? run : moves - made;
-            atX += run;
-            made += run;
+            const int64_t run = capped(sightCeilSteps(e1, twoY));
             e1 -= twoY * run;
-            const int last = x.CellAt(atX);
-            if (last != column) {
-                if (sightCellsBlock(x, column + x.step, last,
-                                    [&](int c) { return blocks(c, row, layer); }))
-                    return false;
-                column = last;
-            }
+            blocked = runBlocks(x, atX, column, run, [&](int c) { return blocks(c, row, layer); });
         } else if (e2 > 0) {
-            ++atY;
-            ++made;
             e1 += twoX;
             e2 -= twoZ;
-            const int next = y.CellAt(atY);
-            if (next != row) {
-                row = next;
-                if (blocks(column, row, layer))
-                    return false;
-            }
+            blocked = runBlocks(y, atY, row, 1, [&](int r) { return blocks(column, r, layer); });
         } else {
-            int64_t run = -e2 / twoY + 1;
-            run = run < moves - made ? run : moves - made;
-            atZ += run;
-            made += run;
+            const int64_t run = capped(-e2 / twoY + 1);
             e2 += twoY * run;
-            const int last = z.CellAt(atZ);
-            if (last != layer) {
-                if (sightCellsBlock(z, layer + z.step, last,
-                                    [&](int l) { return blocks(column, row, l); }))
-                    return false;
-                layer = last;
-            }
+            blocked = runBlocks(z, atZ, layer, run, [&](int l) { return blocks(column, row, l); });
         }
+        if (blocked)
+            return false;
     }
     return true;
 }
