@@ -109,28 +109,6 @@ int grSetClipRect(int left, int top, int right, int bottom)
     return grApplyViewport(left, top, right, bottom, true);
 }
 
-void grSetScissor(int left, int top, int right, int bottom)
-{
-    grFlushBatch();
-    if (!gGr.device)
-        return;
-    sRenderRect r{left, top, std::max(left, right), std::max(top, bottom)};
-    if (grTargetIsBackBuffer()) {
-        const auto x = [](int v) { return grRound(static_cast<float>(v) * gGr.scaleX + static_cast<float>(gGr.offsetX)); };
-        const auto y = [](int v) { return grRound(static_cast<float>(v) * gGr.scaleY + static_cast<float>(gGr.offsetY)); };
-        r = sRenderRect{x(r.left), y(r.top), x(r.right), y(r.bottom)};
-    }
-    gGr.device->SetScissorRect(r);
-    gGr.device->SetRenderState(RD_RS_SCISSORTESTENABLE, 1);
-}
-
-void grResetScissor()
-{
-    grFlushBatch();
-    if (gGr.device)
-        gGr.device->SetRenderState(RD_RS_SCISSORTESTENABLE, 0);
-}
-
 void grGetClipRect(int* left, int* top, int* right, int* bottom)
 {
     if (left)

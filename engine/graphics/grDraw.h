@@ -18,12 +18,6 @@ void grGetClipRect(int* left, int* top, int* right, int* bottom);
 // device viewport never reaches past the target.
 int grApplyViewport(int left, int top, int right, int bottom, bool clamp);
 
-// ---- Scissor -----------------------------------------------------------------------------------
-// Draws and clears after it reach only the pixels of the rectangle (game coordinates of the current
-// target, placed as the clip rectangle places them) within the clip rectangle. Both flush the batch.
-void grSetScissor(int left, int top, int right, int bottom);
-void grResetScissor(); // the whole clip rectangle again
-
 // ---- World transform ---------------------------------------------------------------------------
 // Only while a scene is open: flushes the batch, makes the matrix current and sets it on the
 // device (the device's result); outside a scene nothing happens and 0 is returned.

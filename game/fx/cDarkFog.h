@@ -54,9 +54,8 @@ public:
     // Under the profiler section "RENDER_NIGHT": the levels brought up to date, the target
     // cleared to ARGB 0, each row strip drawn in runs that skip fully lit stretches (and the
     // columns and rows the game screen does not show), each stretch of one level as one quad
-    // (rows that are one such quad over the same columns as one quad together),
-    // then the target sprite stretched to 1376 x 768 at (0, 0) over the ShadedRects only (the
-    // whole screen without a scissor when they cover it). Nothing before OnLevelLoaded.
+    // (rows that are one such quad over the same columns as one quad together), then the
+    // target sprite stretched to 1376 x 768 at (0, 0). Nothing before OnLevelLoaded.
     void Draw(const sDrawContext* context) override;
     // Creates the render target and its sprite, layer 91, the grid size and vertex positions.
     void OnLevelLoaded() override;
@@ -68,16 +67,6 @@ public:
     virtual int32_t RemoveLight(cLightSource* light);
 
     // ---- Non-virtual operations ---------------------------------------------------------------
-    struct sRect {
-        int left, top, right, bottom; // game pixels, right and bottom excluded
-    };
-    static constexpr int kShadeTile = 16;
-    // Where the target stretched over a width x height game screen may change pixels: the screen
-    // in tiles of 16 pixels, less the tiles whose texels (with those linear sampling reads next
-    // to them) lie only in cells of vertices of alpha 0 (never drawn, or drawn as black of alpha
-    // 0 over the cleared target: the stretch leaves those pixels as they were). The tiles of a
-    // row in runs; runs equal to the row above's lengthen its rectangles.
-    void ShadedRects(int width, int height, std::vector<sRect>& rects) const;
     // Whether the map point lies in darkness: its nearest cell (the map x plus the side offset)
     // has a level of at most 0.1, or lies off the grid.
     bool IsDark(gPoint mapPoint);
@@ -115,7 +104,6 @@ private:
     std::vector<sComputedLight> m_computed; // the lights as the levels last saw them
     std::vector<std::pair<int, int>> m_rowRuns; // the runs of a row as drawn (first, count)
     std::vector<float> m_runPositions;      // a run as drawn (mapNightMergeFlat)
-    std::vector<sRect> m_shaded;            // the stretch's rectangles as last drawn
     std::vector<uint32_t> m_runColours;
     bool m_computedOnce = false;
 };

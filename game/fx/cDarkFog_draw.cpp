@@ -9,9 +9,6 @@
 #include "game/fx/cDarkFog.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -94,61 +91,6 @@ int mapNightMergeFlat(const float* positions, const uint32_t* colours, int count
     return static_cast<int>(mergedColours.size());
 }
 
-void cDarkFog::ShadedRects(int width, int height, std::vector<sRect>& rects) const
-{
-    rects.clear();
-    // Vertex columns of non-zero alpha, counted over [0, r) x [0, c).
-    constexpr int kCountColumns = kNightColumns + 1;
-    std::vector<int> counts(static_cast<size_t>(kNightRows + 1) * kCountColumns, 0);
-    for (int r = 0; r < kNightRows; ++r) {
-        const uint32_t* colours = &vertexColours[static_cast<size_t>(r) * kNightStripVertices];
-        int inRow = 0;
-        for (int c = 0; c < kNightColumns; ++c) {
-            inRow += ((colours[2 * c] | colours[2 * c + 1]) >> 24) != 0;
-            counts[static_cast<size_t>(r + 1) * kCountColumns + c + 1] =
-                counts[static_cast<size_t>(r) * kCountColumns + c + 1] + inRow;
-        }
-    }
-    // Texels [t0, t1] of the screen pixels [p0, p1), with two to spare each side; the vertex
-    // columns or row strips whose triangles reach them, with one more to spare.
-    const auto span = [](int p0, int p1, int shown, int target, int before, int after, int last,
-                         int& first, int& end) {
-        const int t0 = std::max(0, static_cast<int>(static_cast<int64_t>(p0) * target / shown) - 2);
-        const int t1 = static_cast<int>(static_cast<int64_t>(p1) * target / shown) + 2;
-        first = std::clamp(t0 / 3 - before, 0, last);
-        end = std::clamp(t1 / 3 + after, 0, last) + 1;
-    };
-    std::vector<std::pair<int, int>> runs, above;
-    size_t aboveFirst = 0; // rects of the row above
-    for (int y = 0; y < height; y += kShadeTile) {
-        const int bottom = std::min(height, y + kShadeTile);
-        int r0, r1;
-        span(y, bottom, kNightShownHeight, kNightTargetHeight, 1, 1, kNightRows - 1, r0, r1);
-        runs.clear();
-        for (int x = 0; x < width; x += kShadeTile) {
-            const int right = std::min(width, x + kShadeTile);
-            int c0, c1;
-            span(x, right, kNightShownWidth, kNightTargetWidth, 1, 2, kNightColumns - 1, c0, c1);
-            const auto at = [&](int r, int c) { return counts[static_cast<size_t>(r) * kCountColumns + c]; };
-            if (at(r1, c1) - at(r0, c1) - at(r1, c0) + at(r0, c0) == 0)
-                continue;
-            if (!runs.empty() && runs.back().second == x)
-                runs.back().second = right;
-            else
-                runs.push_back({x, right});
-        }
-        if (!runs.empty() && runs == above && rects.size() - aboveFirst == runs.size()) {
-            for (size_t i = aboveFirst; i < rects.size(); ++i)
-                rects[i].bottom = bottom;
-            continue;
-        }
-        aboveFirst = rects.size();
-        for (const std::pair<int, int>& run : runs)
-            rects.push_back({run.first, y, run.second, bottom});
-        above = runs;
-    }
-}
-
 void cDarkFog::Draw(const sDrawContext* context)
 {
     (void)context;
@@ -187,17 +129,8 @@ void cDarkFog::Draw(const sDrawContext* context)
         }
         quad.Draw(state);
         grSetRenderTarget(nullptr);
-        ShadedRects(width, height, m_shaded);
-        const bool whole = m_shaded.size() == 1 && m_shaded[0].left == 0 && m_shaded[0].top == 0 &&
-                           m_shaded[0].right == width && m_shaded[0].bottom == height;
-        for (const sRect& rect : m_shaded) {
-            if (!whole)
-                grSetScissor(rect.left, rect.top, rect.right, rect.bottom);
-            grDrawSprite(state, 0, 0, kNightShownWidth, kNightShownHeight, targetSprite, 0, 0,
-                         kNightTargetWidth, kNightTargetHeight, 0xFF000000u, 0);
-        }
-        if (!whole)
-            grResetScissor();
+        grDrawSprite(state, 0, 0, kNightShownWidth, kNightShownHeight, targetSprite, 0, 0,
+                     kNightTargetWidth, kNightTargetHeight, 0xFF000000u, 0);
     }
     profilerEnd();
 }

@@ -45,11 +45,6 @@ public:
     virtual tRenderResult GetTransform(eTransformType type, sRenderMatrix& matrix) = 0;
     virtual tRenderResult SetViewport(const sRenderViewport& viewport) = 0;
     virtual tRenderResult GetViewport(sRenderViewport& viewport) = 0;
-    // While RD_RS_SCISSORTESTENABLE is on, clears and draws reach only the pixels of the
-    // rectangle (target pixels, right and bottom excluded) within the viewport. Refused when
-    // left > right or top > bottom.
-    virtual tRenderResult SetScissorRect(const sRenderRect& rect) = 0;
-    virtual tRenderResult GetScissorRect(sRenderRect& rect) = 0;
     virtual tRenderResult SetTexture(uint32_t stage, IRenderTexture* texture) = 0;   // null = none
 
     // ---- Geometry --------------------------------------------------------------------------

@@ -49,8 +49,6 @@ public:
     tRenderResult GetTransform(eTransformType type, sRenderMatrix& matrix) final;
     tRenderResult SetViewport(const sRenderViewport& viewport) final;
     tRenderResult GetViewport(sRenderViewport& viewport) final;
-    tRenderResult SetScissorRect(const sRenderRect& rect) final;
-    tRenderResult GetScissorRect(sRenderRect& rect) final;
     tRenderResult SetTexture(uint32_t stage, IRenderTexture* texture) final;
 
     tRenderResult SetFVF(uint32_t fvf) final;
@@ -101,7 +99,7 @@ protected:
     virtual tRenderResult DoReadPixels(cRenderSurface& surface, void* pixels, uint32_t pitch) = 0;
 
     // ---- What backends read ----------------------------------------------------------------
-    sRenderRect ClipArea() const;                             // viewport (and scissor) within the current target
+    sRenderRect ClipArea() const;                             // viewport within the current target
     const sRenderPresentParams& Params() const { return mParams; }
     cRenderSurface* BackBuffer() const { return mBackBuffer; }
 

@@ -1,13 +1,12 @@
 // State setters and getters of the shared device part.
 #include "platform/render/cRenderDeviceBase.h"
-#include <algorithm>
 
 tRenderResult cRenderDeviceBase::SetRenderState(eRenderState state, uint32_t value)
 {
     const tRenderResult r = state < RD_RENDER_STATE_COUNT ? RD_OK : RD_ERR_INVALIDCALL;
     if (r == RD_OK) {
         mStates.render[state] = value;
-        mStates.dirty |= RD_DIRTY_RENDER | (state == RD_RS_SCISSORTESTENABLE ? RD_DIRTY_VIEWPORT : 0u);
+        mStates.dirty |= RD_DIRTY_RENDER;
     }
     Log("SetRenderState", {double(state), double(value)}, r);
     return r;
@@ -109,23 +108,6 @@ tRenderResult cRenderDeviceBase::GetViewport(sRenderViewport& viewport)
     return RD_OK;
 }
 
-tRenderResult cRenderDeviceBase::SetScissorRect(const sRenderRect& rect)
-{
-    const tRenderResult r = rect.left <= rect.right && rect.top <= rect.bottom ? RD_OK : RD_ERR_INVALIDCALL;
-    if (r == RD_OK) {
-        mStates.scissor = rect;
-        mStates.dirty |= RD_DIRTY_VIEWPORT;
-    }
-    Log("SetScissorRect", {double(rect.left), double(rect.top), double(rect.right), double(rect.bottom)}, r);
-    return r;
-}
-
-tRenderResult cRenderDeviceBase::GetScissorRect(sRenderRect& rect)
-{
-    rect = mStates.scissor;
-    return RD_OK;
-}
-
 void cRenderDeviceBase::ViewportToTarget()
 {
     const sRenderSurfaceDesc& d = mTarget->Desc();
@@ -140,11 +122,6 @@ sRenderRect cRenderDeviceBase::ClipArea() const
     auto clampTo = [](int64_t x, int64_t hi) { return int32_t(x < 0 ? 0 : x > hi ? hi : x); };
     sRenderRect r{clampTo(v.x, w), clampTo(v.y, h), clampTo(int64_t(v.x) + v.width, w),
                   clampTo(int64_t(v.y) + v.height, h)};
-    if (mStates.render[RD_RS_SCISSORTESTENABLE]) {
-        const sRenderRect& s = mStates.scissor;
-        r = sRenderRect{std::max(r.left, s.left), std::max(r.top, s.top), std::min(r.right, s.right),
-                        std::min(r.bottom, s.bottom)};
-    }
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;

@@ -44,7 +44,6 @@ void rdDefaultStates(sRenderStateBlock& s, bool depthEnabled)
     }
     s.world = s.view = s.projection = rdMatrixIdentity();
     s.viewport = sRenderViewport{0, 0, 0, 0, 0.0f, 1.0f};
-    s.scissor = sRenderRect{0, 0, 0, 0};
     s.fvf = 0;
     s.dirty = RD_DIRTY_ALL;
 }

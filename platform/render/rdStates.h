@@ -13,7 +13,6 @@ struct sRenderStateBlock {
     uint32_t        sampler[RD_MAX_STAGES][RD_SAMPLER_STATE_COUNT];
     sRenderMatrix   world, view, projection;
     sRenderViewport viewport;
-    sRenderRect     scissor;            // target pixels; used while RD_RS_SCISSORTESTENABLE is on
     uint32_t        fvf;
     uint32_t        dirty;              // eRenderDirty bits
 };

@@ -172,22 +172,4 @@ TEST_F(RecorderGraphicsTest, ClipRectangleBecomesViewportAndShiftedProjection)
     EXPECT_FLOAT_EQ(p.m[3][1], 0.5f * 2.0f / 384.0f + 1.0f);
 }
 
-TEST_F(RecorderGraphicsTest, ScissorIsPlacedAsTheClipRectangleIsPlaced)
-{
-    ASSERT_EQ(Init(1024, 768, 1, 1920, 1080), GR_INIT_OK);
-    grSetScissor(0, 0, 512, 384);
-    grSetScissor(100, 50, 90, 40); // reversed: empty
-    grResetScissor();
-    const auto rects = Calls("SetScissorRect");
-    ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(rects[0], "SetScissorRect(240,0,960,540)");
-    EXPECT_EQ(rects[1], "SetScissorRect(381,70,381,70)");
-    std::vector<std::string> switches;
-    for (const std::string& call : Calls("SetRenderState"))
-        if (call.rfind("SetRenderState(174,", 0) == 0)
-            switches.push_back(call);
-    EXPECT_EQ(switches, (std::vector<std::string>{"SetRenderState(174,1)", "SetRenderState(174,1)",
-                                                  "SetRenderState(174,0)"}));
-}
-
 } // namespace

@@ -7,9 +7,6 @@
 #include "engine/graphics/grDevice.h"
 #include "game/fx/cDarkFog.h"
 #include "game/fx/cLightSource.h"
-#include "engine/graphics/CRenderTargetSprite.h"
-#include "engine/graphics/grSprite.h"
-#include "game/map/cObject.h"
 #include "nightLayerKit.h"
 #include "platform/os/osWindow.h"
 #include "support/grFrameRead.h"
@@ -25,7 +22,7 @@ namespace {
 constexpr int kWidth = 1366, kHeight = 768;
 
 class NightLayerGLTest : public ::testing::Test {
-public:
+protected:
     void SetUp() override
     {
         gameSetScreenValues(width, kHeight, (width - 1024) / 2);
@@ -118,46 +115,6 @@ TEST_F(NarrowNightLayerGLTest, TheTargetIsDrawnAsFarAsTheScreenShowsIt)
         for (int x = 0; x < width; ++x)
             off += !Grey(At(x, y), 6, 1);
     EXPECT_EQ(off, 0) << "pixels not (6, 6, 6) within 1, up to the last column";
-}
-
-// The stretch left off the tiles that sample only texels of ARGB 0 gives every pixel the whole
-// stretch gives, on both screen widths.
-void nightTestShadedTilesChangeWhatTheWholeStretchChanges(NightLayerGLTest& test, int width)
-{
-    cLightSource middle = nighttest::MakeLight(683, 384, 2.5f, 260.0f);
-    cLightSource corner = nighttest::MakeLight(310, 190, 2.0f, 150.0f);
-    for (cLightSource* light : {&middle, &corner}) {
-        test.night->AddLight(light);
-        light->intensity = light->baseIntensity;
-    }
-    test.Frame();
-    const std::vector<uint32_t> drawn = test.px;
-    std::vector<Map::cDarkFog::sRect> rects;
-    test.night->ShadedRects(width, kHeight, rects);
-    long long area = 0;
-    for (const Map::cDarkFog::sRect& r : rects)
-        area += (long long)(r.right - r.left) * (r.bottom - r.top);
-    EXPECT_GT(rects.size(), 2u);
-    EXPECT_LT(area, (long long)width * kHeight - 10000) << "the lit middles are left off";
-    ASSERT_TRUE(grBeginScene());
-    grClear(nullptr, 0xFFFFFFFFu);
-    grDrawSprite(Map::mapDefaultDrawState(), 0, 0, 1376, 768, test.night->targetSprite, 0, 0, 852, 468,
-                 0xFF000000u, 0);
-    grTestReadFrame(test.px, width, kHeight);
-    int differing = 0;
-    for (size_t i = 0; i < drawn.size(); ++i)
-        differing += drawn[i] != test.px[i];
-    EXPECT_EQ(differing, 0) << "pixels that differ from the whole stretch's";
-}
-
-TEST_F(NightLayerGLTest, TheShadedTilesChangeWhatTheWholeStretchChanges)
-{
-    nightTestShadedTilesChangeWhatTheWholeStretchChanges(*this, kWidth);
-}
-
-TEST_F(NarrowNightLayerGLTest, TheShadedTilesChangeWhatTheWholeStretchChanges)
-{
-    nightTestShadedTilesChangeWhatTheWholeStretchChanges(*this, width);
 }
 
 } // namespace
