@@ -4,14 +4,31 @@
 // to gather, 3 s played), then one 25 ms step and one frame after another: the map (background,
 // objects, Workers, effects, fog, night layer, weather) and the interface root, presented with
 // the letterbox pass and waited for (a read-back of a 4 x 4 target finishes the device's work).
-// Only the frame is timed, not the step.
+// Only the frames are timed, not the step.
 //
-// Counters: fps and frame_ms (median frame), cpu_ms (process CPU per frame, every thread, the
+// The fill floor, frame by frame in turn with the real frame: after each step the frame is drawn
+// once untimed with the draw capture on (engine/graphics/grDrawCapture.h: every batch run with
+// its texture, states, vertices, target, viewport and transforms, and every clear); then the
+// real frame (capture off) and the captured frame replayed sorted by state
+// (engine/graphics/grDrawReplay.h: same draws, one call per state group; draws regrouped only
+// within a run to one render target, overlapping draws kept in order unless both only add), each
+// presented and waited for alike. The capture is taken once per timed frame; the real frame
+// draws the same state a second time. Before the timed frames the pixels are compared. The
+// groups keep apart what the device decides per call, except whether the texture rectangle a
+// grouped call spans is opaque (it may then blend where single draws did not; same bytes).
+//
+// Counters: fps and frame_ms (median frame), floor_ms (median replayed frame), frame/floor
+// (median ratio of neighbouring frames), cpu_ms (process CPU per frame, every thread, the
 // rasterizer's too), main_cpu_ms (the drawing thread alone), wait_ms (median of frame time minus
 // the drawing thread's CPU: the rasterizer's work that the drawing thread waits for), draws
-// (draw calls of the last frame).
+// (draw calls of the last frame), floor_draws (the replay's), same_pixels (1 when the replay and
+// the same state drawn again both gave the captured frame's bytes, 0 when not).
 // Run: taskset -c 0,1 env LP_NUM_THREADS=2 build-bench/tools/bench/bench_LevelFrame
+// BENCH_INORDER=1 replays the captured frame in its own order, one call per captured run (what
+// the replay itself costs against the frame).
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grDrawCapture.h"
+#include "engine/graphics/grDrawReplay.h"
 #include "engine/graphics/grGlobals.h"
 #include "game/scenario/levelFrameScenario.h"
 #include "tools/bench/benchFrame.h"
@@ -76,15 +93,37 @@ void LevelFrame(benchmark::State& state)
         grFlip(nullptr, nullptr);
         sync.Wait();
     };
+    cGrDrawCapture capture;
+    cGrDrawReplay replay;
+    const auto captureFrame = [&] {
+        capture.Clear();
+        grSetDrawCapture(&capture);
+        frame();
+        grSetDrawCapture(nullptr);
+        replay.Plan(capture, !std::getenv("BENCH_INORDER"));
+    };
+    const auto floorFrame = [&] {
+        replay.Draw(true);
+        sync.Wait();
+    };
     const double start = benchNowMs();
     while (benchNowMs() - start < kWarmUpMs) {
         scenario.Step();
         frame();
     }
-    std::vector<double> frameMs, cpuMs, mainCpuMs, waitMs;
+    // The replay and the same state drawn again, each against the captured frame, byte for byte.
+    captureFrame();
+    const std::vector<uint32_t> captured = scenario.ReadFrame();
+    floorFrame();
+    bool samePixels = !captured.empty() && scenario.ReadFrame() == captured;
+    frame();
+    samePixels = samePixels && scenario.ReadFrame() == captured;
+
+    std::vector<double> frameMs, floorMs, ratios, cpuMs, mainCpuMs, waitMs;
     for (auto _ : state) {
         state.PauseTiming();
         scenario.Step();
+        captureFrame();
         state.ResumeTiming();
         const sBenchUsage u0 = benchProcessUsage();
         const double c0 = benchThreadCpuMs();
@@ -93,7 +132,11 @@ void LevelFrame(benchmark::State& state)
         const double t1 = benchNowMs();
         const double c1 = benchThreadCpuMs();
         const sBenchUsage u1 = benchProcessUsage();
+        floorFrame();
+        const double t2 = benchNowMs();
         frameMs.push_back(t1 - t0);
+        floorMs.push_back(t2 - t1);
+        ratios.push_back((t1 - t0) / (t2 - t1));
         cpuMs.push_back(u1.cpuMs - u0.cpuMs);
         mainCpuMs.push_back(c1 - c0);
         waitMs.push_back((t1 - t0) - (c1 - c0));
@@ -101,10 +144,15 @@ void LevelFrame(benchmark::State& state)
     const double frameMedian = benchMedian(frameMs);
     state.counters["fps"] = frameMedian > 0 ? 1000.0 / frameMedian : 0.0;
     state.counters["frame_ms"] = frameMedian;
+    state.counters["floor_ms"] = benchMedian(floorMs);
+    state.counters["frame/floor"] = benchMedian(ratios);
     state.counters["cpu_ms"] = benchMedian(cpuMs);
     state.counters["main_cpu_ms"] = benchMedian(mainCpuMs);
     state.counters["wait_ms"] = benchMedian(waitMs);
     state.counters["draws"] = draws;
+    state.counters["floor_draws"] = replay.DrawCalls();
+    state.counters["same_pixels"] = samePixels ? 1 : 0;
+    replay.Release();
     sync.Close();
     scenario.Close();
 }
