@@ -11,6 +11,7 @@
 #include "engine/graphics/grDrawReplay.h"
 #include "engine/graphics/grSpriteHooks.h"
 #include "engine/graphics/sRenderState.h"
+#include "grTestSupport.h"
 #include "platform/os/osWindow.h"
 
 #include <gtest/gtest.h>
@@ -111,23 +112,10 @@ protected:
         grClear(target, 0xFFFFFFFFu);
         grEndScene();
     }
-    std::vector<uint32_t> Read(IRenderSurface* surface, int w, int h)
-    {
-        IRenderSurface* back = nullptr;
-        if (!surface) {
-            grGetDevice()->GetRenderTarget(0, &back);
-            surface = back;
-        }
-        std::vector<uint32_t> pixels(size_t(w) * h);
-        grGetDevice()->ReadPixels(surface, pixels.data(), uint32_t(w) * 4);
-        if (back)
-            back->Release();
-        return pixels;
-    }
-    std::vector<uint32_t> BackBuffer() { return Read(nullptr, kCaptureW, kCaptureH); }
+    std::vector<uint32_t> BackBuffer() { return grTestReadPixels(nullptr, kCaptureW, kCaptureH); }
     std::vector<uint32_t> Target()
     {
-        return Read(target->GetColorSurface()->GetDeviceSurface(), 16, 16);
+        return grTestReadPixels(target->GetColorSurface()->GetDeviceSurface(), 16, 16);
     }
     size_t CapturedDraws() const
     {
