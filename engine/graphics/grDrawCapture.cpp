@@ -9,7 +9,7 @@ cGrDrawCapture* gGrDrawCapture = nullptr;
 
 namespace {
 
-sGrDrawPlace CurrentPlace()
+sGrDrawPlace CapturePlace()
 {
     sGrDrawPlace place;
     IRenderDevice* device = gGr.device;
@@ -26,7 +26,7 @@ sGrDrawPlace CurrentPlace()
     return place;
 }
 
-template <class V> void CaptureVertices(const V* vertices, int count)
+template <class V> void CaptureWideVertices(const V* vertices, int count)
 {
     std::vector<sVertexXYZDST2>& to = gGrDrawCapture->vertices;
     const size_t at = to.size();
@@ -54,12 +54,12 @@ void grSetDrawCapture(cGrDrawCapture* capture)
 
 void grCaptureVertices(const sVertexXYZDST1* vertices, int count)
 {
-    CaptureVertices(vertices, count);
+    CaptureWideVertices(vertices, count);
 }
 
 void grCaptureVertices(const sVertexXYZDST2* vertices, int count)
 {
-    CaptureVertices(vertices, count);
+    CaptureWideVertices(vertices, count);
 }
 
 void grCaptureRun(const sRenderState& state, IRenderTexture* texture0, IRenderTexture* texture1,
@@ -68,7 +68,7 @@ void grCaptureRun(const sRenderState& state, IRenderTexture* texture0, IRenderTe
     cGrDrawCapture& c = *gGrDrawCapture;
     if (c.vertices.size() - c.runFrom == static_cast<size_t>(vertexCount) && gGr.device) {
         sGrCapturedStep step;
-        step.place = CurrentPlace();
+        step.place = CapturePlace();
         step.state = state;
         step.textures[0] = texture0;
         step.textures[1] = texture1;
@@ -93,7 +93,7 @@ tRenderResult grDeviceClear(uint32_t flags, uint32_t argb, float z, uint32_t ste
     if (gGrDrawCapture) {
         sGrCapturedStep step;
         step.clear = true;
-        step.place = CurrentPlace();
+        step.place = CapturePlace();
         step.clearFlags = flags;
         step.argb = argb;
         step.z = z;

@@ -65,7 +65,7 @@ eReplayClass ReplayClass(int type)
 }
 
 // Calls f(a, b, c) with each triangle's vertex numbers (from 0) in the order the batch draws it.
-template <class F> void ForEachTriangle(int type, int primitives, F f)
+template <class F> void ForEachReplayTriangle(int type, int primitives, F f)
 {
     for (int i = 0; i < primitives; ++i) {
         if (type == GR_PT_QUADLIST) {
@@ -89,7 +89,7 @@ void ReplayClip(const sRenderMatrix& m, const sVertexXYZDST2& v, float c[4])
         c[i] = v.x * m.m[0][i] + v.y * m.m[1][i] + v.z * m.m[2][i] + m.m[3][i];
 }
 
-sReplayRun Describe(const sGrCapturedStep& s, int place, const sVertexXYZDST2* v)
+sReplayRun DescribeReplayRun(const sGrCapturedStep& s, int place, const sVertexXYZDST2* v)
 {
     const sGrDrawPlace& p = s.place;
     const sRenderMatrix m = rdMatrixMultiply(rdMatrixMultiply(p.world, p.view), p.projection);
@@ -127,7 +127,7 @@ sReplayRun Describe(const sGrCapturedStep& s, int place, const sVertexXYZDST2* v
         if (!s.textures[stage] || rdFailed(s.textures[stage]->GetLevelDesc(0, desc)))
             continue;
         bool same = true;
-        ForEachTriangle(s.type, s.primitives, [&](int a, int b, int c) {
+        ForEachReplayTriangle(s.type, s.primitives, [&](int a, int b, int c) {
             float dx = 0.0f, dy = 0.0f;
             const int corners[3] = {a, b, c};
             for (int k = 0; k < 3 && same; ++k) {
@@ -156,7 +156,7 @@ sReplayRun Describe(const sGrCapturedStep& s, int place, const sVertexXYZDST2* v
     return run;
 }
 
-bool SameKind(const sReplayRun& a, const sReplayRun& b)
+bool ReplayJoins(const sReplayRun& a, const sReplayRun& b)
 {
     const sGrCapturedStep& s = *a.step;
     const sGrCapturedStep& t = *b.step;
@@ -167,7 +167,7 @@ bool SameKind(const sReplayRun& a, const sReplayRun& b)
 }
 
 // Whether run must stay after some run of the group.
-bool MustFollow(const sReplayRun& run, const sReplayGroup& group)
+bool ReplayMustFollow(const sReplayRun& run, const sReplayGroup& group)
 {
     if (!run.box.Overlaps(group.box))
         return false;
@@ -242,7 +242,7 @@ void cGrDrawReplay::Plan(const cGrDrawCapture& capture, bool sorted)
                 const auto o = static_cast<uint16_t>(call.vertexCount);
                 const auto add = [&](int i) { m_indices.push_back(static_cast<uint16_t>(o + i)); };
                 if (kind == REPLAY_TRIANGLES) {
-                    ForEachTriangle(s.type, s.primitives, [&](int a, int b, int c) {
+                    ForEachReplayTriangle(s.type, s.primitives, [&](int a, int b, int c) {
                         add(a), add(b), add(c);
                         ++call.primitives;
                     });
@@ -263,13 +263,21 @@ void cGrDrawReplay::Plan(const cGrDrawCapture& capture, bool sorted)
     IRenderSurface* target = nullptr;
     IRenderSurface* depth = nullptr;
     for (const sGrCapturedStep& s : capture.steps) {
-        if (m_places.empty() || !(m_places.back() == s.place))
+        // Equal places share one number, so that the number tells whether two draws may join.
+        size_t known = m_places.size();
+        for (size_t i = m_places.size(); i-- > 0;)
+            if (m_places[i] == s.place) {
+                known = i;
+                break;
+            }
+        if (known == m_places.size())
             m_places.push_back(s.place);
-        const int place = static_cast<int>(m_places.size()) - 1;
+        const int place = static_cast<int>(known);
         if (s.clear || s.place.target != target || s.place.depth != depth) {
             emitGroups();
             target = s.place.target;
             depth = s.place.depth;
+            openingRects = kReplayMaxOpeningRects; // the device clears what is left at a switch
         }
         if (s.clear) {
             m_calls.push_back(sCall{true, place, s.state, {nullptr, nullptr}, RD_PT_TRIANGLELIST,
@@ -279,17 +287,17 @@ void cGrDrawReplay::Plan(const cGrDrawCapture& capture, bool sorted)
         }
         if (s.firstVertex + static_cast<size_t>(s.vertexCount) > capture.vertices.size())
             continue;
-        runs.push_back(Describe(s, place, capture.vertices.data() + s.firstVertex));
+        runs.push_back(DescribeReplayRun(s, place, capture.vertices.data() + s.firstVertex));
         const sReplayRun& run = runs.back();
         const bool opening = openingRects < kReplayMaxOpeningRects && run.opaqueRect;
         openingRects = opening ? openingRects + 1 : kReplayMaxOpeningRects;
         sReplayGroup* join = nullptr;
         for (size_t g = groups.size(); sorted && !opening && g-- > 0;) {
-            if (!groups[g].closed && SameKind(*groups[g].runs.front(), run)) {
+            if (!groups[g].closed && ReplayJoins(*groups[g].runs.front(), run)) {
                 join = &groups[g];
                 break;
             }
-            if (MustFollow(run, groups[g]))
+            if (ReplayMustFollow(run, groups[g]))
                 break;
         }
         if (!join) {
