@@ -40,14 +40,14 @@ struct sReplayBox {
 
 // A captured draw with what grouping needs.
 struct sReplayRun {
-    const sGrCapturedStep* step;
-    int place;
-    eReplayClass kind;
-    sReplayBox box;
-    bool oneToOne[2];  // per stage with a texture: texels fall 1:1 on pixels
-    bool opaqueVertex; // every vertex alpha 255
-    bool adds;         // only adds to the target
-    bool opaqueRect;   // two triangles that may cover what they draw over
+    const sGrCapturedStep* step = nullptr;
+    int place = 0;
+    eReplayClass kind = REPLAY_TRIANGLES;
+    sReplayBox box{0, 0, 0, 0};
+    bool oneToOne[2] = {false, false}; // per stage with a texture: texels fall 1:1 on pixels
+    bool opaqueVertex = true;          // every vertex alpha 255
+    bool adds = false;                 // only adds to the target
+    bool opaqueRect = false;           // two triangles that may cover what they draw over
 };
 
 struct sReplayGroup {
@@ -82,33 +82,40 @@ template <class F> void ForEachReplayTriangle(int type, int primitives, F f)
     }
 }
 
-// Clip position of a vertex.
-void ReplayClip(const sRenderMatrix& m, const sVertexXYZDST2& v, float c[4])
+// Window position of a vertex (false when it lies behind the eye), and its w.
+bool ReplayWindow(const sRenderMatrix& m, const sRenderViewport& vp, const sVertexXYZDST2& v,
+                  float& x, float& y, float& w)
 {
+    float c[4];
     for (int i = 0; i < 4; ++i)
         c[i] = v.x * m.m[0][i] + v.y * m.m[1][i] + v.z * m.m[2][i] + m.m[3][i];
+    w = c[3];
+    if (!(w > 0.0f))
+        return false;
+    x = float(vp.x) + (c[0] / w + 1.0f) * 0.5f * float(vp.width);
+    y = float(vp.y) + (1.0f - c[1] / w) * 0.5f * float(vp.height);
+    return true;
 }
 
 sReplayRun DescribeReplayRun(const sGrCapturedStep& s, int place, const sVertexXYZDST2* v)
 {
     const sGrDrawPlace& p = s.place;
     const sRenderMatrix m = rdMatrixMultiply(rdMatrixMultiply(p.world, p.view), p.projection);
-    sReplayRun run{&s, place, ReplayClass(s.type), {0, 0, 0, 0}, {false, false}, true, false,
-                   false};
+    sReplayRun run;
+    run.step = &s;
+    run.place = place;
+    run.kind = ReplayClass(s.type);
     const sReplayBox viewport{p.viewport.x, p.viewport.y,
                               p.viewport.x + static_cast<int>(p.viewport.width),
                               p.viewport.y + static_cast<int>(p.viewport.height)};
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     bool behind = false;
     for (int i = 0; i < s.vertexCount; ++i) {
-        float c[4];
-        ReplayClip(m, v[i], c);
-        if (!(c[3] > 0.0f)) {
+        float x = 0.0f, y = 0.0f, w = 0.0f;
+        if (!ReplayWindow(m, p.viewport, v[i], x, y, w)) {
             behind = true;
             break;
         }
-        const float x = float(p.viewport.x) + (c[0] / c[3] + 1.0f) * 0.5f * float(p.viewport.width);
-        const float y = float(p.viewport.y) + (1.0f - c[1] / c[3]) * 0.5f * float(p.viewport.height);
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         run.opaqueVertex = run.opaqueVertex && (v[i].diffuse >> 24) == 255;
     }
@@ -132,15 +139,13 @@ sReplayRun DescribeReplayRun(const sGrCapturedStep& s, int place, const sVertexX
             const int corners[3] = {a, b, c};
             for (int k = 0; k < 3 && same; ++k) {
                 const sVertexXYZDST2& q = v[corners[k]];
-                float clip[4];
-                ReplayClip(m, q, clip);
-                const float x = float(p.viewport.x) + (clip[0] + 1.0f) * 0.5f * float(p.viewport.width);
-                const float y = float(p.viewport.y) + (1.0f - clip[1]) * 0.5f * float(p.viewport.height);
+                float x = 0.0f, y = 0.0f, w = 0.0f;
+                const bool front = ReplayWindow(m, p.viewport, q, x, y, w);
                 const float sx = (stage ? q.u1 : q.u0) * float(desc.width) - x;
                 const float sy = (stage ? q.v1 : q.v0) * float(desc.height) - y;
                 if (k == 0)
                     dx = sx, dy = sy;
-                same = clip[3] == 1.0f && sx == std::round(sx) && sy == std::round(sy) &&
+                same = front && w == 1.0f && sx == std::round(sx) && sy == std::round(sy) &&
                        (k == 0 || (sx == dx && sy == dy));
             }
         });
@@ -199,8 +204,13 @@ void cGrDrawReplay::Plan(const cGrDrawCapture& capture, bool sorted)
                                         : kind == REPLAY_LINESTRIP ? RD_PT_LINESTRIP
                                         : kind == REPLAY_STRIPS    ? RD_PT_TRIANGLESTRIP
                                                                    : RD_PT_TRIANGLELIST;
-            sCall call{false, g.runs.front()->place, first.state, {first.textures[0], first.textures[1]},
-                       type, kind != REPLAY_STRIPS, 0, 0, 0, 0, 0, 0, 1.0f};
+            sCall call;
+            call.place = g.runs.front()->place;
+            call.state = first.state;
+            call.textures[0] = first.textures[0];
+            call.textures[1] = first.textures[1];
+            call.type = type;
+            call.indexed = kind != REPLAY_STRIPS;
             const auto open = [&] {
                 call.baseVertex = static_cast<int32_t>(m_vertices.size());
                 call.vertexCount = 0;
@@ -219,7 +229,8 @@ void cGrDrawReplay::Plan(const cGrDrawCapture& capture, bool sorted)
             for (const sReplayRun* r : g.runs) {
                 const sGrCapturedStep& s = *r->step;
                 const sVertexXYZDST2* v = capture.vertices.data() + s.firstVertex;
-                if (call.vertexCount + static_cast<uint32_t>(s.vertexCount) + 3 > kReplayMaxCallVertices) {
+                if (call.vertexCount + static_cast<uint32_t>(s.vertexCount) + 3 >
+                    kReplayMaxCallVertices) {
                     close();
                     open();
                 }
@@ -280,8 +291,13 @@ void cGrDrawReplay::Plan(const cGrDrawCapture& capture, bool sorted)
             openingRects = kReplayMaxOpeningRects; // the device clears what is left at a switch
         }
         if (s.clear) {
-            m_calls.push_back(sCall{true, place, s.state, {nullptr, nullptr}, RD_PT_TRIANGLELIST,
-                                    false, 0, 0, 0, 0, s.clearFlags, s.argb, s.z});
+            sCall clear;
+            clear.clear = true;
+            clear.place = place;
+            clear.clearFlags = s.clearFlags;
+            clear.argb = s.argb;
+            clear.z = s.z;
+            m_calls.push_back(clear);
             openingRects = 0;
             continue;
         }
