@@ -39,11 +39,11 @@ void cPathFinder::CreateGrid(int mapWidth, int mapHeight, Core::cBinaryStream* s
     m_walk.assign(records, 0);
     m_obstacle.assign(records, -1);
     m_state.assign(records, sSearchState{0, 0});
-    m_slot.assign(records, kSlotNone);
     m_parent.assign(records, -1);
     m_open.assign(records, sOpenEntry{0, 0});
     m_blockedAround.assign(records, 0);
     m_search = 0;
+    m_openCount = 0;
     m_marked.clear();
     m_cache.Clear();
     m_distance.resize(static_cast<size_t>(m_columns) * m_rows * kLayers);
@@ -110,7 +110,9 @@ sPathLayerRecord cPathFinder::Record(int column, int row, int layer) const
         r.estimate = Distance(column - m_goalColumn, row - m_goalRow, layer);
         r.parent = m_parent[i];
         r.closed = s.stamp & 1;
-        r.openSlot = !r.closed && m_slot[i] >= 0 ? m_slot[i] : -1;
+        for (int at = 0; !r.closed && at < m_openCount; ++at)
+            if (m_open[static_cast<size_t>(at)].record == static_cast<int32_t>(i))
+                r.openSlot = at;
     }
     return r;
 }

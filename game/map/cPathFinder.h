@@ -10,9 +10,9 @@
 //
 // The search gives the paths of the plain algorithm (reset every record, find open entries by
 // scanning): records carry the number of the search that last wrote them instead of being
-// reset, and open entries know their heap slot; push, pop and decrease keep its tie rules. The
-// search's records are split by use (stamp and cost read for every neighbour, heap slots
-// written on every heap move, parents written on improvement) so the hot parts stay small.
+// reset; push, pop and decrease keep its tie rules (a decrease, rare, still scans the heap).
+// The search's records are split by use (stamp and cost read for every neighbour, parents
+// written on improvement) so the hot parts stay small.
 // Costs are 32-bit. Main thread only.
 #pragma once
 
@@ -181,12 +181,11 @@ private:
     };
 
     // Search bookkeeping of a record: it counts only while stamp is the running search's
-    // (2 × search: reached, open while its slot in m_slot >= 0; 2 × search + 1: closed).
+    // (2 × search: reached, open unless it is the goal; 2 × search + 1: closed).
     struct sSearchState {
         uint32_t stamp;
         int32_t cost;
     };
-    static constexpr int32_t kSlotNone = -1;
     // Bits of m_blockedAround: every cell of the 3 × 3 block around a record, on its layer,
     // blocks mode PATH_MODE_TERRAIN (1) or PATH_MODE_ALL (2), or is never entered.
     static constexpr uint8_t kAroundBlockedTerrain = 1;
@@ -213,7 +212,6 @@ private:
     std::vector<uint8_t> m_walk;
     std::vector<int32_t> m_obstacle;
     std::vector<sSearchState> m_state;
-    std::vector<int32_t> m_slot;   // heap slot while open
     std::vector<int32_t> m_parent; // record reached from
     std::vector<uint8_t> m_blockedAround;
     std::vector<int32_t> m_part[2];
@@ -221,6 +219,7 @@ private:
     // Truncated Euclidean cell distance by |layer|, |row| and |column| difference.
     std::vector<uint8_t> m_distance;
     std::vector<sOpenEntry> m_open; // the heap: room for every record
+    int m_openCount = 0;            // entries left in it by the latest search
     uint32_t m_search = 0; // number of the running (or latest) search
     int m_goalColumn = 0;  // goal of the latest search
     int m_goalRow = 0;

@@ -33,7 +33,6 @@ struct cPathFinder::sSearchRun {
     cPathFinder& finder;
     const uint8_t* walk;
     sSearchState* state;
-    int32_t* slot;   // heap slot of an open record
     int32_t* parent;
     const uint8_t* distance;
     const uint8_t* blockedAround;
@@ -49,11 +48,7 @@ struct cPathFinder::sSearchRun {
     gArray<int>* collect;
     int32_t rowStride; // records per grid row
 
-    [[gnu::always_inline]] void Place(int at, const sOpenEntry& entry)
-    {
-        heap[at] = entry;
-        slot[entry.record] = at;
-    }
+    [[gnu::always_inline]] void Place(int at, const sOpenEntry& entry) { heap[at] = entry; }
 
     void Raise(int at)
     {
@@ -77,7 +72,6 @@ struct cPathFinder::sSearchRun {
     int32_t Pop()
     {
         const int32_t root = heap[0].record;
-        slot[root] = kSlotNone;
         const int last = --count;
         if (last == 0)
             return root;
@@ -86,7 +80,24 @@ struct cPathFinder::sSearchRun {
         // smaller) to a leaf; the moving entry then rises while its parent is not below it, so
         // it stops under the last child that was strictly below it, as a top-down sift does.
         int at = 0;
-        for (int left = 1; left < last; left = 2 * at + 1) {
+        // Two levels at a time while all four grandchildren are in the heap: both children's
+        // choices are made before the child's, which shortens the chain of dependent loads.
+        while (4 * at + 6 < last) {
+            const int left = 2 * at + 1;
+            const int right = !(heap[left].priority < heap[left + 1].priority);
+            const int child = left + right;
+            const int grandLeft = 2 * left + 1;
+            const int underLeft =
+                grandLeft + !(heap[grandLeft].priority < heap[grandLeft + 1].priority);
+            const int underRight =
+                grandLeft + 2 + !(heap[grandLeft + 2].priority < heap[grandLeft + 3].priority);
+            // Without a branch: the choice is as good as random.
+            const int grandchild = underLeft ^ ((underLeft ^ underRight) & -right);
+            Place(at, heap[child]);
+            Place(child, heap[grandchild]);
+            at = grandchild;
+        }
+        for (int left = 2 * at + 1; left < last; left = 2 * at + 1) {
             int child = left;
             if (left + 1 < last)
                 child += !(heap[left].priority < heap[left + 1].priority);
@@ -119,22 +130,27 @@ struct cPathFinder::sSearchRun {
                                       int layer, int32_t cost)
     {
         sSearchState& next = state[n];
-        if (next.stamp == reached + 1)
-            return; // closed
+        const int32_t newCost = cost + stepCost;
+        // Stamps of earlier searches are below reached. A reached record that is not closed
+        // is open (only the goal leaves the heap without being closed, and the search ends);
+        // an open record never blocks.
+        if (next.stamp >= reached) [[likely]] {
+            if (newCost < next.cost && next.stamp == reached) {
+                // Rare (about one open neighbour in 250,000): the entry is looked up. Its
+                // priority is its estimate plus its cost.
+                int at = 0;
+                while (heap[at].record != n)
+                    ++at;
+                heap[at].priority -= next.cost - newCost;
+                next.cost = newCost;
+                parent[n] = record;
+                Raise(at);
+            }
+            return;
+        }
         if (walk[n] & blockMask) {
             if (collect && (walk[n] & PATH_WALK_OBSTACLE) && !(walk[n] & kWalkRing))
                 Collect(n);
-            return;
-        }
-        const int32_t newCost = cost + stepCost;
-        if (next.stamp == reached && slot[n] >= 0) {
-            if (newCost < next.cost) {
-                // An entry's priority is its estimate plus its cost.
-                heap[slot[n]].priority -= next.cost - newCost;
-                next.cost = newCost;
-                parent[n] = record;
-                Raise(slot[n]);
-            }
             return;
         }
         next.stamp = reached;
@@ -165,16 +181,14 @@ struct cPathFinder::sSearchRun {
         (Step<First + I>(record, dc, dr, layer, cost), ...);
     }
 
-    // One layer's neighbours (kPathSteps[First .. First + Count - 1]) unless all their cells
-    // block.
+    // One layer's neighbours (kPathSteps[First .. First + Count - 1]).
     template <int First, int Count>
-    void VisitLayer(int32_t record, int column, int row, int layer, int32_t cost, uint8_t around)
+    void VisitLayer(int32_t record, int column, int row, int layer, int32_t cost)
     {
-        if (around & aroundBit)
-            return;
         const int dc = column - goalColumn;
         const int dr = row - goalRow;
-        if (column >= 1 && column + 1 < columns && row >= 1 && row + 1 < rows) {
+        // Off the outer ring every neighbour lies in the grid.
+        if (!(walk[record] & kWalkRing)) {
             Steps<First>(std::make_integer_sequence<int, Count>{}, record, dc, dr, layer, cost);
             return;
         }
@@ -197,11 +211,13 @@ struct cPathFinder::sSearchRun {
         const int column = cell % columns;
         const int row = cell / columns;
         const int32_t cost = state[record].cost;
-        if (layer > 0)
-            VisitLayer<0, 9>(record, column, row, layer, cost, blockedAround[record - 1]);
-        VisitLayer<9, 8>(record, column, row, layer, cost, blockedAround[record]);
-        if (layer + 1 < kLayers)
-            VisitLayer<17, 9>(record, column, row, layer, cost, blockedAround[record + 1]);
+        // A layer is left out when all its cells around block.
+        if (layer > 0 && !(blockedAround[record - 1] & aroundBit))
+            VisitLayer<0, 9>(record, column, row, layer, cost);
+        if (!(blockedAround[record] & aroundBit))
+            VisitLayer<9, 8>(record, column, row, layer, cost);
+        if (layer + 1 < kLayers && !(blockedAround[record + 1] & aroundBit))
+            VisitLayer<17, 9>(record, column, row, layer, cost);
     }
 };
 
@@ -231,7 +247,7 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
                               : blockMask == (PATH_MODE_ALL | kWalkRing) ? kAroundBlockedAll
                               : blockMask == (PATH_MODE_TERRAIN | kWalkRing) ? kAroundBlockedTerrain
                                                                             : 0;
-    sSearchRun run{*this,     m_walk.data(),  m_state.data(), m_slot.data(), m_parent.data(),
+    sSearchRun run{*this,     m_walk.data(),  m_state.data(), m_parent.data(),
                    m_distance.data(),
                    m_blockedAround.data(),    m_columns,      m_rows,
                    goalColumn, goalRow,       m_open.data(),  0,
@@ -244,14 +260,17 @@ bool cPathFinder::Search(int startColumn, int startRow, int goalColumn, int goal
     m_parent[static_cast<size_t>(start)] = -1;
     run.Push(0, start);
     for (;;) {
-        if (run.count == 0)
+        if (run.count == 0) {
+            m_openCount = 0;
             return false;
+        }
         const int32_t record = run.Pop();
         if (record == goal)
             break;
         m_state[static_cast<size_t>(record)].stamp = run.reached + 1;
         run.Expand(record);
     }
+    m_openCount = run.count;
     for (int32_t record = goal, steps = 0; steps < 100000; ++steps) {
         cells.push_back(record);
         if (record == start) {

@@ -14,8 +14,6 @@
 //   BRASK_RECORD_PATHS=<file> test_game_map --gtest_filter=PathRecorded.*
 #include "pathTestKit.h"
 
-#include "tools/demodata/mapDescription.h"
-
 #include <cstdlib>
 #include <functional>
 #include <fstream>
@@ -27,27 +25,6 @@ namespace {
 
 const int kSearchesPerGrid[3] = {4000, 4000, 2000};
 const char* const kGridNames[3] = {"level1", "level45", "open"};
-
-std::string recordedReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The map.bin tail of a named grid.
-bool recordedGridBytes(const std::string& name, std::string& bytes)
-{
-    bytes.clear();
-    if (name == "open") {
-        for (int i = 0; i < 77 * 137 * 3; ++i)
-            pathPutInt(bytes, 0);
-        return true;
-    }
-    const std::string folder = std::string(BRASK_DEMO_SRC) + "/maps/" + name.substr(5) + "/";
-    std::string error;
-    return mapBinBytes(recordedReadFile(folder + "walk.txt"), recordedReadFile(folder + "fog.txt"),
-                       bytes, error);
-}
 
 // Index of the neighbour step between two cells; -1 for no move, -2 for no neighbour.
 int recordedStepIndex(const sCell& a, const sCell& b)
@@ -90,19 +67,7 @@ std::string recordedSteps(const std::vector<sCell>& cells)
     return text;
 }
 
-class PathRecorded : public PathTest {
-protected:
-    void LoadGrid(const std::string& name)
-    {
-        std::string bytes;
-        ASSERT_TRUE(recordedGridBytes(name, bytes)) << name;
-        work.Write("map.bin", bytes);
-        Core::cBinaryStream stream;
-        ASSERT_TRUE(stream.Open("map.bin"));
-        stream.SetPosition(stream.Size() - cPathFinder::kMapBinTail);
-        finder.CreateGrid(cPathFinder::kMapWidth, cPathFinder::kMapHeight, &stream);
-    }
-};
+using PathRecorded = PathTest;
 
 using tSearchCells = std::function<std::vector<sCell>(const sCell&, const sCell&, int)>;
 
@@ -163,7 +128,7 @@ TEST_F(PathRecorded, EveryRecordedSearchFindsItsPath)
     if (const char* file = std::getenv("BRASK_RECORD_PATHS")) {
         std::ofstream out(file);
         recordSearches(
-            finder, [&](const std::string& name) { LoadGrid(name); },
+            finder, [&](const std::string& name) { LoadNamedGrid(name); },
             [&](const sCell& from, const sCell& to, int mode) { return Cells(from, to, mode); },
             out);
         GTEST_SKIP() << "recorded into " << file;
@@ -180,7 +145,7 @@ TEST_F(PathRecorded, EveryRecordedSearchFindsItsPath)
         if (first == "grid") {
             std::string name;
             fields >> name;
-            LoadGrid(name);
+            LoadNamedGrid(name);
             continue;
         }
         if (first == "mark") {

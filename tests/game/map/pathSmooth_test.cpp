@@ -110,6 +110,69 @@ bool smoothReferenceSight(const cPathFinder& finder, const sPathPoint& a, const 
     return true;
 }
 
+// Random point pairs over a grid of the given columns × rows, with margins outside it: any
+// direction, along one axis (x, y or z), a layer step on one pixel row, cell centres as
+// smoothing meets them, short hops over cell borders and flat walks. Each is tested under
+// both modes and an obstacles-only mode against the plain walk. Returns the blocked count.
+int smoothCompareSights(const cPathFinder& finder, int columns, int rows, int pairs, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    const auto within = [&](int low, int high) {
+        return low + static_cast<int>(random() % static_cast<uint32_t>(high - low + 1));
+    };
+    const int left = -171 - 40, right = (columns - 1) * 10 - 171 + 40;
+    const int top = -40, bottom = (rows - 1) * 10 + 40;
+    const auto point = [&] {
+        return sPathPoint{within(left, right), within(top, bottom), within(-15, 35)};
+    };
+    const auto centre = [&] {
+        return cPathFinder::CellCentre(within(0, columns - 1), within(0, rows - 1), within(0, 2));
+    };
+    const int modes[3] = {PATH_MODE_ALL, PATH_MODE_TERRAIN, PATH_WALK_OBSTACLE};
+    int blocked = 0;
+    for (int i = 0; i < pairs; ++i) {
+        sPathPoint a = point(), b = point();
+        switch (i % 8) {
+        case 1: // along x
+            b.y = a.y;
+            b.z = a.z;
+            break;
+        case 2: // along y
+            b.x = a.x;
+            b.z = a.z;
+            break;
+        case 3: // along z
+            b.x = a.x;
+            b.y = a.y;
+            break;
+        case 4: // a layer step on one pixel row
+            b.y = a.y;
+            b.z = a.z + within(-20, 20);
+            break;
+        case 5:
+            a = centre();
+            b = i % 3 ? centre() : sPathPoint{a.x + within(-60, 60), a.y + within(-60, 60), a.z};
+            break;
+        case 6:
+            b = sPathPoint{a.x + within(-25, 25), a.y + within(-25, 25), a.z + within(-12, 12)};
+            break;
+        case 7:
+            b.z = a.z;
+            break;
+        default:
+            break;
+        }
+        const int mode = modes[i % 3];
+        const bool visible = finder.LineOfSight(a, b, mode);
+        blocked += !visible;
+        EXPECT_EQ(visible, smoothReferenceSight(finder, a, b, mode))
+            << a << " to " << b << " mode " << mode;
+        if (::testing::Test::HasFailure())
+            return blocked;
+    }
+    return blocked;
+}
+
 TEST_F(PathSmooth, SightEqualsThePlainPixelWalk)
 {
     std::mt19937 random(138);
@@ -117,22 +180,58 @@ TEST_F(PathSmooth, SightEqualsThePlainPixelWalk)
     for (int i = 0; i < 20 * 12 * 3; ++i)
         classes.push_back(random() % 100 < 15 ? 1 + static_cast<int>(random() % 2) : 0);
     LoadClasses(20, 12, classes);
-    int blocked = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const auto point = [&] {
-            return sPathPoint{-200 + static_cast<int>(random() % 250),
-                              -20 + static_cast<int>(random() % 140), static_cast<int>(random() % 3) * 10 - (random() % 4 == 0 ? 5 : 0)};
-        };
-        sPathPoint a = point(), b = point();
-        if (i % 5 == 0)
-            b.y = a.y;
-        const int mode = i % 2 ? PATH_MODE_ALL : PATH_MODE_TERRAIN;
-        const bool visible = finder.LineOfSight(a, b, mode);
-        blocked += !visible;
-        ASSERT_EQ(visible, smoothReferenceSight(finder, a, b, mode)) << a << " to " << b;
+    const int blocked = smoothCompareSights(finder, 20, 12, 30000, 139);
+    EXPECT_GT(blocked, 3000);
+    EXPECT_LT(blocked, 27000);
+}
+
+TEST_F(PathSmooth, SightEqualsThePlainPixelWalkOnTheDemoGrids)
+{
+    for (const char* grid : {"level1", "level45"}) {
+        SCOPED_TRACE(grid);
+        LoadNamedGrid(grid);
+        // Obstacles on each layer, so that the modes differ.
+        for (int id = 1; id <= 6; ++id)
+            finder.MarkArea({id * 200 - 150, id * 90}, {id * 200 - 60, id * 90 + 70}, id, true,
+                            id % 3);
+        const int blocked = smoothCompareSights(finder, finder.Columns(), finder.Rows(), 40000,
+                                                static_cast<uint32_t>(grid[5]));
+        EXPECT_GT(blocked, 4000);
+        EXPECT_LT(blocked, 36000);
     }
-    EXPECT_GT(blocked, 300);
-    EXPECT_LT(blocked, 2700);
+}
+
+// FindPath's smoothed points are those of the plain walk's smoothing of the searched cells.
+TEST_F(PathSmooth, SmoothedPathsFollowThePlainPixelWalk)
+{
+    std::mt19937 random(140);
+    for (const char* grid : {"level1", "level45", "open"}) {
+        SCOPED_TRACE(grid);
+        LoadNamedGrid(grid);
+        int found = 0;
+        for (int i = 0; i < 150; ++i) {
+            const int mode = i % 3 ? PATH_MODE_ALL : PATH_MODE_TERRAIN;
+            const gPoint from = pathCellPoint(1 + static_cast<int>(random() % 135),
+                                              1 + static_cast<int>(random() % 75));
+            const gPoint to = pathCellPoint(1 + static_cast<int>(random() % 135),
+                                            1 + static_cast<int>(random() % 75));
+            cPath centres, path;
+            const bool searched = finder.SearchPath(&centres, from, to, mode, nullptr);
+            ASSERT_EQ(finder.FindPath(&path, from, to, mode, nullptr), searched);
+            if (!searched)
+                continue;
+            ++found;
+            std::vector<sPathPoint> expected{centres.At(0)};
+            for (int k = 2; k < centres.Count(); ++k)
+                if (!smoothReferenceSight(finder, expected.back(), centres.At(k), mode))
+                    expected.push_back(centres.At(k - 1));
+            if (centres.Count() > 1)
+                expected.push_back(centres.At(centres.Count() - 1));
+            ASSERT_EQ(pathPoints(path), expected) << from.x << "," << from.y << " to " << to.x
+                                                  << "," << to.y;
+        }
+        EXPECT_GT(found, 60);
+    }
 }
 
 TEST_F(PathSmooth, CornersAroundAWallOnTheRowStay)

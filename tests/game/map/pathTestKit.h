@@ -9,10 +9,13 @@
 #include "game/gameTestFiles.h"
 #include "game/map/cPathFinder.h"
 #include "support/tempWorkFolder.h"
+#include "tools/demodata/mapDescription.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -70,6 +73,27 @@ inline std::vector<int32_t> pathClassesFromRows(const std::vector<std::string>& 
     return classes;
 }
 
+inline std::string pathReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The map.bin tail of a named grid: "level1", "level45" (the demo maps) or "open".
+inline bool pathNamedGridBytes(const std::string& name, std::string& bytes)
+{
+    bytes.clear();
+    if (name == "open") {
+        for (int i = 0; i < 77 * 137 * 3; ++i)
+            pathPutInt(bytes, 0);
+        return true;
+    }
+    const std::string folder = std::string(BRASK_DEMO_SRC) + "/maps/" + name.substr(5) + "/";
+    std::string error;
+    return mapBinBytes(pathReadFile(folder + "walk.txt"), pathReadFile(folder + "fog.txt"), bytes,
+                       error);
+}
+
 class PathTest : public ::testing::Test {
 protected:
     void TearDown() override
@@ -97,6 +121,17 @@ protected:
     {
         LoadClasses(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()),
                     pathClassesFromRows(rows, upper));
+    }
+    // A named grid (pathNamedGridBytes) read from a map.bin as a level reads it.
+    void LoadNamedGrid(const std::string& name)
+    {
+        std::string bytes;
+        ASSERT_TRUE(pathNamedGridBytes(name, bytes)) << name;
+        work.Write("map.bin", bytes);
+        Core::cBinaryStream stream;
+        ASSERT_TRUE(stream.Open("map.bin"));
+        stream.SetPosition(stream.Size() - cPathFinder::kMapBinTail);
+        finder.CreateGrid(cPathFinder::kMapWidth, cPathFinder::kMapHeight, &stream);
     }
     // The searched cells (unsmoothed) from one cell to another.
     std::vector<sCell> Cells(const sCell& from, const sCell& to, int mode = PATH_MODE_ALL)
