@@ -2,6 +2,7 @@
 #include "engine/graphics/CRenderBatch.h"
 
 #include "engine/graphics/CBaseTexture.h"
+#include "engine/graphics/grDrawCapture.h"
 #include "engine/graphics/grGlobals.h"
 #include "engine/graphics/grStateCache.h"
 
@@ -13,19 +14,6 @@ CRenderBatch gRenderBatch;
 namespace {
 
 constexpr int kWide = 1; // index of the 36-byte array
-
-void Widen(sVertexXYZDST2* to, const sVertexXYZDST1* from, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const sVertexXYZDST1& v = from[i];
-        to[i] = sVertexXYZDST2{v.x, v.y, v.z, v.diffuse, v.specular, v.u, v.v, 0.0f, 0.0f};
-    }
-}
-
-void Widen(sVertexXYZDST2* to, const sVertexXYZDST2* from, int count)
-{
-    std::memcpy(to, from, sizeof(sVertexXYZDST2) * static_cast<size_t>(count));
-}
 
 // Vertices per primitive of a list type; 0 for strips.
 int ListVertices(int type)
@@ -53,6 +41,8 @@ CRenderBatch::CRenderBatch()
 
 void CRenderBatch::Reset()
 {
+    if (gGrDrawCapture)
+        grCaptureDropRun();
     m_batchedVertices = 0;
     m_batchedPrimitives = 0;
     m_kind = 0;
@@ -126,7 +116,9 @@ void CRenderBatch::Append(const V* vertices, int count, int type, int primitiveC
     auto* to = static_cast<sVertexXYZDST2*>(Lock(count));
     if (!to)
         return;
-    Widen(to, vertices, count);
+    grWidenVertices(to, vertices, count);
+    if (gGrDrawCapture)
+        grCaptureVertices(vertices, count);
     m_arrays[kWide].buffer->Unlock();
     m_arrays[kWide].locked = nullptr;
     m_batchedVertices += count;
@@ -157,9 +149,14 @@ void CRenderBatch::Flush()
         grStateApply(m_state);
         grStateSetFVF(a.fvf);
         grStateSetStream(a.buffer, a.stride);
-        for (uint32_t stage = 0; stage < 2; ++stage)
-            grStateSetTexture(stage,
-                              m_textures[stage] ? m_textures[stage]->GetDeviceTexture() : nullptr);
+        IRenderTexture* textures[2];
+        for (uint32_t stage = 0; stage < 2; ++stage) {
+            textures[stage] = m_textures[stage] ? m_textures[stage]->GetDeviceTexture() : nullptr;
+            grStateSetTexture(stage, textures[stage]);
+        }
+        if (gGrDrawCapture)
+            grCaptureRun(m_state, textures[0], textures[1], m_type, m_batchedPrimitives,
+                         m_batchedVertices);
         const uint32_t start = static_cast<uint32_t>(a.start);
         int polygons = m_batchedPrimitives;
         if (m_type != GR_PT_QUADLIST) {
@@ -178,6 +175,8 @@ void CRenderBatch::Flush()
         ++gGr.stats.drawPrimitive;
         gGr.stats.numberPolygon += polygons;
         gGr.stats.numberVertex += m_batchedVertices;
+    } else if (gGrDrawCapture) {
+        grCaptureDropRun();
     }
     a.start = a.used;
     m_batchedVertices = 0;

@@ -5,6 +5,7 @@
 #include "engine/graphics/CRenderBatch.h"
 #include "engine/graphics/CRenderTarget.h"
 #include "engine/graphics/grDraw.h"
+#include "engine/graphics/grDrawCapture.h"
 #include "engine/graphics/grGlobals.h"
 #include "engine/graphics/grSpriteHooks.h"
 #include "engine/graphics/grStateCache.h"
@@ -91,7 +92,7 @@ bool grBeginScene()
     const sRenderViewport whole{
         0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0.0f, 1.0f};
     gGr.device->SetViewport(whole);
-    gGr.device->Clear(RD_CLEAR_TARGET | RD_CLEAR_ZBUFFER, kOpaqueBlack, 1.0f, 0);
+    grDeviceClear(RD_CLEAR_TARGET | RD_CLEAR_ZBUFFER, kOpaqueBlack, 1.0f, 0);
     grSetClipRect(gGr.clipLeft, gGr.clipTop, gGr.clipLeft + gGr.clipWidth,
                   gGr.clipTop + gGr.clipHeight);
     return true;
@@ -149,7 +150,7 @@ void grClear(CRenderTarget* target, uint32_t argb)
     const sRenderViewport whole{
         0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0.0f, 1.0f};
     gGr.device->SetViewport(whole);
-    gGr.device->Clear(RD_CLEAR_TARGET | RD_CLEAR_ZBUFFER, argb, 1.0f, 0);
+    grDeviceClear(RD_CLEAR_TARGET | RD_CLEAR_ZBUFFER, argb, 1.0f, 0);
     if (other && current)
         current->MakeCurrent(); // the device makes the viewport the whole target: set it again
     gGr.device->SetViewport(saved);

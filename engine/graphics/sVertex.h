@@ -26,6 +26,20 @@ constexpr uint32_t kFvfXYZDST1 =
 constexpr uint32_t kFvfXYZDST2 =
     RD_FVF_XYZ | RD_FVF_DIFFUSE | RD_FVF_SPECULAR | RD_FVF_TEX2; // 0x2C2
 
+// Vertices widened to the second form (second texture pair 0, 0) or copied.
+inline void grWidenVertices(sVertexXYZDST2* to, const sVertexXYZDST1* from, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const sVertexXYZDST1& v = from[i];
+        to[i] = sVertexXYZDST2{v.x, v.y, v.z, v.diffuse, v.specular, v.u, v.v, 0.0f, 0.0f};
+    }
+}
+inline void grWidenVertices(sVertexXYZDST2* to, const sVertexXYZDST2* from, int count)
+{
+    for (int i = 0; i < count; ++i)
+        to[i] = from[i];
+}
+
 // An owning array of vertices; its elements are freed with it.
 template <class V> class sVertexArrayTemplate {
 public:

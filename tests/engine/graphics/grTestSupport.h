@@ -35,6 +35,21 @@ inline void grExpectFrameGeometry(int backWidth, int backHeight, float scale, in
     EXPECT_EQ(oy, offsetY);
 }
 
+// A surface of the open device (null: the back buffer), w x h pixels as 0xAARRGGBB.
+inline std::vector<uint32_t> grTestReadPixels(IRenderSurface* surface, int w, int h)
+{
+    IRenderSurface* back = nullptr;
+    if (!surface) {
+        grGetDevice()->GetRenderTarget(0, &back);
+        surface = back;
+    }
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    grGetDevice()->ReadPixels(surface, pixels.data(), uint32_t(w) * 4);
+    if (back)
+        back->Release();
+    return pixels;
+}
+
 // A texture object over a device texture of the renderer's full-alpha format.
 struct cTestTexture : public CBaseTexture {
     explicit cTestTexture(int size = 8)

@@ -8,6 +8,7 @@
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grSpriteHooks.h"
 #include "engine/graphics/sRenderState.h"
+#include "grTestSupport.h"
 #include "platform/os/osWindow.h"
 
 #include <gtest/gtest.h>
@@ -75,22 +76,9 @@ protected:
         grDrawTexturedMesh(sRenderState(2, 2, 1, 0x65), sprite, 4, positions, colours, uvs, 2,
                            indices);
         grEndScene();
-        px = Read(nullptr, 64, 48);
+        px = grTestReadPixels(nullptr, 64, 48);
     }
     // A surface (null: the back buffer) as 0xAARRGGBB.
-    std::vector<uint32_t> Read(IRenderSurface* surface, int w, int h)
-    {
-        IRenderSurface* back = nullptr;
-        if (!surface) {
-            grGetDevice()->GetRenderTarget(0, &back);
-            surface = back;
-        }
-        std::vector<uint32_t> pixels(size_t(w) * h);
-        grGetDevice()->ReadPixels(surface, pixels.data(), uint32_t(w) * 4);
-        if (back)
-            back->Release();
-        return pixels;
-    }
     uint32_t At(int x, int y) const { return px[size_t(y) * 64 + x]; }
     void ExpectShown()
     {
@@ -110,7 +98,7 @@ protected:
 TEST_F(GLRenderTargetTest, DrawnIntoShownThroughASpriteAndReadBack)
 {
     DrawIntoTarget();
-    const auto inside = Read(target->GetColorSurface()->GetDeviceSurface(), 16, 16);
+    const auto inside = grTestReadPixels(target->GetColorSurface()->GetDeviceSurface(), 16, 16);
     EXPECT_EQ(inside[0], kRed);
     EXPECT_EQ(inside[7], kRed);
     EXPECT_EQ(inside[8], kBlue);
@@ -126,10 +114,10 @@ TEST_F(GLRenderTargetTest, ClearingTheTargetLeavesTheBackBufferAndItsClip)
     grClear(target, kBlue);
     grFillRect(0, 0, 2, 2, kRed); // still into the back buffer
     grEndScene();
-    px = Read(nullptr, 64, 48);
+    px = grTestReadPixels(nullptr, 64, 48);
     EXPECT_EQ(At(0, 0), kRed);
     EXPECT_EQ(At(63, 47), kGreen);
-    EXPECT_EQ(Read(target->GetColorSurface()->GetDeviceSurface(), 16, 16)[5], kBlue);
+    EXPECT_EQ(grTestReadPixels(target->GetColorSurface()->GetDeviceSurface(), 16, 16)[5], kBlue);
 }
 
 TEST_F(GLRenderTargetTest, TargetWorksAgainAfterADeviceLoss)
