@@ -8,9 +8,11 @@
 // when well-formed, else code page 1251 (and logs a level-1 performance warning). Lines:
 // "key value", "key=value", "key = value" alike; ";" first on a line is a comment;
 // "[name]" opens or continues a section. A header with a blank or "=" inside its
-// brackets, or nothing between them, stops the parse with a message box; the file is
-// then never saved over (what follows the header would be lost).
+// brackets, or nothing between them, stops the parse with a message box.
 // Writing: always UTF-8 with a byte-order mark, "[name]" and "key=value", CR LF endings.
+// A damaged file (its parse stopped; for a per-user file also stray text: keys outside any
+// section or a zero byte, which this writer never makes) is copied to "<file>.damaged" by its
+// first save, which logs one line and then writes what was read: nothing is lost unseen.
 #pragma once
 
 #include "engine/base/gString.h"
@@ -108,29 +110,46 @@ public:
     // names that do not fit in size are left out. Bytes written (0 when size < 1).
     int ListSections(char* buffer, int size) const;
     // Writes the file when dirty or forced; bytes written, 0 when nothing was written (not
-    // dirty, its load stopped at an invalid header, or the write failed). The bytes go to
-    // "<file>.tmp", are synced to the disk and the temporary file is renamed over the file,
-    // so the file on disk is always whole, old or new; a failed step keeps the old file and
-    // the dirty flag.
+    // dirty, the damaged copy or the write failed). The bytes go to "<file>.tmp", are synced
+    // to the disk and the temporary file is renamed over the file, so the file on disk is
+    // always whole, old or new; a failed step keeps the old file and the dirty flag, and is
+    // logged with the file and the reason (logError).
     int Save(bool force);
 
     const char* GetFileName() const { return m_fileName.c_str(); }
     bool IsDirty() const { return m_dirty; }
     void SetDirty() { m_dirty = true; }
     bool IsLoadComplete() const { return !m_loadStopped; }   // false after an invalid header
+    // Keys before the first header or a zero byte were read: a per-user file never holds them.
+    bool HasStrayText() const { return m_strayText; }
+    // A per-user file: stray text makes it damaged too (iniMarkUserFile).
+    void SetUserFile() { m_userFile = true; }
+    // Until the first save has kept the damaged copy.
+    bool IsDamaged() const { return m_loadStopped || (m_userFile && m_strayText); }
     int SectionCount() const { return static_cast<int>(m_order.size()); }
     gIniSection* SectionAt(int index) const { return m_order[static_cast<size_t>(index)]; }
 
 private:
     template <class Char> void Parse(const Char* text, int length);
     bool AcceptHeader(const std::string& header, gIniSection*& current);
+    // The file as it is on the disk to "<file>.damaged", logged; the damage then counts as
+    // mended. False (logged) when the copy cannot be written: the file must not be replaced.
+    bool KeepDamagedCopy();
 
     gString m_fileName;
     iniNameMap<std::unique_ptr<gIniSection>> m_sections;
     std::vector<gIniSection*> m_order;
+    std::string m_badHeader;   // the header that stopped the parse
     bool m_dirty = false;
     bool m_loadStopped = false;
+    bool m_strayText = false;
+    bool m_userFile = false;
 };
+
+// Writes bytes to "<path>.tmp", syncs it and renames it over path: the file on the disk is
+// the old one or the new one, whole. False with failure set to the step and the system's
+// reason ("a short write of p.ini.tmp (No space left on device)"); the temporary file is gone.
+bool iniWriteWhole(const char* path, const std::string& bytes, std::string& failure);
 
 // Splits the next line of text (count characters left) into key and value (views into
 // text, empty for blank lines, comments and a line beginning with "="); returns the

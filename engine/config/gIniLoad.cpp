@@ -31,9 +31,11 @@ void gINI::LoadFromMemory(const char* bytes, int size)
         std::u16string text(static_cast<size_t>(count), u'\0');
         for (int i = 0; i < count; ++i)
             text[static_cast<size_t>(i)] = static_cast<char16_t>(u[2 + 2 * i] | (u[3 + 2 * i] << 8));
+        m_strayText = m_strayText || text.find(u'\0') != std::u16string::npos;
         ParseBraskBuffer(text.data(), count);
         return;
     }
+    m_strayText = m_strayText || std::memchr(bytes, 0, static_cast<size_t>(size)) != nullptr;
     if (size >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) {
         ParseBraskBuffer(bytes + 3, size - 3);
         return;

@@ -118,13 +118,16 @@ void gINI::Parse(const Char* text, int length)
         if (key[0] == '[') {
             assignName(name, key);
             if (!AcceptHeader(name, current)) {
-                m_loadStopped = true;   // what follows is not read: never save over it
+                m_loadStopped = true;   // what follows is not read: kept aside before a save
+                m_badHeader = name.substr(0, 64);
                 return;
             }
             continue;
         }
-        if (!current)
+        if (!current) {
             current = AddSection(kIniDefaultSection);
+            m_strayText = true;
+        }
         if constexpr (sizeof(Char) == 1) {
             current->SetKey(key, value);   // made in place from the line
         } else {

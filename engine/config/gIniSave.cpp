@@ -1,8 +1,11 @@
 // Writing: UTF-8 with a byte-order mark, "[section]" and "key=value" lines, CR LF.
 #include "engine/config/gIni.h"
 
+#include "engine/base/logError.h"
 #include "engine/base/logMessage.h"
 #include "engine/files/fileApi.h"
+#include "platform/os/osFileStream.h"
+#include "platform/os/osFolders.h"
 
 #include <cstring>
 #include <string>
@@ -28,15 +31,39 @@ bool keyReadsBack(const char* name)
 
 } // namespace
 
+bool iniWriteWhole(const char* path, const std::string& bytes, std::string& failure)
+{
+    // Written beside the file, put on the disk, then moved over it: a crash or a full disk
+    // leaves the old file whole.
+    const std::string temporary = std::string(path) + ".tmp";
+    cFileBase* file = fileOpen(temporary.c_str(), 2);
+    if (!file) {
+        failure = osPathFromEngine(temporary) + " does not open for writing (" + osFileErrorText() + ")";
+        return false;
+    }
+    const int size = static_cast<int>(bytes.size());
+    const int written = fileWrite(file, bytes.data(), size);
+    const char* step = written != size ? "a short write" : !fileSync(file) ? "a failed flush" : nullptr;
+    std::string reason = step ? osFileErrorText() : "";
+    fileClose(file);
+    if (!step && !fileReplace(temporary.c_str(), path)) {
+        step = "a failed rename";
+        reason = osFileErrorText();
+    }
+    if (step) {
+        failure = std::string(step) + " of " + osPathFromEngine(temporary) + " (" + reason + ")";
+        fileDelete(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 int gINI::Save(bool force)
 {
     if (!m_dirty && !force)
         return 0;
-    if (m_loadStopped) {
-        logMessage(0, "gINI::Save: %s not saved: its reading stopped at an invalid section "
-                      "header, and saving would drop everything after it\n", m_fileName.c_str());
+    if (IsDamaged() && !KeepDamagedCopy())
         return 0;
-    }
     std::string out = "\xEF\xBB\xBF";
     for (gIniSection* section : m_order) {
         if (!sectionReadsBack(section->GetName()))
@@ -48,30 +75,12 @@ int gINI::Save(bool force)
                            section->KeyAt(i)->GetName(), section->GetName(), m_fileName.c_str());
         section->Write(out);
     }
-    // Written beside the file, put on the disk, then moved over it: a crash or a full disk
-    // leaves the old file whole. Any failure keeps the old file and the dirty flag.
-    const std::string temporary = std::string(m_fileName.c_str()) + ".tmp";
-    cFileBase* file = fileOpen(temporary.c_str(), 2);
-    if (!file) {
-        logMessage(0, "gINI::Save: %s not saved: %s does not open for writing\n",
-                   m_fileName.c_str(), temporary.c_str());
-        return 0;
-    }
-    const int size = static_cast<int>(out.size());
-    const int written = fileWrite(file, out.data(), size);
-    const bool synced = written == size && fileSync(file);
-    fileClose(file);
-    const char* failure = written != size ? "a short write"
-                          : !synced       ? "a failed flush"
-                          : !fileReplace(temporary.c_str(), m_fileName.c_str())
-                              ? "a failed rename"
-                              : nullptr;
-    if (failure) {
-        logMessage(0, "gINI::Save: %s not saved: %s of %s\n", m_fileName.c_str(), failure,
-                   temporary.c_str());
-        fileDelete(temporary.c_str());
+    std::string failure;
+    if (!iniWriteWhole(m_fileName.c_str(), out, failure)) {
+        logError("gINI::Save: %s not saved: %s", osPathFromEngine(m_fileName.c_str()).c_str(),
+                 failure.c_str());
         return 0;
     }
     m_dirty = false;
-    return written;
+    return static_cast<int>(out.size());
 }

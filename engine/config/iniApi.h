@@ -8,7 +8,7 @@
 // character): use or copy a result before four more getter calls. A getter that falls
 // back to its default returns the caller's own pointer and uses no slot.
 // Setters change memory only; the disk changes through a save flag, iniSave,
-// iniDeleteSection (a file whose reading stopped at an invalid header is never saved).
+// iniDeleteSection (a damaged file is first copied to "<file>.damaged", gIni.h).
 #pragma once
 
 #include "engine/base/gPoint.h"
@@ -68,3 +68,6 @@ gINI* iniFindFile(const char* file);   // cached object or null; never loads
 int   iniSave(const char* file);       // cached: written (forced), bytes; never used: 0
 int   iniWriteFile(gINI* ini);         // forced save; bytes written
 void  iniFreeAll();                    // drops every cached object and unsaved change
+// A per-user file: stray text in it counts as damage (gINI::SetUserFile), now and whenever it
+// is loaded again; the mark outlives iniFreeAll.
+void  iniMarkUserFile(const char* file);

@@ -12,6 +12,12 @@ iniNameMap<std::unique_ptr<gINI>>& cache()
     return files;
 }
 
+iniNameMap<bool>& userFiles()
+{
+    static iniNameMap<bool> names;
+    return names;
+}
+
 } // namespace
 
 gINI* iniGetFile(const char* file)
@@ -23,6 +29,8 @@ gINI* iniGetFile(const char* file)
         return it->second.get();
     auto ini = std::make_unique<gINI>(name);
     gINI* loaded = ini.get();
+    if (userFiles().count(std::string_view(name)))
+        loaded->SetUserFile();
     files.emplace(name, std::move(ini));
     return loaded;
 }
@@ -48,4 +56,12 @@ int iniWriteFile(gINI* ini)
 void iniFreeAll()
 {
     cache().clear();
+}
+
+void iniMarkUserFile(const char* file)
+{
+    const char* name = file ? file : "";
+    userFiles().emplace(name, true);
+    if (gINI* ini = iniFindFile(name))
+        ini->SetUserFile();
 }

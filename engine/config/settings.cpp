@@ -55,6 +55,8 @@ void profileInit()
     g_userPath = joinUserPath(g_userFolder.c_str(), "profgame.ini");
     g_playersPath = joinUserPath(g_userFolder.c_str(), "profile.ini");
     g_scoresPath = joinUserPath(g_userFolder.c_str(), "scores.ini");
+    for (const gString* path : {&g_userPath, &g_playersPath, &g_scoresPath})
+        iniMarkUserFile(path->c_str());
     const std::string folder = osPathFromEngine(g_userFolder.c_str());
     if (!g_userFolder.IsEmpty() && !osFolderExists(folder))
         osCreateFolder(folder);

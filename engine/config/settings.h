@@ -9,7 +9,8 @@
 
 // Start-up
 void profileSetUserFolder(const char* folder);   // the user folder (set by the application frame)
-// Fixes the four file paths and creates the user folder with its parents when missing.
+// Fixes the four file paths, marks the three per-user ones (iniMarkUserFile) and creates the
+// user folder with its parents when missing.
 void profileInit();
 const char* profileGetSettingsPath();   // ".\game.ini"
 const char* profileGetUserPath();       // <user folder>\profgame.ini

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,4 +111,10 @@ bool osFileSync(osFileStream* file)
         return false;
     const bool flushed = std::fflush(file->stream) == 0 && !std::ferror(file->stream);
     return flushed && fsync(fileno(file->stream)) == 0;
+}
+
+const char* osFileErrorText()
+{
+    thread_local char text[128];
+    return strerror_r(errno, text, sizeof(text));   // the GNU form: the text, maybe static
 }

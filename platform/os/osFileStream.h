@@ -28,3 +28,6 @@ bool    osFileFlush(osFileStream* file);                      // writes buffered
 // Writes buffered bytes out and waits until the system has them on the disk (fsync); false
 // when this or any earlier write or flush of the stream failed (a full disk, a size limit).
 bool    osFileSync(osFileStream* file);
+// The system's words for the reason the last failed file call of this thread gave ("No space
+// left on device"); read at once, before another call can change it.
+const char* osFileErrorText();

@@ -147,9 +147,16 @@ TEST_F(IniAtomicSaveTest, ReadOnlyFolderKeepsTheOldFileUntilItIsWritable)
     if (!LockFolder(folder.Path() / "user"))
         GTEST_SKIP() << "this file system lets every write through";
 
+    testing::internal::CaptureStderr();
     EXPECT_EQ(ini.Save(false), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ini.IsDirty());
     EXPECT_EQ(folder.Read("user/p.ini"), old) << "not truncated or written in place";
+    // The user hears of it: the file and the system's reason.
+    EXPECT_NE(said.find("user/p.ini not saved: user/p.ini.tmp does not open for writing ("),
+              std::string::npos) << said;
+    EXPECT_TRUE(said.find("Permission denied") != std::string::npos ||
+                said.find("Operation not permitted") != std::string::npos) << said;
 
     UnlockFolder(folder.Path() / "user");
     EXPECT_GT(ini.Save(false), 0) << "still dirty, so saved now";
@@ -171,11 +178,15 @@ TEST_F(IniAtomicSaveTest, ShortWriteKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
     const int written = ini.Save(false);
+    const std::string said = testing::internal::GetCapturedStderr();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(written, 0);
+    EXPECT_NE(said.find("user/p.ini not saved: a "), std::string::npos) << said;
+    EXPECT_NE(said.find("of user/p.ini.tmp (File too large)"), std::string::npos) << said;
     EXPECT_TRUE(ini.IsDirty());
     EXPECT_EQ(folder.Read("user/p.ini"), old);
     EXPECT_FALSE(folder.Exists("user/p.ini.tmp")) << "the broken temporary file is removed";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -70,21 +71,96 @@ TEST_F(IniSaveTest, FailedOpenWritesNothingAndStaysDirty)
     EXPECT_TRUE(ini.IsDirty());
 }
 
-TEST_F(IniSaveTest, FileWhoseReadingStoppedIsNeverSavedOver)
+// A damaged file is not refused for good: its first save keeps it as "<file>.damaged" (a later
+// damaged file's copy replaces it), writes one line to the error log and to standard error, and
+// saves what was read; the saves after it go on as usual. Stray text (keys before any header, a
+// zero byte) is damage only in a per-user file, whose copy alone keeps that text.
+TEST_F(IniSaveTest, ADamagedFileIsKeptAsideOnceThenSavedAsUsual)
 {
-    const std::string original = "\xEF\xBB\xBF[main]\r\nx=1\r\n[bad name]\r\ny=2\r\n[tail]\r\nz=3\r\n";
-    folder.Write("cut.ini", original);
-    logSetLevel(0);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(iniGetInt("cut.ini", "main", "x", 0), 1);
-    EXPECT_EQ(iniGetInt("cut.ini", "tail", "z", 0), 0);   // not read: after the bad header
-    EXPECT_EQ(iniSetInt("cut.ini", "main", "x", 5, true), 0);
-    EXPECT_EQ(iniSave("cut.ini"), 0);
-    iniDeleteSection("cut.ini", "main");
-    const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(folder.Read("cut.ini"), original);
-    EXPECT_NE(log.find("cut.ini not saved"), std::string::npos) << log;
-    EXPECT_TRUE(iniFindFile("cut.ini")->IsDirty());
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool userFile;
+        bool damaged;
+        std::string saved;     // after x=5 is set in [main] and saved
+        const char* logged;    // the damage named in the line
+    } cases[] = {
+        {"cut header", mark + "[main]\r\nx=1\r\n[Bob_Hard", false, true,
+         mark + "[main]\r\nx=5\r\n", "section header [Bob_Hard"},
+        {"header with a blank", mark + "[main]\r\nx=1\r\n[bad name]\r\ny=2\r\n[tail]\r\nz=3\r\n", true,
+         true, mark + "[main]\r\nx=5\r\n", "section header [bad)"},
+        {"keys before any header", "\x93\xF1q w\x01\r\n[main]\r\nx=1\r\n", true, true,
+         mark + "[main]\r\nx=5\r\n", "text outside any section"},
+        {"a zero byte", mark + "[main]\r\nx=1\r\nk=a" + std::string(1, '\0') + "b\r\n", true, true,
+         mark + "[main]\r\nx=5\r\nk=a\r\n", "text outside any section"},
+        {"keys before any header, not a per-user file", "k=v\r\n[main]\r\nx=1\r\n", false,
+         false, mark + "[braskengine_default_section]\r\nk=v\r\n[main]\r\nx=5\r\n", nullptr},
+        {"whole per-user file", mark + "[main]\r\nx=1\r\n", true, false,
+         mark + "[main]\r\nx=5\r\n", nullptr},
+    };
+    const std::string errorLog = (folder.Path() / "gerr.log").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The per-user mark outlives the cache: a file of each kind.
+        const std::string file = c.userFile ? "user/u.ini" : "user/p.ini";
+        const std::string copy = file + ".damaged";
+        folder.Write(copy, "an older damaged copy");
+        folder.Write(file, c.bytes);
+        iniFreeAll();
+        if (c.userFile)
+            iniMarkUserFile(file.c_str());
+        logSetErrorLog(true, errorLog.c_str());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(iniGetInt(file.c_str(), "main", "x", 0), 1);
+        EXPECT_EQ(iniFindFile(file.c_str())->IsDamaged(), c.damaged);
+        EXPECT_GT(iniSetInt(file.c_str(), "main", "x", 5, true), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        logSetErrorLog(false, "");
+        EXPECT_EQ(folder.Read(file), c.saved);
+        EXPECT_FALSE(iniFindFile(file.c_str())->IsDirty());
+        const std::string logged = folder.Read("gerr.log");
+        if (c.damaged) {
+            EXPECT_EQ(folder.Read(copy), c.bytes) << "replaced by this copy";
+            const std::string line = file + " is damaged (";
+            EXPECT_NE(logged.find(line), std::string::npos) << logged;
+            EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
+            EXPECT_NE(logged.find("kept as " + copy), std::string::npos) << logged;
+            EXPECT_EQ(logged.find(line), logged.rfind(line)) << "one line";
+            EXPECT_NE(said.find(line), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(folder.Read(copy), "an older damaged copy");
+            EXPECT_EQ(logged.find("damaged"), std::string::npos) << logged;
+        }
+        // Later saves go on as usual, with no second copy.
+        folder.Remove(copy);
+        EXPECT_GT(iniSetInt(file.c_str(), "main", "x", 6, true), 0);
+        EXPECT_FALSE(folder.Exists(copy));
+        iniFreeAll();
+        EXPECT_EQ(iniGetInt(file.c_str(), "main", "x", 0), 6);
+        EXPECT_FALSE(iniFindFile(file.c_str())->IsDamaged());
+        folder.Remove("gerr.log");
+    }
+}
+
+// Without its copy a damaged file is not saved over: the save fails, is logged, and the file
+// stays as it was until the copy can be written.
+TEST_F(IniSaveTest, ADamagedFileWhoseCopyCannotBeWrittenIsNotSavedOver)
+{
+    const std::string original = "\xEF\xBB\xBF[main]\r\nx=1\r\n[Bob_Ha";
+    folder.Write("user/p.ini", original);
+    std::filesystem::create_directories(folder.Path() / "user/p.ini.damaged.tmp");   // blocks the copy
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(iniSetInt("user/p.ini", "main", "x", 5, true), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(folder.Read("user/p.ini"), original);
+    EXPECT_TRUE(iniFindFile("user/p.ini")->IsDirty());
+    EXPECT_NE(said.find("user/p.ini not saved: it is damaged and its copy was not kept"),
+              std::string::npos) << said;
+    std::filesystem::remove(folder.Path() / "user/p.ini.damaged.tmp");
+    EXPECT_GT(iniSave("user/p.ini"), 0);
+    EXPECT_EQ(folder.Read("user/p.ini.damaged"), original);
+    EXPECT_EQ(folder.Read("user/p.ini"), "\xEF\xBB\xBF[main]\r\nx=5\r\n");
 }
 
 TEST_F(IniSaveTest, WriterReportsNamesItsReaderWouldRefuse)
