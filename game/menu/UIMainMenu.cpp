@@ -47,6 +47,15 @@ bool mainMenuIsAny(const UIWnd* window, std::initializer_list<const char*> names
     return false;
 }
 
+// Whether window is inside (or is) owner.
+bool mainMenuInside(const UIWnd* window, const UIWnd* owner)
+{
+    for (; window; window = window->GetParent())
+        if (window == owner)
+            return true;
+    return false;
+}
+
 // The player of the animation named by key of section "Title"; nothing for an unknown name.
 void mainMenuBindTitle(Core::cAnimationPlayer& player, const char* file, const char* key)
 {
@@ -199,11 +208,16 @@ int UIMainMenu::OnCommand(UIWnd* sender)
         DropDialog();
         return 1;
     } else if (mainMenuIs(sender, "DialogYes")) {
-        if (dialogKind == MainMenuPlayersDialog && dialog.IsOpen())
+        // A Yes from inside the players dialog is its own answer (it sends that to its owner):
+        // handing it back would bounce between the two without end.
+        if (dialogKind == MainMenuPlayersDialog && dialog.IsOpen() &&
+            !mainMenuInside(sender, dialog.GetWindow()))
             return dialog.GetWindow()->OnCommand(sender);
         const int32_t kind = dialogKind;
         DropDialog();
-        if (kind == MainMenuExitDialog) {
+        if (kind == MainMenuPlayersDialog) {
+            UpdatePlayerInfo();
+        } else if (kind == MainMenuExitDialog) {
             exitRequested = 1;
         } else if (kind == MainMenuUrlDialog) {
             const char* url = iniGetString(kMainMenuGameIni, "URL", "url", "");

@@ -47,7 +47,9 @@ protected:
     }
     // The player "Ann" stored before the start (none with noPlayer), the demo game started, the
     // main menu shown; null when it never came.
-    UIMainMenu* Reach(bool noPlayer = false, const std::string& testIni = "")
+    // With playersLayout the demo's "data/menu/players.ini" is replaced by it.
+    UIMainMenu* Reach(bool noPlayer = false, const std::string& testIni = "",
+                      const std::string& playersLayout = "")
     {
         if (!noPlayer) {
             gPlayerList.AddPlayer(u"Ann");
@@ -55,8 +57,14 @@ protected:
             gPlayerList.Save();
             gPlayerList = cPlayerList();
         }
-        if (!LaunchOnDemoData(testIni))
+        if (!playersLayout.empty()) {
+            LinkDemoDataWithOwnMenu({"players.ini"});
+            work.Write("data/menu/players.ini", playersLayout);
+            if (!Launch(testIni))
+                return nullptr;
+        } else if (!LaunchOnDemoData(testIni)) {
             return nullptr;
+        }
         UIMainMenu* menu = StepUntil<UIMainMenu>(kMainMenuReachSteps);
         if (!menu || !StepUntilShown(menu))
             return nullptr;
@@ -337,6 +345,38 @@ TEST_F(MainMenu, SelectPlayerAndCancelFromThePlayersDialogRefreshThePad)
         gPlayerList.SelectByName(u"Ann");
         menu->UpdatePlayerInfo();
         EXPECT_EQ(PadName(menu), u"Ann");
+    }
+}
+
+// A players layout with a Yes button of its own: that Yes (by Enter or a press) is the dialog's
+// answer, which closes it and refreshes the pad; it used to bounce between the dialog and the
+// menu until the stack ran out.
+TEST_F(MainMenu, ThePlayersDialogsOwnYesClosesItByEnterAndByAPress)
+{
+    const std::string layout = readFileBytes(std::string(BRASK_DATA_DIR) + "/menu/players.ini") +
+                               "\n[DialogYes]\ntype=sprite\nstage=1\nx=24\ny=420\nxs=120\nys=40\n"
+                               "normal=data/menu/dialog_btn_n.png\nname=#DIALOG_YES\n";
+    UIMainMenu* menu = Reach(false, "", layout);
+    ASSERT_NE(menu, nullptr);
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "a press");
+        ASSERT_TRUE(Open(menu, "ChangePlayer"));
+        ASSERT_EQ(menu->dialogKind, Menu::MainMenuPlayersDialog);
+        UIWnd* yes = menu->dialog.GetWindow()->FindChild("DialogYes");
+        ASSERT_NE(yes, nullptr) << "the layout's own button";
+        gPlayerList.AddPlayer(u"Bo");
+        gPlayerList.SelectByName(u"Bo");
+        if (byEnter)
+            Key(kMainMenuKeyEnter);
+        else
+            Click(yes);
+        EXPECT_FALSE(menu->dialog.IsOpen());
+        EXPECT_EQ(menu->dialogKind, Menu::MainMenuNoDialog);
+        EXPECT_EQ(PadName(menu), u"Bo") << "the pad refreshed";
+        Step();
+        EXPECT_EQ(ScreenAs<UIMainMenu>(), menu);
+        gPlayerList.SelectByName(u"Ann");
+        gPlayerList.DeletePlayer(gPlayerList.FindPlayer(u"Bo"));
     }
 }
 
