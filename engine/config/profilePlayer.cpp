@@ -113,7 +113,7 @@ void profileGetPlayerFloat(const char* prefix, const char* name, float* out, flo
         return;
     }
     const float value = static_cast<float>(parseDouble(text));
-    *out = (value < min || value > max) ? def : value;
+    *out = (value >= min && value <= max) ? value : def;   // "nan" is in no range
 }
 
 void profileGetPlayerString(const char* prefix, const char* name, char* buffer, int size)

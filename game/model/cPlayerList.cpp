@@ -1,6 +1,7 @@
 // The players list and its section in the per-user settings file.
 #include "game/model/cPlayerList.h"
 
+#include "engine/base/logMessage.h"
 #include "engine/base/strConvert.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
@@ -143,6 +144,9 @@ void cPlayerList::Load()
     names.Clear();
     int amount = 0;
     profileGetInt(kPlayersSection, "amount", &amount, 0);
+    int stored = 0;
+    profileGetInt(kPlayersSection, "current", &stored, 0);
+    int index = -1;   // the stored current player's place in the names kept
     const int count = amount < kMaxPlayers ? amount : kMaxPlayers;
     for (int i = 0; i < count; ++i) {
         char key[16];
@@ -152,12 +156,17 @@ void cPlayerList::Load()
         profileGetString(kPlayersSection, key, utf8, sizeof(utf8), "");
         char16_t wide[kPlayerNameUnits + 1];
         strUtf8ToWideBuf(utf8, wide, kPlayerNameUnits + 1);
+        // A name that would not read back names profile sections that break the profile file
+        // for every player (a blank in a header stops its reading): left out.
+        if (wide[0] && (!playerNameReadsBack(wide) || playerNameIsModeSection(wide))) {
+            logPrint("[cPlayerList] %s of the players list is left out: its name would not read back",
+                     key);
+            continue;
+        }
+        if (i == stored)
+            index = names.Count();
         pushPlayerName(names, wide);
     }
-    int index = 0;
-    profileGetInt(kPlayersSection, "current", &index, 0);
-    if (amount <= 0)
-        index = -1;
     const char16_t* name = GetName(index);
     const int length = wstrLength(name);
     if (index >= 0 && index < names.Count() && length >= 1 && length <= kMaxPlayerNameLength &&
@@ -168,8 +177,10 @@ void cPlayerList::Load()
 
 void cPlayerList::Save()
 {
-    profileSetInt(kPlayersSection, "release", 1, true);
-    profileSetInt(kPlayersSection, "amount", names.Count(), true);
+    // One write at the end: a list saved key by key could be cut between its amount and its
+    // names.
+    profileSetInt(kPlayersSection, "release", 1, false);
+    profileSetInt(kPlayersSection, "amount", names.Count(), false);
     for (int i = 0; i < names.Count(); ++i) {
         char key[16];
         strPrintf(key, sizeof(key), "player%d", i + 1);

@@ -25,8 +25,9 @@ public:
     cPlayerList(cPlayerList&&) noexcept;
     cPlayerList& operator=(cPlayerList&&) noexcept;
 
-    // Reads the list when `release` is set (at most 8 names, each cut to 10 characters),
-    // then selects `current` when it names a player of 1..8 characters.
+    // Reads the list when `release` is set (at most 8 names, each cut to 10 characters; a name
+    // AddPlayer would refuse for not reading back is left out and logged), then selects
+    // `current` when it names a player of 1..8 characters.
     void Load();
     // Writes the list, then saves the current player's profile (part 0).
     void Save();

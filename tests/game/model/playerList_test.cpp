@@ -1,5 +1,6 @@
 // The players list: names accepted and refused, selection, deletion, its section in the
 // per-user settings file, and the profile it owns.
+#include "engine/config/gIni.h"
 #include "profileTestKit.h"
 
 #include "engine/base/strConvert.h"
@@ -160,6 +161,39 @@ TEST_F(PlayerListTest, LoadReadsAtMostEightNames)
     EXPECT_EQ(gPlayerList.GetCount(), 8);
     EXPECT_EQ(gPlayerList.GetCurrent(), 1);
     EXPECT_STREQ(cProfile::Instance()->name.c_str(), "P2");
+}
+
+// A name that would not read back from the profile file (its sections would stop the file's
+// reading for every player) is left out; the current player is the one the list named.
+TEST_F(PlayerListTest, LoadLeavesOutNamesThatWouldNotReadBack)
+{
+    const struct {
+        const char* players;
+        int count;
+        const char16_t* current;   // null: none
+    } cases[] = {
+        {"player1=A b\nplayer2=Bo\nplayer3=X_Normal\nplayer4=Cy\ncurrent=3\namount=4\n", 2, u"Cy"},
+        {"player1=Bo\nplayer2=[x]\ncurrent=1\namount=2\n", 1, nullptr},
+        // Cut to 10 characters, the name would end in blanks, which a reading drops.
+        {"player1=Bob\f\f\f\f\f\f\fXY\nplayer2=Bo\ncurrent=1\namount=2\n", 1, u"Bo"},
+        {"player1=Bo\nplayer2=Cy\ncurrent=1\namount=2\n", 2, u"Cy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        work.Write("user/profgame.ini", std::string("[Players]\nrelease=1\n") + c.players);
+        iniFreeAll();
+        gPlayerList = cPlayerList();
+        gPlayerList.Load();
+        EXPECT_EQ(gPlayerList.GetCount(), c.count);
+        if (c.current) {
+            EXPECT_EQ(std::u16string(gPlayerList.GetName(gPlayerList.GetCurrent())), c.current);
+        } else {
+            EXPECT_EQ(gPlayerList.GetCurrent(), -1);
+        }
+        gPlayerList.Save();
+        iniFreeAll();
+        EXPECT_TRUE(iniGetFile(profileGetPlayersPath())->IsLoadComplete());
+    }
 }
 
 TEST_F(PlayerListTest, LoadSelectsOnlyAPlayerItFinds)

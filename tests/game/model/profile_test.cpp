@@ -195,6 +195,22 @@ TEST_F(ProfileTest, ValuesOutOfRangeMissingOrEmptyLoadTheDefaults)
     EXPECT_TRUE(p.collectionNew.At(0).At(1));
 }
 
+// A volume that is not a number is in no range: the default, as for one out of range.
+TEST_F(ProfileTest, VolumesThatAreNotNumbersLoadTheDefaults)
+{
+    for (const char* text : {"nan", "-nan", "NaN(1)"}) {
+        SCOPED_TRACE(text);
+        work.Write("user/profile.ini", std::string("[Ann]\nAnn_music=") + text +
+                                           "\nAnn_sound=" + text + "\n");
+        iniFreeAll();
+        cProfile p;
+        p.SetName("Ann");
+        p.ProfileLoad(0);
+        EXPECT_FLOAT_EQ(p.music, 0.7f);
+        EXPECT_FLOAT_EQ(p.sound, 1.0f);
+    }
+}
+
 TEST_F(ProfileTest, SectionOfAnotherVersionIsWipedAndRewritten)
 {
     work.Write("user/profile.ini", "[Ann]\nAnn_version=3\nAnn_music=0.2\nAnn_tips5=1\n"
