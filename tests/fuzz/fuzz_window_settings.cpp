@@ -8,6 +8,7 @@
 #include "engine/app/appWindow.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/settings.h"
+#include "platform/os/osFolders.h"
 #include "platform/os/osMessageBox.h"
 
 #include <cstddef>
@@ -21,8 +22,9 @@ namespace {
 
 bool PrepareSettingsFolder()
 {
-    char pattern[] = "/tmp/fuzz-window-settings-XXXXXX";
-    if (!mkdtemp(pattern))
+    // The system's temporary folder ($TMPDIR: a memory file system makes the saves' syncs cheap).
+    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-window-settings-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
         return false;
     std::filesystem::current_path(pattern);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -42,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool ready = PrepareSettingsFolder();
     if (!ready || size > (1u << 14))
         return 0;
-    std::ofstream(profileGetUserPath(), std::ios::binary)
+    // The engine path has backslashes: the file goes where the game reads it.
+    std::ofstream(osPathFromEngine(profileGetUserPath()), std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     iniFreeAll();
     appReadWindowSettings();
