@@ -4,6 +4,7 @@
 //
 // The target runs in a folder of its own (made the working folder); the user folder is "user".
 #include "engine/app/appState.h"
+#include "fuzz_temp.h"
 #include "engine/app/appVersion.h"
 #include "engine/app/appWindow.h"
 #include "engine/config/iniApi.h"
@@ -21,10 +22,8 @@ namespace {
 
 bool PrepareSettingsFolder()
 {
-    char pattern[] = "/tmp/fuzz-window-settings-XXXXXX";
-    if (!mkdtemp(pattern))
+    if (!fuzzEnterTempFolder("fuzz-window-settings"))
         return false;
-    std::filesystem::current_path(pattern);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
     appBraskEngineInit(BRASKENGINE_VERSION);
