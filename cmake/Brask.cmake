@@ -116,6 +116,15 @@ function(brask_test label)
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+    # The placeholder that stands for a program not built carries the label too, so that a
+    # run filtered by it fails instead of running fewer tests.
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_not_built.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+"if(NOT EXISTS [==[$<TARGET_FILE:${name}>]==])
+  set_tests_properties([==[${name}_NOT_BUILT]==] PROPERTIES LABELS [==[${label}]==])
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
     return()
   endif()
   # The suites are listed when CTest starts, again whenever the program was rebuilt.
@@ -125,6 +134,7 @@ function(brask_test label)
   file(GENERATE OUTPUT ${include_file} CONTENT
 "if(NOT EXISTS [==[${exe}]==])
   add_test([==[${prefix}:NOT_BUILT]==] [==[${exe}]==])
+  set_tests_properties([==[${prefix}:NOT_BUILT]==] PROPERTIES LABELS [==[${label}]==])
   return()
 endif()
 if(NOT EXISTS [==[${tests_file}]==] OR

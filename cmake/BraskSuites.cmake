@@ -1,6 +1,7 @@
 # Run by CTest before the tests (see brask_test): lists a test program's cases and writes
 # one CTest test per GoogleTest suite, "<prefix>:<suite>", which runs that suite's cases in
-# one process (--gtest_filter=<suite>.*).
+# one process (--gtest_filter=<suite>.*); a suite whose every case skipped is reported as
+# skipped (the programs' main ends with 77 then, tests/support/gtestMain.cpp).
 #
 # brask_write_suite_tests(EXECUTABLE <file> PREFIX <prefix> LABEL <label>
 #                         WORKING_DIRECTORY <dir> TIMEOUT <seconds> OUTPUT <file>
@@ -36,6 +37,7 @@ function(brask_write_suite_tests)
       "add_test([==[${test}]==] [==[${ARG_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${test}]==] PROPERTIES LABELS [==[${ARG_LABEL}]==]"
       " WORKING_DIRECTORY [==[${ARG_WORKING_DIRECTORY}]==] TIMEOUT ${ARG_TIMEOUT}"
+      " SKIP_RETURN_CODE 77"
       " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==])\n")
   endforeach()
   file(WRITE ${ARG_OUTPUT} "${script}")

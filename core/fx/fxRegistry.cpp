@@ -118,7 +118,7 @@ void LoadPyroEffects()
         const std::string file = iniGetString(r.iniPath, section, "name", "");
         if (file.empty())
             continue;
-        std::printf("\n%s\n", file.c_str());
+        std::printf("%s\n", file.c_str());
         AddParticleDesc(section, file.c_str());
     }
 }

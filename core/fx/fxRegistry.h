@@ -11,7 +11,7 @@ namespace FxManager {
 
 // The particle library (pyroLoadLibrary), then every section of "data/fx/pyroeffects.ini" other
 // than [main] with a non-empty `name`, in file order, registered as (section, name); each file
-// path is printed as "\n%s\n". Once per run: later calls return at once.
+// path is printed on a line of its own. Once per run: later calls return at once.
 void LoadPyroEffects();
 // Empties the registry (descriptors, name index, the INI path); the next use reads the effects
 // file again. Loaded particle files are released (each goes with its last instance).

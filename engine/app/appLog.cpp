@@ -30,6 +30,7 @@ const char* logLevelFilePath()
 void logInitLevel()
 {
     cFileManager::Instance();
+    dbgSetOutput(iniGetInt(kGameIni, "engine", "DebugOutput", 0) != 0);
     if (logGetLevel() != kLogLevelUnread)
         return;
     logSetLevel(1);

@@ -1,7 +1,8 @@
 // The frame's part of the engine logs (logMessage.h has the outputs themselves).
 #pragma once
 
-// Creates the file manager, then reads the console level once: [BraskEngine] verbose of
+// Creates the file manager, switches the debugger output by "game.ini" [engine] DebugOutput
+// (default 0: off), then reads the console level once: [BraskEngine] verbose of
 // "BraskEngine.ini" in the user folder, default 0 (the level is 1 while it is read).
 void logInitLevel();
 const char* logLevelFilePath(); // the user folder, "/" and "BraskEngine.ini"

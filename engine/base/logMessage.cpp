@@ -3,6 +3,7 @@
 #include "engine/base/gString.h"
 #include "platform/os/osDebug.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@ namespace {
 
 int g_level = kLogLevelUnread;
 bool g_printing = false;
+std::atomic<bool> g_debugOutput{false}; // read by the streaming thread too
 
 bool g_errorLogEnabled = false;
 gString g_errorLogPath;
@@ -101,8 +103,20 @@ void logFormatTime(char* buffer, int size)
                   local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+void dbgSetOutput(bool enabled)
+{
+    g_debugOutput.store(enabled, std::memory_order_relaxed);
+}
+
+bool dbgGetOutput()
+{
+    return g_debugOutput.load(std::memory_order_relaxed);
+}
+
 void dbgPrintf(const char* format, ...)
 {
+    if (!g_debugOutput.load(std::memory_order_relaxed))
+        return;
     char text[1000];
     va_list args;
     va_start(args, format);

@@ -1,6 +1,7 @@
 // The engine's three diagnostic outputs: the console log (levels), the error log
 // "gerr.log" and the debugger trace. The application frame sets the console level
-// (logInitLevel reads it from "BraskEngine.ini") and the error log's path and flag.
+// (logInitLevel reads it from "BraskEngine.ini"), the debugger trace's switch and the error
+// log's path and flag.
 #pragma once
 
 constexpr int kLogLevelUnread = -12345;   // no level read yet: nothing is printed
@@ -24,5 +25,8 @@ bool logOpen();
 void logFormatTime(char* buffer, int size);
 
 // Formats the text (cut to 997 characters), appends CR LF and sends it to the debugger
-// output of the platform.
+// output of the platform, which is the console here: so only while the debug output is on.
 void dbgPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Switches the debugger output on or off (off until switched on).
+void dbgSetOutput(bool enabled);
+bool dbgGetOutput();

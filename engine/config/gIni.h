@@ -96,7 +96,7 @@ public:
     ~gINI();
 
     // Reads the whole file through the file layer; a missing or empty file logs
-    // "Cannot load ini from file (%s)" at level 0 and leaves the object empty.
+    // "Cannot load ini from file (%s)" and a line end at level 0 and leaves the object empty.
     void Load();
     // Decodes bytes (byte-order mark, UTF-8 check, code page 1251) and parses them.
     void LoadFromMemory(const char* bytes, int size);

@@ -14,7 +14,7 @@ void gINI::Load()
     void* buffer = nullptr;
     const int size = fileReadAll(m_fileName.c_str(), &buffer);
     if (size <= 0) {
-        logMessage(0, "Cannot load ini from file (%s)", m_fileName.c_str());
+        logMessage(0, "Cannot load ini from file (%s)\n", m_fileName.c_str());
         return;
     }
     LoadFromMemory(static_cast<const char*>(buffer), size);

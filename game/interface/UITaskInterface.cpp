@@ -145,7 +145,7 @@ void UITaskInterface::PlayIntro(int ms)
     }
     if (introIndex < visibleCount && introIndex < rows.Count()) {
         ++introIndex;
-        char track[16];
+        char track[24]; // "<int>_Task"
         std::snprintf(track, sizeof(track), "%d_Task", introIndex);
         intro->SelectTrack(track);
         introTime = intro->GetTrackStart();

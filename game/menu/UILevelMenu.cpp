@@ -61,7 +61,7 @@ template <class Table> int LevelValue(Table& table, cProfile* profile, int level
 
 void HoldTrack(Core::UINewAnimWnd* back, int number)
 {
-    char track[16];
+    char track[24]; // "level<int>"
     std::snprintf(track, sizeof(track), "level%02d", number);
     back->HoldTrackStart(track);
 }

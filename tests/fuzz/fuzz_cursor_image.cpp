@@ -1,6 +1,7 @@
 // Fuzz target: cursor and icon images, through the platform's full image decode (every format
 // the decoder knows). The input is an image file; it becomes a cursor (hot spot from its first
 // bytes), made current, and the window's icon, on SDL's offscreen video driver.
+#include "fuzz_temp.h"
 #include "platform/os/osCursor.h"
 #include "platform/os/osIcon.h"
 #include "platform/os/osMessageBox.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool ready = PrepareImageWindow();
     if (!ready || size > (1u << 20))
         return 0;
-    static const std::string path = "/tmp/brask-fuzz-cursor-" + std::to_string(getpid());
+    const std::string& path = fuzzTempFile("brask-fuzz-cursor");
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return 0;

@@ -8,6 +8,7 @@
 // test levels joined the same way (tests/fuzz/level_seeds.sh writes them).
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
+#include "fuzz_temp.h"
 #include "fuzz_graphics.h"
 #include "game/map/cMap.h"
 #include "game/map/mapLevel.h"
@@ -34,10 +35,8 @@ const char* const kFuzzFiles[] = {"data/maps/1/map.ini", "data/maps/1/balance.in
 
 bool PrepareLevelFolder()
 {
-    char pattern[] = "/tmp/fuzz-level-load-XXXXXX";
-    if (!mkdtemp(pattern))
+    if (!fuzzEnterTempFolder("fuzz-level-load"))
         return false;
-    std::filesystem::current_path(pattern);
     std::filesystem::create_directories("data/maps/1");
     std::filesystem::create_directories("data/person");
     osClockSetManual(true);

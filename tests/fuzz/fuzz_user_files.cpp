@@ -4,6 +4,7 @@
 // game/model tests).
 //
 // The target runs in a folder of its own (made the working folder); the user folder is "user".
+#include "fuzz_temp.h"
 #include "platform/os/osMessageBox.h"
 #include "tests/fuzz/userFilesRoundTrip.h"
 
@@ -19,10 +20,8 @@ namespace {
 bool PrepareUserFolder()
 {
     // The system's temporary folder ($TMPDIR: a memory file system makes the saves' syncs cheap).
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-user-files-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    if (!fuzzEnterTempFolder("fuzz-user-files"))
         return false;
-    std::filesystem::current_path(pattern);
     osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
     profileSetUserFolder("user");
     profileInit();

@@ -3,6 +3,7 @@
 // desktop and made (on SDL's offscreen driver), and closing it writes the settings back.
 //
 // The target runs in a folder of its own (made the working folder); the user folder is "user".
+#include "fuzz_temp.h"
 #include "engine/app/appState.h"
 #include "engine/app/appVersion.h"
 #include "engine/app/appWindow.h"
@@ -22,11 +23,8 @@ namespace {
 
 bool PrepareSettingsFolder()
 {
-    // The system's temporary folder ($TMPDIR: a memory file system makes the saves' syncs cheap).
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-window-settings-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    if (!fuzzEnterTempFolder("fuzz-window-settings"))
         return false;
-    std::filesystem::current_path(pattern);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return OS_IDOK; });
     appBraskEngineInit(BRASKENGINE_VERSION);

@@ -1,7 +1,8 @@
 // The test programs' entry. A test that ends the process through exit() would otherwise
 // leave its program with the code it chose (often 0) and the rest of its tests unrun, which
 // CTest counts as passed; here such an exit fails the program instead. Death-test children
-// (other processes) are left alone.
+// (other processes) are left alone. A run whose every test was skipped ends with
+// kSkippedExitCode, which CTest reports as a skip (SKIP_RETURN_CODE), not as a pass.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr int kSkippedExitCode = 77;
 
 pid_t g_mainPid = 0;
 bool g_finished = false;
@@ -37,5 +40,8 @@ int main(int argc, char** argv)
         std::atexit(onExit);
     const int result = RUN_ALL_TESTS();
     g_finished = true;
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    if (result == 0 && run.skipped_test_count() > 0 && run.successful_test_count() == 0)
+        return kSkippedExitCode;
     return result;
 }

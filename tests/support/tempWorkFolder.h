@@ -3,6 +3,9 @@
 // another, so changing the working folder is safe.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,9 +40,15 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
 
     // Writes bytes to a path relative to the folder ("/" separators), making its folders.
+    // A path that leads out of the folder through a link (a linked data folder) fails the test
+    // and writes nothing: a test writes only into its own folder.
     void Write(const std::string& relative, const std::string& bytes) const
     {
         const std::filesystem::path file = m_path / relative;
+        if (!Inside(file)) {
+            ADD_FAILURE() << relative << " leads out of the test's folder through a link";
+            return;
+        }
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
@@ -57,6 +66,17 @@ public:
     }
 
 private:
+    // Whether the path, its links followed, stays in the folder.
+    bool Inside(const std::filesystem::path& path) const
+    {
+        std::error_code rootError, pathError;
+        const std::filesystem::path root = std::filesystem::canonical(m_path, rootError);
+        const std::filesystem::path real = std::filesystem::weakly_canonical(path, pathError);
+        if (rootError || pathError)
+            return false;
+        return std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first == root.end();
+    }
+
     std::filesystem::path m_previous;
     std::filesystem::path m_path;
 };

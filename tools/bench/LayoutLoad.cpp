@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,10 +72,15 @@ UIWnd* LoadScreen()
 {
     auto* screen = new UIWnd();
     screen->Load(kFile, "Main");
-    for (int i = 0; i < kSprites; ++i)
-        uiCreateChildFromIni(screen, kFile, ("S" + std::to_string(i)).c_str(), true);
-    for (int i = 0; i < kTexts; ++i)
-        uiCreateChildFromIni(screen, kFile, ("T" + std::to_string(i)).c_str(), true);
+    char name[16]; // "S<n>", "T<n>" (built by snprintf: g++ 12 warns wrongly of "S" + to_string)
+    for (int i = 0; i < kSprites; ++i) {
+        std::snprintf(name, sizeof name, "S%d", i);
+        uiCreateChildFromIni(screen, kFile, name, true);
+    }
+    for (int i = 0; i < kTexts; ++i) {
+        std::snprintf(name, sizeof name, "T%d", i);
+        uiCreateChildFromIni(screen, kFile, name, true);
+    }
     return screen;
 }
 

@@ -26,7 +26,7 @@ TEST_F(FxRegistryTest, EffectsFileRegistersNamedSectionsInFileOrder)
 {
     ::testing::internal::CaptureStdout();
     LoadPyroEffects();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\ndata/fx/z.ptc\n\ndata/fx/a.ptc\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "data/fx/z.ptc\ndata/fx/a.ptc\n");
     EXPECT_STREQ(GetPyroEffectsIni(), "data/fx/pyroeffects.ini");
     ASSERT_EQ(GetParticleDescCount(), 2);
     EXPECT_STREQ(GetParticleDesc(0)->m_name, "Zeta");
@@ -128,7 +128,7 @@ TEST_F(FxRegistryTest, RegistryFromTheSpecExampleAndItsNameIndex)
     iniFreeAll();
     ::testing::internal::CaptureStdout();
     LoadPyroEffects();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\ndata/fx/b.ptc\n\ndata/fx/a.ptc\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "data/fx/b.ptc\ndata/fx/a.ptc\n");
     ASSERT_EQ(GetParticleDescCount(), 2);
     EXPECT_EQ(GetParticleDescInNameOrder(0), 1) << "a";
     EXPECT_EQ(GetParticleDescInNameOrder(1), 0) << "b";

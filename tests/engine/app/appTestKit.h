@@ -70,6 +70,7 @@ protected:
         appFrame() = sAppFrame{}; // a new process's frame: active, no window
         appDoneEngine();
         logSetLevel(kLogLevelUnread);
+        dbgSetOutput(false);
     }
 
     void WriteGameIni(const std::string& body) const { work.Write("game.ini", body); }

@@ -140,6 +140,29 @@ TEST_F(AppStartup, ConsoleLevelComesFromTheUserFoldersEngineFile)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "zero\ntwo\n");
 }
 
+// The debugger output reaches stderr only while game.ini's [engine] DebugOutput asks for it.
+TEST_F(AppStartup, DebugOutputReachesTheConsoleOnlyWhenTheSettingAsks)
+{
+    const struct {
+        const char* engineSection;
+        const char* printed;
+    } cases[] = {
+        {"", ""},
+        {"[engine]\nDebugOutput=0\n", ""},
+        {"[engine]\nDebugOutput=1\n", "Sound fully loaded into buffer (BUFFER LOST) 7\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.engineSection);
+        WriteGameIni(std::string("[main]\npath=DemoGame\n") + c.engineSection);
+        iniFreeAll();
+        logSetLevel(kLogLevelUnread);
+        logInitLevel();
+        testing::internal::CaptureStderr();
+        dbgPrintf("Sound fully loaded into buffer (BUFFER LOST) %d", 7);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed);
+    }
+}
+
 TEST_F(AppStartup, ErrorLogIsWrittenToTheTemporaryFolderOnlyWhenEnabled)
 {
     WriteGameIni("[main]\nname=Demo\npath=DemoGame\nlog=1\n");

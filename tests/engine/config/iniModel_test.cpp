@@ -67,7 +67,7 @@ TEST_F(IniModelTest, MissingFileIsEmptyAndLogged)
     logSetLevel(0);
     testing::internal::CaptureStdout();
     gINI ini("no-such-file.ini");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cannot load ini from file (no-such-file.ini)");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cannot load ini from file (no-such-file.ini)\n");
     EXPECT_EQ(ini.SectionCount(), 0);
     EXPECT_EQ(ini.FindSection("main"), nullptr);
     EXPECT_EQ(ini.FindSection(nullptr), nullptr);

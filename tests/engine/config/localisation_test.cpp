@@ -1,6 +1,7 @@
 // The localisation singleton over files: loading, the lookup chain with the legacy file,
 // result buffers, language changes and reloads.
 #include "engine/base/cSingleton.h"
+#include "engine/base/logMessage.h"
 #include "engine/config/cLocalisation.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/locText.h"
@@ -86,8 +87,10 @@ TEST_F(LocalisationTest, LookupChain)
 TEST_F(LocalisationTest, LegacyFileSwitchedOff)
 {
     folder.Write("game.ini", "\xEF\xBB\xBF[engine]\r\nLegacyTranslation=0\r\n");
+    dbgSetOutput(true); // the note goes to the debugger output
     testing::internal::CaptureStderr();
     locGetInstance();
+    dbgSetOutput(false);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Legacy translation.ini disabled!"),
               std::string::npos);
     EXPECT_EQ(Text("#LEGACY_ONLY"), u"<default>");

@@ -5,7 +5,7 @@
 // machine's Mesa software rasterizer: another driver or version draws other bytes, and the
 // hashes are then recorded again from the code before the change).
 // BRASK_RECORD_FRAMES=<folder> prints the hashes of this machine's frames and writes them
-// there as PNG files instead of comparing.
+// there as PNG files instead of comparing: the tests then report a skip.
 #include "game/scenario/levelFrameScenario.h"
 #include "tools/bench/levelSceneKit.h"
 
@@ -32,18 +32,27 @@ uint64_t frameHash(const std::vector<uint32_t>& pixels)
     return hash;
 }
 
-// Compares a frame with its recorded hash, or records it.
+std::string hexHash(uint64_t hash)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016" PRIx64 "ull", hash);
+    return text;
+}
+
+// Compares a frame with its recorded hash, or records it (and the test reports a skip).
 void checkFrame(const std::string& what, int width, int height, const std::vector<uint32_t>& pixels,
                 uint64_t expected)
 {
     ASSERT_EQ(pixels.size(), size_t(width) * size_t(height)) << what;
     const uint64_t hash = frameHash(pixels);
     if (const char* folder = std::getenv("BRASK_RECORD_FRAMES")) {
-        std::printf("%s: 0x%016" PRIx64 "ull\n", what.c_str(), hash);
+        std::printf("%s: %s\n", what.c_str(), hexHash(hash).c_str());
         benchWritePng(std::string(folder) + "/" + what + ".png", width, height, pixels);
-        return;
+        GTEST_SKIP() << "frames recorded into " << folder << ", not compared";
     }
-    EXPECT_EQ(hash, expected) << what << " differs from the recorded frame";
+    if (hash != expected)
+        ADD_FAILURE() << "frame " << what << " differs from the recorded frame: drawn "
+                      << hexHash(hash) << ", recorded " << hexHash(expected);
 }
 
 struct sLevelFrames {

@@ -16,7 +16,7 @@ TEST_F(FxManagerTest, InitReadsTheRegistryAgainAndMakesBothEffectSets)
     ::testing::internal::CaptureStdout();
     FxManager::Init();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "\ndata/fx/particles/firework.ptc\n\ndata/fx/particles/flare.ptc\n");
+              "data/fx/particles/firework.ptc\ndata/fx/particles/flare.ptc\n");
     EXPECT_EQ(FxManager::GetParticleDescCount(), 2);
     EXPECT_EQ(FxManager::FindParticleDesc("Extra", false), -1) << "the registry was emptied";
     ASSERT_NE(FxManager::gFireWorks, nullptr);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,19 @@ public:
         ++draws;
         return 0;
     }
-    void OnEvent(const Game::cEvent& event) override { heard.push_back({event.type, event.param0}); }
+    void OnEvent(const Game::cEvent& event) override
+    {
+        heard.push_back({event.type, event.param0});
+        if (onEvent)
+            onEvent();
+    }
 
     int restarts = 0;
     int draws = 0;
     std::vector<int> moves;
     std::vector<std::string> commands;
     std::vector<std::pair<int, int>> heard; // type, param0
+    std::function<void()> onEvent;          // called as each event is heard
 };
 
 class InterfaceRoot : public ::testing::Test {
@@ -301,6 +308,14 @@ TEST_F(InterfaceRoot, EventsReachTheChildObserversFirst)
     event.param0 = 5;
     root->OnEvent(event);
     EXPECT_EQ(tasks.heard, (std::vector<std::pair<int, int>>{{31, 5}}));
+
+    // The root handles a shown tip itself: the child hears it before that handling.
+    std::vector<bool> rootSawTheTip;
+    tasks.onEvent = [&] { rootSawTheTip.push_back(root->tipShown); };
+    ASSERT_FALSE(root->tipShown);
+    root->OnEvent(Game::cEvent(GameEvent::TipShown));
+    EXPECT_EQ(rootSawTheTip, std::vector<bool>{false}) << "the child first";
+    EXPECT_TRUE(root->tipShown);
 }
 
 TEST_F(InterfaceRoot, TheMouseFocusesThePanelUnderIt)

@@ -156,8 +156,8 @@ TEST_F(LevelStatistics, LoadsTheDemoLayoutMovedByTheSideOffset)
 }
 
 // Over (won, stars, medal score): 40 updates of fade, then 40 per count (the time line at once
-// without a medal score); star i flies as states 2, 3, 4 begin while i is below the stars; the
-// final numbers.
+// without a medal score); half way through each count its line shows half its number; star i
+// flies as states 2, 3, 4 begin while i is below the stars; the final numbers.
 TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
 {
     const struct {
@@ -178,12 +178,29 @@ TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
         EXPECT_FALSE(statistics->FindChild("StatisticsOK")->IsHidden());
         EXPECT_TRUE(statistics->FindChild("PlayerName")->IsHidden());
 
+        // The number each counting state shows in and the number it counts to.
+        const struct {
+            int state;
+            const char* number;
+            int target;
+        } counts[] = {{3, "LevelScoreNum", 130},
+                      {4, "ResourcesScoreNum", 47},
+                      {5, "TimeScoreNum", c.medal},
+                      {6, "TotalScoreNum", 177 + c.medal}};
         std::vector<int> lengths;
         std::vector<int> launchedAt; // the state in which each star left
         int launched[3] = {0, 0, 0};
         for (int state = 0; statistics->state < 7 && lengths.size() < 8;) {
-            const int updates = UpdatesInState();
-            ASSERT_GT(updates, 0);
+            int updates = 0;
+            for (state = statistics->state; statistics->state == state && updates < 200; ++updates) {
+                statistics->Update(kStatisticsStep);
+                for (const auto& count : counts)
+                    if (count.state == state && updates + 1 == 20 && statistics->state == state)
+                        EXPECT_NEAR(std::stoi(statisticsText(statistics, count.number)),
+                                    c.won ? count.target / 2 : 0, 1)
+                            << count.number << " half way through its count";
+            }
+            ASSERT_LT(updates, 200);
             lengths.push_back(updates);
             state = statistics->state;
             for (int i = 0; i < 3; ++i)
@@ -231,14 +248,15 @@ TEST_F(LevelStatistics, TheCountSoundPlaysWhileATargetIsAboveZero)
     UILevelStatistics* statistics = Statistics();
     const sSound* sound = statistics->countSound;
     ASSERT_NE(sound, nullptr);
-    RunToState(3);
     auto starts = [sound] {
         int n = 0;
         for (const sInterfaceSoundStart& start : interfaceSoundStarts())
             n += start.sound == sound;
         return n;
     };
+    RunToState(2);
     interfaceSoundStarts().clear();
+    RunToState(3);
     EXPECT_EQ(starts(), 0) << "nothing during the pause of state 2";
     statistics->Update(kStatisticsStep);
     ASSERT_EQ(starts(), 1);

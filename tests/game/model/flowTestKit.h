@@ -26,8 +26,8 @@
 #include <string>
 #include <unistd.h>
 
-// The engine's error log while it lives: one file for the whole test program (the engine keeps
-// the first file it opened), of which it gives the text written meanwhile.
+// The engine's error log while it lives, in a file of the test program's own that it removes
+// afterwards; it gives the text written meanwhile.
 class cErrorLogWatch {
 public:
     cErrorLogWatch()
@@ -38,7 +38,12 @@ public:
         const auto size = std::filesystem::file_size(Path(), error);
         m_mark = error ? 0 : static_cast<size_t>(size);
     }
-    ~cErrorLogWatch() { logSetErrorLog(false, Path().c_str()); }
+    ~cErrorLogWatch()
+    {
+        logSetErrorLog(false, ""); // closes the file
+        std::error_code error;
+        std::filesystem::remove(Path(), error);
+    }
     cErrorLogWatch(const cErrorLogWatch&) = delete;
     cErrorLogWatch& operator=(const cErrorLogWatch&) = delete;
     std::string Text() const
