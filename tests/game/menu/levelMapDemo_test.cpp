@@ -146,11 +146,15 @@ TEST_F(LevelMapDrawing, PicturesStandAtTheirWindowsTopLeftAndTheRoadGrowsFromThe
 }
 
 
-// The demo's slots lie 37 pixels apart along the road: no slot's stars lie over another slot's
-// button or stars.
+// The demo's slots lie 37 pixels apart along the road: no slot's stars (one, two or three of
+// them) lie over another slot's button or stars.
 TEST_F(LevelMapDemo, NoSlotsStarsLieOverAnotherSlot)
 {
     ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
+    cProfile* const profile = cProfile::Instance();
+    for (int level = 1; level <= 50; ++level)
+        profile->lp.At(static_cast<unsigned>(profile->mode)).At(static_cast<unsigned>(level - 1)) =
+            1 + level % 3;
     OpenLevelMenu();
     Step();
     auto* const menu = ScreenAs<Menu::UILevelMenu>();
@@ -183,8 +187,11 @@ TEST_F(LevelMapDemo, NoSlotsStarsLieOverAnotherSlot)
         return a->m_x < b->m_x + b->m_xs && b->m_x < a->m_x + a->m_xs &&
                a->m_y < b->m_y + b->m_ys && b->m_y < a->m_y + a->m_ys;
     };
+    int starred = 0;
     for (size_t a = 0; a < slots.size(); ++a) {
-        ASSERT_FALSE(slots[a].stars.empty());
+        if (slots[a].stars.empty())
+            continue; // a slot of no demo level shows none
+        ++starred;
         for (size_t b = 0; b < slots.size(); ++b) {
             if (a == b)
                 continue;
@@ -197,6 +204,7 @@ TEST_F(LevelMapDemo, NoSlotsStarsLieOverAnotherSlot)
             }
         }
     }
+    EXPECT_GE(starred, 2) << "the demo levels' slots show their stars";
 }
 
 
