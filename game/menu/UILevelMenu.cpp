@@ -476,14 +476,18 @@ void UILevelMenu::UpdateArrows()
         rightArrow.Hide();
         return;
     }
-    if (back->m_x <= 3025)
+    // Each arrow shows while the map reaches past its edge of the screen, that is while the map
+    // can still scroll that way.
+    const UIWnd* const frame = ScrollFrame();
+    const int left = frame ? frame->m_x : 0;
+    if (back->m_x < left)
         leftArrow.Show();
     else
         leftArrow.Hide();
-    if (back->m_x + back->m_xs - gameScreenWidth() < 3035)
-        rightArrow.Hide();
-    else
+    if (back->m_x + back->m_xs > left + gameScreenWidth())
         rightArrow.Show();
+    else
+        rightArrow.Hide();
 }
 
 int UILevelMenu::Draw()

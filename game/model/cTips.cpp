@@ -51,6 +51,15 @@ bool tipsSwitchTicked(UIWnd* widget)
     return widget->GetValue() != 0.0f;
 }
 
+// Whether the tip has a text to show: the "Text<n>" section's name, through the localisation.
+bool tipsHasText(int tip)
+{
+    char section[16];
+    strPrintf(section, sizeof(section), "Text%d", tip);
+    const char16_t* text = iniGetText(Game::cTips::kFile, section, "name", u"");
+    return text && text[0];
+}
+
 // Whether the tip waits for a click on its object.
 bool tipsMustClick(int tip)
 {
@@ -87,6 +96,12 @@ void cTips::ShowTip(int tip, int32_t target, int32_t xOffset, int32_t yOffset)
     // A must-click tip whose object is missing could never be closed.
     if (tipsMustClick(tip) && target != 0 && !tipFindObject(target)) {
         gameReportProblem("tip %d not shown: the object it waits for is missing", tip);
+        return;
+    }
+    // A blank panel would stop the level for nothing: the tip counts as shown, so one line says so.
+    if (!tipsHasText(tip)) {
+        shown[tip] = 1;
+        gameReportProblem("tip %d not shown: it has no text in %s", tip, kFile);
         return;
     }
     Load(tip);

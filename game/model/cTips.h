@@ -37,7 +37,8 @@ public:
 
     // ---- Tips ----------------------------------------------------------------------------------
     // Closes an open tip first; when enabled: opens the tip, places the arrow at the target,
-    // adds the offsets to the arrow position and posts event 21.
+    // adds the offsets to the arrow position and posts event 21. A tip without a text (its
+    // "Text<n>" name gives none) opens nothing: it counts as shown and the game log names it.
     void ShowTip(int tip, int32_t target, int32_t xOffset, int32_t yOffset);
     // The tip becomes current and shown; its layout built from the file.
     using UIWnd::Load;

@@ -21,6 +21,7 @@ constexpr float kFrameCapMs = 300.0f;
 
 float g_accumulator = 0.0f;
 int g_clock = 0;
+bool g_framePresented = false; // the first frame has been presented
 
 } // namespace
 
@@ -68,16 +69,25 @@ int gameGetClock()
 void gameResetClock()
 {
     g_clock = 0;
+    g_framePresented = false;
 }
 
 int GameUpdate()
 {
     if (!gameHasGraphics())
         return 1;
-    gameAdvance(appGetFrameTime());
+    // Until the player has seen a frame, time is no game time: the start-up's work before the
+    // first frame and that frame's own drawing (the first pictures reaching the device) would
+    // otherwise run the first screen's timers down in catch-up steps nobody sees.
+    const float frame = appGetFrameTime();
+    gameAdvance(g_framePresented ? frame : 0.0f);
     if (!gameHasRootWindow())
         return 1;
     GameDraw();
+    if (!g_framePresented) {
+        g_framePresented = true;
+        appGetFrameTime();
+    }
     return 0;
 }
 

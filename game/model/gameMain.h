@@ -24,7 +24,7 @@ int gameAdvance(float frameMs);
 float gameGetAccumulator();
 void gameSetAccumulator(float ms);
 int gameGetClock();    // game milliseconds: 25 per step while the root window exists
-void gameResetClock(); // 0 (start-up)
+void gameResetClock(); // 0, and no frame presented yet (start-up)
 void GameDraw();
 // The frame up to its presentation: the scene begun, the root window drawn, the profiler
 // overlay, the windows retired meanwhile deleted (GameDraw then presents it).

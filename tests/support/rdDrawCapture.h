@@ -3,11 +3,14 @@
 // rdUseDrawCapture() makes rdCreateSystem build capturing recorder devices; each draw then adds
 // its primitive type, whether texture stage 0 was set, the stage-0 colour and alpha operations,
 // the blend states, the viewport (where clipping cuts), and its vertices (x, y, diffuse,
-// stage-0 texture coordinates, specular) to rdCapturedDraws(). Quads arrive as four vertices
+// stage-0 texture coordinates, specular) to rdCapturedDraws(). While rdCaptureTexels() is true,
+// a draw also keeps a copy of its stage-0 texture (A8R8G8B8 textures only), for tests of what
+// covers what. Quads arrive as four vertices
 // each: top left, top right, bottom left, bottom right.
 #pragma once
 
 #include "platform/render/IRenderSystem.h"
+#include "platform/render/cRenderTexture.h"
 #include "platform/render/rdFormat.h"
 #include "platform/render/recorder/cRecorderDevice.h"
 #include "platform/render/recorder/rdRecorder.h"
@@ -30,12 +33,31 @@ struct sCapturedDraw {
     uint32_t colorOp = 0, alphaOp = 0;               // texture stage 0
     uint32_t blendOn = 0, srcBlend = 0, destBlend = 0;
     sRenderViewport viewport{};
+    // The stage-0 texture's pixels (B, G, R, A rows, width * 4 bytes each) when texels are kept.
+    uint32_t texWidth = 0, texHeight = 0;
+    std::vector<uint8_t> texels;
+    // The alpha of the texel at (u, v); 0 outside the texture or without texels.
+    uint8_t AlphaAt(float u, float v) const
+    {
+        if (texels.empty() || u < 0.0f || v < 0.0f)
+            return 0;
+        const uint32_t x = static_cast<uint32_t>(u * static_cast<float>(texWidth));
+        const uint32_t y = static_cast<uint32_t>(v * static_cast<float>(texHeight));
+        return x < texWidth && y < texHeight ? texels[(size_t(y) * texWidth + x) * 4 + 3] : 0;
+    }
 };
 
 inline std::vector<sCapturedDraw>& rdCapturedDraws()
 {
     static std::vector<sCapturedDraw> draws;
     return draws;
+}
+
+// Whether draws keep a copy of their texture (off: most tests need only the vertices).
+inline bool& rdCaptureTexels()
+{
+    static bool keep = false;
+    return keep;
 }
 
 // An untextured rectangle drawn as a quad: corners and colour.
@@ -71,13 +93,25 @@ public:
 protected:
     tRenderResult DoDraw(const sRenderDraw& draw) override
     {
-        sCapturedDraw out{draw.type, mTextures[0] != nullptr, {}};
+        sCapturedDraw out{};
+        out.type = draw.type;
+        out.textured = mTextures[0] != nullptr;
         out.colorOp = mStates.stage[0][RD_TSS_COLOROP];
         out.alphaOp = mStates.stage[0][RD_TSS_ALPHAOP];
         out.blendOn = mStates.render[RD_RS_ALPHABLENDENABLE];
         out.srcBlend = mStates.render[RD_RS_SRCBLEND];
         out.destBlend = mStates.render[RD_RS_DESTBLEND];
         out.viewport = mStates.viewport;
+        if (rdCaptureTexels() && mTextures[0] && mTextures[0]->Desc().format == RD_FMT_A8R8G8B8 &&
+            !mTextures[0]->IsRenderTarget()) {
+            const cRenderTexture& texture = *mTextures[0];
+            out.texWidth = texture.Desc().width;
+            out.texHeight = texture.Desc().height;
+            out.texels.resize(size_t(out.texWidth) * out.texHeight * 4);
+            for (uint32_t row = 0; row < out.texHeight; ++row)
+                std::memcpy(&out.texels[size_t(row) * out.texWidth * 4],
+                            texture.Pixels() + size_t(row) * texture.Pitch(), size_t(out.texWidth) * 4);
+        }
         int64_t first = draw.startVertex, last = int64_t(draw.startVertex) + draw.vertexCount - 1;
         if (draw.indexed) {
             const uint8_t* indices = mIndices->Bytes() + size_t(draw.startIndex) * 2;

@@ -1,6 +1,7 @@
 // An RGBA drawing surface for the demo images: text-free shapes blended source-over, with
 // anti-aliased edges (4 x 4 samples per pixel). Coordinates are pixels, y down.
 #pragma once
+#include <string>
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,9 @@ public:
     // Vertical strip of n equal frames: background gradient, border, a ball that moves
     // from left to right over the frames, and the frame number (1 first).
     bool Strip(int frames, sRgba from, sRgba to, sRgba ink);
+    // One line of text in the bold DejaVu face, size pixels high, centred on cx with its line
+    // top at top (ASCII and the Cyrillic block). False with error when the face cannot render it.
+    bool Text(int cx, int top, int size, sRgba c, const std::string& text, std::string& error);
 
 private:
     void Blend(int x, int y, sRgba c, double coverage);

@@ -88,6 +88,14 @@ bool drawOne(const std::vector<std::string>& op, cCanvas& c)
         return c.Digits(i[0], i[1], i[2], i[3], col[0]), true;
     if (name == "strip" && args(op, "iccc", i, d, col, &w))
         return c.Strip(i[0], col[0], col[1], col[2]);
+    if (name == "text" && op.size() > 5) {
+        std::vector<std::string> head(op.begin(), op.begin() + 5);
+        std::string words = op[5], error;
+        for (size_t k = 6; k < op.size(); ++k)
+            words += " " + op[k];
+        return args(head, "iiic", i, d, col, &w) && i[2] > 0 &&
+               c.Text(i[0], i[1], i[2], col[0], words, error);
+    }
     return false;
 }
 

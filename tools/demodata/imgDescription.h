@@ -16,6 +16,7 @@
 //   checker <x> <y> <w> <h> <cell> <c1> <c2>
 //   digits <x> <y> <height> <number> <c>       seven-segment number
 //   strip <frames> <c-top> <c-bottom> <c-ink>  vertical strip of numbered frames
+//   text <cx> <top> <size> <c> <words...>      one line of bold text centred on cx
 //   alpha <path> [top]                         also write the alpha channel as 8-bit TGA
 #pragma once
 

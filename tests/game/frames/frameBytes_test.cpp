@@ -61,8 +61,8 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, {0x30d45ecff309d581ull, 0xe12c6bf38faf732dull, 0xc10fb0c497ef8f21ull}},
-    {45, {0x99161548651fca25ull, 0x37359993919284feull, 0x1c5e4c186bbe5a49ull}},
+    {1, {0x7b66c52d36a42b0cull, 0x742706f14f29dbd8ull, 0x2840b8b82ec5a0a4ull}},
+    {45, {0x9adec53d12624510ull, 0x517127a37b9fd87full, 0x4bc5417512d924c8ull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)

@@ -19,6 +19,7 @@
 #include "game/rules/gameEvents.h"
 #include "taskPanelTestKit.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,80 @@ TEST_F(TaskPanelLevel, FourRowsAreRevealedWithTheirTexts)
         EXPECT_TRUE(Row(i)->FindChild("DotGreen")->IsHidden()) << i;
     }
     EXPECT_TRUE(DrawFrame());
+}
+
+// The collect row's icon and its plate, drawn on the recorder with their pictures: the player
+// sees the resource to collect, as no opaque texel drawn later lies over the icon's opaque ones.
+TEST_F(TaskPanelLevel, TheCollectRowShowsItsIconOnItsPlate)
+{
+    ASSERT_TRUE(RunUntil(AllShown, kRevealLimitMs, "four rows shown"));
+    Step();
+    Task::UILevelTask* row = Row(1);
+    ASSERT_NE(row, nullptr);
+    UIWnd* icon = row->FindChild("Ore");
+    UIWnd* plate = row->FindChild("CollectResource");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(plate, nullptr);
+
+    rdCaptureTexels() = true;
+    rdCapturedDraws().clear();
+    ASSERT_TRUE(grBeginScene());
+    row->Draw();
+    grEndScene();
+    rdCaptureTexels() = false;
+    const std::vector<sCapturedDraw> draws = rdCapturedDraws();
+    rdCapturedDraws().clear();
+
+    struct sQuad {
+        const sCapturedDraw* draw;
+        sCapturedVertex a, d; // top left, bottom right
+        int left, top, right, bottom;
+        // The texel alpha drawn at pixel (x, y); 0 outside the quad.
+        uint8_t AlphaAt(int x, int y) const
+        {
+            if (x < left || x >= right || y < top || y >= bottom)
+                return 0;
+            const float fx = (static_cast<float>(x - left) + 0.5f) / static_cast<float>(right - left);
+            const float fy = (static_cast<float>(y - top) + 0.5f) / static_cast<float>(bottom - top);
+            return draw->AlphaAt(a.u + fx * (d.u - a.u), a.v + fy * (d.v - a.v));
+        }
+    };
+    std::vector<sQuad> quads;
+    for (const sCapturedDraw& draw : draws)
+        for (size_t i = 0; draw.textured && i + 3 < draw.vertices.size(); i += 4) {
+            const sCapturedVertex& a = draw.vertices[i];
+            const sCapturedVertex& d = draw.vertices[i + 3];
+            quads.push_back({&draw, a, d, int(std::lround(a.x)), int(std::lround(a.y)),
+                             int(std::lround(d.x)), int(std::lround(d.y))});
+        }
+    auto findQuad = [&](UIWnd* child) {
+        const gPoint at = child->GetPos();
+        for (size_t i = 0; i < quads.size(); ++i)
+            if (quads[i].left == at.x && quads[i].top == at.y)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int iconQuad = findQuad(icon);
+    const int plateQuad = findQuad(plate);
+    ASSERT_GE(iconQuad, 0) << "the icon is drawn";
+    ASSERT_GE(plateQuad, 0) << "the plate is drawn";
+    const sQuad& shown = quads[static_cast<size_t>(iconQuad)];
+    ASSERT_FALSE(shown.draw->texels.empty()) << "the icon's picture was kept";
+
+    int opaque = 0, covered = 0;
+    for (int y = shown.top; y < shown.bottom; ++y)
+        for (int x = shown.left; x < shown.right; ++x) {
+            if (shown.AlphaAt(x, y) < 128)
+                continue;
+            ++opaque;
+            for (size_t later = static_cast<size_t>(iconQuad) + 1; later < quads.size(); ++later)
+                if (quads[later].AlphaAt(x, y) >= 128) {
+                    ++covered;
+                    break;
+                }
+        }
+    EXPECT_GT(opaque, 100) << "the ore icon has a picture";
+    EXPECT_EQ(covered, 0) << "of " << opaque << " opaque icon pixels";
 }
 
 TEST_F(TaskPanelLevel, TheRepairedRoadTurnsItsRowGreenAndFliesAFlareToIt)

@@ -4,6 +4,9 @@
 #include "hintTestKit.h"
 
 #include "core/util/gameScreen.h"
+#include "game/fx/cIcon.h"
+#include "game/interface/cObjectHintMarker.h"
+#include "game/map/cMap.h"
 #include "engine/config/iniApi.h"
 #include "platform/os/osMessageBox.h"
 #include "platform/render/IRenderSystem.h"
@@ -222,6 +225,33 @@ TEST_F(TooltipPanelLoad, ChildrenBoxesAndKeys)
     panel.progress = 0.5f;
     EXPECT_TRUE(hinttest::drawnQuads([&panel] { panel.Draw(); }).empty());
     EXPECT_EQ(panel.m_ys, 8 + 6 + 18 + 20 + 8 + 10) << "the bar's room stays";
+}
+
+
+// Night level 45: the icons over the objects (operation bars, tooltips, upgrade plates) and the
+// hint arrow lie above the night layer and the rain, so the player can read them in the dark.
+using NightLevelIcons = LevelScenario;
+
+TEST_F(NightLevelIcons, TheIconsAreDrawnAboveTheDarknessAndTheRain)
+{
+    UseInterface();
+    ASSERT_TRUE(LoadLevel(45));
+    const Map::cObject* night = Find("Night");
+    const Map::cObject* rain = Find("Rain");
+    ASSERT_NE(night, nullptr);
+    ASSERT_NE(rain, nullptr);
+    int icons = 0;
+    for (int i = 0; i < gMap->Count(); ++i) {
+        const Map::cObject* object = gMap->At(i);
+        if (!dynamic_cast<const Map::cIcon*>(object) &&
+            !dynamic_cast<const Icon::cObjectHintMarker*>(object))
+            continue;
+        ++icons;
+        SCOPED_TRACE(object->name.c_str());
+        EXPECT_GT(object->layer, night->layer);
+        EXPECT_GT(object->layer, rain->layer);
+    }
+    EXPECT_GT(icons, 5) << "the barn's and the bush's icons and the hint arrow";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/fx/fxTestKit.h"
 #include "game/fx/cWeather.h"
 #include "game/fx/cDarkFog.h"
+#include "game/fx/cIcon.h"
 #include "game/fx/cLightEffect.h"
 #include "game/map/cFog.h"
 #include "game/map/cPathFinder.h"
@@ -165,6 +166,8 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
     EXPECT_STREQ(gMap->drawOrder[0]->name.c_str(), "Back");
     EXPECT_EQ(gMap->drawOrder[1], gFog);
     const Map::cObject* arrow = gMap->FindByType("icon", "objectHintMarker");
+    float lastY = gMap->drawOrder[2]->y;
+    bool iconsBegun = false;
     for (int i = 3; i < gMap->Count(); ++i) {
         const Map::cObject* object = gMap->drawOrder[i];
         if (object->IsHidden())
@@ -173,8 +176,15 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
             EXPECT_EQ(object->layer, 100) << "the hint arrow over everything";
             continue;
         }
+        if (dynamic_cast<const Map::cIcon*>(object)) {
+            EXPECT_EQ(object->layer, 95) << "the icons over the objects";
+            iconsBegun = true;
+            continue;
+        }
+        EXPECT_FALSE(iconsBegun) << "an object after the icons: " << i;
         EXPECT_EQ(object->layer, 0) << i;
-        EXPECT_GE(object->y, gMap->drawOrder[i - 1]->y) << i;
+        EXPECT_GE(object->y, lastY) << i;
+        lastY = object->y;
     }
 
     // The background (its pieces, a quad each), then one strip per fog row on the screen (rows

@@ -4,13 +4,20 @@
 #include "core/anim/N_Animation.h"
 #include "core/ui/UINewAnimWnd.h"
 #include "engine/graphics/grSprite.h"
+#include "engine/graphics/CBaseSprite.h"
+#include "engine/ui/uiApi.h"
+#include "game/menu/UICollectionButton.h"
+#include "game/menu/UICollectionItemInfo.h"
 #include "game/menu/UILevelMenu.h"
+#include "game/menu/UILevelMenuButton.h"
 #include "game/model/appFlow.h"
 #include "game/model/cProfile.h"
 #include "menuTestKit.h"
 #include "support/rdDrawCapture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -136,6 +143,100 @@ TEST_F(LevelMapDrawing, PicturesStandAtTheirWindowsTopLeftAndTheRoadGrowsFromThe
         EXPECT_NEAR(drawn[0].x, window->m_x, 0.5f) << c.name;
         EXPECT_NEAR(drawn[0].y, window->m_y, 4.5f) << c.name << " (bobbing by up to 4)";
     }
+}
+
+
+// The demo's slots lie 37 pixels apart along the road: no slot's stars (one, two or three of
+// them) lie over another slot's button or stars.
+TEST_F(LevelMapDemo, NoSlotsStarsLieOverAnotherSlot)
+{
+    ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
+    cProfile* const profile = cProfile::Instance();
+    for (int level = 1; level <= 50; ++level)
+        profile->lp.At(static_cast<unsigned>(profile->mode)).At(static_cast<unsigned>(level - 1)) =
+            1 + level % 3;
+    OpenLevelMenu();
+    Step();
+    auto* const menu = ScreenAs<Menu::UILevelMenu>();
+    ASSERT_NE(menu, nullptr);
+    UIWnd* const scroll = menu->FindChild("ScrollFrame");
+    ASSERT_NE(scroll, nullptr);
+    struct sSlot {
+        int cx, cy, radius;
+        std::vector<const UIWnd*> stars;
+    };
+    std::vector<sSlot> slots;
+    for (int i = 0; UIWnd* child = scroll->ChildAt(i); ++i) {
+        auto* slot = dynamic_cast<Menu::UILevelMenuButton*>(child);
+        if (!slot)
+            continue;
+        sSlot s{slot->m_x + slot->m_xs / 2, slot->m_y + slot->m_ys / 2,
+                static_cast<int>(std::lround(std::sqrt(static_cast<float>(slot->radiusSq)))), {}};
+        for (int k = 0; UIWnd* part = slot->ChildAt(k); ++k)
+            if (std::string(part->GetName()).rfind("Star", 0) == 0)
+                s.stars.push_back(part);
+        slots.push_back(s);
+    }
+    ASSERT_EQ(slots.size(), 50u);
+    const auto overCircle = [](const UIWnd* r, const sSlot& c) {
+        const int x = std::clamp(c.cx, int(r->m_x), r->m_x + r->m_xs - 1);
+        const int y = std::clamp(c.cy, int(r->m_y), r->m_y + r->m_ys - 1);
+        return (x - c.cx) * (x - c.cx) + (y - c.cy) * (y - c.cy) < c.radius * c.radius;
+    };
+    const auto overlap = [](const UIWnd* a, const UIWnd* b) {
+        return a->m_x < b->m_x + b->m_xs && b->m_x < a->m_x + a->m_xs &&
+               a->m_y < b->m_y + b->m_ys && b->m_y < a->m_y + a->m_ys;
+    };
+    int starred = 0;
+    for (size_t a = 0; a < slots.size(); ++a) {
+        if (slots[a].stars.empty())
+            continue; // a slot of no demo level shows none
+        ++starred;
+        for (size_t b = 0; b < slots.size(); ++b) {
+            if (a == b)
+                continue;
+            for (const UIWnd* star : slots[a].stars) {
+                EXPECT_FALSE(overCircle(star, slots[b]))
+                    << star->GetName() << " of slot " << a + 1 << " over slot " << b + 1;
+                for (const UIWnd* other : slots[b].stars)
+                    EXPECT_FALSE(overlap(star, other))
+                        << "stars of slots " << a + 1 << " and " << b + 1;
+            }
+        }
+    }
+    EXPECT_GE(starred, 2) << "the demo levels' slots show their stars";
+}
+
+
+// Pointing at a collection item shows its panel above the item strip, not behind it: the panel's
+// frame, as drawn, ends at the strip's top.
+TEST_F(LevelMapDemo, TheCollectionItemPanelStandsAboveTheItemStrip)
+{
+    ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
+    OpenLevelMenu();
+    Step();
+    auto* const menu = ScreenAs<Menu::UILevelMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->itemInfo, nullptr);
+    int shown = 0;
+    for (int i = 0; UIWnd* child = menu->ChildAt(i); ++i) {
+        auto* item = dynamic_cast<Menu::UICollectionButton*>(child);
+        if (!item)
+            continue;
+        SCOPED_TRACE(item->item);
+        menu->OnMouseMove(0, uiMakePoint(item->m_x + item->m_xs / 2, item->m_y + item->m_ys / 2));
+        Step();
+        ASSERT_FALSE(menu->itemInfo->IsHidden());
+        const UIWnd* frame = menu->itemInfo->FindChild("Frame");
+        ASSERT_NE(frame, nullptr);
+        const int drawn = frame->m_sprites[0] ? std::max<int>(frame->m_ys, frame->m_sprites[0]->GetHeight())
+                                              : frame->m_ys;
+        EXPECT_LE(frame->m_y + drawn, item->m_y) << "the panel's bottom against the strip's top";
+        menu->OnMouseMove(0, uiMakePoint(500, 300));
+        Step();
+        ++shown;
+    }
+    EXPECT_EQ(shown, 9);
 }
 
 } // namespace

@@ -319,4 +319,33 @@ TEST_F(LevelMenu, EdgeScrollingFollowsThePointer)
     EXPECT_EQ(scroll->m_offsetX - middle, (1024 - 1020 - 50) / 2);
 }
 
+
+// The arrows show the ways the map can still scroll: at the left end only the right one, in
+// the middle both, at the right end only the left one.
+TEST_F(LevelMenu, EachArrowShowsWhileTheMapCanScrollItsWay)
+{
+    SetProgress(1, 1);
+    Open();
+    Shown();
+    auto* scroll = static_cast<Core::UIScrollWnd*>(Scroll());
+    const struct {
+        const char* where;
+        int scrollTo; // the offset scrolled to (0 .. -(2048 - 1024))
+        bool left, right;
+    } cases[] = {{"left end", 0, false, true}, {"middle", -500, true, true},
+                 {"right end", -1024, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        scroll->ScrollBy(c.scrollTo - scroll->m_offsetX, 0);
+        ASSERT_EQ(scroll->m_offsetX, c.scrollTo);
+        Step(40); // a second: the arrows slid in or out
+        EXPECT_EQ(menu->leftArrow.state, c.left ? 2 : 0);
+        EXPECT_EQ(menu->rightArrow.state, c.right ? 2 : 0);
+        const int leftX = menu->FindChild("LeftArrow")->m_x;
+        const int rightX = menu->FindChild("RightArrow")->m_x;
+        EXPECT_EQ(leftX > -106 + 50, c.left) << "on the screen: " << leftX;
+        EXPECT_EQ(rightX < 1024 - 50, c.right) << "on the screen: " << rightX;
+    }
+}
+
 } // namespace

@@ -689,4 +689,25 @@ TEST_F(MainMenuButton, TheDemoButtonsTakeTheAnimationsSizeAndNamesArePlainText)
     EXPECT_EQ(cut.animation, nullptr);
 }
 
+
+// Every button and text of the demo's main menu lies whole on the 1024-wide picture (the
+// background layers alone reach into the side bands).
+TEST_F(MainMenuButton, EveryDemoButtonAndTextLiesInsideThePicture)
+{
+    UIMainMenu* menu = Reach();
+    ASSERT_NE(menu, nullptr);
+    const int left = gameSideOffset();
+    int checked = 0;
+    for (int i = 0; UIWnd* child = menu->ChildAt(i); ++i) {
+        const std::string name = child->GetName();
+        if (name == "Back" || name == "AirDust" || name == "Title" || child->m_xs == 0)
+            continue;
+        SCOPED_TRACE(name);
+        EXPECT_GE(child->m_x, left);
+        EXPECT_LE(child->m_x + child->m_xs, left + 1024);
+        ++checked;
+    }
+    EXPECT_GE(checked, 10) << "the seven buttons, the web link, the promotion and the texts";
+}
+
 } // namespace

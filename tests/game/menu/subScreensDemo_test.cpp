@@ -4,6 +4,7 @@
 #include "menuTestKit.h"
 
 #include "core/ui/UIScrollWnd.h"
+#include "engine/ui/uiApi.h"
 #include "game/menu/UIBook.h"
 #include "game/menu/UIPlayerName.h"
 #include "game/menu/UIPlayersMenu.h"
@@ -84,8 +85,17 @@ TEST_F(SubScreensOnDemoData, EveryPictureExistsAndEveryChildIsThere)
     EXPECT_EQ(promo->entries.size(), 2u);
     EXPECT_NE(promo->hint, nullptr);
     EXPECT_NE(promo->FindChild("PromoExit"), nullptr);
-    for (const Menu::sPromoEntry& each : promo->entries)
+    for (const Menu::sPromoEntry& each : promo->entries) {
         EXPECT_EQ(std::string(each.url.c_str()).rfind("https://", 0), 0u) << each.url.c_str();
+        // Hovered, the entry's hint shows its title and text from the translation file.
+        const UIWnd* button = each.button;
+        promo->OnMouseMove(0, uiMakePoint(button->m_x + button->m_xs / 2, button->m_y + button->m_ys / 2));
+        ASSERT_NE(promo->hintTitle, nullptr);
+        ASSERT_NE(promo->hintText, nullptr);
+        EXPECT_GT(std::u16string(promo->hintTitle->GetText()).size(), 3u) << each.title.c_str();
+        EXPECT_GT(std::u16string(promo->hintText->GetText()).size(), 10u) << each.info.c_str();
+        promo->OnMouseMove(0, uiMakePoint(2, 2));
+    }
 
     EXPECT_TRUE(subScreenMessages().empty()) << subScreenMessages().front();
 }

@@ -5,6 +5,7 @@
 #include "core/util/strHash.h"
 #include "game/rules/cEvent.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -197,13 +198,43 @@ TEST_F(AchievementsTest, DemoFileCompletesTheFirstAchievementAtLevelStart)
     gameLoadAchievements();
     ASSERT_EQ(gAchievements->entries.Count(), Game::kAchievementCount);
     EXPECT_EQ(std::u16string(gAchievements->hiddenText.c_str()), u"Hidden achievement");
-    EXPECT_EQ(gAchievements->entries.At(1).valueToAchieve, 0) << "absent: target 0";
 
     gameTrackAchievements(MakeEvent(76));
     EXPECT_EQ(gAchievements->entries.At(0).order, 1);
     EXPECT_EQ(shown, u"First steps: start a level");
     gameTrackAchievements(MakeEvent(6));
     EXPECT_EQ(gAchievements->entries.At(74).order, 2);
+}
+
+// Every achievement the counting table feeds (0 to 88) has its entry in the demo: a text of its
+// own and a target, so that the book shows no unnamed pad as reached.
+TEST_F(AchievementsTest, TheDemoFileGivesEveryAchievementItsTextAndTarget)
+{
+    std::filesystem::create_directories(work.Path() / "data" / "interface");
+    for (const char* file : {"interface/achievements.ini", "translation.ini"})
+        std::filesystem::copy_file(std::filesystem::path(BRASK_SOURCE_DATA_DIR) / file,
+                                   work.Path() / "data" / file);
+    gameLoadAchievements();
+    ASSERT_EQ(gAchievements->entries.Count(), Game::kAchievementCount);
+    const std::u16string hidden = gAchievements->hiddenText.c_str();
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < Game::kAchievementCount; ++i) {
+        SCOPED_TRACE(i);
+        const Game::cAchievementEntry& entry = gAchievements->entries.At(i);
+        const std::u16string text = entry.text.c_str();
+        EXPECT_GT(entry.valueToAchieve, 0);
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text.front(), u'#') << "a key without its text";
+        EXPECT_NE(text, hidden);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), text), 0) << "a text of its own";
+        texts.push_back(text);
+    }
+    Game::cAchievementList book;
+    gAchievements->CopyTo(book);
+    int reached = 0;
+    for (int i = 0; i < Game::kAchievementCount; ++i)
+        reached += book.At(i).progress >= book.At(i).valueToAchieve;
+    EXPECT_EQ(reached, 0) << "a new player has reached none";
 }
 
 TEST_F(AchievementsTest, ProgressTravelsWithTheProfile)

@@ -55,15 +55,17 @@ TEST_F(GameFrame, UpdateUsesTheEngineFrameTimeAndEndsWithoutRootWindow)
     osClockSetManual(true);
     appStartTimer();
     Start();
+    EXPECT_EQ(GameUpdate(), 0); // the first frame seen: no time before it counts
+    const int clock = gameGetClock();
     gameSetAccumulator(-25.0f);
     osClockAdvance(100);
     EXPECT_EQ(GameUpdate(), 0);
-    EXPECT_EQ(gameGetClock(), 100);
+    EXPECT_EQ(gameGetClock() - clock, 100);
     GameDone();
     EXPECT_FALSE(gameHasRootWindow());
     osClockAdvance(100);
     EXPECT_EQ(GameUpdate(), 1) << "no root window: the program ends";
-    EXPECT_EQ(gameGetClock(), 100) << "steps without a root window leave the clock";
+    EXPECT_EQ(gameGetClock() - clock, 100) << "steps without a root window leave the clock";
     osClockSetManual(false);
 }
 

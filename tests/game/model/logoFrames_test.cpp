@@ -7,7 +7,10 @@
 #include "game/menu/UIMainMenu.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
+#include "engine/app/appClock.h"
+#include "engine/app/appGame.h"
 #include "engine/graphics/grDevice.h"
+#include "platform/os/osClock.h"
 #include "support/grFrameRead.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +93,34 @@ TEST_F(LogoFrames, TheLogoFadesInAndOutAndTheLoadingAndTheMainMenuFollow)
     EXPECT_NE(dynamic_cast<Menu::UIGameLoading*>(Screen()), nullptr) << "the loading by now";
     RunTo(6500); // its fade-in, one start-up stage per step, the wait, its fade-out: the main menu
     EXPECT_NE(dynamic_cast<Menu::UIMainMenu*>(Screen()), nullptr);
+}
+
+
+// The program's own frames on the manual clock: a slow start-up (window, device, sound) and a
+// slow first frame take none of the logo's three seconds, which start when the player first
+// sees the logo.
+TEST_F(LogoFrames, TheLogoShowsItsFullTimeFromTheFirstFrameSeen)
+{
+    osClockSetManual(true);
+    appStartTimer();
+    osClockAdvance(1500); // the window and the device
+    LinkDemoData(BRASK_DATA_DIR);
+    ASSERT_TRUE(Launch(""));
+    osClockAdvance(800); // the game's own start: sounds, the logo's picture
+    ASSERT_NE(dynamic_cast<UILogo*>(Screen()), nullptr);
+    GameUpdate();        // the first frame seen
+    int shown = 0;
+    while (shown < 10000) {
+        auto* logo = dynamic_cast<UILogo*>(Screen());
+        if (!logo || logo->m_screenState == 2) // the fade-out begun
+            break;
+        osClockAdvance(20);
+        shown += 20;
+        GameUpdate();
+    }
+    osClockSetManual(false);
+    EXPECT_GE(shown, 2975) << "the logo closed after " << shown << " ms of frames";
+    EXPECT_LE(shown, 3600);
 }
 
 } // namespace

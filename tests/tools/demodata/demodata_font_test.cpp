@@ -234,7 +234,7 @@ TEST(DemodataFont, DemoFontsHoldEveryCharacterOfTheDemoTexts)
         }
         ++fonts;
     }
-    EXPECT_EQ(fonts, 2);
+    EXPECT_EQ(fonts, 4); // the text and title fonts and the quest scroll's two
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 // and so does every demo image the build makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/base/memAlloc.h"
 #include "engine/graphics/cTGAImage.h"
@@ -183,6 +186,85 @@ TEST(DemodataImg, DemoImagesReadBack)
         }
     }
     EXPECT_GE(files, 19);
+}
+
+// The menu's caustic tiles are drawn side by side: the last column (row) must join the first as
+// smoothly as neighbouring columns (rows) join inside the tile.
+TEST(DemodataImg, TheMenuCausticTilesJoinWithoutSeams)
+{
+    TempDir dir;
+    const fs::path menu = fs::path(BRASK_FIXTURES).parent_path().parent_path() / "tools" /
+                          "demo-src" / "img" / "menu.txt";
+    std::vector<std::string> written;
+    std::string error;
+    ASSERT_TRUE(imgMakeAll(readText(menu), dir.path.string(), written, error)) << error;
+    // Premultiplied channels, so that fully clear pixels compare equal whatever their colour.
+    const auto channel = [](uint32_t argb, int shift) {
+        const uint32_t a = argb >> 24;
+        return shift == 24 ? int(a) : int(((argb >> shift) & 0xFF) * a / 255);
+    };
+    const auto jump = [&](uint32_t p, uint32_t q) {
+        int most = 0;
+        for (int shift : {0, 8, 16, 24})
+            most = std::max(most, std::abs(channel(p, shift) - channel(q, shift)));
+        return most;
+    };
+    for (const char* name : {"caustic.png", "caustic1.png", "caustic2.png", "caustic3.png"}) {
+        SCOPED_TRACE(name);
+        auto image = readImage(dir.path / "data" / "menu" / name);
+        ASSERT_TRUE(image);
+        const int w = image->GetWidth(), h = image->GetHeight();
+        std::vector<uint32_t> px(size_t(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                px[size_t(y) * w + x] = pixelAt(*image, x, y);
+        const auto at = [&](int x, int y) { return px[size_t(y) * w + x]; };
+        int inner = 0, seam = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (x + 1 < w)
+                    inner = std::max(inner, jump(at(x, y), at(x + 1, y)));
+                if (y + 1 < h)
+                    inner = std::max(inner, jump(at(x, y), at(x, y + 1)));
+            }
+        for (int y = 0; y < h; ++y)
+            seam = std::max(seam, jump(at(w - 1, y), at(0, y)));
+        for (int x = 0; x < w; ++x)
+            seam = std::max(seam, jump(at(x, h - 1), at(x, 0)));
+        EXPECT_LE(seam, inner + 1) << "the seam against the steepest step inside";
+    }
+}
+
+// A text line: centred on its point, inside the line below its top, in the given colour.
+TEST(DemodataImg, TextIsCentredOnItsPoint)
+{
+    std::vector<sImgDescription> images;
+    std::string error;
+    ASSERT_TRUE(imgParseDescriptions("image t.png 200 60 png-rgba\ntext 100 10 30 #FF0000 Hi there\n",
+                                     images, error))
+        << error;
+    cCanvas canvas(200, 60);
+    ASSERT_TRUE(imgDraw(images[0], canvas, error)) << error;
+    int left = 200, right = -1, top = 60, bottom = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const sRgba& c = canvas.At(x, y);
+            if (c.a < 128)
+                continue;
+            EXPECT_EQ(c.r, 255);
+            EXPECT_EQ(c.g, 0);
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, left) << "something is drawn";
+    EXPECT_GT(right - left, 40) << "two words";
+    EXPECT_LE(std::abs((left + right) / 2 - 100), 3) << left << ".." << right;
+    EXPECT_GE(top, 10);
+    EXPECT_LE(bottom, 10 + 36);
+    ASSERT_TRUE(imgParseDescriptions("image u.png 10 10 png-rgba\ntext 5 0 8 #FFFFFF\n", images,
+                                     error));
+    cCanvas small(10, 10);
+    EXPECT_FALSE(imgDraw(images.back(), small, error)) << "a text line needs its words";
 }
 
 } // namespace

@@ -120,6 +120,42 @@ TEST_F(TipsTest, AMustClickTipWhoseObjectIsMissingIsNotShown)
     EXPECT_TRUE(tips->IsMustClickShown()) << "with its object it shows";
 }
 
+// A tip whose text the data lacks would stop the level behind a blank panel: it does not open,
+// counts as shown (one log line per level, not one per event) and the log names it.
+TEST_F(TipsTest, ATipWithoutItsTextDoesNotOpenAndTheLogNamesIt)
+{
+    namespace fs = std::filesystem;
+    fs::remove(work.Path() / "data/tips");
+    work.Write("data/tips/tips.ini",
+               "[Main]\nx=312\ny=16\nxs=400\nys=230\n"
+               "[Back]\ntype=text\nx=10\ny=20\nxs=380\nys=200\n"
+               "[Text4]\ntype=text\nxs=300\nys=100\nname=Tip four\n"
+               "[Text6]\ntype=text\nxs=300\nys=100\nname=#NO_SUCH_TIP_TEXT\n"
+               "[Text7]\ntype=text\nxs=300\nys=100\nname=\n");
+    iniFreeAll();
+    const struct {
+        int tip;
+        const char* what;
+    } cases[] = {{5, "no text section"}, {6, "a key no text sheet holds"}, {7, "an empty name"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh(2);
+        ::testing::internal::CaptureStderr();
+        tips->ShowTip(c.tip, 0, 0, 0);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(tips->IsTipShown());
+        EXPECT_TRUE(notes.types.empty()) << "no tip shown event";
+        EXPECT_EQ(tips->shown[c.tip], 1) << "not tried again on this level";
+        const std::string line = "tip " + std::to_string(c.tip) + " not shown";
+        ASSERT_NE(said.find(line), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), said.rfind('\n')) << "one line: " << said;
+    }
+    Fresh(2);
+    tips->ShowTip(4, 0, 0, 0);
+    EXPECT_EQ(tips->currentTip, 4) << "a tip with its text opens";
+    EXPECT_EQ(notes.types, (std::vector<int>{21}));
+}
+
 TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
 {
     namespace fs = std::filesystem;
@@ -128,6 +164,7 @@ TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
                "[Main]\nx=312\ny=16\nxs=400\nys=230\n"
                "[OK]\ntype=text\nx=150\ny=180\nxs=90\nys=30\n"
                "[Back]\ntype=text\nx=10\ny=20\nxs=380\nys=200\n"
+               "[Text5]\ntype=text\nx=20\ny=20\nxs=300\nys=100\nname=Tip five\n"
                "[Tip5]\nx=500\ny=300\nisArrow=1\narrowX=100\narrowY=200\nangle=-10\n");
     iniFreeAll();
     Fresh(2);
@@ -148,6 +185,29 @@ TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
 }
 
 // The level scripts: which tip an event opens, given the tips already shown.
+// The demo data: every tip the scripts can open (0 to 38: the level rows, the ladder and the
+// three-stars tip) opens with a text of its own; a tip with no object to point at has its arrow
+// from the file.
+TEST_F(TipsTest, EveryTipOfTheScriptsHasItsTextInTheDemoData)
+{
+    std::vector<std::u16string> texts;
+    for (int tip = 0; tip < Game::kTipCount; ++tip) {
+        SCOPED_TRACE(tip);
+        Fresh(1);
+        tips->ShowTip(tip, 0, 0, 0);
+        ASSERT_EQ(tips->currentTip, tip);
+        const UIWnd* text = tips->FindChild(("Text" + std::to_string(tip)).c_str());
+        ASSERT_NE(text, nullptr);
+        const std::u16string words = text->GetText();
+        EXPECT_GT(words.size(), 20u) << "more than a word or two";
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), words), 0) << "a text of its own";
+        texts.push_back(words);
+        if (Game::tipTargetNameId(tip) == 0 && tip != 32) { // 32 points at the event's object
+            EXPECT_TRUE(tips->arrowShown) << "no object: the arrow comes from the file";
+        }
+    }
+}
+
 TEST_F(TipsTest, TheLevelScriptsOpenTheirTipsInTableOrder)
 {
     const int32_t ore = Map::mapNameId("OreGenerator1");
