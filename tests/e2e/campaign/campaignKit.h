@@ -37,6 +37,7 @@
 #include "game/model/cTips.h"
 #include "game/rules/gameEvents.h"
 
+#include <cstdio>
 #include <string>
 
 // The slot of the level map played and the level number its l= names.
@@ -46,7 +47,7 @@ struct sCampaignSlot {
 };
 
 // The campaign's last slot: level 45, whose win leads through comic 6 to the win screen.
-constexpr int kCampaignLastSlot = 2;
+constexpr int kCampaignLastSlot = 3;
 
 class CampaignPlayer : public LevelOneSlice {
 protected:
@@ -54,6 +55,7 @@ protected:
     static constexpr int kLoadFrames = 2000;
     static constexpr int kActionFrames = 6000;
     static constexpr int kEndFrames = 3000;
+    static constexpr int kClickFrames = 40; // a second between a person's clicks
 
     virtual sCampaignSlot Slot() const = 0;
 
@@ -126,15 +128,30 @@ protected:
     bool PressWhileIdleUntil(const char* name, const std::function<bool()>& condition,
                              const char* what, int limit = 4 * kActionFrames)
     {
+        return WorkUntil({name}, condition, what, limit);
+    }
+    // Presses each of the objects that is idle, once a second as a person clicks, until the
+    // condition holds.
+    bool WorkUntil(const std::vector<const char*>& names, const std::function<bool()>& condition,
+                   const char* what, int limit = 4 * kActionFrames)
+    {
+        int frame = 0;
         return Until(
             [&] {
                 if (condition())
                     return true;
-                if (Idle(name))
-                    PressObject(name);
+                if (frame++ % kClickFrames == 0)
+                    for (const char* name : names)
+                        if (Idle(name))
+                            Press(name);
                 return false;
             },
             what, limit);
+    }
+    // Waits for an event of the type heard after the given index of the recorder.
+    bool WaitEventAfter(int type, size_t from, const char* what, int limit = kActionFrames)
+    {
+        return Until([&] { return recorder.Count(type, from) > 0; }, what, limit);
     }
 
     // --- Pressing ------------------------------------------------------------------------
@@ -207,6 +224,8 @@ protected:
         ASSERT_NE(statistics, nullptr);
         ASSERT_TRUE(RunUntil([statistics] { return statistics->state >= 2; }, 400, "the count"));
         stars = statistics->starCount;
+        std::printf("slot %d (level %d) won: %d stars in %d s of game time\n", Slot().slot,
+                    Slot().level, stars, statistics->result.elapsed / 1000);
         PressButton("Statistics", "StatisticsOK");
     }
     void FinishToLevelMap()
