@@ -47,7 +47,7 @@ struct sCampaignSlot {
 };
 
 // The campaign's last slot: level 45, whose win leads through comic 6 to the win screen.
-constexpr int kCampaignLastSlot = 4;
+constexpr int kCampaignLastSlot = 5;
 
 class CampaignPlayer : public LevelOneSlice {
 protected:
@@ -140,7 +140,7 @@ protected:
             [&] {
                 if (condition())
                     return true;
-                if (frame++ % kClickFrames == 0)
+                if (TakesPresses() && frame++ % kClickFrames == 0)
                     for (const char* name : names)
                         if (Idle(name))
                             Press(name);
@@ -155,11 +155,16 @@ protected:
     }
 
     // --- Pressing ------------------------------------------------------------------------
-    // A press on the named map object, once no tip covers the map.
+    // Whether the level takes a person's presses: no tip shown, no scene playing, input free.
+    static bool TakesPresses()
+    {
+        return gGameView && !gGameView->tips.IsTipShown() && !gGameView->inputLock &&
+               gGameView->sceneState == Game::SceneState::None;
+    }
+    // A press on the named map object, once the level takes presses.
     void PressObject(const char* name)
     {
-        EXPECT_TRUE(Until([] { return !gGameView || !gGameView->tips.IsTipShown(); },
-                          "the tips closed", kLoadFrames));
+        EXPECT_TRUE(Until(TakesPresses, "the level taking presses", kLoadFrames));
         Press(name);
     }
     // A shown tip closed with a press: on its object when it waits for that click, else on an
@@ -179,6 +184,16 @@ protected:
         GameOnInput(kInputMove, 0, point);
         GameOnInput(kInputPress, 1, point);
         GameOnInput(kInputRelease, 1, point);
+    }
+
+    // A press on the bonus panel's button of the kind once a bonus is affordable.
+    bool UseBonus(const char* kind)
+    {
+        if (!WaitEvent(GameEvent::BonusAffordable, "a bonus affordable", 4 * kActionFrames) ||
+            !Until(TakesPresses, "the level taking presses", kLoadFrames))
+            return false;
+        PressButton("BonusInterface", kind);
+        return !HasFatalFailure();
     }
 
     // --- The level's frame ---------------------------------------------------------------
@@ -212,8 +227,9 @@ protected:
                     return button;
         return nullptr;
     }
-    // Every task done, the statistics counted and closed by "StatisticsOK", the level map shown
-    // with the next slot open (its level the one given, when given).
+    // Every task done, the statistics counted and closed by "StatisticsOK"; then (FinishToLevelMap)
+    // the level's story comic skipped, if it has one, and the level map shown with the next slot
+    // open.
     void FinishToStatistics()
     {
         ASSERT_TRUE(Until([&] { return recorder.Count(GameEvent::AllTasksCompleted) > 0; },
@@ -228,9 +244,29 @@ protected:
                     Slot().level, stars, statistics->result.elapsed / 1000);
         PressButton("Statistics", "StatisticsOK");
     }
+    // The story comic that the win of a level opens before the level map; -1 for none.
+    static int ComicAfter(int level)
+    {
+        switch (level) {
+        case 4:
+            return 2;
+        case 18:
+            return 3;
+        case 28:
+            return 4;
+        case 37:
+            return 5;
+        default:
+            return -1;
+        }
+    }
     void FinishToLevelMap()
     {
         FinishToStatistics();
+        if (HasFatalFailure())
+            return;
+        if (ComicAfter(Slot().level) >= 0)
+            SkipComic(ComicAfter(Slot().level));
         if (HasFatalFailure())
             return;
         Menu::UILevelMenu* map = nullptr;
