@@ -1,0 +1,320 @@
+// The press-only player: a campaign slot played headless as a person plays it, through the
+// program's own code (the level slice's program folder, recorder device, dummy audio and manual
+// clock, 25 ms a step). The player presses at the screen point of a named map object, on named
+// interface buttons and keys, and waits by game steps for a condition with a generous limit; it
+// reads the model to know what to wait for but never calls an object or changes the model.
+//
+// Writing a level's winning script (one test source per level, tests/e2e/campaign/levelLL_test.cpp):
+//   class CampaignLevelL : public CampaignPlayer {
+//   protected:
+//       sCampaignSlot Slot() const override { return {<slot N>, <level L>}; }
+//   };
+//   TEST_F(CampaignLevelL, CampaignSlotNIsWonByPresses)
+//   {
+//       ASSERT_TRUE(EnterLevel());                  // the view shown, the first Worker free
+//       PressObject("Food1");                       // a press on a map object
+//       ASSERT_TRUE(WaitAmount(ResourceKind::Food, 5, "5 Food"));
+//       ASSERT_TRUE(PressWhileIdleUntil("OreMine1", [&] { return TaskDone(1); }, "the ore"));
+//       ASSERT_TRUE(WaitTask(0, "the road repaired"));
+//       FinishToLevelMap();                         // statistics, OK, the next slot opened
+//   }
+// Slot 1 starts as a new player behind the two intro comics; slot N > 1 starts from a stored
+// profile of the player "Test" who has won slots 1..N-1. Tips shown on the way are closed as a
+// person closes them (a press on the tip's object when it asks for one, else on an empty spot).
+// Every source of this folder joins the one test program (unity batches: give each fixture and
+// helper a name of its own); each case runs as a CTest test of its own, in parallel.
+#pragma once
+
+#include "e2e/level1_slice/sliceKit.h"
+#include "game/interface/UILevelStatistics.h"
+#include "game/interface/UIQuestWnd.h"
+#include "game/interface/cLevelTask.h"
+#include "game/interface/cLevelTaskContainer.h"
+#include "game/map/cSubjectObject.h"
+#include "game/menu/UILevelMenu.h"
+#include "game/menu/UILevelMenuButton.h"
+#include "game/menu/UIWin.h"
+#include "game/model/cTips.h"
+#include "game/rules/gameEvents.h"
+
+#include <cstdio>
+#include <string>
+
+// The slot of the level map played and the level number its l= names.
+struct sCampaignSlot {
+    int slot;
+    int level;
+};
+
+// The campaign's last slot: level 45, whose win leads through comic 6 to the win screen.
+constexpr int kCampaignLastSlot = 10;
+
+class CampaignPlayer : public LevelOneSlice {
+protected:
+    // Frame limits: generous against the demo's timings (each a few seconds of game time).
+    static constexpr int kLoadFrames = 2000;
+    static constexpr int kActionFrames = 6000;
+    static constexpr int kEndFrames = 3000;
+    static constexpr int kClickFrames = 40; // a second between a person's clicks
+
+    virtual sCampaignSlot Slot() const = 0;
+
+    bool StartsWithComics() const override { return Slot().slot == 1; }
+    bool CapturesDraws() const override { return false; } // a whole level's frames: kept fast
+    void PrepareUserFolder() override
+    {
+        if (Slot().slot > 1)
+            WriteWonProfile(Slot().slot, Slot().level);
+    }
+
+    // The stored progress of the player "Test" in Normal mode who has won the slots before
+    // slot; level is the one the slot plays, current.
+    void WriteWonProfile(int slot, int level)
+    {
+        std::filesystem::create_directories(UserFolder());
+        std::string won;
+        for (int i = 1; i < slot; ++i)
+            won += '1';
+        std::ofstream out(UserFolder() + "/profile.ini");
+        out << "\xEF\xBB\xBF[Players]\nPlayers_release=1\nPlayers_amount=1\n"
+            << "Players_player1=Test\nPlayers_current=0\n"
+            << "[Test]\nTest_version=0\nTest_mode=0\n"
+            << "[Test_Normal]\nTest_Normal_version=0\n"
+            << "Test_Normal_level=" << level << "\nTest_Normal_levelLabel=" << slot
+            << "\nTest_Normal_levelMax=" << slot << "\nTest_Normal_lw=" << won << "\n";
+        for (int i = 1; i < slot; ++i)
+            out << "Test_Normal_lp" << i << "=1\n";
+    }
+
+    // --- Waiting -------------------------------------------------------------------------
+    // Frames, closing tips as they show, until the condition holds (false with the recorded
+    // events after limit frames).
+    bool Until(const std::function<bool()>& condition, const char* what,
+               int limit = kActionFrames)
+    {
+        return RunUntil(
+            [&] {
+                CloseTip();
+                return condition();
+            },
+            limit, what);
+    }
+    // Until an event of the type has been heard since the level's view showed.
+    bool WaitEvent(int type, const char* what, int limit = kActionFrames)
+    {
+        return Until([&] { return recorder.Count(type) > 0; }, what, limit);
+    }
+    // Whether the task row (0 first) is done.
+    static bool TaskDone(int row)
+    {
+        return gLevelTasks && row < static_cast<int>(gLevelTasks->tasks.Count()) &&
+               gLevelTasks->tasks[row]->done;
+    }
+    bool WaitTask(int row, const char* what, int limit = kActionFrames)
+    {
+        return Until([row] { return TaskDone(row); }, what, limit);
+    }
+    bool WaitAmount(int kind, int amount, const char* what, int limit = kActionFrames)
+    {
+        return Until([&] { return Amount(kind) >= amount; }, what, limit);
+    }
+    // Whether the named subject runs no operation (no order of the player's pending on it).
+    bool Idle(const char* name) const
+    {
+        const auto* subject = dynamic_cast<const Map::cSubjectObject*>(Object(name));
+        return subject && subject->operation.state == 0;
+    }
+    // Presses the object whenever it is idle, until the condition holds.
+    bool PressWhileIdleUntil(const char* name, const std::function<bool()>& condition,
+                             const char* what, int limit = 4 * kActionFrames)
+    {
+        return WorkUntil({name}, condition, what, limit);
+    }
+    // Presses each of the objects that is idle, once a second as a person clicks, until the
+    // condition holds.
+    bool WorkUntil(const std::vector<const char*>& names, const std::function<bool()>& condition,
+                   const char* what, int limit = 4 * kActionFrames)
+    {
+        int frame = 0;
+        return Until(
+            [&] {
+                if (condition())
+                    return true;
+                if (TakesPresses() && frame++ % kClickFrames == 0)
+                    for (const char* name : names)
+                        if (Idle(name))
+                            Press(name);
+                return false;
+            },
+            what, limit);
+    }
+    // Waits for an event of the type heard after the given index of the recorder.
+    bool WaitEventAfter(int type, size_t from, const char* what, int limit = kActionFrames)
+    {
+        return Until([&] { return recorder.Count(type, from) > 0; }, what, limit);
+    }
+
+    // --- Pressing ------------------------------------------------------------------------
+    // Whether the level takes a person's presses: no tip shown, no scene playing, input free.
+    static bool TakesPresses()
+    {
+        return gGameView && !gGameView->tips.IsTipShown() && !gGameView->inputLock &&
+               gGameView->sceneState == Game::SceneState::None;
+    }
+    // A press on the named map object, once the level takes presses.
+    void PressObject(const char* name)
+    {
+        EXPECT_TRUE(Until(TakesPresses, "the level taking presses", kLoadFrames));
+        Press(name);
+    }
+    // A shown tip closed with a press: on its object when it waits for that click, else on an
+    // empty spot of the map.
+    void CloseTip()
+    {
+        if (!gGameView || !gGameView->tips.IsTipShown())
+            return;
+        if (gGameView->tips.IsMustClickShown()) {
+            if (const Map::cObject* target =
+                    Game::tipFindObject(gGameView->tips.GetTargetNameId())) {
+                Press(target);
+                return;
+            }
+        }
+        const int point = uiMakePoint(gameSideOffset() + 40, 700);
+        GameOnInput(kInputMove, 0, point);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
+
+    // A press on the bonus panel's button of the kind once a bonus is affordable.
+    bool UseBonus(const char* kind)
+    {
+        if (!WaitEvent(GameEvent::BonusAffordable, "a bonus affordable", 4 * kActionFrames) ||
+            !Until(TakesPresses, "the level taking presses", kLoadFrames))
+            return false;
+        PressButton("BonusInterface", kind);
+        return !HasFatalFailure();
+    }
+
+    // --- The level's frame ---------------------------------------------------------------
+    // The level's view shown, its quest dialog (if any) closed and its first Worker free: play
+    // may start.
+    bool EnterLevel()
+    {
+        if (!RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
+                      "the level's view"))
+            return false;
+        return RunUntil(
+            [&] {
+                return recorder.Count(GameEvent::FirstWorkerFree) > 0 &&
+                       (!gGameView->questWnd || gGameView->questWnd->IsHidden());
+            },
+            kLoadFrames, "the first Worker free, no quest shown");
+    }
+    Interface::UILevelStatistics* Statistics() const
+    {
+        return gInterface ? dynamic_cast<Interface::UILevelStatistics*>(
+                                gInterface->FindChild("Statistics"))
+                          : nullptr;
+    }
+    // The slot button of the level map with the label; null when none.
+    static Menu::UILevelMenuButton* SlotButton(Menu::UILevelMenu* map, int label)
+    {
+        UIWnd* scroll = map ? map->FindChild("ScrollFrame") : nullptr;
+        for (int i = 0; scroll && i < scroll->GetChildCount(); ++i)
+            if (auto* button = dynamic_cast<Menu::UILevelMenuButton*>(scroll->ChildAt(i)))
+                if (button->label == label)
+                    return button;
+        return nullptr;
+    }
+    // Every task done, the statistics counted and closed by "StatisticsOK"; then (FinishToLevelMap)
+    // the level's story comic skipped, if it has one, and the level map shown with the next slot
+    // open.
+    void FinishToStatistics()
+    {
+        ASSERT_TRUE(Until([&] { return recorder.Count(GameEvent::AllTasksCompleted) > 0; },
+                          "every task done"));
+        ASSERT_TRUE(RunUntil([] { return gInterface && gInterface->resultShown; }, kEndFrames,
+                             "the statistics"));
+        Interface::UILevelStatistics* statistics = Statistics();
+        ASSERT_NE(statistics, nullptr);
+        ASSERT_TRUE(RunUntil([statistics] { return statistics->state >= 2; }, 400, "the count"));
+        stars = statistics->starCount;
+        std::printf("slot %d (level %d) won: %d stars in %d s of game time\n", Slot().slot,
+                    Slot().level, stars, statistics->result.elapsed / 1000);
+        PressButton("Statistics", "StatisticsOK");
+    }
+    // The story comic that the win of a level opens before the level map; -1 for none.
+    static int ComicAfter(int level)
+    {
+        switch (level) {
+        case 4:
+            return 2;
+        case 18:
+            return 3;
+        case 28:
+            return 4;
+        case 37:
+            return 5;
+        default:
+            return -1;
+        }
+    }
+    void FinishToLevelMap()
+    {
+        FinishToStatistics();
+        if (HasFatalFailure())
+            return;
+        if (ComicAfter(Slot().level) >= 0)
+            SkipComic(ComicAfter(Slot().level));
+        if (HasFatalFailure())
+            return;
+        Menu::UILevelMenu* map = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                map = dynamic_cast<Menu::UILevelMenu*>(Screen());
+                return map && map->m_screenState == 1;
+            },
+            kEndFrames, "the level map shown"));
+        Menu::UILevelMenuButton* next = SlotButton(map, Slot().slot + 1);
+        ASSERT_NE(next, nullptr) << "slot " << Slot().slot + 1;
+        EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
+        Menu::UILevelMenuButton* after = SlotButton(map, Slot().slot + 2);
+        if (after) {
+            EXPECT_TRUE(after->IsLocked()) << "slot " << Slot().slot + 2 << " still locked";
+        }
+    }
+
+    // The comic of the type shown, then passed by a press on its "Skip" once it has faded in.
+    void SkipComic(int type)
+    {
+        Menu::UIComics* comic = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                comic = dynamic_cast<Menu::UIComics*>(Screen());
+                return comic && comic->fadeState == 1;
+            },
+            kEndFrames, "the comic shown"));
+        ASSERT_EQ(comic->comicType, type);
+        PressWindow(comic->FindChild("Skip"));
+        ASSERT_TRUE(RunUntil([&] { return Screen() != comic; }, kEndFrames, "the comic passed"));
+    }
+    // The last slot won: the statistics closed, comic 6 skipped, the win screen shown.
+    void FinishToWinScreen()
+    {
+        FinishToStatistics();
+        if (HasFatalFailure())
+            return;
+        SkipComic(6);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                auto* win = dynamic_cast<Menu::UIWin*>(Screen());
+                return win && win->m_screenState == 1;
+            },
+            kEndFrames, "the win screen shown"));
+    }
+
+    int stars = 0; // the stars the statistics gave
+};
