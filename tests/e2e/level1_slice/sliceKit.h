@@ -128,7 +128,11 @@ protected:
         sRecorderOptions display = rdRecorderDefaults();
         display.mode.width = 1920; // a desktop wider than 1366: the wide game screen
         display.mode.height = 1080;
-        rdUseDrawCapture(&calls, display);
+        if (CapturesDraws())
+            rdUseDrawCapture(&calls, display);
+        else
+            rdUseRecorder(&calls, display);
+        PrepareUserFolder();
         ASSERT_TRUE(e2eStartEngine(UserFolder(), 1366, 768));
         started = true;
         gameSetAccumulator(-25.0f);
@@ -140,6 +144,11 @@ protected:
     // Lines added to data/test.ini; whether the level starts behind the two intro comics.
     virtual std::string MoreSwitches() const { return ""; }
     virtual bool StartsWithComics() const { return true; }
+    // Whether each frame's draws are kept (in rdCapturedDraws()); the device calls are logged
+    // either way.
+    virtual bool CapturesDraws() const { return true; }
+    // Files put into the user folder before the program starts (a stored profile).
+    virtual void PrepareUserFolder() {}
 
     // One frame: 25 ms on the clock, GameUpdate, the frame's Present counted. The recorder
     // joins the level's registry once the view is the screen.

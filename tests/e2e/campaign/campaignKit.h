@@ -1,0 +1,224 @@
+// The press-only player: a campaign slot played headless as a person plays it, through the
+// program's own code (the level slice's program folder, recorder device, dummy audio and manual
+// clock, 25 ms a step). The player presses at the screen point of a named map object, on named
+// interface buttons and keys, and waits by game steps for a condition with a generous limit; it
+// reads the model to know what to wait for but never calls an object or changes the model.
+//
+// Writing a level's winning script (one test source per slot, tests/e2e/campaign/slotN_test.cpp):
+//   class CampaignSlotN : public CampaignPlayer {
+//   protected:
+//       sCampaignSlot Slot() const override { return {N, <level number>}; }
+//   };
+//   TEST_F(CampaignSlotN, CampaignSlotNIsWonByPresses)
+//   {
+//       ASSERT_TRUE(EnterLevel());                  // the view shown, the first Worker free
+//       PressObject("Food1");                       // a press on a map object
+//       ASSERT_TRUE(WaitAmount(ResourceKind::Food, 5, "5 Food"));
+//       ASSERT_TRUE(PressWhileIdleUntil("OreMine1", [&] { return TaskDone(1); }, "the ore"));
+//       ASSERT_TRUE(WaitTask(0, "the road repaired"));
+//       FinishToLevelMap();                         // statistics, OK, the next slot opened
+//   }
+// Slot 1 starts as a new player behind the two intro comics; slot N > 1 starts from a stored
+// profile of the player "Test" who has won slots 1..N-1. Tips shown on the way are closed as a
+// person closes them (a press on the tip's object when it asks for one, else on an empty spot).
+// Every source of this folder joins the one test program (unity batches: give each fixture and
+// helper a name of its own); each case runs as a CTest test of its own, in parallel.
+#pragma once
+
+#include "e2e/level1_slice/sliceKit.h"
+#include "game/interface/UILevelStatistics.h"
+#include "game/interface/cLevelTask.h"
+#include "game/interface/cLevelTaskContainer.h"
+#include "game/map/cSubjectObject.h"
+#include "game/menu/UILevelMenu.h"
+#include "game/menu/UILevelMenuButton.h"
+#include "game/model/cTips.h"
+#include "game/rules/gameEvents.h"
+
+#include <string>
+
+// The slot of the level map played and the level number its l= names.
+struct sCampaignSlot {
+    int slot;
+    int level;
+};
+
+class CampaignPlayer : public LevelOneSlice {
+protected:
+    // Frame limits: generous against the demo's timings (each a few seconds of game time).
+    static constexpr int kLoadFrames = 2000;
+    static constexpr int kActionFrames = 6000;
+    static constexpr int kEndFrames = 3000;
+
+    virtual sCampaignSlot Slot() const = 0;
+
+    bool StartsWithComics() const override { return Slot().slot == 1; }
+    bool CapturesDraws() const override { return false; } // a whole level's frames: kept fast
+    void PrepareUserFolder() override
+    {
+        if (Slot().slot > 1)
+            WriteWonProfile(Slot().slot, Slot().level);
+    }
+
+    // The stored progress of the player "Test" in Normal mode who has won the slots before
+    // slot; level is the one the slot plays, current.
+    void WriteWonProfile(int slot, int level)
+    {
+        std::filesystem::create_directories(UserFolder());
+        std::string won;
+        for (int i = 1; i < slot; ++i)
+            won += '1';
+        std::ofstream out(UserFolder() + "/profile.ini");
+        out << "\xEF\xBB\xBF[Players]\nPlayers_release=1\nPlayers_amount=1\n"
+            << "Players_player1=Test\nPlayers_current=0\n"
+            << "[Test]\nTest_version=0\nTest_mode=0\n"
+            << "[Test_Normal]\nTest_Normal_version=0\n"
+            << "Test_Normal_level=" << level << "\nTest_Normal_levelLabel=" << slot
+            << "\nTest_Normal_levelMax=" << slot << "\nTest_Normal_lw=" << won << "\n";
+        for (int i = 1; i < slot; ++i)
+            out << "Test_Normal_lp" << i << "=1\n";
+    }
+
+    // --- Waiting -------------------------------------------------------------------------
+    // Frames, closing tips as they show, until the condition holds (false with the recorded
+    // events after limit frames).
+    bool Until(const std::function<bool()>& condition, const char* what,
+               int limit = kActionFrames)
+    {
+        return RunUntil(
+            [&] {
+                CloseTip();
+                return condition();
+            },
+            limit, what);
+    }
+    // Until an event of the type has been heard since the level's view showed.
+    bool WaitEvent(int type, const char* what, int limit = kActionFrames)
+    {
+        return Until([&] { return recorder.Count(type) > 0; }, what, limit);
+    }
+    // Whether the task row (0 first) is done.
+    static bool TaskDone(int row)
+    {
+        return gLevelTasks && row < static_cast<int>(gLevelTasks->tasks.Count()) &&
+               gLevelTasks->tasks[row]->done;
+    }
+    bool WaitTask(int row, const char* what, int limit = kActionFrames)
+    {
+        return Until([row] { return TaskDone(row); }, what, limit);
+    }
+    bool WaitAmount(int kind, int amount, const char* what, int limit = kActionFrames)
+    {
+        return Until([&] { return Amount(kind) >= amount; }, what, limit);
+    }
+    // Whether the named subject runs no operation (no order of the player's pending on it).
+    bool Idle(const char* name) const
+    {
+        const auto* subject = dynamic_cast<const Map::cSubjectObject*>(Object(name));
+        return subject && subject->operation.state == 0;
+    }
+    // Presses the object whenever it is idle, until the condition holds.
+    bool PressWhileIdleUntil(const char* name, const std::function<bool()>& condition,
+                             const char* what, int limit = 4 * kActionFrames)
+    {
+        return Until(
+            [&] {
+                if (condition())
+                    return true;
+                if (Idle(name))
+                    PressObject(name);
+                return false;
+            },
+            what, limit);
+    }
+
+    // --- Pressing ------------------------------------------------------------------------
+    // A press on the named map object, once no tip covers the map.
+    void PressObject(const char* name)
+    {
+        EXPECT_TRUE(Until([] { return !gGameView || !gGameView->tips.IsTipShown(); },
+                          "the tips closed", kLoadFrames));
+        Press(name);
+    }
+    // A shown tip closed with a press: on its object when it waits for that click, else on an
+    // empty spot of the map.
+    void CloseTip()
+    {
+        if (!gGameView || !gGameView->tips.IsTipShown())
+            return;
+        if (gGameView->tips.IsMustClickShown()) {
+            if (const Map::cObject* target =
+                    Game::tipFindObject(gGameView->tips.GetTargetNameId())) {
+                Press(target);
+                return;
+            }
+        }
+        const int point = uiMakePoint(gameSideOffset() + 40, 700);
+        GameOnInput(kInputMove, 0, point);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
+
+    // --- The level's frame ---------------------------------------------------------------
+    // The level's view shown and its first Worker free: play may start.
+    bool EnterLevel()
+    {
+        if (!RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
+                      "the level's view"))
+            return false;
+        return RunUntil([&] { return recorder.Count(GameEvent::FirstWorkerFree) > 0; },
+                        kLoadFrames, "the first Worker free");
+    }
+    Interface::UILevelStatistics* Statistics() const
+    {
+        return gInterface ? dynamic_cast<Interface::UILevelStatistics*>(
+                                gInterface->FindChild("Statistics"))
+                          : nullptr;
+    }
+    // The slot button of the level map with the label; null when none.
+    static Menu::UILevelMenuButton* SlotButton(Menu::UILevelMenu* map, int label)
+    {
+        UIWnd* scroll = map ? map->FindChild("ScrollFrame") : nullptr;
+        for (int i = 0; scroll && i < scroll->GetChildCount(); ++i)
+            if (auto* button = dynamic_cast<Menu::UILevelMenuButton*>(scroll->ChildAt(i)))
+                if (button->label == label)
+                    return button;
+        return nullptr;
+    }
+    // Every task done, the statistics counted and closed by "StatisticsOK", the level map shown
+    // with the next slot open (its level the one given, when given).
+    void FinishToStatistics()
+    {
+        ASSERT_TRUE(Until([&] { return recorder.Count(GameEvent::AllTasksCompleted) > 0; },
+                          "every task done"));
+        ASSERT_TRUE(RunUntil([] { return gInterface && gInterface->resultShown; }, kEndFrames,
+                             "the statistics"));
+        Interface::UILevelStatistics* statistics = Statistics();
+        ASSERT_NE(statistics, nullptr);
+        ASSERT_TRUE(RunUntil([statistics] { return statistics->state >= 2; }, 400, "the count"));
+        stars = statistics->starCount;
+        PressButton("Statistics", "StatisticsOK");
+    }
+    void FinishToLevelMap()
+    {
+        FinishToStatistics();
+        if (HasFatalFailure())
+            return;
+        Menu::UILevelMenu* map = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                map = dynamic_cast<Menu::UILevelMenu*>(Screen());
+                return map && map->m_screenState == 1;
+            },
+            kEndFrames, "the level map shown"));
+        Menu::UILevelMenuButton* next = SlotButton(map, Slot().slot + 1);
+        ASSERT_NE(next, nullptr) << "slot " << Slot().slot + 1;
+        EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
+        Menu::UILevelMenuButton* after = SlotButton(map, Slot().slot + 2);
+        if (after) {
+            EXPECT_TRUE(after->IsLocked()) << "slot " << Slot().slot + 2 << " still locked";
+        }
+    }
+
+    int stars = 0; // the stars the statistics gave
+};
