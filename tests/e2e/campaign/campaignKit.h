@@ -4,12 +4,12 @@
 // interface buttons and keys, and waits by game steps for a condition with a generous limit; it
 // reads the model to know what to wait for but never calls an object or changes the model.
 //
-// Writing a level's winning script (one test source per slot, tests/e2e/campaign/slotN_test.cpp):
-//   class CampaignSlotN : public CampaignPlayer {
+// Writing a level's winning script (one test source per level, tests/e2e/campaign/levelLL_test.cpp):
+//   class CampaignLevelL : public CampaignPlayer {
 //   protected:
-//       sCampaignSlot Slot() const override { return {N, <level number>}; }
+//       sCampaignSlot Slot() const override { return {<slot N>, <level L>}; }
 //   };
-//   TEST_F(CampaignSlotN, CampaignSlotNIsWonByPresses)
+//   TEST_F(CampaignLevelL, CampaignSlotNIsWonByPresses)
 //   {
 //       ASSERT_TRUE(EnterLevel());                  // the view shown, the first Worker free
 //       PressObject("Food1");                       // a press on a map object
@@ -27,11 +27,13 @@
 
 #include "e2e/level1_slice/sliceKit.h"
 #include "game/interface/UILevelStatistics.h"
+#include "game/interface/UIQuestWnd.h"
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cSubjectObject.h"
 #include "game/menu/UILevelMenu.h"
 #include "game/menu/UILevelMenuButton.h"
+#include "game/menu/UIWin.h"
 #include "game/model/cTips.h"
 #include "game/rules/gameEvents.h"
 
@@ -42,6 +44,9 @@ struct sCampaignSlot {
     int slot;
     int level;
 };
+
+// The campaign's last slot: level 45, whose win leads through comic 6 to the win screen.
+constexpr int kCampaignLastSlot = 2;
 
 class CampaignPlayer : public LevelOneSlice {
 protected:
@@ -160,14 +165,19 @@ protected:
     }
 
     // --- The level's frame ---------------------------------------------------------------
-    // The level's view shown and its first Worker free: play may start.
+    // The level's view shown, its quest dialog (if any) closed and its first Worker free: play
+    // may start.
     bool EnterLevel()
     {
         if (!RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
                       "the level's view"))
             return false;
-        return RunUntil([&] { return recorder.Count(GameEvent::FirstWorkerFree) > 0; },
-                        kLoadFrames, "the first Worker free");
+        return RunUntil(
+            [&] {
+                return recorder.Count(GameEvent::FirstWorkerFree) > 0 &&
+                       (!gGameView->questWnd || gGameView->questWnd->IsHidden());
+            },
+            kLoadFrames, "the first Worker free, no quest shown");
     }
     Interface::UILevelStatistics* Statistics() const
     {
@@ -218,6 +228,37 @@ protected:
         if (after) {
             EXPECT_TRUE(after->IsLocked()) << "slot " << Slot().slot + 2 << " still locked";
         }
+    }
+
+    // The comic of the type shown, then passed by a press on its "Skip" once it has faded in.
+    void SkipComic(int type)
+    {
+        Menu::UIComics* comic = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                comic = dynamic_cast<Menu::UIComics*>(Screen());
+                return comic && comic->fadeState == 1;
+            },
+            kEndFrames, "the comic shown"));
+        ASSERT_EQ(comic->comicType, type);
+        PressWindow(comic->FindChild("Skip"));
+        ASSERT_TRUE(RunUntil([&] { return Screen() != comic; }, kEndFrames, "the comic passed"));
+    }
+    // The last slot won: the statistics closed, comic 6 skipped, the win screen shown.
+    void FinishToWinScreen()
+    {
+        FinishToStatistics();
+        if (HasFatalFailure())
+            return;
+        SkipComic(6);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                auto* win = dynamic_cast<Menu::UIWin*>(Screen());
+                return win && win->m_screenState == 1;
+            },
+            kEndFrames, "the win screen shown"));
     }
 
     int stars = 0; // the stars the statistics gave

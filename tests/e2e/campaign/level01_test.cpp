@@ -1,12 +1,12 @@
 // Slot 1, level 1: gather food, repair the road, dig ore, pick up the gold, build the farm.
 #include "campaignKit.h"
 
-class CampaignSlot1 : public CampaignPlayer {
+class CampaignLevel1 : public CampaignPlayer {
 protected:
     sCampaignSlot Slot() const override { return {1, 1}; }
 };
 
-TEST_F(CampaignSlot1, CampaignSlot1IsWonByPresses)
+TEST_F(CampaignLevel1, CampaignSlot1IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     PressObject("Food1");
