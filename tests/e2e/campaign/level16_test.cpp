@@ -2,7 +2,7 @@
 // deer healed, Food from the bushes.
 #include "campaignKit.h"
 
-class CampaignSlot12 : public CampaignPlayer {
+class CampaignLevel16 : public CampaignPlayer {
 protected:
     sCampaignSlot Slot() const override { return {12, 16}; }
     // Presses a bush whenever it is idle until the store holds the amount of Food.
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(CampaignSlot12, CampaignSlot12IsWonByPresses)
+TEST_F(CampaignLevel16, CampaignSlot12IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

@@ -2,12 +2,12 @@
 // the merman freed, Food from the bush and Rollo sent to the merman.
 #include "campaignKit.h"
 
-class CampaignSlot11 : public CampaignPlayer {
+class CampaignLevel13 : public CampaignPlayer {
 protected:
     sCampaignSlot Slot() const override { return {11, 13}; }
 };
 
-TEST_F(CampaignSlot11, CampaignSlot11IsWonByPresses)
+TEST_F(CampaignLevel13, CampaignSlot11IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil("Redhood13", [] { return TaskDone(0); }, "the girl's errand"));
