@@ -46,7 +46,7 @@ struct sCampaignSlot {
 };
 
 // The campaign's last slot: level 45, whose win leads through comic 6 to the win screen.
-constexpr int kCampaignLastSlot = 14;
+constexpr int kCampaignLastSlot = 15;
 
 class CampaignPlayer : public LevelOneSlice {
 protected:
