@@ -37,6 +37,23 @@ gPoint linkTruncated(float x, float y)
     return gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)};
 }
 
+float linkDistance(gPoint a, gPoint b)
+{
+    return std::hypot(static_cast<float>(a.x - b.x), static_cast<float>(a.y - b.y));
+}
+
+// Whether the eagle's carry from at to to brings a person nearer the end of its walk. A person
+// walking away from the portal's target (the way back over the portal) is not carried: it would
+// be set down behind itself, walk over the portal again and be carried for ever.
+bool linkCarryHelps(gPoint at, gPoint to, const cPathFollower& follower)
+{
+    if (follower.points.Count() == 0)
+        return true;
+    const sPathPoint& last = follower.LastPoint();
+    const gPoint end{last.x, last.y};
+    return linkDistance(to, end) < linkDistance(at, end);
+}
+
 // The first object of the query whose hit test takes the point; null when none.
 cObject* linkFirstContaining(cObjectQuery query, gPoint point)
 {
@@ -150,7 +167,7 @@ void cPerson::CheckPortals()
             break;
         portal = nullptr;
     }
-    if (portal && !onPortal) {
+    if (portal && !onPortal && linkCarryHelps(at, portal->GetSupportPoint(0), follower)) {
         rememberedAction = action;
         action = PersonAction::Stay;
         speedScale = 0.0f;

@@ -37,6 +37,7 @@
 #include "game/model/cTips.h"
 #include "game/rules/gameEvents.h"
 
+#include <cstdio>
 #include <string>
 
 // The slot of the level map played and the level number its l= names.
@@ -54,6 +55,7 @@ protected:
     static constexpr int kLoadFrames = 2000;
     static constexpr int kActionFrames = 6000;
     static constexpr int kEndFrames = 3000;
+    static constexpr int kClickFrames = 40; // a second between a person's clicks
 
     virtual sCampaignSlot Slot() const = 0;
 
@@ -126,23 +128,43 @@ protected:
     bool PressWhileIdleUntil(const char* name, const std::function<bool()>& condition,
                              const char* what, int limit = 4 * kActionFrames)
     {
+        return WorkUntil({name}, condition, what, limit);
+    }
+    // Presses each of the objects that is idle, once a second as a person clicks, until the
+    // condition holds.
+    bool WorkUntil(const std::vector<const char*>& names, const std::function<bool()>& condition,
+                   const char* what, int limit = 4 * kActionFrames)
+    {
+        int frame = 0;
         return Until(
             [&] {
                 if (condition())
                     return true;
-                if (Idle(name))
-                    PressObject(name);
+                if (TakesPresses() && frame++ % kClickFrames == 0)
+                    for (const char* name : names)
+                        if (Idle(name))
+                            Press(name);
                 return false;
             },
             what, limit);
     }
+    // Waits for an event of the type heard after the given index of the recorder.
+    bool WaitEventAfter(int type, size_t from, const char* what, int limit = kActionFrames)
+    {
+        return Until([&] { return recorder.Count(type, from) > 0; }, what, limit);
+    }
 
     // --- Pressing ------------------------------------------------------------------------
-    // A press on the named map object, once no tip covers the map.
+    // Whether the level takes a person's presses: no tip shown, no scene playing, input free.
+    static bool TakesPresses()
+    {
+        return gGameView && !gGameView->tips.IsTipShown() && !gGameView->inputLock &&
+               gGameView->sceneState == Game::SceneState::None;
+    }
+    // A press on the named map object, once the level takes presses.
     void PressObject(const char* name)
     {
-        EXPECT_TRUE(Until([] { return !gGameView || !gGameView->tips.IsTipShown(); },
-                          "the tips closed", kLoadFrames));
+        EXPECT_TRUE(Until(TakesPresses, "the level taking presses", kLoadFrames));
         Press(name);
     }
     // A shown tip closed with a press: on its object when it waits for that click, else on an
@@ -162,6 +184,16 @@ protected:
         GameOnInput(kInputMove, 0, point);
         GameOnInput(kInputPress, 1, point);
         GameOnInput(kInputRelease, 1, point);
+    }
+
+    // A press on the bonus panel's button of the kind once a bonus is affordable.
+    bool UseBonus(const char* kind)
+    {
+        if (!WaitEvent(GameEvent::BonusAffordable, "a bonus affordable", 4 * kActionFrames) ||
+            !Until(TakesPresses, "the level taking presses", kLoadFrames))
+            return false;
+        PressButton("BonusInterface", kind);
+        return !HasFatalFailure();
     }
 
     // --- The level's frame ---------------------------------------------------------------
@@ -195,8 +227,9 @@ protected:
                     return button;
         return nullptr;
     }
-    // Every task done, the statistics counted and closed by "StatisticsOK", the level map shown
-    // with the next slot open (its level the one given, when given).
+    // Every task done, the statistics counted and closed by "StatisticsOK"; then (FinishToLevelMap)
+    // the level's story comic skipped, if it has one, and the level map shown with the next slot
+    // open.
     void FinishToStatistics()
     {
         ASSERT_TRUE(Until([&] { return recorder.Count(GameEvent::AllTasksCompleted) > 0; },
@@ -207,11 +240,33 @@ protected:
         ASSERT_NE(statistics, nullptr);
         ASSERT_TRUE(RunUntil([statistics] { return statistics->state >= 2; }, 400, "the count"));
         stars = statistics->starCount;
+        std::printf("slot %d (level %d) won: %d stars in %d s of game time\n", Slot().slot,
+                    Slot().level, stars, statistics->result.elapsed / 1000);
         PressButton("Statistics", "StatisticsOK");
+    }
+    // The story comic that the win of a level opens before the level map; -1 for none.
+    static int ComicAfter(int level)
+    {
+        switch (level) {
+        case 4:
+            return 2;
+        case 18:
+            return 3;
+        case 28:
+            return 4;
+        case 37:
+            return 5;
+        default:
+            return -1;
+        }
     }
     void FinishToLevelMap()
     {
         FinishToStatistics();
+        if (HasFatalFailure())
+            return;
+        if (ComicAfter(Slot().level) >= 0)
+            SkipComic(ComicAfter(Slot().level));
         if (HasFatalFailure())
             return;
         Menu::UILevelMenu* map = nullptr;

@@ -782,9 +782,9 @@ TEST_F(LevelOne, AfterTheWinTheLevelMapOpensSlotTwoAndADoubleClickLoadsItsLevel)
             return loading != nullptr;
         },
         kEndFrames, "the level loading"));
-    EXPECT_EQ(loading->level, 45);
+    EXPECT_EQ(loading->level, 2);
     EXPECT_EQ(loading->levelLabel, 2);
-    EXPECT_EQ(cProfile::Instance()->GetCurrentLevel(), 45);
+    EXPECT_EQ(cProfile::Instance()->GetCurrentLevel(), 2);
 }
 
 } // namespace

@@ -141,11 +141,19 @@ protected:
 TEST_F(MenuSmokeWin, TheLastLevelWonLeadsThroughTheWinScreenToTheTable)
 {
     StartAsAnn();
-    // The level map's second slot (level 45) opened and made current before the map opens.
+    // The level map's slot of level 45 (the campaign's last) opened and made current before the
+    // map opens, the slots before it won.
+    int lastSlot = 0;
+    for (int slot = 1; slot <= 50 && !lastSlot; ++slot)
+        if (iniGetInt("data/menu/uilevelmenu.ini", ("lvl" + std::to_string(slot)).c_str(), "l", 0) ==
+            45)
+            lastSlot = slot;
+    ASSERT_GT(lastSlot, 0) << "a slot plays level 45";
     cProfile* profile = cProfile::Instance();
-    profile->lw.At(static_cast<unsigned>(profile->mode)).At(0) = 1;
+    for (int slot = 1; slot < lastSlot; ++slot)
+        profile->lw.At(static_cast<unsigned>(profile->mode)).At(slot - 1) = 1;
     profile->SetCurrentLevel(45, true);
-    profile->SetLevelLabel(2, true);
+    profile->SetLevelLabel(lastSlot, true);
     Menu::UILevelMenu* map = PlayToTheLevelMap();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->selected, nullptr);

@@ -232,6 +232,25 @@ TEST_F(PersonLinks, AnEaglePortalCarriesThePersonButNotAnAquaman)
     EXPECT_EQ(walked, std::set<int>{2});
 }
 
+// On the way back over the portal (walking away from its target) the person walks on: carried,
+// it would be set down behind itself and cross the portal again for ever.
+TEST_F(PersonLinks, AnEaglePortalLeavesAPersonWalkingAwayFromItsTarget)
+{
+    auto* portal = AddLink<Map::cEaglePortal>(100, "portal", "eagleportal", 300, 300, 20, 20);
+    portal->supports[0] = gPoint{200, 0};
+    Map::cPerson* person = AddWorker(10, 700, 300);
+    person->SetAction(2);
+    person->WalkTo(Path({{700, 300, 0}, {100, 300, 0}}), -1, false, 0.0f);
+    bool held = false;
+    Step(person, [&] {
+        held = held || person->onPortal;
+        return person->state == Map::PersonState::Free;
+    });
+    EXPECT_FALSE(held);
+    EXPECT_EQ(person->state, Map::PersonState::Free) << "the walk ended";
+    EXPECT_LE(std::abs(person->x - 100.0f), 5.0f);
+}
+
 // Both end points inside the rope's box: the person still comes off at the far end and walks
 // on, without taking the rope again.
 TEST_F(PersonLinks, ARopeWhoseEndsLieInsideItsBoxReleasesThePersonAtTheFarEnd)

@@ -1,0 +1,28 @@
+// Slot 4, level 4: bonuses and the bonus panel, and Rollo's ship. Bags and a bonus place give
+// food and ore, the panel's Worker bonus calls an extra Worker; the ship, mended with food and
+// the gold, unlocks the horn, whose blast calls Rollo to launch the ship; the story comic then
+// comes before the level map.
+#include "campaignKit.h"
+
+class CampaignLevel4 : public CampaignPlayer {
+protected:
+    sCampaignSlot Slot() const override { return {4, 4}; }
+};
+
+TEST_F(CampaignLevel4, CampaignSlot4IsWonByPresses)
+{
+    ASSERT_TRUE(EnterLevel());
+    ASSERT_TRUE(WorkUntil({"GoldBag1", "FoodBag1", "Food1", "Food2"},
+                          [] { return TaskDone(0) && TaskDone(1); }, "the bags picked up"));
+    ASSERT_TRUE(UseBonus("Worker"));
+    ASSERT_TRUE(WaitEvent(GameEvent::BonusWorker, "the Worker bonus used", 40));
+    ASSERT_TRUE(WorkUntil({"Food1", "Food2", "Place1", "OreBag1"},
+                          [&] { return Amount(ResourceKind::Food) >= 15; }, "15 Food"));
+    ASSERT_TRUE(WorkUntil({"Ship1", "Food1", "Food2"},
+                          [&] { return recorder.Count(GameEvent::ObjectCompleted) > 0; },
+                          "the ship mended"));
+    ASSERT_TRUE(WorkUntil({"Food1", "Food2", "Horn1"},
+                          [&] { return recorder.Count(GameEvent::RagnarHornBlown) > 0; },
+                          "the horn blown"));
+    FinishToLevelMap();
+}
