@@ -129,12 +129,28 @@ TEST_F(PauseMenu, YesResumesAndLeavesForTheLevelMenu)
     }
 }
 
+// Without a level view too the level is left and started again: through the loading screen, or
+// at once under Game_No_Menu.
 TEST_F(PauseMenu, RestartLeavesAndStartsTheLevelAgain)
 {
-    Command("Restart");
-    Command("DialogYes");
-    EXPECT_TRUE(appDeferredFlowSteps().empty()) << "no level view: nothing more";
-    EXPECT_EQ(menu->pendingAction, 3);
+    const struct {
+        const char* switches;
+        FlowStep start;
+    } cases[] = {{"", FlowStep::OpenLevelLoading}, {"Game_No_Menu=1\n", FlowStep::StartLevel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switches);
+        testSetSwitches(work, c.switches);
+        parent.commands.clear();
+        menu->Restart();
+        Command("Restart");
+        Command("DialogYes");
+        EXPECT_TRUE(menu->IsHidden());
+        EXPECT_EQ(parent.commands.back(), "GameMenu") << "reported itself";
+        EXPECT_EQ(appDeferredFlowSteps(), (std::vector<FlowStep>{FlowStep::LeaveLevel, c.start}));
+        appDropDeferredFlowSteps();
+        uiDeleteRetiredWindows();
+    }
+    testSetSwitches(work, "");
 }
 
 TEST_F(PauseMenu, EscWithoutAQuestionResumes)
