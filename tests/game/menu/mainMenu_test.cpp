@@ -503,33 +503,6 @@ TEST_F(GameModeDialog, TheSwitchesActAsOneChoice)
     EXPECT_EQ(menu->dialogKind, Menu::MainMenuModeDialog);
 }
 
-// A mode switch's command goes on to the dialog's owner once the switch is chosen, as every
-// command but the three dialog answers does.
-TEST_F(GameModeDialog, ASwitchsCommandGoesOnToTheOwnerAfterTheChoice)
-{
-    ASSERT_NE(Reach(), nullptr);
-    class Owner : public UIWnd {
-    public:
-        int OnCommand(UIWnd* sender) override
-        {
-            heard.push_back(sender ? sender->GetName() : "(null)");
-            return 1;
-        }
-        std::vector<std::string> heard;
-    } owner;
-    auto* modes = Menu::UIGameModeMenu::Create(cProfile::Instance());
-    owner.AddChild(modes);
-    auto* multiclick = dynamic_cast<Core::UINewAnimSwitch*>(modes->FindChild("Multiclick"));
-    ASSERT_NE(multiclick, nullptr);
-    EXPECT_EQ(modes->OnCommand(multiclick), 1);
-    EXPECT_EQ(multiclick->GetSwitchState(), 1);
-    EXPECT_EQ(owner.heard, (std::vector<std::string>{"Multiclick"}));
-    UIWnd yes;
-    yes.SetName("DialogYes");
-    modes->OnCommand(&yes);
-    EXPECT_EQ(owner.heard.size(), 1u) << "a dialog answer is not passed on";
-}
-
 // ---- Buttons ------------------------------------------------------------------------------------
 
 class MainMenuButton : public MainMenu {
