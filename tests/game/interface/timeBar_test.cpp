@@ -182,11 +182,12 @@ TEST_F(TimeBar, TheBlinkRunsASinePerSecond)
 
 TEST_F(TimeBar, AMissingBarMakesSetTimeStateDoNothing)
 {
-    work.Write("data/interface/nored.ini", "[TimeBarGreen]\ntype=progress\nvertical=1\nxs=24\nys=300\n"
-                                          "[TimeBarYellow]\ntype=progress\nvertical=1\nxs=24\nys=300\n");
+    // In the test's own folder: data/interface links to the built data.
+    work.Write("data/nored.ini", "[TimeBarGreen]\ntype=progress\nvertical=1\nxs=24\nys=300\n"
+                                "[TimeBarYellow]\ntype=progress\nvertical=1\nxs=24\nys=300\n");
     ASSERT_TRUE(LoadLevel(100));
     UIGameTimeInterface panel;
-    panel.Load("data/interface/nored.ini", "TimeInterface");
+    panel.Load("data/nored.ini", "TimeInterface");
     ASSERT_NE(panel.FindChild("TimeBarGreen"), nullptr);
     recorder.events.clear();
     panel.SetTimeState(1, 0.25f);
