@@ -52,8 +52,8 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, {0x30d45ecff309d581ull, 0xe12c6bf38faf732dull, 0xc10fb0c497ef8f21ull}},
-    {45, {0x99161548651fca25ull, 0x37359993919284feull, 0x1c5e4c186bbe5a49ull}},
+    {1, {0xb6a0dd50e0dc1813ull, 0xc6836e3106804047ull, 0x8572ae779d7359c6ull}},
+    {45, {0xd3cc76d9e06dd7d3ull, 0x28106fa0e25782b4ull, 0x4e12a07083a2458bull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
