@@ -145,7 +145,8 @@ void UIGameTimeInterface::UpdateScore()
         number->SetTextF("%ld", std::lround(displayedScore));
 }
 
-// The fade ends at full alpha: the timer keeps its end value.
+// The fade ends on the update on which its timer fires: the alpha keeps the value of the step
+// before (242 at 25 ms steps).
 void UIGameTimeInterface::UpdateScoreFade(int ms)
 {
     if (scoreFadeTimer.Update(ms)) {
@@ -155,9 +156,6 @@ void UIGameTimeInterface::UpdateScoreFade(int ms)
             scoreFadeTimer.Restart();
         } else if (scoreFade == ScoreFadeIn) {
             scoreFade = ScoreFadeDone;
-            for (const char* name : {"ScoresImg", "ScoresNum"})
-                if (UIWnd* wnd = FindChild(name))
-                    wnd->SetAlpha(static_cast<int>(kOpaque));
         }
     }
     if (scoreFade != ScoreFadeIn)
@@ -201,16 +199,16 @@ void UIGameTimeInterface::UpdateTimeBar(int ms)
         StopEffect(TimeEffectFill, false);
 }
 
-// The fill ends full: the timer keeps its end value.
+// The bar follows the fill only while its timer runs: on the update on which it fires the bar
+// keeps the value of the step before (0.9875 at 25 ms steps).
 void UIGameTimeInterface::UpdateFrozenBar(int ms)
 {
     UIWnd* frozen = FindChild("TimeBarFrozen");
-    const bool filled = frozenFillTimer.Update(ms);
-    if (filled) {
+    if (frozenFillTimer.Update(ms)) {
         StartEffect(TimeEffectIce);
         StopEffect(TimeEffectIceFillUp, false);
     }
-    if ((filled || !frozenFillTimer.IsStopped()) && frozen) {
+    if (!frozenFillTimer.IsStopped() && frozen) {
         const float value = static_cast<float>(frozenFillTimer.value) /
                             static_cast<float>(kFrozenFillPeriod);
         frozen->SetValue(value);

@@ -105,7 +105,7 @@ public:
     // State 8, walk speed factor 1.0, action 0 when standing, else 1, facing the target.
     void WaitForCoWorkers(bool stand);
     // State 9 for 1000 ms: the sound "TavernUndrink", the effect "TavernTransform" one layer
-    // up, action 34 at a random phase, shown, the cargo emptied.
+    // up, action 34 at a random phase, shown; the cargo paid into the store, then emptied.
     void TavernTransform();
     // State 7, action 11, shown; event 69 (objectId) when the 2000 ms barn timer ends.
     void EnterFromBarn();

@@ -7,6 +7,7 @@
 #include "game/map/mapLevel.h"
 #include "game/model/cProfile.h"
 #include "game/rules/cEventRegistry.h"
+#include "game/rules/cResourceStore.h"
 
 namespace Map {
 
@@ -111,6 +112,11 @@ void cPerson::TavernTransform()
     SetActionAnimation(action, direction, stateRandomPhase(Player(action, direction)));
     SetHidden(false);
     stateRun(tavernTimer, kStateTavernMs);
+    // The gain of the work just ended (the one its hint showed) reaches the store before the
+    // change takes the cargo.
+    if (cargo.kind != ResourceKind::None && cargo.amount > 0 && gResourceStore)
+        gResourceStore->Add(cargo.kind, cargo.amount, 1,
+                            gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)});
     cargo.kind = ResourceKind::None;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/base/strText.h"
 #include "game/menu/UIOptions.h"
 #include "game/model/appFlow.h"
-#include "game/model/cGameView.h"
 #include "game/model/cProfile.h"
 #include "game/model/gameLevel.h"
 
@@ -95,8 +94,8 @@ void UIGameMenu::Resume()
         OpenLevelMenu();
         break;
     case GameMenuRestart:
-        if (gGameView)
-            gameRestartLevel();
+        // With a view the leave step runs the level-exit hook itself, once.
+        gameRestartLevel();
         break;
     default:
         break;

@@ -76,11 +76,10 @@ int UIGameModeMenu::OnCommand(UIWnd* sender)
         }
         levelMapForgetShown();
     } else if (sender && !modeMenuIs(sender, "ModeCancel")) {
+        // A mode switch: the three act as one choice; the command then goes on like any other.
         const int mode = gameModeFromName(sender->GetName());
-        if (mode < kModeCount) {
+        if (mode < kModeCount)
             SelectMode(mode);
-            return 1;
-        }
     }
     return UIDialog::OnCommand(sender);
 }

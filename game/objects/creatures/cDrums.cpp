@@ -184,9 +184,11 @@ void cDrums::Draw(const sDrawContext* context)
     cSubjectObject::Draw(context);
 }
 
-void cDrums::EditSupportPoint()
+void cDrums::EditSupportPoint(int key, gPoint mapPoint)
 {
     cSubjectObject::EditSupportPoint();
+    if (key == '1')
+        rainPoint = mapPoint;
 }
 
 void cDrums::DrawDebug(const sDrawContext* context)

@@ -47,7 +47,6 @@ public:
     void OnLevelLoaded() override;
     bool Update(int dt) override; // the subject's, the sounds, the drum, rain and event timers
     void Draw(const sDrawContext* context) override; // the darkening, then the subject's
-    void EditSupportPoint() override;                // the subject's (no editor runs here)
     void DrawDebug(const sDrawContext* context) override; // + the rain point's square
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     bool WantsWorkerFromHome() override;                  // true
@@ -62,6 +61,9 @@ public:
 
     // The darkening's alpha now (0: none).
     int32_t DarkAlpha() const;
+    // Level editing: key '1' puts the rain point at the mouse's map point (after the subject's).
+    void EditSupportPoint(int key, gPoint mapPoint);
+    using cSubjectObject::EditSupportPoint;
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t drumPhase = DRUMS_IDLE;

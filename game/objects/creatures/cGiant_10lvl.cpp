@@ -93,7 +93,8 @@ void cGiant_10lvl::UpdateStage(int dt)
         walkOffset.y += walkStep.y;
         if (currentAnim >= 0 && currentAnim < kObjectAnimSlots)
             animDeltas[currentAnim] = walkOffset.Round();
-        if (walkOffset.x >= static_cast<float>(kGiant10OutDistance)) {
+        // A walk that cannot advance (no walk-in delta to the right) ends at once.
+        if (walkOffset.x >= static_cast<float>(kGiant10OutDistance) || walkStep.x <= 0.0f) {
             state = GIANT10_OFF;
             Remove();
             shakeTimer.Stop();

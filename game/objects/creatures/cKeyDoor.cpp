@@ -61,8 +61,9 @@ void cKeyDoor::OnLevelLoaded()
 
 int cKeyDoor::TryStartOperation(bool)
 {
+    // Refused only when the level lacks workers of the kind, free or not.
     if (cProfile::Instance()->mode == GameMode::Normal && gWorkersController &&
-        !HasEnoughWorkers(false))
+        !HasEnoughWorkers(true))
         return 1;
     return operation.state == 0 ? 2 : 1;
 }

@@ -356,4 +356,11 @@ void cWitch_47lvl::DrawDebug(const sDrawContext* context)
     grDrawRect(tx - 4, ty - 4, tx + 4, ty + 4, kWitch47DebugColour);
 }
 
+void cWitch_47lvl::EditSupportPoint(int key, gPoint mapPoint)
+{
+    cSubjectObject::EditSupportPoint();
+    if (key == '1')
+        target = gPointF{static_cast<float>(mapPoint.x), static_cast<float>(mapPoint.y)};
+}
+
 } // namespace Map

@@ -69,6 +69,9 @@ public:
     void Draw(const sDrawContext* context) override;
     // A line from her to her place and a square round it (bound drawing).
     void DrawDebug(const sDrawContext* context) override;
+    // Level editing: key '1' puts her place at the mouse's map point (after the subject's).
+    void EditSupportPoint(int key, gPoint mapPoint);
+    using cSubjectObject::EditSupportPoint;
 
     // ---- Data, in order -----------------------------------------------------------------------
     Game::cOperation exorcistOp;

@@ -2,8 +2,8 @@
 // enter from the barn, the player's presses gather food, repair the road, dig ore, pick up the
 // gold and build the farm; the tasks complete in the events' delivery order, the level ends with
 // the exit walk and the statistics, and the profile keeps the result. A pause through Esc stands
-// the level timer, and play resumes from a pause over the must-click tip. A restart from the
-// statistics plays the same level again to its win. After the win the level map counts the
+// the level timer, and play resumes from a pause over the must-click tip. The pause menu's Restart
+// loads the running level afresh. A restart from the statistics plays the same level again to its win. After the win the level map counts the
 // level's stars, opens the next slot, and a double click on it loads that slot's level.
 #include "core/util/strHash.h"
 #include "engine/graphics/CBaseSprite.h"
@@ -417,6 +417,46 @@ TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
     EXPECT_EQ(std::string(iniGetString(profilePath.c_str(), "Test_Normal", "Test_Normal_level", "")),
               "1")
         << "progress saved";
+}
+
+// The pause menu's Restart while the level runs: the question answered with Enter, the level is
+// left and loaded again, with its starting store, its clock not started and its two Workers.
+TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
+{
+    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    const int startFood = Amount(ResourceKind::Food);
+    const int32_t fullTime = gGameModel->levelTimer.value;
+    CloseTip();
+    Press("Food1");
+    ASSERT_TRUE(GatherUntil(ResourceKind::Food, startFood + 5, "5 Food"));
+    ASSERT_LT(gGameModel->levelTimer.value, fullTime) << "the clock runs";
+    Interface::UIInterface* const root = gInterface;
+    UIWnd* const menu = root->FindChild("GameMenu");
+    ASSERT_NE(menu, nullptr);
+
+    PressKey(27);
+    ASSERT_TRUE(root->gameMenuOpen);
+    PressWindow(menu->FindChild("Restart"));
+    PressKey(13);
+    const size_t asked = recorder.heard.size();
+    ASSERT_TRUE(RunUntil([&] { return recorder.Count(17, asked) > 0; }, kLoadFrames,
+                         "17 in the restarted level"));
+    ASSERT_NE(gGameView, nullptr);
+    EXPECT_NE(gGameView->GetParent(), nullptr) << "the view shown";
+    EXPECT_FALSE(root->gameMenuOpen);
+    EXPECT_FALSE(root->paused);
+    EXPECT_EQ(gInterface, root) << "the same interface window";
+    EXPECT_EQ(cProfile::Instance()->GetCurrentLevel(), 1);
+    EXPECT_EQ(Amount(ResourceKind::Food), startFood) << "the starting store";
+    EXPECT_EQ(gGameModel->levelTimer.value, fullTime) << "the clock not started";
+    ASSERT_NE(gWorkersController, nullptr);
+    EXPECT_EQ(gWorkersController->roster.Count(), 2) << "the level's two Workers, no more";
+
+    // The restarted level plays on.
+    CloseTip();
+    Press("Food1");
+    EXPECT_TRUE(GatherUntil(ResourceKind::Food, startFood + 5, "5 Food again"));
+    EXPECT_EQ(presents, frames) << "every frame presented";
 }
 
 TEST_F(LevelOne, ARestartFromTheStatisticsPlaysTheLevelAgain)

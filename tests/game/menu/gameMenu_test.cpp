@@ -1,12 +1,15 @@
 // The pause menu: its questions and their answers, the options opened over it, the keys that
 // reach it through the interface root's focus, leaving and restarting the level (the flow's
-// steps recorded), and a question answered under the address sanitizer.
+// steps recorded), and a question answered under the address sanitizer; the game-mode dialog's
+// switches and the commands they pass on.
 #include "dialogTestKit.h"
 
+#include "core/ui/UINewAnimSwitch.h"
 #include "core/util/debugSwitches.h"
 #include "game/gameTestFiles.h"
 #include "game/interface/UIInterface.h"
 #include "game/menu/UIGameMenu.h"
+#include "game/menu/UIGameModeMenu.h"
 #include "game/menu/UIOptions.h"
 #include "game/model/appFlow.h"
 #include "game/model/cPlayerList.h"
@@ -129,12 +132,28 @@ TEST_F(PauseMenu, YesResumesAndLeavesForTheLevelMenu)
     }
 }
 
+// Without a level view too the level is left and started again: through the loading screen, or
+// at once under Game_No_Menu.
 TEST_F(PauseMenu, RestartLeavesAndStartsTheLevelAgain)
 {
-    Command("Restart");
-    Command("DialogYes");
-    EXPECT_TRUE(appDeferredFlowSteps().empty()) << "no level view: nothing more";
-    EXPECT_EQ(menu->pendingAction, 3);
+    const struct {
+        const char* switches;
+        FlowStep start;
+    } cases[] = {{"", FlowStep::OpenLevelLoading}, {"Game_No_Menu=1\n", FlowStep::StartLevel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switches);
+        testSetSwitches(work, c.switches);
+        parent.commands.clear();
+        menu->Restart();
+        Command("Restart");
+        Command("DialogYes");
+        EXPECT_TRUE(menu->IsHidden());
+        EXPECT_EQ(parent.commands.back(), "GameMenu") << "reported itself";
+        EXPECT_EQ(appDeferredFlowSteps(), (std::vector<FlowStep>{FlowStep::LeaveLevel, c.start}));
+        appDropDeferredFlowSteps();
+        uiDeleteRetiredWindows();
+    }
+    testSetSwitches(work, "");
 }
 
 TEST_F(PauseMenu, EscWithoutAQuestionResumes)
@@ -180,6 +199,58 @@ TEST_F(PauseMenu, TheMenuDrawsItsDialogOverItself)
     EXPECT_EQ(fills[0].colour, 150u << 24);
     menu->SetHidden(true);
     EXPECT_TRUE(Fills(menu).empty());
+}
+
+
+// ---- Game-mode dialog -----------------------------------------------------------------------
+
+constexpr const char* kGameModeLayout =
+    "[Main]\nx=212\ny=144\nxs=600\nys=480\n"
+    "[ModeOk]\ntype=sprite\nstage=1\nx=100\ny=400\nxs=160\nys=48\n"
+    "[ModeCancel]\ntype=sprite\nstage=1\nx=340\ny=400\nxs=160\nys=48\n"
+    "[Normal]\ntype=newAnimBtn\nstatesCount=2\nstage=1\nx=40\ny=100\nxs=520\nys=80\n"
+    "[Multiclick]\ntype=newAnimBtn\nstatesCount=2\nstage=1\nx=40\ny=190\nxs=520\nys=80\n"
+    "[NoTime]\ntype=newAnimBtn\nstatesCount=2\nstage=1\nx=40\ny=280\nxs=520\nys=80\n";
+
+class GameModeChoice : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        work.Write("data/menu/uigamemodemenu.ini", kGameModeLayout);
+        modes = Menu::UIGameModeMenu::Create(nullptr);
+        owner.UIWnd::AddChild(modes);
+    }
+    // The three switches' states, "1" for on: Normal, Multiclick, NoTime.
+    std::string States() const
+    {
+        std::string out;
+        for (const char* name : {"Normal", "Multiclick", "NoTime"}) {
+            auto* button = dynamic_cast<Core::UINewAnimSwitch*>(modes->FindChild(name));
+            out += button ? std::to_string(button->GetSwitchState()) : "-";
+        }
+        return out;
+    }
+
+    MenuOwner owner;
+    Menu::UIGameModeMenu* modes = nullptr;
+};
+
+// A mode switch's command goes on to the dialog's owner once the switch is chosen, as every
+// command but the three dialog answers does.
+TEST_F(GameModeChoice, ASwitchsCommandGoesOnToTheOwnerAfterTheChoice)
+{
+    for (const char* name : {"Multiclick", "NoTime"}) {
+        SCOPED_TRACE(name);
+        owner.commands.clear();
+        EXPECT_EQ(modes->OnCommand(modes->FindChild(name)), 1);
+        EXPECT_EQ(States(), std::string(name) == "NoTime" ? "001" : "010");
+        EXPECT_EQ(owner.commands, (std::vector<std::string>{name}));
+    }
+    owner.commands.clear();
+    Named yes("DialogYes");
+    modes->OnCommand(&yes);
+    EXPECT_TRUE(owner.commands.empty()) << "a dialog answer is not passed on";
 }
 
 } // namespace

@@ -338,6 +338,27 @@ TEST_F(CastleChainsDrumsTest, AFreedDeerIsFedAndUncharmedOnce)
 
 // ---- Drums ----------------------------------------------------------------------------------------
 
+TEST_F(CastleChainsDrumsTest, TheDrumsEditorKeyOneSetsTheRainPoint)
+{
+    cDrums* drums = Drums();
+    const struct {
+        int key;
+        gPoint point;
+        gPoint expected;
+    } cases[] = {
+        {'2', {10, 20}, {0, 0}},
+        {'1', {640, 120}, {640, 120}},
+        {'0', {30, 40}, {640, 120}},
+        {'1', {-5, 700}, {-5, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        drums->EditSupportPoint(c.key, c.point);
+        EXPECT_EQ(drums->rainPoint.x, c.expected.x);
+        EXPECT_EQ(drums->rainPoint.y, c.expected.y);
+    }
+}
+
 TEST_F(CastleChainsDrumsTest, TheDrumsIdleThenBeatDarkenAndBringTheRain)
 {
     worker = AddWorker(10, 100, 340, true);

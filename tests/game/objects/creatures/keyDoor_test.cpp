@@ -228,6 +228,9 @@ TEST_F(KeyDoorTest, TheDoorsClickCheckStartsNothing)
     door->operation.state = 5;
     EXPECT_EQ(door->TryStartOperation(true), 1) << "busy";
     door->operation.state = 0;
+    worker->state = Map::PersonState::Working;
+    EXPECT_EQ(door->TryStartOperation(true), 2) << "its only Worker busy elsewhere still counts";
+    worker->state = Map::PersonState::Free;
     worker->Remove();
     controller.roster.Clear();
     EXPECT_EQ(door->TryStartOperation(true), 1) << "no Worker on the level in the Normal mode";

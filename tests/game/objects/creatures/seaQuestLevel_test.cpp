@@ -3,7 +3,7 @@
 // mermaid of level 8 (events 227 and 20, the quest window's dialog 8) and the whale's three nets
 // (events 244, then the whale's 246), and heal the whale (event 247), which swims away unseen but
 // stays; they build the tavern, whose drinkers clear the creatures: the Warrior Beast1 (events
-// 242, 27, 243), a Worker Beast2, two Workers the octopus, which falls and stays; the tasks
+// 242, 27, 243; its Gold 5 reaches the store), a Worker Beast2, two Workers the octopus, which falls and stays; the tasks
 // complete and event 6 ends the level. Taking Gold1 drops FallS1, whose event 231 makes Squid1
 // cast; a posted event 255 makes Witch17 cast.
 #include "game/scenario/levelScenario.h"
@@ -71,12 +71,20 @@ protected:
         EXPECT_TRUE(Posted(GameEvent::AllTasksCompleted).empty()) << "Beast1 is left";
 
         ASSERT_TRUE(RunUntil([this] { return AllFree(); }, 30000, "the Workers free"));
+        // The hint's gain: Gold 5, paid into the store when the Warrior's work ends.
+        Game::cResources gain;
+        Game::cResources cost;
+        Game::cResources third;
+        warriors->GetOperationCost(&gain, &cost, &third);
+        EXPECT_EQ(gain[ResourceKind::Gold], 5);
+        const int goldBefore = Amount(ResourceKind::Gold);
         Click("Beast1");
         EXPECT_TRUE(warriors->ordered);
         EXPECT_TRUE(Heard("Beast1", GameEvent::MermanUnderwaterStep));
         ASSERT_TRUE(RunUntil([] { return Gone("Beast1"); }, 30000, "Beast1 cleared"));
         EXPECT_TRUE(Heard("Beast1", GameEvent::SuperBonusTaken));
         EXPECT_TRUE(Heard("Beast1", GameEvent::ObjectCompleted));
+        EXPECT_EQ(Amount(ResourceKind::Gold), goldBefore + 5) << "the gain reached the store";
     }
     // Every Worker free, then the order.
     void Order(const char* name)

@@ -188,7 +188,9 @@ TEST_F(TrollAndGiant10Test, TheScreenShakesOnlyWhileTheGiantWalks)
     EXPECT_EQ(*(out + 1), 11975);
 }
 
-TEST_F(TrollAndGiant10Test, AGiantWithoutAWalkInDeltaStopsAtOnce)
+// Without a walk-in delta to the right he stops at once, and his walk out, which cannot
+// advance, ends on its first update: he is removed.
+TEST_F(TrollAndGiant10Test, AGiantWithoutAWalkInDeltaStopsAtOnceAndLeavesOnHisWayOut)
 {
     for (int delta : {0, -100}) {
         SCOPED_TRACE(delta);
@@ -197,6 +199,9 @@ TEST_F(TrollAndGiant10Test, AGiantWithoutAWalkInDeltaStopsAtOnce)
         Play([] { return false; }, 25);
         EXPECT_EQ(giant->state, Map::GIANT10_STOPPING);
         EXPECT_EQ(giant->currentAnim, Map::GIANT10_SLOT_STOP);
+        Play([&] { return giant->state == Map::GIANT10_WALKING_OUT; }, 20000);
+        ASSERT_EQ(giant->state, Map::GIANT10_WALKING_OUT);
+        EXPECT_EQ(Play([] { return gMap->FindById(30) == nullptr; }, 20000), 25);
     }
 }
 

@@ -148,6 +148,23 @@ TEST_F(Witch47Test, BothNecromancersSendHerFlyingToHerPlace)
     EXPECT_EQ(Posted({102}).size(), 1u);
 }
 
+// The editor's key '1' moves her place; the necromancers' end then sends her there.
+TEST_F(Witch47Test, TheEditorKeyOneMovesHerPlace)
+{
+    cWitch_47lvl* witch = Witch();
+    witch->EditSupportPoint('2', gPoint{10, 10});
+    EXPECT_FLOAT_EQ(witch->target.x, 600) << "another key";
+    EXPECT_FLOAT_EQ(witch->target.y, 300);
+    witch->EditSupportPoint('1', gPoint{800, 250});
+    EXPECT_FLOAT_EQ(witch->target.x, 800);
+    EXPECT_FLOAT_EQ(witch->target.y, 250);
+    Necro("Necro_SE1");
+    Necro("Necro_SE2");
+    Play([&] { return witch->mode == 0; });
+    EXPECT_NEAR(witch->x, 800, 5) << "landed at the edited place";
+    EXPECT_NEAR(witch->y, 250, 5);
+}
+
 TEST_F(Witch47Test, TheWarriorAndTheExorcistBeatHerAndSheFliesAway)
 {
     cWitch_47lvl* witch = LandedWitch();
