@@ -291,6 +291,10 @@ TEST_F(TimeBar, ClawsStandAtTheBandTimesOnTheGreenBar)
         {"gold = silver = level time", 200000, 200000, 200000, kBarY + kBarHeight - 7,
          kBarY + kBarHeight - 7},
         {"level time 0", 0, 1000, 2000, kBarY - 7, kBarY - 7},
+        // Band times beyond the level time (a level time written in seconds) stop at the end.
+        {"gold and silver far beyond the level time", 200, 100000, 1000000000,
+         kBarY + kBarHeight - 7, kBarY + kBarHeight - 7},
+        {"silver just beyond", 200000, 0, 200001, kBarY - 7, kBarY + kBarHeight - 7},
     };
     for (const sClawRow& row : rows) {
         SCOPED_TRACE(row.what);
