@@ -354,9 +354,9 @@ TEST_F(LevelTasks, ObjectCountsAtTheIntegerLimitsAreHeldInRange)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value);
         // Each load adds its task after those before (a higher order).
-        LoadTasks("[Trees" + std::to_string(++order) + "]\ntype=repair\norder=" +
-                  std::to_string(order) + "\nobjectType=tree\nobjectsMax=" + row.value +
-                  "\nobjectsName=#OBJ_TREE\n");
+        const std::string number = std::to_string(++order);
+        LoadTasks("[Trees" + number + "]\ntype=repair\norder=" + number +
+                  "\nobjectType=tree\nobjectsMax=" + row.value + "\nobjectsName=#OBJ_TREE\n");
         Task::cLevelTask* trees = TaskAt(order - 1);
         ASSERT_NE(trees, nullptr);
         EXPECT_EQ(trees->objectsMax, row.read);
