@@ -182,11 +182,12 @@ TEST_F(TimeBar, TheBlinkRunsASinePerSecond)
 
 TEST_F(TimeBar, AMissingBarMakesSetTimeStateDoNothing)
 {
-    work.Write("data/interface/nored.ini", "[TimeBarGreen]\ntype=progress\nvertical=1\nxs=24\nys=300\n"
-                                          "[TimeBarYellow]\ntype=progress\nvertical=1\nxs=24\nys=300\n");
+    // In the test's own folder: its data/interface is the demo data's, linked.
+    work.Write("nored.ini", "[TimeBarGreen]\ntype=progress\nvertical=1\nxs=24\nys=300\n"
+                            "[TimeBarYellow]\ntype=progress\nvertical=1\nxs=24\nys=300\n");
     ASSERT_TRUE(LoadLevel(100));
     UIGameTimeInterface panel;
-    panel.Load("data/interface/nored.ini", "TimeInterface");
+    panel.Load("nored.ini", "TimeInterface");
     ASSERT_NE(panel.FindChild("TimeBarGreen"), nullptr);
     recorder.events.clear();
     panel.SetTimeState(1, 0.25f);
