@@ -2,6 +2,7 @@
 #include "core/ui/UIFade.h"
 
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/files/fileApi.h"
 #include "engine/graphics/grDraw.h"
@@ -35,7 +36,8 @@ void UIFade::Load(const char* file, const char* section)
         m_start = iniGetInt(file, section, "start", 0);
         m_fin = iniGetInt(file, section, "fin", 0);
         m_isFreeze = iniGetInt(file, section, "isFreeze", 0) != 0;
-        m_alpha.Setup(iniGetInt(file, section, "period", 0), static_cast<float>(m_start),
+        m_alpha.Setup(Core::LimitSignedTime(iniGetInt(file, section, "period", 0)),
+                      static_cast<float>(m_start),
                       static_cast<float>(m_fin));
         if (iniGetInt(file, section, "isStart", 0) != 0)
             Start(m_alpha.timer.period, iniGetInt(file, section, "isFadeIn", 0) != 0,

@@ -2,6 +2,7 @@
 #include "core/ui/uiNewAnimPart.h"
 
 #include "core/anim/N_Animation.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/logMessage.h"
 #include "engine/config/iniApi.h"
 
@@ -45,8 +46,8 @@ void sUINewAnimPart::Load(const char* file, const char* section)
         anim->Load(name, nullptr, 1, folder);
         anim->SetFlagTree(1);
     }
-    animX = iniGetInt(file, section, "animX", 0);
-    animY = iniGetInt(file, section, "animY", 0);
+    animX = Core::LimitCoord(iniGetInt(file, section, "animX", 0));
+    animY = Core::LimitCoord(iniGetInt(file, section, "animY", 0));
 }
 
 bool sUINewAnimPart::HasTrack(const char* track) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/util/cTimer.h"
+#include "core/util/valueLimits.h"
 
 namespace Core {
 
@@ -19,9 +20,10 @@ public:
 
     // A negative period runs from `to` back to `from` over -period. The timer's stopped flag
     // is left as it is. Period 0 gives speed 0: that timer fires at its first update, which
-    // sets the value anyway.
+    // sets the value anyway. Periods are held within +-kTimeMax (the negation stays defined).
     void Setup(int32_t length, float from, float to)
     {
+        length = LimitSignedTime(length);
         if (length < 0) {
             length = -length;
             const float swap = from;

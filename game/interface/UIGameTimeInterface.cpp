@@ -3,11 +3,14 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "core/ui/uiLoader.h"
+#include "core/util/valueLimits.h"
 #include "game/model/cProfile.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
 #include "game/rules/gameModes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -42,12 +45,14 @@ void timeSetHidden(UIWnd* wnd, bool hidden)
         wnd->SetHidden(hidden);
 }
 
-// The fraction of the level time a band time stands for; 0 without balance data or level time.
+// The fraction of the level time a band time stands for, held in 0..1 (a band time beyond the
+// level time puts its claw at the bar's end); 0 without balance data or level time.
 float timeFraction(int32_t bandTime)
 {
-    if (!gBalance || gBalance->levelTime == 0)
+    if (!gBalance || gBalance->levelTime <= 0)
         return 0.0f;
-    return static_cast<float>(bandTime) / static_cast<float>(gBalance->levelTime);
+    return std::clamp(static_cast<float>(bandTime) / static_cast<float>(gBalance->levelTime), 0.0f,
+                      1.0f);
 }
 
 } // namespace
@@ -136,11 +141,11 @@ void UIGameTimeInterface::Reset()
     const int greenY = green ? green->m_y : 0;
     const int greenHeight = green ? green->m_ys : 0;
     if (UIWnd* claw = FindChild("ClawGold"))
-        claw->m_y = static_cast<int16_t>(gold * static_cast<float>(greenHeight) +
-                                         static_cast<float>(greenY - kClawLift));
+        claw->m_y = Core::LimitCoord16(gold * static_cast<float>(greenHeight) +
+                                       static_cast<float>(greenY - kClawLift));
     if (UIWnd* claw = FindChild("ClawSilver"))
-        claw->m_y = static_cast<int16_t>(silver * static_cast<float>(greenHeight) +
-                                         static_cast<float>(greenY - kClawLift));
+        claw->m_y = Core::LimitCoord16(silver * static_cast<float>(greenHeight) +
+                                       static_cast<float>(greenY - kClawLift));
     timeSetHidden(FindChild("MinClaw90"), true);
     timeSetHidden(FindChild("MinClaw80"), true);
 

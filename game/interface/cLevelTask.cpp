@@ -2,6 +2,7 @@
 #include "game/interface/cLevelTask.h"
 
 #include "core/util/strHash.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/locText.h"
 #include "engine/files/fileApi.h"
@@ -79,7 +80,7 @@ void cLevelTask::LoadFromIni(const char* file, const char* section)
     if (appear[0])
         appearTask.Set(appear);
     hidden = iniGetInt(file, section, "isHidden", 0) != 0;
-    objectsMax = iniGetInt(file, section, "objectsMax", 0);
+    objectsMax = Core::LimitCount(iniGetInt(file, section, "objectsMax", 0));
     taskReadText(objectsName, file, section, "objectsName");
     objectsName4.Format("%s4", objectsName.c_str());
     objectsName5.Format("%s5", objectsName.c_str());

@@ -2,6 +2,7 @@
 #include "game/map/cObject.h"
 
 #include "core/anim/cAnimationManager.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 
@@ -23,32 +24,34 @@ bool cObject::LoadFromIni(const char* file, const char* section)
     if (!objectLoadArgsUsable(file, section))
         return false;
     auto readInt = [&](const char* key) { return iniGetInt(file, section, key, 0); };
+    // Positions, offsets and sizes stay in the window range: their sums never overflow.
+    auto readCoord = [&](const char* key) { return Core::LimitCoord(readInt(key)); };
 
-    x = static_cast<float>(readInt("x"));
-    y = static_cast<float>(readInt("y"));
+    x = static_cast<float>(readCoord("x"));
+    y = static_cast<float>(readCoord("y"));
     layer = readInt("layer");
     const float scale = iniGetFloat(file, section, "objectScale", 0.0f);
     objectScale = scale == 0.0f ? 1.0f : scale;
     isFlipX = readInt("isFlipX") != 0;
-    boundX = readInt("boundX");
-    boundY = readInt("boundY");
-    boundXS = readInt("boundXS");
-    boundYS = readInt("boundYS");
+    boundX = readCoord("boundX");
+    boundY = readCoord("boundY");
+    boundXS = readCoord("boundXS");
+    boundYS = readCoord("boundYS");
     supportsAmount = readInt("supportsAmount");
     if (supportsAmount == 0)
         supportsAmount = 1;
-    supports[0] = gPoint{readInt("supportX"), readInt("supportY")};
-    supports[1] = gPoint{readInt("support1X"), readInt("support1Y")};
-    supports[2] = gPoint{readInt("support2X"), readInt("support2Y")};
+    supports[0] = gPoint{readCoord("supportX"), readCoord("supportY")};
+    supports[1] = gPoint{readCoord("support1X"), readCoord("support1Y")};
+    supports[2] = gPoint{readCoord("support2X"), readCoord("support2Y")};
     SetFlag(OBJECT_OBSTACLE, (readInt("isObstacle") & 1) != 0);
-    obstacleX = readInt("obstacleX");
-    obstacleY = readInt("obstacleY");
-    obstacleXS = readInt("obstacleXS");
-    obstacleYS = readInt("obstacleYS");
+    obstacleX = readCoord("obstacleX");
+    obstacleY = readCoord("obstacleY");
+    obstacleXS = readCoord("obstacleXS");
+    obstacleYS = readCoord("obstacleYS");
     obstacleLayer = readInt("obstacleLayer");
     SetFlag(OBJECT_FOG_AREA, (readInt("isFogArea") & 1) != 0);
-    fogAreaDeltaX = readInt("fogAreaDeltaX");
-    fogAreaDeltaY = readInt("fogAreaDeltaY");
+    fogAreaDeltaX = readCoord("fogAreaDeltaX");
+    fogAreaDeltaY = readCoord("fogAreaDeltaY");
     fogAreaRadius = static_cast<uint16_t>(readInt("fogAreaRadius"));
     const int radius2 = readInt("fogAreaRadius2");
     fogAreaRadius2 = radius2 == 0 ? fogAreaRadius : static_cast<uint16_t>(radius2);
@@ -78,9 +81,9 @@ bool cObject::LoadAnimationsFromIni(const char* file, const char* section)
     }
     for (int i = 0; i < kObjectAnimSlots; ++i) {
         std::snprintf(key, sizeof key, "animDelta%dx", i);
-        animDeltas[i].x = iniGetInt(file, section, key, 0);
+        animDeltas[i].x = Core::LimitCoord(iniGetInt(file, section, key, 0));
         std::snprintf(key, sizeof key, "animDelta%dy", i);
-        animDeltas[i].y = iniGetInt(file, section, key, 0);
+        animDeltas[i].y = Core::LimitCoord(iniGetInt(file, section, key, 0));
     }
     SetAnimation(iniGetInt(file, section, "currentAnimation", 0), false);
     return true;

@@ -1,6 +1,7 @@
 // Operation kinds and their keys, a subject's operation table and the staged cost.
 #include "game/map/cOperation.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/base/gFixedString.h"
 #include "engine/config/iniApi.h"
 
@@ -56,7 +57,7 @@ int32_t cOperationTable::ScaledTime(int kind) const
 void cOperationTable::ReadIni(const char* file, const char* section)
 {
     for (int kind = 0; kind < OperationKind::Count; ++kind)
-        times[kind] = iniGetInt(file, section, kOperationKeys[kind], 0);
+        times[kind] = Core::LimitTime(iniGetInt(file, section, kOperationKeys[kind], 0), 0);
     for (int kind = 1; kind < OperationKind::Count; ++kind) {
         for (int resource = ResourceKind::Food; resource <= ResourceKind::Gold; ++resource) {
             gFixedString<64> key;
@@ -72,7 +73,7 @@ void cStagedCost::ReadIni(const char* file, const char* section)
     for (int i = 0; i < 4; ++i) {
         gFixedString<16> key;
         key.Format("time%d", i);
-        times[i] = iniGetInt(file, section, key, 0);
+        times[i] = Core::LimitTime(iniGetInt(file, section, key, 0), 0);
     }
 }
 

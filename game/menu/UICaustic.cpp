@@ -1,6 +1,7 @@
 // The menu caustic.
 #include "game/menu/UICaustic.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grSprite.h"
@@ -38,7 +39,7 @@ void UICaustic::Load(const char* file, const char* section)
         grReleaseSprite(sprite);
         sprite = grLoadSpriteResource(name);
     }
-    causticPeriod = iniGetInt(file, section, "causticPeriod", 0);
+    causticPeriod = Core::LimitSignedTime(iniGetInt(file, section, "causticPeriod", 0));
     if (causticPeriod == 0)
         causticPeriod = kDefaultPeriod;
     causticDir = iniGetFloat(file, section, "causticDir", 0.0f);
@@ -47,13 +48,14 @@ void UICaustic::Load(const char* file, const char* section)
     alpha = iniGetInt(file, section, "alpha", 0);
     alphaPhaseStart = iniGetFloat(file, section, "AlphaPhase", 0.0f);
     alphaAmplitude = iniGetFloat(file, section, "AlphaAmplitude", 0.0f);
-    alphaPhase.Setup(iniGetInt(file, section, "AlphaPeriod", 0), alphaPhaseStart,
+    alphaPhase.Setup(Core::LimitSignedTime(iniGetInt(file, section, "AlphaPeriod", 0)),
+                     alphaPhaseStart,
                      alphaPhaseStart + kTurn);
     alphaPhase.Restart();
-    left = iniGetInt(file, section, "left", 0);
-    top = iniGetInt(file, section, "top", 0);
-    right = iniGetInt(file, section, "right", 0);
-    bottom = iniGetInt(file, section, "bottom", 0);
+    left = Core::LimitCoord(iniGetInt(file, section, "left", 0));
+    top = Core::LimitCoord(iniGetInt(file, section, "top", 0));
+    right = Core::LimitCoord(iniGetInt(file, section, "right", 0));
+    bottom = Core::LimitCoord(iniGetInt(file, section, "bottom", 0));
     SetIniName("data/menu/menu_water.ini");
 }
 

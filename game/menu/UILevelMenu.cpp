@@ -8,6 +8,7 @@
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
 #include "core/util/mathPoint.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/locText.h"
@@ -162,7 +163,8 @@ void UILevelMenu::Load(const char* file, const char* section)
             button->Load(k <= kOrdinarySlots ? "data/interface/UILevelMenuButton.ini"
                                              : "data/interface/UILevelMenuBonusButton.ini",
                          "Main");
-            button->MoveBy(iniGetInt(file, slot, "x", 0) - 80, iniGetInt(file, slot, "y", 0) - 80);
+            button->MoveBy(Core::LimitCoord(iniGetInt(file, slot, "x", 0)) - 80,
+                           Core::LimitCoord(iniGetInt(file, slot, "y", 0)) - 80);
             button->SetLevel(k, level);
             const int threshold = k > kOrdinarySlots ? kBonusThreshold[k - kOrdinarySlots - 1] : 0;
             // A slot naming no playable level stays locked: Play could not start it.

@@ -7,6 +7,7 @@
 #include "core/util/Random.h"
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/app/appInput.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
@@ -101,10 +102,10 @@ void UIMainMenu::Layout(const char* file, const char* section, int highScores)
     titleState = MainMenuTitleIntro;
     titleTimer.SetPeriod(title[0].timer.period);
     titleTimer.Restart();
-    actPeriodMin = iniGetInt(file, "Title", "actperiodMin", 0);
-    actPeriodMax = iniGetInt(file, "Title", "actperiodMax", 0);
-    titleX = iniGetInt(file, "Title", "x", 0) + gameSideOffset();
-    titleY = iniGetInt(file, "Title", "y", 0);
+    actPeriodMin = Core::LimitTime(iniGetInt(file, "Title", "actperiodMin", 0), 0);
+    actPeriodMax = Core::LimitTime(iniGetInt(file, "Title", "actperiodMax", 0), 0);
+    titleX = Core::LimitCoord(iniGetInt(file, "Title", "x", 0)) + gameSideOffset();
+    titleY = Core::LimitCoord(iniGetInt(file, "Title", "y", 0));
 
     uiCreateChildFromIni(this, file, "Back", true);
     UpdatePlayerInfo();

@@ -2,6 +2,7 @@
 #include "game/menu/UIScores.h"
 
 #include "core/ui/uiLoader.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/settings.h"
 #include "game/menu/menuNames.h"
@@ -99,11 +100,11 @@ void UIScores::SaveTable()
 void UIScores::Load(const char* file, const char* section)
 {
     LoadLayout(file, section, "");
-    deltaY = iniGetInt(file, section, "deltaY", 0);
-    playerStrX = iniGetInt(file, section, "playerStrX", 0);
-    playerStrY = iniGetInt(file, section, "playerStrY", 0);
-    playerScoresX = iniGetInt(file, section, "playerScoresX", 0);
-    playerScoresY = iniGetInt(file, section, "playerScoresY", 0);
+    deltaY = Core::LimitCoord(iniGetInt(file, section, "deltaY", 0));
+    playerStrX = Core::LimitCoord(iniGetInt(file, section, "playerStrX", 0));
+    playerStrY = Core::LimitCoord(iniGetInt(file, section, "playerStrY", 0));
+    playerScoresX = Core::LimitCoord(iniGetInt(file, section, "playerScoresX", 0));
+    playerScoresY = Core::LimitCoord(iniGetInt(file, section, "playerScoresY", 0));
     const int shown = rows.size() < kScoreRows ? static_cast<int>(rows.size()) : kScoreRows;
     for (int i = 0; i < shown; ++i) {
         const int delay = kScoresFirstDelay + kScoresRowDelay * i;

@@ -1,6 +1,7 @@
 // The round buttons' shared parts.
 #include "game/menu/menuRoundButton.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/ui/UIWnd.h"
@@ -15,7 +16,8 @@ constexpr int kScaleMs = 50;
 
 int menuRoundButtonRadiusSq(UIWnd* button, const char* file)
 {
-    int radius = iniGetInt(file, "Main", "radius", 0);
+    // A radius in the window range: its square fits the result.
+    int radius = Core::LimitCoord(iniGetInt(file, "Main", "radius", 0));
     if (radius <= 0)
         radius = button->m_xs / 2;
     return radius * radius;
@@ -23,8 +25,8 @@ int menuRoundButtonRadiusSq(UIWnd* button, const char* file)
 
 bool menuRoundButtonHit(UIWnd* button, int radiusSq, int x, int y)
 {
-    const int dx = x - (button->m_x + button->m_xs / 2);
-    const int dy = y - (button->m_y + button->m_ys / 2);
+    const int64_t dx = int64_t{x} - (button->m_x + button->m_xs / 2);
+    const int64_t dy = int64_t{y} - (button->m_y + button->m_ys / 2);
     return dx * dx + dy * dy < radiusSq;
 }
 

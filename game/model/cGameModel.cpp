@@ -5,6 +5,7 @@
 #include "core/util/cProfiler.h"
 #include "core/util/dbgLog.h"
 #include "core/util/debugSwitches.h"
+#include "core/util/valueLimits.h"
 #include "engine/sound/sndApi.h"
 #include "game/fx/cFireWorks.h"
 #include "game/fx/cTaskEffect.h"
@@ -230,8 +231,9 @@ void cGameModel::FinishLevel(bool won)
         result.elapsed = levelTimer.period - left;
         if (result.elapsed < gBalance->goldTime) {
             result.stars = 3;
-            result.medalScore = scoreValues[ScoreKey::three_stars_bonus] +
-                                left / kModelSecond * scoreValues[ScoreKey::one_second_bonus];
+            result.medalScore = Core::LimitInt32(
+                int64_t{scoreValues[ScoreKey::three_stars_bonus]} +
+                int64_t{left / kModelSecond} * scoreValues[ScoreKey::one_second_bonus]);
         } else if (result.elapsed < gBalance->silverTime) {
             result.stars = 2;
             result.medalScore = scoreValues[ScoreKey::two_stars_bonus];
@@ -244,9 +246,12 @@ void cGameModel::FinishLevel(bool won)
     }
     result.levelScore = scoreRecord.levelScore;
     if (gResourceStore) {
-        const int32_t perUnit = scoreValues[ScoreKey::resource_at_the_end];
+        // Full stores at a large score per unit pass the 32-bit range: each product is made in
+        // 64 bits and the sum held in the 32-bit range after each kind.
+        const int64_t perUnit = scoreValues[ScoreKey::resource_at_the_end];
         for (const int kind : {ResourceKind::Food, ResourceKind::Ore, ResourceKind::Gold})
-            result.resourceScore += perUnit * gResourceStore->amounts[kind];
+            result.resourceScore = Core::LimitInt32(result.resourceScore +
+                                                    perUnit * gResourceStore->amounts[kind]);
         result.finalAmounts = gResourceStore->amounts;
     }
 }

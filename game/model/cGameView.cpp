@@ -6,6 +6,7 @@
 #include "core/util/dbgLog.h"
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "game/interface/UIGameTimeInterface.h"
@@ -235,7 +236,8 @@ void cGameView::ShowResult()
     if (!model)
         return;
     cLevelResult& result = model->result;
-    result.total = result.resourceScore + result.medalScore + result.levelScore;
+    result.total = Core::LimitInt32(int64_t{result.resourceScore} + result.medalScore +
+                                    result.levelScore);
     ::cProfile* profile = ::cProfile::Instance();
     const unsigned mode = static_cast<unsigned>(profile->mode);
     const unsigned index = static_cast<unsigned>(model->level - 1);

@@ -1,6 +1,7 @@
 // The balance record's start-up values and its reading from a level's balance.ini.
 #include "game/model/gameLevel.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "game/rules/cBalance.h"
@@ -22,7 +23,6 @@ constexpr const char* kBalanceBonusNames[Game::kBalanceBonuses] = {
 
 // Times and skins are held in range where they are read: a negative time is no time, and the
 // timers they start never run near the integer's end.
-constexpr int32_t kBalanceLongestTime = 1000000000; // ms, about 11 days
 constexpr int32_t kBalanceLastSkin = 99;
 
 int32_t balanceInt(const char* path, const char* section, const char* key)
@@ -32,7 +32,7 @@ int32_t balanceInt(const char* path, const char* section, const char* key)
 
 int32_t balanceTime(const char* path, const char* section, const char* key)
 {
-    return std::clamp(balanceInt(path, section, key), 0, kBalanceLongestTime);
+    return Core::LimitTime(balanceInt(path, section, key), 0);
 }
 
 // The four kinds' keys of a section (Worker, Food, Ore, Gold).
@@ -77,6 +77,9 @@ void gameLoadBalance(const char* path)
     b->bonusStartTime = balanceTime(path, "Bonuses", "BonusStartTime");
     b->catchTimeout = balanceTime(path, "Main", "tCatchTimeout");
     balanceReadKinds(path, "Resources", b->startAmounts);
+    // Start amounts are counts: the final loading step makes one person per Worker.
+    for (int kind = 0; kind < kResourceKinds; ++kind)
+        b->startAmounts[kind] = Core::LimitCount(b->startAmounts[kind]);
     balanceReadKinds(path, "ResourcesMax", b->caps);
     for (int kind = 0; kind < kResourceKinds; ++kind)
         if (b->caps[kind] == 0)

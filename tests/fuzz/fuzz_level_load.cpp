@@ -1,17 +1,27 @@
-// Fuzz target: a whole level through the level life cycle. The input holds five files separated
-// by zero bytes: the level's map.ini, balance.ini, task.ini and sounds.ini, then
-// data/person/persons.ini. The level is loaded as the flow loads it (tasks and balance, the six
-// set-up stages, every map loading step, the final step), the first press starts play, and the
-// model runs 40 steps of 25 ms; then the level is left and torn down.
+// Fuzz target: a whole level through the level life cycle, with the in-level interface. The
+// input holds six files separated by zero bytes: the level's map.ini, balance.ini, task.ini and
+// sounds.ini, then data/person/persons.ini and the white wolf's data/creatures/whitewolf/
+// whitewolf.ini. The level is loaded as the flow loads it (tasks and balance, the six set-up
+// stages, every map loading step, the final step), the first press starts play, and the model
+// and the interface run 300 steps of 25 ms, drawn every tenth step; at step 40 every object is
+// hovered and clicked once. Then the level is left and torn down.
 //
-// The target runs in a folder of its own (made the working folder). Seed it with the demo and
-// test levels joined the same way (tests/fuzz/level_seeds.sh writes them).
+// The target runs in a folder of its own (made the working folder) holding a copy of the
+// demo data's text files (the interface layouts, icons and sounds lists the levels name). Seed
+// it with the demo and test levels joined the same way (tests/fuzz/level_seeds.sh writes them).
+#include "core/ui/uiScreenSwitch.h"
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
+#include "engine/graphics/grDevice.h"
 #include "fuzz_temp.h"
 #include "fuzz_graphics.h"
+#include "game/interface/UIInterface.h"
+#include "game/interface/interfaceWidgets.h"
 #include "game/map/cMap.h"
+#include "game/map/cObject.h"
 #include "game/map/mapLevel.h"
+#include "game/menu/menuWidgets.h"
+#include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cProfile.h"
 #include "game/model/gameLevel.h"
@@ -28,25 +38,59 @@
 namespace {
 
 constexpr int kFuzzLevel = 1;
-constexpr int kFuzzSteps = 40;
-const char* const kFuzzFiles[] = {"data/maps/1/map.ini", "data/maps/1/balance.ini",
-                                  "data/maps/1/task.ini", "data/maps/1/sounds.ini",
-                                  "data/person/persons.ini"};
+constexpr int kFuzzSteps = 300;
+constexpr int kFuzzClickStep = 40;
+constexpr int kFuzzDrawEvery = 10;
+const char* const kFuzzFiles[] = {"data/maps/1/map.ini",     "data/maps/1/balance.ini",
+                                  "data/maps/1/task.ini",    "data/maps/1/sounds.ini",
+                                  "data/person/persons.ini", "data/creatures/whitewolf/whitewolf.ini"};
 
 bool PrepareLevelFolder()
 {
     if (!fuzzEnterTempFolder("fuzz-level-load"))
         return false;
+    std::filesystem::copy(BRASK_SOURCE_DATA, "data", std::filesystem::copy_options::recursive);
     std::filesystem::create_directories("data/maps/1");
     std::filesystem::create_directories("data/person");
+    std::filesystem::create_directories("data/creatures/whitewolf");
     osClockSetManual(true);
     if (!fuzzStartRecorderGraphics(1366, 768))
         return false;
     gameSetScreenValues(1366, 768, 171);
     cMap::Init(0);
     cMap::Init(1);
-    gameLoadData(1); // the balance record, scores and achievements (their files are missing)
-    return true;
+    gameLoadData(1); // the balance record, scores and achievements
+    Interface::RegisterWidgets();
+    Menu::RegisterWidgets();
+    CreateInterface();
+    return gInterface != nullptr;
+}
+
+void DrawLevel()
+{
+    if (!grBeginScene())
+        return;
+    if (gMap)
+        gMap->Draw();
+    if (gInterface)
+        gInterface->Draw();
+    grEndScene();
+}
+
+// The view's action of the kind at each object's point, handed to the model (objects may be
+// added or removed meanwhile: the list is walked by index).
+void ActOnEveryObject(int kind)
+{
+    for (int i = 0; gMap && gGameModel && i < gMap->Count(); ++i) {
+        const Map::cObject* object = gMap->At(i);
+        Game::cAction action;
+        action.kind = kind;
+        action.objectId = object->id;
+        action.x = static_cast<int32_t>(object->x);
+        action.y = static_cast<int32_t>(object->y);
+        action.flag = kind == Game::ActionKind::ClickObject ? 1 : 0;
+        gGameModel->OnAction(action);
+    }
 }
 
 } // namespace
@@ -84,14 +128,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         press.flag = 1;
         gGameModel->OnAction(press);
         for (int step = 0; step < kFuzzSteps && gGameModel; ++step) {
+            if (step == kFuzzClickStep) {
+                ActOnEveryObject(Game::ActionKind::HoverObject);
+                ActOnEveryObject(Game::ActionKind::ClickObject);
+            }
             osClockAdvance(25);
             gGameModel->Update(25);
+            if (gInterface)
+                gInterface->Update(25);
+            uiDeleteRetiredWindows();
+            if (step % kFuzzDrawEvery == 0)
+                DrawLevel();
         }
     }
     gameOnLevelExit();
     if (gMap)
         cMap::Destroy();
+    levelClearInterfacePanels();
     gameUnloadLevel();
+    uiDeleteRetiredWindows();
     iniFreeAll();
     return 0;
 }

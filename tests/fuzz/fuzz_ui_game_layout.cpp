@@ -5,7 +5,9 @@
 // screen is then arranged, moved, updated, drawn on the recorder device, offered input and
 // tracked by the mouse, edited with the layout editor (saved back into the file), reordered,
 // switched away and deleted. The same bytes then serve as the
-// logo file: the logo chain runs frame by frame (with a press now and then) until it ends.
+// logo file: the logo chain runs frame by frame (with a press now and then) until it ends; and
+// as every layout file of the menus: each menu screen and dialog is built by its own code from
+// its file, shown, offered input over the screen for a few frames and replaced.
 //
 // The target runs in a folder of its own (made the working folder) holding the sprite "s.png"
 // (16 x 8), which layouts name relatively; give the corpus folder as an absolute path.
@@ -22,14 +24,34 @@
 #include "engine/ui/UIWnd.h"
 #include "engine/ui/uiApi.h"
 #include "game/interface/interfaceWidgets.h"
+#include "game/menu/UIBook.h"
+#include "game/menu/UICollectionMenu.h"
+#include "game/menu/UIComics.h"
+#include "game/menu/UIDialog.h"
+#include "game/menu/UIGameMenu.h"
+#include "game/menu/UIGameModeMenu.h"
+#include "game/menu/UILast.h"
+#include "game/menu/UILevelMenu.h"
+#include "game/menu/UILoadingHint.h"
+#include "game/menu/UIMainMenu.h"
+#include "game/menu/UIOptions.h"
+#include "game/menu/UIPlayerName.h"
+#include "game/menu/UIPlayersMenu.h"
+#include "game/menu/UIPromoMenu.h"
+#include "game/menu/UIScores.h"
+#include "game/menu/UIWin.h"
 #include "game/menu/menuWidgets.h"
+#include "game/model/cPlayerList.h"
+#include "game/model/cProfile.h"
 #include "support/pngWriter.h"
 #include "fuzz_graphics.h"
 
 #include <cstddef>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -38,6 +60,58 @@ namespace {
 
 constexpr const char* kGameLayout = "layout.ini";
 constexpr int kItems = 8;
+
+// The menus' layout files as the game names them (the file layer lower-cases them on disk).
+const char* const kMenuFiles[] = {
+    Menu::kMainMenuFile,      "data/menu/UILevelMenu.ini",      "data/menu/win.ini",
+    Menu::kBookFile,          Menu::kCollectionMenuFile,        "data/menu/comics.ini",
+    Menu::kDialogFile,        Menu::kGameMenuFile,              Menu::kGameModeFile,
+    "data/menu/last.ini",     "data/menu/last2.ini",            "data/menu/LoadingHints/hints.ini",
+    Menu::kOptionsFile,       Menu::kPlayerNameFile,            Menu::kPlayersFile,
+    Menu::kPromoFile,         Menu::kPromoContentFile,          Menu::kPromoContent2File,
+    Menu::kScoresFile,        Menu::kDefaultScoresFile,         "data/menu/CollectionItemInfo.ini",
+    "data/menu/globalTotemInfo.ini", "data/interface/UILevelMenuButton.ini",
+    "data/interface/UILevelMenuBonusButton.ini"};
+
+// Each menu screen and dialog, made as the game makes it from its layout file.
+const std::function<UIWnd*()> kMenuMakers[] = {
+    [] {
+        auto* menu = new Menu::UIMainMenu();
+        menu->Layout(Menu::kMainMenuFile, "Main", 1);
+        return menu;
+    },
+    [] {
+        auto* menu = new Menu::UILevelMenu();
+        menu->Load("data/menu/UILevelMenu.ini", "Main");
+        return menu;
+    },
+    [] {
+        auto* screen = new Menu::UIWin();
+        screen->Load("data/menu/win.ini", "Main");
+        return screen;
+    },
+    [] {
+        auto* collection = new Menu::UICollectionMenu();
+        collection->Load(Menu::kCollectionMenuFile, "Main");
+        collection->SetItem(3);
+        collection->Restart();
+        return collection;
+    },
+    [] { return Menu::UIBook::Create(); },
+    [] { return Menu::UIComics::Create(1); },
+    [] { return Menu::ShowDialog("Text"); },
+    [] { return Menu::ShowWarning("Text"); },
+    [] { return Menu::UIGameMenu::Create(); },
+    [] { return Menu::UIGameModeMenu::Create(cProfile::Instance()); },
+    [] { return Menu::UILast::Create(0); },
+    [] { return Menu::UILast::Create(1); },
+    [] { return Menu::UILoadingHint::Create(2); },
+    [] { return Menu::UIOptions::Create(cProfile::Instance()); },
+    [] { return Menu::UIPlayerName::Create(&gPlayerList, true); },
+    [] { return Menu::UIPlayersMenu::Create(&gPlayerList); },
+    [] { return Menu::UIPromoMenu::Create(); },
+    [] { return Menu::UIScores::Create(u"Fuzz", 1234); },
+};
 
 bool PrepareGameLayouts()
 {
@@ -50,6 +124,8 @@ bool PrepareGameLayouts()
     Menu::RegisterWidgets();
     UILogo::SetApplicationLoadingOpener([] { uiSwitchScreen(new UIWnd(), false); });
     std::filesystem::create_directories("data/logo");
+    std::filesystem::create_directories("data/menu/loadinghints");
+    std::filesystem::create_directories("data/interface");
     return fuzzStartRecorderGraphics(640, 480);
 }
 
@@ -155,6 +231,59 @@ void EditGame(UIWnd* root, UIWnd* screen)
     delete editor;
 }
 
+// A new root window, as the frame's root.
+UIWnd* NewRoot()
+{
+    auto* root = new UIWnd();
+    root->m_xs = 640;
+    root->m_ys = 480;
+    uiRootWnd = root;
+    return root;
+}
+
+// One frame of a menu; a menu that ends the program (the last screen) destroys the root, which a
+// new one then replaces.
+void MenuFrame(UIWnd*& root)
+{
+    root->Update(25);
+    const bool ended = uiRootWnd == nullptr;
+    uiDeleteRetiredWindows();
+    if (ended) {
+        root = NewRoot();
+        return;
+    }
+    if (grBeginScene()) {
+        root->Draw();
+        grEndScene();
+    }
+    uiDeleteRetiredWindows();
+}
+
+// The input as every menu layout file, then each menu shown as the screen, offered input and
+// replaced.
+void PlayMenus(UIWnd*& root, const uint8_t* data, size_t size)
+{
+    for (const char* file : kMenuFiles) {
+        std::string path = file;
+        for (char& c : path)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    iniFreeAll();
+    for (const std::function<UIWnd*()>& make : kMenuMakers) {
+        UIWnd* menu = make();
+        uiSwitchScreen(menu, false);
+        MenuFrame(root);
+        if (root->GetChildCount() > 0 && root->ChildAt(0) == menu)
+            PlayGame(menu, {});
+        for (int frame = 0; frame < 8; ++frame)
+            MenuFrame(root);
+        uiSwitchScreen(new UIWnd(), false);
+        MenuFrame(root);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -194,6 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             uiRoutePress(32, 0);
         GameFrame(*root);
     }
+    PlayMenus(root, data, size);
     uiSwitchScreen(nullptr, true);
     uiDeleteRetiredWindows();
     iniFreeAll();

@@ -1,6 +1,7 @@
 // The building: construction, level keys, scripts and the object slots.
 #include "game/objects/buildings/cBuilding.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/fx/cIcon.h"
 #include "game/map/cMap.h"
@@ -45,8 +46,8 @@ bool cBuilding::LoadFromIni(const char* file, const char* section)
         return false;
     isBreak = iniGetInt(file, section, "isBreak", 0) != 0;
     upgradeLevelMax = iniGetInt(file, section, "upgradeLevelMax", 0);
-    upgradeTabletDeltaX = iniGetInt(file, section, "upgradeTabletDeltaX", 0);
-    upgradeTabletDeltaY = iniGetInt(file, section, "upgradeTabletDeltaY", 0);
+    upgradeTabletDeltaX = Core::LimitCoord(iniGetInt(file, section, "upgradeTabletDeltaX", 0));
+    upgradeTabletDeltaY = Core::LimitCoord(iniGetInt(file, section, "upgradeTabletDeltaY", 0));
     const int storedLevel = iniGetInt(file, section, "upgradeLevel", 0);
     upgradeLevel = 0;
     for (int i = 0; i < storedLevel; ++i)

@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
@@ -47,8 +48,8 @@ bool cCaveWithKey::LoadFromIni(const char* file, const char* section)
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
     sounds.Load(kCaveSoundsFile, subType.c_str());
-    const int flashX = iniGetInt(file, section, "flashX", 0);
-    const int flashY = iniGetInt(file, section, "flashY", 0);
+    const int flashX = Core::LimitCoord(iniGetInt(file, section, "flashX", 0));
+    const int flashY = Core::LimitCoord(iniGetInt(file, section, "flashY", 0));
     if (effects[1]) {
         const bool atCave = flashX == 0 || flashY == 0;
         const int px = atCave ? static_cast<int32_t>(x) : flashX;

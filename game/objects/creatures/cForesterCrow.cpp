@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
 #include "game/map/cFog.h"
@@ -37,6 +38,12 @@ int crowKey(const char* file, const char* section, const char* stem, int place,
     return iniGetInt(file, section, key.c_str(), 0);
 }
 
+// A place's position, size or offset, in the window range.
+int crowCoord(const char* file, const char* section, const char* stem, int place)
+{
+    return Core::LimitCoord(crowKey(file, section, stem, place));
+}
+
 gPoint crowRounded(gPointF point)
 {
     return gPoint{static_cast<int32_t>(std::lround(point.x)),
@@ -55,12 +62,12 @@ bool cForesterCrow::LoadFromIni(const char* file, const char* section)
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
     for (int place = 0; place < kCrowPlaces; ++place) {
-        targets[place] = gPoint{crowKey(file, section, "targetX", place),
-                                crowKey(file, section, "targetY", place)};
-        obstacleSizes[place] = gPoint{crowKey(file, section, "obstacleSizeX", place),
-                                      crowKey(file, section, "obstacleSizeY", place)};
-        obstacleDeltas[place] = gPoint{crowKey(file, section, "obstacleDeltaX", place),
-                                       crowKey(file, section, "obstacleDeltaY", place)};
+        targets[place] = gPoint{crowCoord(file, section, "targetX", place),
+                                crowCoord(file, section, "targetY", place)};
+        obstacleSizes[place] = gPoint{crowCoord(file, section, "obstacleSizeX", place),
+                                      crowCoord(file, section, "obstacleSizeY", place)};
+        obstacleDeltas[place] = gPoint{crowCoord(file, section, "obstacleDeltaX", place),
+                                       crowCoord(file, section, "obstacleDeltaY", place)};
         for (int kind = ResourceKind::Food; kind <= ResourceKind::Gold; ++kind) {
             const std::string suffix = std::string("_") + gameResourceName(kind);
             takeResources[place][kind] =

@@ -105,6 +105,28 @@ TEST_F(Fade, SectionKeysPickTheRamp)
     }
 }
 
+// Periods at the integer's ends run over the longest time: the most negative one swapped like
+// any negative one (its negation stays inside the integer).
+TEST_F(Fade, PeriodsAtTheIntegerLimitsRunOverTheLongestTime)
+{
+    const struct {
+        const char* period;
+        float from, to;
+    } cases[] = {{"-2147483648", 255, 0}, {"2147483647", 0, 255}, {"-1000000001", 255, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        Layout(std::string("[Veil]\nstart=0\nfin=255\nperiod=") + c.period + "\n");
+        Core::UIFade loaded;
+        loaded.Load(kLayoutFile, "Veil");
+        EXPECT_EQ(loaded.m_alpha.timer.period, 1000000000);
+        EXPECT_FLOAT_EQ(loaded.m_alpha.start, c.from);
+        EXPECT_FLOAT_EQ(loaded.m_alpha.end, c.to);
+        loaded.Start(loaded.m_alpha.timer.period, true, false);
+        loaded.Update(25);
+        EXPECT_FALSE(loaded.m_alpha.timer.IsStopped()) << "a run of 11 days goes on";
+    }
+}
+
 TEST_F(Fade, AMissingFileOrSectionKeepsTheDefaults)
 {
     gameSetScreenValues(1366, 768, 171);

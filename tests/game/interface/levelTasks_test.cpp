@@ -342,6 +342,29 @@ TEST_F(LevelTasks, PluralTextsFollowTheObjectsLeft)
     EXPECT_STREQ(bushes->GetPluralText(), "#OBJ_BUSH") << "no plural texts";
 }
 
+// A task's count is held to 0..10000 where it is read: the objects left (the count less the
+// objects counted) stay inside the integer.
+TEST_F(LevelTasks, ObjectCountsAtTheIntegerLimitsAreHeldInRange)
+{
+    const struct {
+        const char* value;
+        int read;
+    } rows[] = {{"-2147483648", 0}, {"-1", 0}, {"3", 3}, {"10000", 10000}, {"2147483647", 10000}};
+    int order = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        // Each load adds its task after those before (a higher order).
+        const std::string number = std::to_string(++order);
+        LoadTasks("[Trees" + number + "]\ntype=repair\norder=" + number +
+                  "\nobjectType=tree\nobjectsMax=" + row.value + "\nobjectsName=#OBJ_TREE\n");
+        Task::cLevelTask* trees = TaskAt(order - 1);
+        ASSERT_NE(trees, nullptr);
+        EXPECT_EQ(trees->objectsMax, row.read);
+        trees->counted = 1;
+        EXPECT_STREQ(trees->GetPluralText(), "#OBJ_TREE");
+    }
+}
+
 TEST_F(LevelTasks, SavedKeysLoadIntoTheSameTask)
 {
     LoadTasks("[Remove]\ntype=pick\norder=3\nobjectTag=GoldBag1\nobjectType=goldbag\n"

@@ -75,6 +75,48 @@ TEST_F(ObjectKeys, DefaultsAndRules)
     }
 }
 
+// Positions, offsets and sizes are held in the window range where they are read, keeping what
+// valid files give: the sums the hit test, the obstacle marks and the drawing make of them stay
+// inside the integer.
+TEST_F(ObjectKeys, PositionsAndSizesAtTheIntegerLimitsAreHeldInTheWindowRange)
+{
+    const char* const keys[] = {"x",          "y",          "boundX",        "boundY",
+                                "boundXS",    "boundYS",    "supportX",      "supportY",
+                                "support1X",  "support1Y",  "support2X",     "support2Y",
+                                "obstacleX",  "obstacleY",  "obstacleXS",    "obstacleYS",
+                                "animDelta0x", "animDelta0y", "fogAreaDeltaX", "fogAreaDeltaY"};
+    const struct {
+        const char* value;
+        int read;
+    } rows[] = {{"-2147483648", -32768}, {"-32769", -32768}, {"-32768", -32768}, {"-7", -7},
+                {"0", 0},                {"32767", 32767},   {"32768", 32767},   {"2147483647", 32767}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        std::string lines = "isObstacle=1\n";
+        for (const char* key : keys)
+            lines += std::string(key) + "=" + row.value + "\n";
+        auto* object = new cObject();
+        ASSERT_TRUE(Load(*object, lines));
+        const float read = static_cast<float>(row.read);
+        EXPECT_EQ(object->x, read);
+        EXPECT_EQ(object->y, read);
+        for (const int field :
+             {object->boundX, object->boundY, object->boundXS, object->boundYS,
+              object->supports[0].x, object->supports[0].y, object->supports[1].x,
+              object->supports[1].y, object->supports[2].x, object->supports[2].y,
+              object->obstacleX, object->obstacleY, object->obstacleXS, object->obstacleYS,
+              object->animDeltas[0].x, object->animDeltas[0].y, object->fogAreaDeltaX,
+              object->fogAreaDeltaY})
+            EXPECT_EQ(field, row.read);
+        // The sums made of them, under the sanitizer build: nothing undefined.
+        object->HitTest(gPoint{0, 0});
+        object->GetSupportPoint(2);
+        gMap->AddObject(object);
+        gMap->MarkObstacle(object->id, true);
+        gMap->MarkObstacle(object->id, false);
+    }
+}
+
 TEST_F(ObjectKeys, MissingFileOrSectionNamesAreRefused)
 {
     cObject object;

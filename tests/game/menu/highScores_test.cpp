@@ -72,6 +72,34 @@ protected:
     MenuOwner owner;
 };
 
+// The rows' places at the integer's ends are held in the window range where the layout is read:
+// the rows below one another (a place plus the row times the step) stay inside the integer.
+TEST_F(HighScores, RowPlacesAtTheIntegerLimitsAreHeldInTheWindowRange)
+{
+    const struct {
+        const char* value;
+        int32_t read;
+    } rows[] = {{"2147483647", 32767}, {"-2147483648", -32768}, {"36", 36}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        const std::string places = "deltaY=36\nplayerStrX=70\nplayerStrY=86\n"
+                                   "playerScoresX=290\nplayerScoresY=88\n";
+        std::string layout = kScoresTestLayout;
+        ASSERT_NE(layout.find(places), std::string::npos);
+        layout.replace(layout.find(places), places.size(),
+                       std::string("deltaY=") + row.value + "\nplayerStrX=" + row.value +
+                           "\nplayerStrY=" + row.value + "\nplayerScoresX=" + row.value +
+                           "\nplayerScoresY=" + row.value + "\n");
+        work.Write("data/menu/menu_scores.ini", layout);
+        iniFreeAll();
+        UIScores* scores = Open(u"Ann", 450);
+        EXPECT_EQ(scores->deltaY, row.read);
+        EXPECT_EQ(scores->playerStrX, row.read);
+        EXPECT_EQ(scores->playerStrY, row.read);
+        owner.dialog.Drop();
+    }
+}
+
 TEST_F(HighScores, TotalsEnterByValue)
 {
     using Table = std::vector<std::u16string>;

@@ -8,6 +8,8 @@
 #include "tools/demodata/anm2Description.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -30,6 +32,33 @@ TEST_F(LevelMenu, CollectionButtonsStandInItemOrderAndOpenWhenFound)
         EXPECT_EQ(button->m_y, 710);
         EXPECT_EQ(button->IsLocked(), items[p] != 2 && items[p] != 8) << p;
     }
+}
+
+// A slot's place and the buttons' radius at the integer's ends are held in the window range where
+// the layouts are read: the moves, the radius squared and the hit test stay inside the integer.
+TEST_F(LevelMenu, SlotPlacesAndTheRadiusAtTheIntegerLimitsAreHeldInTheWindowRange)
+{
+    const auto replaced = [this](const char* file, const std::string& from, const std::string& to) {
+        std::ifstream in(work.Path() / file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        work.Write(file, text.replace(at, from.size(), to));
+    };
+    replaced("data/menu/uilevelmenu.ini", "[lvl1]\nx=140\ny=300\n",
+             "[lvl1]\nx=2147483647\ny=-2147483648\n");
+    replaced("data/interface/uilevelmenubutton.ini", "radius=44", "radius=2147483647");
+    iniFreeAll();
+    Open();
+    Menu::UILevelMenuButton* slot = Slot(1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->radiusSq, 32767 * 32767);
+    const int centreX = slot->m_x + slot->m_xs / 2, centreY = slot->m_y + slot->m_ys / 2;
+    EXPECT_TRUE(slot->HitTest(centreX, centreY));
+    EXPECT_TRUE(slot->HitTest(centreX - 32767 + 1, centreY));
+    EXPECT_FALSE(slot->HitTest(centreX - 32767 - 100, centreY));
+    EXPECT_FALSE(slot->HitTest(-2147483647, 2147483647)) << "any point, no overflow";
+    EXPECT_EQ(Slot(2)->radiusSq, 32767 * 32767);
 }
 
 TEST_F(LevelMenu, StarsAddUpOverTheMapSlots)

@@ -155,6 +155,24 @@ TEST_F(Balance, TimesAndTheSkinAreHeldInRange)
     EXPECT_EQ(balance.workersSkin, 0);
 }
 
+// The start amounts are counts: the final loading step makes one person per Worker, so a
+// damaged count must not ask for billions of them.
+TEST_F(Balance, StartAmountsAreCountsUpTo10000)
+{
+    struct {
+        const char* value;
+        int32_t read;
+    } const rows[] = {{"2147483647", 10000}, {"10001", 10000}, {"10000", 10000},
+                      {"9999", 9999},        {"0", 0},         {"-2147483648", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        Read(std::string("[Resources]\nWorker=") + row.value + "\nFood=" + row.value +
+             "\nOre=" + row.value + "\nGold=" + row.value + "\n");
+        for (int kind = 0; kind < 4; ++kind)
+            EXPECT_EQ(balance.startAmounts[kind], row.read) << kind;
+    }
+}
+
 TEST_F(Balance, CapsAbsentOrZeroRead30)
 {
     Read("[Main]\ntLevelTime=5000\n");

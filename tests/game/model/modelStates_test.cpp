@@ -252,6 +252,34 @@ TEST_F(ModelStates, FinishLevelStarsAndMedalScore)
     EXPECT_EQ(model.result.finalAmounts[3], 5);
 }
 
+// Scores per unit and per second at the integer's end, with full stores: the products are made
+// in 64 bits and the results held at the 32-bit end.
+TEST_F(ModelStates, ScoresAtTheIntegerLimitsStopAtTheEnd)
+{
+    const struct {
+        int32_t perUnit;
+        int32_t amount;
+        int32_t resourceScore, medalScore;
+    } rows[] = {{2147483647, 2147483647, 2147483647, 2147483647},
+                {-2147483647 - 1, 2147483647, -2147483647 - 1, -2147483647 - 1},
+                {1000, 1000, 3000000, 1000 + 300 * 1000},
+                {3, 2, 18, 3 + 300 * 3}};
+    StartPlaying();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.perUnit);
+        for (const int key :
+             {ScoreKey::resource_at_the_end, ScoreKey::three_stars_bonus, ScoreKey::one_second_bonus})
+            model.scoreValues[key] = row.perUnit;
+        store.amounts = Game::cResources{{0, row.amount, row.amount, row.amount}};
+        model.result = Game::cLevelResult{};
+        model.levelTimer.value = 300000; // 300 seconds left
+        model.FinishLevel(true);
+        EXPECT_EQ(model.result.stars, 3);
+        EXPECT_EQ(model.result.resourceScore, row.resourceScore);
+        EXPECT_EQ(model.result.medalScore, row.medalScore);
+    }
+}
+
 TEST_F(ModelStates, ALostLevelShowsItsResultAfter2500Ms)
 {
     balance.levelTime = 1000;

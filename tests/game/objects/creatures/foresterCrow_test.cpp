@@ -80,6 +80,26 @@ TEST_F(ForesterCrowTest, AtLinkEveryPlaceBlocksAndPlaceZeroIsCurrent)
     EXPECT_TRUE(Blocked(400, 400));
 }
 
+// Places at the integer's ends are held in the window range where they are read: the blocked
+// rectangles (the crow's place plus the offset, less and plus the size) stay inside the integer.
+TEST_F(ForesterCrowTest, PlacesAtTheIntegerLimitsAreHeldInTheWindowRange)
+{
+    cForesterCrow* crow = Crow("targetX0=2147483647\ntargetY0=-2147483648\n"
+                               "obstacleDeltaX0=2147483647\nobstacleDeltaY0=-2147483648\n"
+                               "obstacleSizeX0=2147483647\nobstacleSizeY0=2147483647\n"
+                               "targetX1=-40000\ntargetY1=40000\nobstacleSizeX1=20\n");
+    ASSERT_NE(crow, nullptr);
+    EXPECT_EQ(crow->targets[0].x, 32767);
+    EXPECT_EQ(crow->targets[0].y, -32768);
+    EXPECT_EQ(crow->obstacleDeltas[0].x, 32767);
+    EXPECT_EQ(crow->obstacleDeltas[0].y, -32768);
+    EXPECT_EQ(crow->obstacleSizes[0].x, 32767);
+    EXPECT_EQ(crow->obstacleSizes[0].y, 32767);
+    EXPECT_EQ(crow->targets[1].x, -32768);
+    EXPECT_EQ(crow->targets[1].y, 32767);
+    gMap->Sort(); // the map re-marks its obstacles
+}
+
 TEST_F(ForesterCrowTest, EditorKeysOneToThreeSetTheTargets)
 {
     cForesterCrow* crow = Crow(Places());
