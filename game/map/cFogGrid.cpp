@@ -244,7 +244,7 @@ bool cFogGrid::CellClear(int column, int row) const
     return (m_colours[i] | m_colours[i + 1] | m_colours[i + 2] | m_colours[i + 3]) >> 24 == 0;
 }
 
-void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, int height) const
+void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, int height)
 {
     if (!image)
         return;
@@ -271,9 +271,11 @@ void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, in
                 ++column;
             // Cells first..column-1: vertices of columns first..column.
             const int start = Index(first, row, false);
-            const int count = 2 * (column - first + 1);
-            grDrawTexturedMesh(state, image, count, &m_positions[2 * start], &m_colours[start],
-                               &m_uvs[2 * start], count - 2, nullptr);
+            grStripDropFlatPairs(&m_positions[2 * start], &m_colours[start], &m_uvs[2 * start],
+                                 2 * (column - first + 1), m_strip);
+            grDrawTexturedMesh(state, image, m_strip.Count(), m_strip.positions.data(),
+                               m_strip.colours.data(), m_strip.uvs.data(), m_strip.Count() - 2,
+                               nullptr);
         }
     }
 }

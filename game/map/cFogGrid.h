@@ -10,6 +10,7 @@
 
 #include "core/util/cTimedValue.h"
 #include "core/util/cTimer.h"
+#include "engine/graphics/grStrip.h"
 
 #include <cstdint>
 #include <vector>
@@ -92,9 +93,10 @@ public:
     // Vertex positions for the side offset and the draw offset.
     void RefreshPositions(int sideOffset, int dx, int dy);
     // Each row as triangle strips of the image modulated by the vertex colours, one strip per
-    // run of cells that are not fully clear; cells wholly off the width x height game screen
-    // (with a pixel to spare) are left out.
-    void Draw(const sRenderState& state, CBaseSprite* image, int width, int height) const;
+    // run of cells that are not fully clear, without the inner columns that add no pixels
+    // (grStripDropFlatPairs); cells wholly off the width x height game screen (with a pixel to
+    // spare) are left out.
+    void Draw(const sRenderState& state, CBaseSprite* image, int width, int height);
 
 private:
     void AddRecord(bool reveal, int x, int y, int rx, int ry, int duration, int delay,
@@ -116,6 +118,7 @@ private:
     int m_areaCount = 0;
     int m_openedCount = 0;
     std::vector<cFogReveal> m_reveals;
+    sGrStrip m_strip; // a run as drawn
 };
 
 } // namespace Map

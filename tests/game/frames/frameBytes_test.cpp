@@ -1,6 +1,7 @@
 // Frames drawn on the gl device (offscreen, software rasterizer) are byte for byte the ones
 // recorded: demo levels 1 and 45 in mid-play (map, Workers, effects, fog, night layer, rain,
-// interface root) and the LevelScene benchmark's scene. Changes that only cut the drawing work
+// interface root), the LevelScene benchmark's scene and the demo main menu (water, light
+// layers, buttons, title), bare and with the options open. Changes that only cut the drawing work
 // must keep every byte; the hashes hold the frames as drawn before such changes (by this
 // machine's Mesa software rasterizer: another driver or version draws other bytes, and the
 // hashes are then recorded again from the code before the change).
@@ -8,6 +9,7 @@
 // there as PNG files instead of comparing: the tests then report a skip.
 #include "game/scenario/levelFrameScenario.h"
 #include "tools/bench/levelSceneKit.h"
+#include "tools/bench/mainMenuKit.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,35 @@ TEST(FrameBytes, TheLevelSceneDrawsTheRecordedFrames)
         checkFrame("levelScene_" + std::to_string(frames[i]), benchScene::kWidth,
                    benchScene::kHeight, level.Pixels(scene.depthOrder, frames[i]), recorded[i]);
     level.Close();
+}
+
+TEST(FrameBytes, TheMainMenuDrawsTheRecordedFrames)
+{
+    struct sMenuFrame {
+        const char* name;
+        bool options; // the options dialog opened after the menu is shown
+        int steps;    // 25 ms steps played after that
+        uint64_t hash;
+    };
+    const sMenuFrame recorded[] = {
+        {"mainMenu_0", false, 0, 0x0419fe8877b6ec3aull},
+        {"mainMenu_1", false, 37, 0x1c6a96eccf1590e0ull},
+        {"mainMenu_options", true, 20, 0xdfff1e4800bc02b8ull},
+    };
+    for (const sMenuFrame& frame : recorded) {
+        cMainMenuKit menu;
+        const std::string failed = menu.Open(false);
+        EXPECT_EQ(failed, "") << frame.name;
+        if (failed.empty()) {
+            if (frame.options)
+                menu.OpenOptions();
+            for (int step = 0; step < frame.steps; ++step)
+                menu.Step();
+            checkFrame(frame.name, cMainMenuKit::kWidth, cMainMenuKit::kHeight, menu.Pixels(),
+                       frame.hash);
+        }
+        menu.Close();
+    }
 }
 
 } // namespace

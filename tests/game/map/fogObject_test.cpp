@@ -183,8 +183,10 @@ TEST_F(FogDrawing, OneStripPerRowOverTheFoggedCellsOnTheScreen)
         EXPECT_TRUE(d.textured);
         EXPECT_EQ(d.type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP));
         // Columns 73 (clear, the run's left edge) to 137: cell 136 (x 1360..1370) is the last
-        // that reaches into the 1366 pixels of the screen.
-        ASSERT_EQ(d.vertices.size(), 2u * 65u);
+        // that reaches into the 1366 pixels of the screen. Columns 75 to 136 hold the colours of
+        // both neighbours, add no pixels and are left out: columns 73, 74 and 137 stay.
+        ASSERT_EQ(d.vertices.size(), 2u * 3u);
+        EXPECT_FLOAT_EQ(d.vertices[4].x, 10.0f * 137 - 171 + 171);
         const sCapturedVertex& first = d.vertices[0];
         EXPECT_FLOAT_EQ(first.x, 10.0f * 73 - 171 + 171);
         EXPECT_FLOAT_EQ(first.y, 10.0f * row + 3);

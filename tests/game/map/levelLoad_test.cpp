@@ -188,9 +188,11 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
     }
 
     // The background (its pieces, a quad each), then one strip per fog row on the screen (rows
-    // 0 to 76, columns 73 to 137), then the objects' quads.
+    // 0 to 76, cells 73 to 137), then the objects' quads. Each row is the clear column 73, the
+    // fogged column 74 and the column 138 that ends the run: the fogged columns between hold
+    // the same colours as both neighbours, add no pixels and are left out of the strip.
     const std::vector<sCapturedDraw>& draws = rdCapturedDraws();
-    const size_t fogRow = 2 * 65, fogRows = 77;
+    const size_t fogRow = 2 * 3, fogRows = 77;
     size_t firstStrip = 0;
     while (firstStrip < draws.size() && draws[firstStrip].vertices.size() != fogRow)
         ++firstStrip;
@@ -211,7 +213,12 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
     EXPECT_FLOAT_EQ(bottom, 768.0f);
     for (size_t i = firstStrip; i < firstStrip + fogRows; ++i) {
         EXPECT_EQ(draws[i].type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP)) << i;
-        EXPECT_EQ(draws[i].vertices.size(), fogRow) << i;
+        ASSERT_EQ(draws[i].vertices.size(), fogRow) << i;
+        EXPECT_FLOAT_EQ(draws[i].vertices[0].x, 730.0f) << i;
+        EXPECT_FLOAT_EQ(draws[i].vertices[2].x, 740.0f) << i;
+        EXPECT_FLOAT_EQ(draws[i].vertices[4].x, 1370.0f) << i;
+        EXPECT_EQ(draws[i].vertices[0].diffuse >> 24, 0u) << i;
+        EXPECT_EQ(draws[i].vertices[5].diffuse >> 24, 255u) << i;
     }
     for (size_t i = firstStrip + fogRows; i < draws.size(); ++i) {
         EXPECT_TRUE(draws[i].textured) << i;
