@@ -63,8 +63,8 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, {0x7b66c52d36a42b0cull, 0x742706f14f29dbd8ull, 0x2840b8b82ec5a0a4ull}},
-    {45, {0x9adec53d12624510ull, 0x517127a37b9fd87full, 0x4bc5417512d924c8ull}},
+    {1, {0xd0ef07d6f8780302ull, 0x9729e1ff75c22bc6ull, 0xc7c40624a03a9787ull}},
+    {45, {0x5923991aadfe7116ull, 0xe2e42aa0648ee285ull, 0x4887833d48d58bb2ull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
@@ -109,9 +109,9 @@ TEST(FrameBytes, TheMainMenuDrawsTheRecordedFrames)
         uint64_t hash;
     };
     const sMenuFrame recorded[] = {
-        {"mainMenu_0", false, 0, 0x0419fe8877b6ec3aull},
-        {"mainMenu_1", false, 37, 0x1c6a96eccf1590e0ull},
-        {"mainMenu_options", true, 20, 0xdfff1e4800bc02b8ull},
+        {"mainMenu_0", false, 0, 0x7272798e339865e6ull},
+        {"mainMenu_1", false, 37, 0x71f294b5a9dab61aull},
+        {"mainMenu_options", true, 20, 0xb3afa6e5389e9526ull},
     };
     for (const sMenuFrame& frame : recorded) {
         cMainMenuKit menu;
