@@ -6,6 +6,7 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/graphics/grSprite.h"
+#include "engine/graphics/grStrip.h"
 #include "game/fx/cDarkFog.h"
 
 #include <algorithm>
@@ -73,21 +74,13 @@ bool mapNightShownRun(const sNightShown& shown, int first, int& count)
 int mapNightMergeFlat(const float* positions, const uint32_t* colours, int count,
                       std::vector<float>& mergedPositions, std::vector<uint32_t>& mergedColours)
 {
-    mergedPositions.clear();
-    mergedColours.clear();
-    const int pairs = count / 2;
-    const auto same = [&](int a, int b) {
-        return colours[2 * a] == colours[2 * b] && colours[2 * a + 1] == colours[2 * b + 1];
-    };
-    for (int k = 0; k < count; ++k) {
-        const int pair = k / 2;
-        if (count % 2 == 0 && pair > 0 && pair < pairs - 1 && same(pair - 1, pair) &&
-            same(pair, pair + 1))
-            continue;
-        mergedPositions.push_back(positions[2 * k]);
-        mergedPositions.push_back(positions[2 * k + 1]);
-        mergedColours.push_back(colours[k]);
-    }
+    // The caller's vectors lend their storage to the strip and take it back.
+    sGrStrip strip;
+    strip.positions.swap(mergedPositions);
+    strip.colours.swap(mergedColours);
+    grStripDropFlatPairs(positions, colours, nullptr, count, strip);
+    mergedPositions.swap(strip.positions);
+    mergedColours.swap(strip.colours);
     return static_cast<int>(mergedColours.size());
 }
 

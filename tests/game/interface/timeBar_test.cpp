@@ -242,9 +242,12 @@ TEST_F(TimeBar, TheScoreFadesInAfter300Ms)
         EXPECT_EQ(Alpha("ScoresNum"), 255 * elapsed / 500) << elapsed << " ms into the fade";
         EXPECT_EQ(Alpha("ScoresImg"), 255 * elapsed / 500);
     }
-    UpdateBar(100);
-    EXPECT_EQ(Alpha("ScoresNum"), 255);
+    Bar()->Update(kStep); // the fade's timer fires: the fade ends where its last step left it
     EXPECT_EQ(Bar()->scoreFade, Interface::ScoreFadeDone);
+    EXPECT_EQ(Alpha("ScoresNum"), 242);
+    EXPECT_EQ(Alpha("ScoresImg"), 242);
+    UpdateBar(100);
+    EXPECT_EQ(Alpha("ScoresNum"), 242);
 }
 
 // ---- Reset ---------------------------------------------------------------------------------------
@@ -292,6 +295,10 @@ TEST_F(TimeBar, ClawsStandAtTheBandTimesOnTheGreenBar)
         {"gold = silver = level time", 200000, 200000, 200000, kBarY + kBarHeight - 7,
          kBarY + kBarHeight - 7},
         {"level time 0", 0, 1000, 2000, kBarY - 7, kBarY - 7},
+        // Band times beyond the level time (a level time written in seconds) stop at the end.
+        {"gold and silver far beyond the level time", 200, 100000, 1000000000,
+         kBarY + kBarHeight - 7, kBarY + kBarHeight - 7},
+        {"silver just beyond", 200000, 0, 200001, kBarY - 7, kBarY + kBarHeight - 7},
     };
     for (const sClawRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -450,16 +457,21 @@ TEST_F(TimeBar, TheTimeStopFreezesTheBarAndItsEndBreaksIt)
     UpdateBar(1000);
     EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.5f);
     EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), 0);
-    UpdateBar(1000);
-    EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 1.0f);
+    UpdateBar(975);
+    EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.9875f);
+    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), 0);
+    UpdateBar(kStep);
+    EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.9875f) << "the update on which the fill ends keeps it";
     EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), 3) << "TimeIce once full";
     EXPECT_NE(Effect(Interface::TimeEffectIceFillUp)->GetState(), 3);
+    UpdateBar(100);
+    EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.9875f);
 
     Bar()->OnEvent(EventOf(GameEvent::BonusTimeStopEnding));
     EXPECT_EQ(Effect(Interface::TimeEffectIceBreak)->GetState(), 3);
     EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), 2);
     UpdateBar(575);
-    EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 1.0f);
+    EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.9875f);
     UpdateBar(kStep);
     EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.0f) << "emptied 600 ms later";
 }

@@ -11,7 +11,6 @@
 #include "core/fx/fxTestKit.h"
 #include "game/fx/cWeather.h"
 #include "game/fx/cDarkFog.h"
-#include "game/fx/cIcon.h"
 #include "game/fx/cLightEffect.h"
 #include "game/map/cFog.h"
 #include "game/map/cPathFinder.h"
@@ -166,6 +165,7 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
     EXPECT_STREQ(gMap->drawOrder[0]->name.c_str(), "Back");
     EXPECT_EQ(gMap->drawOrder[1], gFog);
     const Map::cObject* arrow = gMap->FindByType("icon", "objectHintMarker");
+    const int32_t iconType = Map::mapNameId("icon");
     float lastY = gMap->drawOrder[2]->y;
     bool iconsBegun = false;
     for (int i = 3; i < gMap->Count(); ++i) {
@@ -176,7 +176,7 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
             EXPECT_EQ(object->layer, 100) << "the hint arrow over everything";
             continue;
         }
-        if (dynamic_cast<const Map::cIcon*>(object)) {
+        if (object->typeId == iconType) { // bars, hints and plates alike
             EXPECT_EQ(object->layer, 95) << "the icons over the objects";
             iconsBegun = true;
             continue;
