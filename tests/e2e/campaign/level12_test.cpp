@@ -1,0 +1,26 @@
+// Slot 25, level 12: the witch's totem blown up (she shows up among her bats), Food from the bush,
+// the evil totem blown up, the wind hole over the road closed, the seid woken and the witch on
+// horseback driven off by the Exorcist.
+#include "campaignKit.h"
+
+class CampaignLevel12 : public CampaignPlayer {
+protected:
+    sCampaignSlot Slot() const override { return {25, 12}; }
+};
+
+TEST_F(CampaignLevel12, CampaignSlot25IsWonByPresses)
+{
+    ASSERT_TRUE(EnterLevel());
+    ASSERT_TRUE(PressWhileIdleUntil("Witch12", [] { return TaskDone(0); }, "the witch's totem"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Bush12", [&] { return Amount(ResourceKind::Food) >= 5; }, "Food for the totem"));
+    ASSERT_TRUE(PressWhileIdleUntil("Totem12", [] { return TaskDone(1); }, "the evil totem"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Bush12", [&] { return Amount(ResourceKind::Food) >= 2; }, "Food for the wind hole"));
+    ASSERT_TRUE(PressWhileIdleUntil("Wind12", [] { return TaskDone(2); }, "the wind hole closed"));
+    ASSERT_TRUE(PressWhileIdleUntil("Seid12", [] { return TaskDone(3); }, "the seid woken"));
+    ASSERT_TRUE(
+        PressWhileIdleUntil("HorseWitch1", [] { return TaskDone(4); }, "the horse witch gone"));
+    FinishToLevelMap();
+    EXPECT_GE(stars, 1);
+}
