@@ -1,0 +1,37 @@
+// Slot 26, level 47: the food bag calls the wolf and the witch throws a fireball at it; the wolf
+// and both necromancers driven off; the witch flies into the river's crossing, where a Warrior and
+// an Exorcist beat her; the gold beyond the river taken once she has flown away.
+#include "campaignKit.h"
+
+#include "game/objects/creatures/cWitch_47lvl.h"
+
+class CampaignLevel47 : public CampaignPlayer {
+protected:
+    sCampaignSlot Slot() const override { return {26, 47}; }
+    const Map::cWitch_47lvl* Witch() const
+    {
+        return dynamic_cast<const Map::cWitch_47lvl*>(Object("Witch47"));
+    }
+};
+
+TEST_F(CampaignLevel47, CampaignSlot26IsWonByPresses)
+{
+    ASSERT_TRUE(EnterLevel());
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "FoodBag47", [&] { return recorder.Count(GameEvent::WolvesAppear) > 0; },
+        "the wolf called"));
+    ASSERT_TRUE(Until([&] { return Witch() && Witch()->mode == 2; }, "the witch casting"));
+    ASSERT_TRUE(PressWhileIdleUntil("Wolf47", [] { return TaskDone(0); }, "the wolf driven off"));
+    ASSERT_TRUE(PressWhileIdleUntil("Necro_SE1", [] { return TaskDone(1); }, "the first necro"));
+    ASSERT_TRUE(PressWhileIdleUntil("Necro_SE2", [] { return TaskDone(2); }, "the second necro"));
+    ASSERT_TRUE(Until(
+        [&] { return Witch() && Witch()->animBase == Map::WITCH47_SET_LANDED; },
+        "the witch in the crossing"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Witch47", [&] { return recorder.Count(GameEvent::Witch47FlewAway) > 0; },
+        "the witch beaten"));
+    ASSERT_TRUE(Until([&] { return !Witch(); }, "the witch gone"));
+    ASSERT_TRUE(PressWhileIdleUntil("GoldBag47", [] { return TaskDone(3); }, "the gold"));
+    FinishToLevelMap();
+    EXPECT_GE(stars, 1);
+}
