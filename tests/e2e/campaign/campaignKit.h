@@ -34,6 +34,7 @@
 #include "game/menu/UILevelMenu.h"
 #include "game/menu/UILevelMenuButton.h"
 #include "game/menu/UIWin.h"
+#include "game/model/cProfile.h"
 #include "game/model/cTips.h"
 #include "game/rules/gameEvents.h"
 
@@ -278,7 +279,12 @@ protected:
             kEndFrames, "the level map shown"));
         Menu::UILevelMenuButton* next = SlotButton(map, Slot().slot + 1);
         ASSERT_NE(next, nullptr) << "slot " << Slot().slot + 1;
-        EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
+        if (next->level > 0) {
+            EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
+        } else {
+            // A slot naming no level stays locked; the win still reaches the profile.
+            EXPECT_GE(cProfile::Instance()->levelMax.At(0), Slot().slot + 1) << "slot reached";
+        }
         Menu::UILevelMenuButton* after = SlotButton(map, Slot().slot + 2);
         if (after) {
             EXPECT_TRUE(after->IsLocked()) << "slot " << Slot().slot + 2 << " still locked";
