@@ -102,7 +102,7 @@ int cWinterIce::TryStartOperation(bool byPlayer)
         winterIceSetOrder(operation, kWinterIceCrackWalk, kWinterIceCrackWork,
                           kWinterIceCrackRelease);
         StartOperation(OperationKind::Repair);
-    } else if (stage == WINTERICE_WAITING) {
+    } else if (stage == WINTERICE_WAITING && heartState == 0) {
         winterIceSetOrder(operation, kWinterIceHeartWalk, kWinterIceHeartWork,
                           kWinterIceHeartRelease);
         // Nothing started (the store cannot pay) is no order.
@@ -253,7 +253,9 @@ void cWinterIce::Draw(const sDrawContext* context)
 
 bool cWinterIce::IsOperable()
 {
-    return stage == WINTERICE_FROZEN || stage == WINTERICE_CRACKED || stage == WINTERICE_WAITING;
+    // Once given, the heart is on its way: a second one would restart her return.
+    return stage == WINTERICE_FROZEN || stage == WINTERICE_CRACKED ||
+           (stage == WINTERICE_WAITING && heartState == 0);
 }
 
 bool cWinterIce::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)

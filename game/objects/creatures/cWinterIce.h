@@ -48,7 +48,7 @@ public:
     bool Update(int dt) override;          // the heart sequence, then the subject's
     bool UpdateAnimation(int dt) override; // the subject's, then the stage animations
     void Draw(const sDrawContext* context) override; // the subject's (sign and effects once)
-    bool IsOperable() override;                      // stage 0, 2 or 4
+    bool IsOperable() override; // stage 0, 2, or 4 until the heart is given
     // The heart's cost (kind 1) in stage 4, else the repair's (kind 2); whether he can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

@@ -228,6 +228,29 @@ TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
     EXPECT_EQ(ice->currentAnim, 6);
 }
 
+// Once the heart is given, the girl takes no second order until she is back: a new heart would
+// restart her return from the start, again and again under a player's clicks.
+TEST_F(WinterIceTest, NoSecondHeartOrderWhileTheFirstBringsHerBack)
+{
+    cWinterIce* ice = Ice();
+    worker = AddWorker(10, 500, 400);
+    ice->stage = 4;
+    worker->atHome = true;
+    OrderAndArrive(ice, worker);
+    ASSERT_EQ(ice->heartState, 1);
+    Play([&] { return ice->operation.state == 0; });
+    ASSERT_EQ(ice->stage, 4) << "the work is done before she is back";
+    EXPECT_FALSE(ice->IsOperable());
+    ClearWorkers();
+    worker->atHome = true;
+    EXPECT_EQ(ice->TryStartOperation(true), 2);
+    EXPECT_EQ(ice->operation.state, 0);
+    EXPECT_EQ(Posted({103}).size(), 1u) << "one heart ordered";
+    Play([&] { return ice->stage == 5; });
+    EXPECT_EQ(ice->stage, 5);
+    EXPECT_EQ(Posted({46}).size(), 1u);
+}
+
 TEST_F(WinterIceTest, BetweenOrdersTheAnimationIsReplayedEveryTwoToThreeSeconds)
 {
     cWinterIce* ice = Ice();

@@ -1,0 +1,31 @@
+// Slot 32, level 41: Food for the cave; the gold taken and the stalactite it brings down mended;
+// the ice in the cave mouth melted by two Workers, then the dark crack mended; the stone man
+// struck awake; the cave block dug free.
+#include "campaignKit.h"
+
+#include "game/objects/obstacles/cDarkRoadcrack.h"
+
+class CampaignLevel41 : public CampaignPlayer {
+protected:
+    sCampaignSlot Slot() const override { return {32, 41}; }
+    bool CrackActive() const
+    {
+        const auto* crack = dynamic_cast<const Map::cDarkRoadcrack*>(Object("Dark1"));
+        return crack && crack->active;
+    }
+};
+
+TEST_F(CampaignLevel41, CampaignSlot32IsWonByPresses)
+{
+    ASSERT_TRUE(EnterLevel());
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Food1", [&] { return Amount(ResourceKind::Food) >= 1; }, "Food for the cave"));
+    ASSERT_TRUE(PressWhileIdleUntil("Gold1", [] { return TaskDone(0); }, "the gold taken"));
+    ASSERT_TRUE(PressWhileIdleUntil("Stal1", [] { return TaskDone(1); }, "the stalactite mended"));
+    ASSERT_TRUE(PressWhileIdleUntil("Ice1", [&] { return CrackActive(); }, "the ice melted"));
+    ASSERT_TRUE(PressWhileIdleUntil("Dark1", [] { return TaskDone(2); }, "the dark crack mended"));
+    ASSERT_TRUE(PressWhileIdleUntil("StoneMan1", [] { return TaskDone(3); }, "the stone man"));
+    ASSERT_TRUE(PressWhileIdleUntil("Cave1", [] { return TaskDone(4); }, "the cave dug free"));
+    FinishToLevelMap();
+    EXPECT_GE(stars, 1);
+}
