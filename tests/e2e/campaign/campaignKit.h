@@ -278,7 +278,12 @@ protected:
             kEndFrames, "the level map shown"));
         Menu::UILevelMenuButton* next = SlotButton(map, Slot().slot + 1);
         ASSERT_NE(next, nullptr) << "slot " << Slot().slot + 1;
-        EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
+        // The next slot opens when it names a level; one naming none (not yet filled) stays
+        // locked.
+        if (next->level > 0)
+            EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
+        else
+            EXPECT_TRUE(next->IsLocked()) << "slot " << Slot().slot + 1 << " names no level";
         Menu::UILevelMenuButton* after = SlotButton(map, Slot().slot + 2);
         if (after) {
             EXPECT_TRUE(after->IsLocked()) << "slot " << Slot().slot + 2 << " still locked";
