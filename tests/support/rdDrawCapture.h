@@ -4,8 +4,8 @@
 // its primitive type, whether texture stage 0 was set, the stage-0 colour and alpha operations,
 // the blend states, the viewport (where clipping cuts), and its vertices (x, y, diffuse,
 // stage-0 texture coordinates, specular) to rdCapturedDraws(). While rdCaptureTexels() is true,
-// a draw also keeps a copy of its stage-0 texture (A8R8G8B8 textures only), for tests of what
-// covers what. Quads arrive as four vertices
+// a draw also keeps a copy of its stage-0 texture (A8R8G8B8 textures, and X8R8G8B8 ones read
+// as opaque), for tests of what covers what. Quads arrive as four vertices
 // each: top left, top right, bottom left, bottom right.
 #pragma once
 
@@ -102,7 +102,8 @@ protected:
         out.srcBlend = mStates.render[RD_RS_SRCBLEND];
         out.destBlend = mStates.render[RD_RS_DESTBLEND];
         out.viewport = mStates.viewport;
-        if (rdCaptureTexels() && mTextures[0] && mTextures[0]->Desc().format == RD_FMT_A8R8G8B8 &&
+        const uint32_t format = mTextures[0] ? mTextures[0]->Desc().format : RD_FMT_UNKNOWN;
+        if (rdCaptureTexels() && (format == RD_FMT_A8R8G8B8 || format == RD_FMT_X8R8G8B8) &&
             !mTextures[0]->IsRenderTarget()) {
             const cRenderTexture& texture = *mTextures[0];
             out.texWidth = texture.Desc().width;
@@ -111,6 +112,9 @@ protected:
             for (uint32_t row = 0; row < out.texHeight; ++row)
                 std::memcpy(&out.texels[size_t(row) * out.texWidth * 4],
                             texture.Pixels() + size_t(row) * texture.Pitch(), size_t(out.texWidth) * 4);
+            if (format == RD_FMT_X8R8G8B8)
+                for (size_t i = 3; i < out.texels.size(); i += 4)
+                    out.texels[i] = 0xFF;
         }
         int64_t first = draw.startVertex, last = int64_t(draw.startVertex) + draw.vertexCount - 1;
         if (draw.indexed) {

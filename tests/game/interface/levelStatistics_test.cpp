@@ -195,10 +195,11 @@ TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
             for (state = statistics->state; statistics->state == state && updates < 200; ++updates) {
                 statistics->Update(kStatisticsStep);
                 for (const auto& count : counts)
-                    if (count.state == state && updates + 1 == 20 && statistics->state == state)
+                    if (count.state == state && updates + 1 == 20 && statistics->state == state) {
                         EXPECT_NEAR(std::stoi(statisticsText(statistics, count.number)),
                                     c.won ? count.target / 2 : 0, 1)
                             << count.number << " half way through its count";
+                    }
             }
             ASSERT_LT(updates, 200);
             lengths.push_back(updates);

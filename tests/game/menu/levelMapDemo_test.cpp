@@ -208,6 +208,31 @@ TEST_F(LevelMapDemo, NoSlotsStarsLieOverAnotherSlot)
 }
 
 
+// Every numbered slot shows its number: the number has a font to be drawn with.
+TEST_F(LevelMapDemo, EveryNumberedSlotHasAFontForItsNumber)
+{
+    ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
+    OpenLevelMenu();
+    Step();
+    auto* const menu = ScreenAs<Menu::UILevelMenu>();
+    ASSERT_NE(menu, nullptr);
+    UIWnd* const scroll = menu->FindChild("ScrollFrame");
+    ASSERT_NE(scroll, nullptr);
+    int numbered = 0;
+    for (int i = 0; UIWnd* child = scroll->ChildAt(i); ++i) {
+        auto* slot = dynamic_cast<Menu::UILevelMenuButton*>(child);
+        if (!slot || slot->label > 45)
+            continue;
+        ++numbered;
+        const UIWnd* number = slot->FindChild("Level");
+        ASSERT_NE(number, nullptr) << "slot " << slot->label;
+        const std::string label = std::to_string(slot->label);
+        EXPECT_EQ(std::u16string(number->GetText()), std::u16string(label.begin(), label.end()));
+        EXPECT_NE(number->m_font, nullptr) << "slot " << slot->label;
+    }
+    EXPECT_EQ(numbered, 45);
+}
+
 // Pointing at a collection item shows its panel above the item strip, not behind it: the panel's
 // frame, as drawn, ends at the strip's top.
 TEST_F(LevelMapDemo, TheCollectionItemPanelStandsAboveTheItemStrip)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/memAlloc.h"
@@ -268,3 +269,68 @@ TEST(DemodataImg, TextIsCentredOnItsPoint)
 }
 
 } // namespace
+
+namespace {
+
+// The slot centres "[lvl<n>]" x, y of the level map's layout.
+std::vector<std::pair<int, int>> levelMapSlots(const std::string& layout)
+{
+    std::vector<std::pair<int, int>> slots;
+    std::istringstream lines(layout);
+    std::string line;
+    bool inSlot = false;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[", 0) == 0) {
+            inSlot = line.rfind("[lvl", 0) == 0;
+            if (inSlot)
+                slots.push_back({-1, -1});
+        } else if (inSlot && line.rfind("x=", 0) == 0) {
+            slots.back().first = std::atoi(line.c_str() + 2);
+        } else if (inSlot && line.rfind("y=", 0) == 0) {
+            slots.back().second = std::atoi(line.c_str() + 2);
+        }
+    }
+    return slots;
+}
+
+} // namespace
+
+// The level map's picture gives each slot its own pad round the button: the pad's colour at
+// every slot's centre, and the map showing between neighbouring slots (pads that reach the next
+// slot run into one band along the road).
+TEST(DemodataImg, TheLevelMapsSlotPadsStandApart)
+{
+    TempDir dir;
+    const fs::path root = fs::path(BRASK_FIXTURES).parent_path().parent_path();
+    std::vector<std::string> written;
+    std::string error;
+    ASSERT_TRUE(imgMakeAll(readText(root / "tools" / "demo-src" / "img" / "levelMenu.txt"),
+                           dir.path.string(), written, error))
+        << error;
+    auto map = readImage(dir.path / "data" / "menu" / "levelmap" / "map.jpg");
+    ASSERT_TRUE(map);
+    const auto slots = levelMapSlots(readText(root / "data" / "menu" / "uilevelmenu.ini"));
+    ASSERT_EQ(slots.size(), 50u);
+    constexpr uint32_t kPad = 0xC8A36A;
+    const auto nearPad = [&](int x, int y) {
+        const uint32_t p = pixelAt(*map, x, y);
+        int most = 0;
+        for (int shift : {0, 8, 16})
+            most = std::max(most, std::abs(int((p >> shift) & 0xFF) - int((kPad >> shift) & 0xFF)));
+        return most <= 24;
+    };
+    for (size_t a = 0; a < slots.size(); ++a) {
+        const auto [ax, ay] = slots[a];
+        EXPECT_TRUE(nearPad(ax, ay)) << "slot " << a + 1 << " has its pad";
+        for (size_t b = a + 1; b < slots.size(); ++b) {
+            const auto [bx, by] = slots[b];
+            const int dx = bx - ax, dy = by - ay;
+            if (dx * dx + dy * dy > 60 * 60)
+                continue;
+            EXPECT_FALSE(nearPad((ax + bx) / 2, (ay + by) / 2))
+                << "the pads of slots " << a + 1 << " and " << b + 1 << " meet";
+        }
+    }
+}
