@@ -74,7 +74,10 @@ void cRollo28::OnStageTimer()
         obstacleRunTimer(
             stageTimer, sceneIdleLength(*this, ROLLO_SLOT_IDLE, kRollo28IdleLow, kRollo28IdleSpan));
     } else if (stage == ROLLO28_MEETING) {
+        // His scene has no timed end: it ends with the meeting, so that the player's input comes
+        // back while the level is still played.
         stage = ROLLO28_DONE;
+        scenePostEnd();
     }
 }
 

@@ -351,7 +351,7 @@ TEST_F(ScenesTest, Rollo28IsSentByThePlayerToTheMermanAfterTheGiants)
     EXPECT_TRUE(merman->IsRemoved());
     EXPECT_EQ(rollo->currentAnim, Map::ROLLO_SLOT_ACT);
     EXPECT_EQ(Play([&] { return rollo->stage == Map::ROLLO28_DONE; }), kScenesActMs);
-    EXPECT_EQ(Count(203), 0) << "his scene ends with the level's play";
+    EXPECT_EQ(Count(203), 1) << "his scene ends with the meeting: the player's input comes back";
 }
 
 } // namespace
