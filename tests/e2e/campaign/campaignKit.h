@@ -280,10 +280,11 @@ protected:
         ASSERT_NE(next, nullptr) << "slot " << Slot().slot + 1;
         // The next slot opens when it names a level; one naming none (not yet filled) stays
         // locked.
-        if (next->level > 0)
+        if (next->level > 0) {
             EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
-        else
+        } else {
             EXPECT_TRUE(next->IsLocked()) << "slot " << Slot().slot + 1 << " names no level";
+        }
         Menu::UILevelMenuButton* after = SlotButton(map, Slot().slot + 2);
         if (after) {
             EXPECT_TRUE(after->IsLocked()) << "slot " << Slot().slot + 2 << " still locked";
