@@ -12,6 +12,7 @@ TEST_F(CampaignLevel33, CampaignSlot28IsWonByPresses)
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(WaitEvent(GameEvent::Witch33Step, "the witch's scene ended"));
     EXPECT_FALSE(Object("Witch33"));
+    EXPECT_GE(recorder.Count(GameEvent::WitchCasts), 2) << "the ice ball and the smoke";
     ASSERT_TRUE(PressWhileIdleUntil("IceHeart1", [] { return TaskDone(0); }, "the heart home"));
     ASSERT_TRUE(PressWhileIdleUntil("GoldBag33", [] { return TaskDone(1); }, "the gold"));
     FinishToLevelMap();
