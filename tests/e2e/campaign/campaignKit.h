@@ -122,7 +122,7 @@ protected:
     bool Idle(const char* name) const
     {
         const auto* subject = dynamic_cast<const Map::cSubjectObject*>(Object(name));
-        return subject && subject->operation.state == 0;
+        return subject && subject->operation.state == Game::OperationState::Idle;
     }
     // Presses the object whenever it is idle, until the condition holds.
     bool PressWhileIdleUntil(const char* name, const std::function<bool()>& condition,

@@ -76,7 +76,7 @@ protected:
     bool Idle(const char* name)
     {
         const auto* subject = dynamic_cast<Map::cSubjectObject*>(Object(name));
-        return subject && subject->operation.state == 0;
+        return subject && subject->operation.state == Game::OperationState::Idle;
     }
     // Frames, closing tips, until the store holds the amount of the kind.
     bool GatherUntil(int kind, int amount, const char* what)
