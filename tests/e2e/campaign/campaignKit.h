@@ -238,7 +238,9 @@ protected:
                              "the statistics"));
         Interface::UILevelStatistics* statistics = Statistics();
         ASSERT_NE(statistics, nullptr);
-        ASSERT_TRUE(RunUntil([statistics] { return statistics->state >= 2; }, 400, "the count"));
+        ASSERT_TRUE(RunUntil(
+            [statistics] { return statistics->state >= Interface::StatisticsState::CountPause; },
+            400, "the count"));
         stars = statistics->starCount;
         std::printf("slot %d (level %d) won: %d stars in %d s of game time\n", Slot().slot,
                     Slot().level, stars, statistics->result.elapsed / 1000);
