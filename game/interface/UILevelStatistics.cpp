@@ -77,7 +77,7 @@ sStatisticsStar::~sStatisticsStar()
 bool sStatisticsStar::Update(int ms, bool sound)
 {
     bool done = false;
-    if (state == StarFlying) {
+    if (state == StarState::Flying) {
         x.UpdateOnce(ms);
         scale.UpdateOnce(ms);
         if (y.UpdateOnce(ms)) {
@@ -85,14 +85,14 @@ bool sStatisticsStar::Update(int ms, bool sound)
                 sndPlay("StatisticsSeal", 0);
             hold.SetPeriod(UILevelStatistics::kStarHoldMs);
             hold.Restart();
-            state = StarLanded;
+            state = StarState::Landed;
             if (trail)
                 trail->Stop(false);
             if (hit)
                 hit->Start();
         }
-    } else if (state == StarLanded && hold.Update(ms)) {
-        state = StarDone;
+    } else if (state == StarState::Landed && hold.Update(ms)) {
+        state = StarState::Done;
         done = true;
     }
     if (angle.UpdateOnce(ms))
@@ -168,7 +168,7 @@ void UILevelStatistics::Layout(int level, int highestLevel, const char* playerNa
 
     childrenFade.Setup(kFadeMs, 0.0f, 255.0f);
     childrenFade.Restart();
-    state = StatisticsFading;
+    state = StatisticsState::Fading;
     for (int i = 0; UIWnd* child = ChildAt(i); ++i) {
         child->Restart();
         child->SetHidden(true);
@@ -190,7 +190,7 @@ void UILevelStatistics::Layout(int level, int highestLevel, const char* playerNa
     const int deltaX = iniGetInt(file, "Stars", "deltaX", 0);
     starCount = result.stars;
     for (int i = 0; i < 3; ++i) {
-        stars[i].state = StarWaiting;
+        stars[i].state = StarState::Waiting;
         stars[i].start = {startX, startY};
         stars[i].end = {endX + gameSideOffset() + i * deltaX, endY};
     }
@@ -224,7 +224,7 @@ void UILevelStatistics::LaunchStar(int index, int durationMs)
     star.angle.Setup(durationMs, kStarTurns, 0.0f);
     for (Core::cTimedValue* value : {&star.x, &star.y, &star.scale, &star.angle})
         value->Restart();
-    star.state = StarFlying;
+    star.state = StarState::Flying;
     if (star.trail)
         star.trail->Start();
 }
@@ -240,18 +240,32 @@ void UILevelStatistics::FadeChildren(int ms)
         return;
     statisticsShow(FindChild("PlayerName"));
     count.Start(-1.0f);
-    state = 2;
+    state = StatisticsState::CountPause;
     if (starCount >= 1)
         LaunchStar(0, kStarFlightMs);
 }
 
-// The counting states 2..6: the number child each count shows in (none for the pause of state
-// 2), then the line shown when it ends.
+// The counting states, in order: the number child each count shows in (none for the pause),
+// then the line shown when it ends.
 struct sStatisticsCountState {
     const char* shownIn;
     const char* nextLabel;
     const char* nextNumber;
 };
+namespace {
+
+bool statisticsCounting(StatisticsState state)
+{
+    return state >= StatisticsState::CountPause && state <= StatisticsState::CountTotal;
+}
+
+int statisticsCountIndex(StatisticsState state)
+{
+    return static_cast<int>(state) - static_cast<int>(StatisticsState::CountPause);
+}
+
+} // namespace
+
 constexpr sStatisticsCountState kStatisticsCountStates[] = {
     {nullptr, "LevelScore", "LevelScoreNum"},
     {"LevelScoreNum", "ResourcesScore", "ResourcesScoreNum"},
@@ -266,11 +280,11 @@ float UILevelStatistics::NextTarget() const
     if (!result.won)
         return kPause;
     switch (state) {
-    case 2:
+    case StatisticsState::CountPause:
         return static_cast<float>(result.levelScore);
-    case 3:
+    case StatisticsState::CountLevel:
         return static_cast<float>(result.resourceScore);
-    case 4:
+    case StatisticsState::CountResources:
         return result.medalScore > 0 ? static_cast<float>(result.medalScore) : kPause;
     default:
         return static_cast<float>(result.total);
@@ -281,24 +295,24 @@ int UILevelStatistics::Update(int ms)
 {
     if (IsHidden())
         return 0;
-    if (state == StatisticsFading) {
+    if (state == StatisticsState::Fading) {
         FadeChildren(ms);
-    } else if (state >= StatisticsCountFirst && state <= StatisticsCountLast) {
-        const sStatisticsCountState& step = kStatisticsCountStates[state - StatisticsCountFirst];
+    } else if (statisticsCounting(state)) {
+        const sStatisticsCountState& step = kStatisticsCountStates[statisticsCountIndex(state)];
         bool done = count.Step();
         if (step.shownIn)
             ShowCount(step.shownIn);
-        done = done || (state == 5 && result.medalScore == 0);
+        done = done || (state == StatisticsState::CountTime && result.medalScore == 0);
         if (done && step.nextLabel) {
             ShowLine(step.nextLabel, step.nextNumber);
             count.Start(NextTarget());
             // Stars 1 and 2 leave as the level and resources lines begin.
-            const int star = state - 1;
-            if (state <= 3 && starCount > star)
+            const int star = state == StatisticsState::CountPause ? 1 : 2;
+            if (state <= StatisticsState::CountLevel && starCount > star)
                 LaunchStar(star, kStarFlightMs);
-            ++state;
+            state = static_cast<StatisticsState>(static_cast<int32_t>(state) + 1);
         } else if (done) {
-            state = StatisticsFinished;
+            state = StatisticsState::Finished;
         }
     }
     for (sStatisticsStar& star : stars)
@@ -308,7 +322,7 @@ int UILevelStatistics::Update(int ms)
 
 bool UILevelStatistics::Skip()
 {
-    if (state < StatisticsCountFirst || state > StatisticsCountLast)
+    if (!statisticsCounting(state))
         return false;
     statisticsShow(FindChild("PlayerName"));
     const struct {
@@ -331,16 +345,16 @@ bool UILevelStatistics::Skip()
     }
     for (int i = 0; i < starCount && i < 3; ++i) {
         sStatisticsStar& star = stars[i];
-        if (star.state == StarDone)
+        if (star.state == StarState::Done)
             continue;
         LaunchStar(i, kStatisticsSkipStepMs);
         star.Update(kStatisticsSkipStepMs, false);
-        star.state = StarDone;
+        star.state = StarState::Done;
         for (FxManager::cSimplePyro* effect : {star.trail, star.hit})
             if (effect)
                 effect->Stop(false);
     }
-    state = StatisticsFinished;
+    state = StatisticsState::Finished;
     return true;
 }
 
@@ -354,13 +368,13 @@ int UILevelStatistics::Draw()
     const uint32_t white[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
     const uint32_t noSpecular[4] = {};
     for (sStatisticsStar& star : stars) {
-        if (!star.sprite || star.state == StarWaiting)
+        if (!star.sprite || star.state == StarState::Waiting)
             continue;
         for (FxManager::cSimplePyro* effect : {star.trail, star.hit})
             if (effect)
                 effect->Render();
         float cx = std::round(star.x.current), cy = std::round(star.y.current);
-        if (star.state == StarLanded) {
+        if (star.state == StarState::Landed) {
             cx += std::round(Random::getf(1.0f, true) * 10.0f) - kStarShake;
             cy += std::round(Random::getf(1.0f, true) * 10.0f) - kStarShake;
         }
@@ -389,13 +403,13 @@ int UILevelStatistics::OnPress(int code, int point)
     if (IsHidden())
         return 0;
     UIWnd* ok = FindChild("StatisticsOK");
-    if (code == kStatisticsKeyEnter && state == StatisticsSkipped && ok && !ok->IsHidden()) {
+    if (code == kStatisticsKeyEnter && state == StatisticsState::Skipped && ok && !ok->IsHidden()) {
         ok->SetState(UI_STATE_PRESS);
         OnCommand(ok);
         return 0;
     }
     if (Skip())
-        state = StatisticsSkipped;
+        state = StatisticsState::Skipped;
     return UIWnd::OnPress(code, point);
 }
 
@@ -435,11 +449,12 @@ int UILevelStatistics::OnMouseMove(int buttons, int point)
 
 int UILevelStatistics::OnCommand(UIWnd* sender)
 {
-    if (IsHidden() || state == StatisticsFading)
+    if (IsHidden() || state == StatisticsState::Fading)
         return 0;
     const bool restart = statisticsIs(sender, "StatisticsRestart");
     const bool ok = statisticsIs(sender, "StatisticsOK");
-    if (restart || (ok && (state == StatisticsFinished || state == StatisticsSkipped)))
+    if (restart ||
+        (ok && (state == StatisticsState::Finished || state == StatisticsState::Skipped)))
         return Close(sender);
     return UIWnd::OnCommand(sender);
 }
@@ -447,7 +462,7 @@ int UILevelStatistics::OnCommand(UIWnd* sender)
 int UILevelStatistics::Close(UIWnd* button)
 {
     pressedButton = button;
-    state = StatisticsClosed;
+    state = StatisticsState::Closed;
     for (const char* name : {"Effect", "FireWork"})
         statisticsTrigger(this, name, 0, 1, 0);
     for (const char* name : {"StatisticsOK", "StatisticsRestart"})

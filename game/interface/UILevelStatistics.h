@@ -25,14 +25,19 @@ class cSimplePyro;
 
 namespace Interface {
 
-enum : int32_t { StarWaiting = 0, StarFlying = 1, StarLanded = 2, StarDone = 3 };
-enum : int32_t {
-    StatisticsFading = 0,
-    StatisticsCountFirst = 2, // states 2..6 count
-    StatisticsCountLast = 6,
-    StatisticsFinished = 7,
-    StatisticsSkipped = 8,
-    StatisticsClosed = 10,
+enum class StarState : int32_t { Waiting = 0, Flying = 1, Landed = 2, Done = 3 };
+
+// The window's state; the counting states follow each other in this order.
+enum class StatisticsState : int32_t {
+    Fading = 0,         // the children fade in
+    CountPause = 2,     // the pause before the level line
+    CountLevel = 3,     // the level score counts up
+    CountResources = 4, // the resources score counts up
+    CountTime = 5,      // the time score counts up (ends at once without one)
+    CountTotal = 6,     // the total counts up
+    Finished = 7,       // every line counted
+    Skipped = 8,        // a press skipped the count
+    Closed = 10,        // closed, or not shown yet
 };
 
 // One flying star: owns its two effects; the sprite is a counted reference.
@@ -47,7 +52,7 @@ struct sStatisticsStar {
     // (true). Always: the angle advances and both effects are placed at (x, y) and updated.
     bool Update(int ms, bool sound);
 
-    int32_t state = StarWaiting;
+    StarState state = StarState::Waiting;
     CBaseSprite* sprite = nullptr;
     gPoint start;
     gPoint end;
@@ -81,33 +86,34 @@ public:
     // [Stars] sprite and their effects; the count sound; named "Statistics"; moved right by the
     // side offset.
     void Load(const char* file, const char* section) override;
-    // Enter in state 8 presses "StatisticsOK" (0); otherwise a press in states 2..6 skips to 8;
+    // Enter when Skipped presses "StatisticsOK" (0); otherwise a press while counting skips;
     // then the window's press.
     int OnPress(int code, int point) override;
     int OnRelease(int code, int point) override;
     // "StatisticsOK" or else "StatisticsRestart" under the point takes the focus, the other
     // drops back to normal; then the window's move.
     int OnMouseMove(int buttons, int point) override;
-    // State 0: nothing. OK and Restart close in 7 and 8, Restart alone in the other states;
+    // Fading: nothing. OK and Restart close when Finished or Skipped, Restart alone otherwise;
     // anything else goes on to the parent.
     int OnCommand(UIWnd* sender) override;
     int Update(int ms) override; // by state, then the stars, then the window's update
     int Draw() override;         // the window, then the stars' effects and rotated sprites
 
     // Shown and laid out for the result: name, children restarted and hidden, the frame of
-    // buttons shown, the stars' end points; the 1000 ms fade starts (state 0).
+    // buttons shown, the stars' end points; the 1000 ms fade starts (Fading).
     void Layout(int level, int highestLevel, const char* playerName,
                 const Game::cLevelResult& levelResult, cProfile* levelProfile);
-    // States 2..6: every line shown with its final number, the stars landed at once; state 7.
+    // While counting: every line shown with its final number, the stars landed at once;
+    // Finished.
     bool Skip();
     void LaunchStar(int index, int durationMs);
-    int Close(UIWnd* button); // state 10, buttons normal, hidden, the parent told; 1
+    int Close(UIWnd* button); // Closed, buttons normal, hidden, the parent told; 1
 
     // A line shown: its label and number child shown with alpha 255.
     void ShowLine(const char* label, const char* number);
     sStatisticsStar& Star(int i) { return stars[i]; }
 
-    int32_t state = StatisticsClosed;
+    StatisticsState state = StatisticsState::Closed;
     int32_t levelNumber = 0;
     int32_t highestLevelIndex = 0;
     Game::cLevelResult result;

@@ -31,7 +31,7 @@ bool cIndirectSubjectObject::LoadFromIni(const char* file, const char* section)
 bool cIndirectSubjectObject::Update(int dt)
 {
     soundSet.Update(dt);
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         SetAnimation(1, false);
         SetObstacle(false);
         Close();

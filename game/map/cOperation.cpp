@@ -33,13 +33,13 @@ Map::cPerson* operationPersonOfLevel(int32_t id)
 bool cOperation::Start(int32_t givenPersonId, int operationKind, int32_t durationMs,
                        const cResources& costToPay)
 {
-    if (state != 0)
+    if (state != OperationState::Idle)
         return false;
     givenPerson = givenPersonId;
     kind = operationKind;
     cost = costToPay;
     duration = durationMs < 1 ? 2000 : durationMs;
-    state = 2;
+    state = OperationState::Started;
     bool anyAmount = false;
     for (int k = 0; k < kResourceKinds; ++k)
         anyAmount = anyAmount || cost[k] >= 1;
@@ -64,7 +64,7 @@ bool cOperation::AssignWorker(Map::cSubjectObject* target, int32_t workerKind, b
         return false;
     requiredWorkers = required;
     if (!gWorkersController) {
-        state = 0;
+        state = OperationState::Idle;
         return false;
     }
     if (givenPerson != -1) {
@@ -78,7 +78,7 @@ bool cOperation::AssignWorker(Map::cSubjectObject* target, int32_t workerKind, b
         if (found != -1)
             workers.PushBack(found);
     }
-    state = 3;
+    state = OperationState::Walking;
     subject = target;
     return true;
 }
@@ -89,11 +89,11 @@ bool cOperation::AssignPerson(Map::cSubjectObject* target)
         return false;
     requiredWorkers = 1;
     if (!gWorkersController) {
-        state = 0;
+        state = OperationState::Idle;
         return false;
     }
     SendGivenPerson(target);
-    state = 3;
+    state = OperationState::Walking;
     subject = target;
     return true;
 }
@@ -116,7 +116,7 @@ void cOperation::StartWorkOf(Map::cPerson* person, int32_t ms)
 
 bool cOperation::OnWorkerArrived(int32_t personId)
 {
-    if (state != 3 || !HasWorker(personId))
+    if (state != OperationState::Walking || !HasWorker(personId))
         return false;
     ++arrivedWorkers;
     if (arrivedWorkers != requiredWorkers) {
@@ -138,24 +138,24 @@ bool cOperation::OnWorkerArrived(int32_t personId)
     for (const int32_t id : workers)
         if (Map::cPerson* person = operationPersonOnMap(id))
             StartWorkOf(person, ms);
-    state = 4;
+    state = OperationState::Arrived;
     return true;
 }
 
 void cOperation::Update(int32_t dt)
 {
-    if (state == 4) {
-        state = 5;
-    } else if (state == 6) {
+    if (state == OperationState::Arrived) {
+        state = OperationState::Working;
+    } else if (state == OperationState::Finished) {
         if (workersStay) {
-            state = 1;
+            state = OperationState::FinishedKept;
             for (const int32_t id : workers) {
                 Map::cPerson* person = operationPersonOnMap(id);
                 if (person && person->action != 29)
                     person->SetAction(1);
             }
         } else {
-            state = 0;
+            state = OperationState::Idle;
         }
         workDirection = 8;
         arrivedWorkers = 0;
@@ -167,7 +167,7 @@ void cOperation::Update(int32_t dt)
             subjectInterface->OnWorkStep(stepCounter - 1, FirstWorker());
         return;
     }
-    if (progressTimer.Update(dt) && state == 5)
+    if (progressTimer.Update(dt) && state == OperationState::Working)
         Finish(0, 0);
 }
 
@@ -186,7 +186,7 @@ void cOperation::Finish(int32_t dx, int32_t dy)
 {
     progressTimer.Stop();
     if (workers.Count() == 0) {
-        state = 6;
+        state = OperationState::Finished;
         return;
     }
     if (rest || revert) {
@@ -205,7 +205,7 @@ void cOperation::Finish(int32_t dx, int32_t dy)
     } else if (!workersStay) {
         DispatchWorkers(dx, dy);
     }
-    state = 6;
+    state = OperationState::Finished;
 }
 
 void cOperation::DispatchWorkers(int32_t dx, int32_t dy)
@@ -229,7 +229,9 @@ void cOperation::DispatchWorkers(int32_t dx, int32_t dy)
 
 void cOperation::Cancel()
 {
-    if ((state == 2 || state == 3 || state == 5) && gResourceStore)
+    if ((state == OperationState::Started || state == OperationState::Walking ||
+         state == OperationState::Working) &&
+        gResourceStore)
         gResourceStore->AddAmounts(cost);
     if (workers.Count() > 0) {
         // Every state that holds workers lets them go: a worker left listed would stay at work
@@ -243,7 +245,7 @@ void cOperation::Cancel()
         progressTimer.Stop();
         workers.Clear();
     }
-    state = 0;
+    state = OperationState::Idle;
 }
 
 void cOperation::SetWorkersCargo(int resourceKind, int32_t amount)

@@ -2,8 +2,6 @@
 // through the workers' walk and the timed work to their release; the operation kinds and their
 // level keys, a subject's operation table, and Game::cStagedCost.
 //
-// States: 0 idle, 2 started (paid, waiting for workers), 3 workers walking, 4 all arrived (one
-// update), 5 working, 6 finished (one update), 1 finished with the workers kept at the subject.
 // Files: cOperation.cpp (the record), cOperationTable.cpp (kinds, table, staged cost).
 // Game-loop thread only.
 #pragma once
@@ -41,6 +39,17 @@ namespace Game {
 
 class IPersonOperationSubject;
 
+// The state of an operation record.
+enum class OperationState : int32_t {
+    Idle = 0,         // no operation
+    FinishedKept = 1, // finished with the workers kept at the subject
+    Started = 2,      // paid, waiting for workers
+    Walking = 3,      // workers sent, walking to the subject
+    Arrived = 4,      // every worker arrived (one update)
+    Working = 5,      // the timed work runs
+    Finished = 6,     // finished (one update), then Idle or FinishedKept
+};
+
 // A subject's eight operation times (ms), eight costs and its speed factor. Kinds outside 0..7
 // read time 0 and a zero cost.
 struct cOperationTable {
@@ -76,27 +85,27 @@ public:
     cOperation(const cOperation&) = delete;
     cOperation& operator=(const cOperation&) = delete;
 
-    // State 0 only: stores the person (-1 any), kind, cost and duration (below 1: 2000), state 2,
+    // Idle only: stores the person (-1 any), kind, cost and duration (below 1: 2000), Started,
     // and spends a cost with an amount of 1 or more from the store.
     bool Start(int32_t givenPersonId, int kind, int32_t durationMs, const cResources& costToPay);
-    // Sends one worker of the kind (or the given person) to the subject; state 3 whether or not
-    // one was found. False for a null subject or without a workers controller (state 0 then).
+    // Sends one worker of the kind (or the given person) to the subject; Walking whether or not
+    // one was found. False for a null subject or without a workers controller (Idle then).
     bool AssignWorker(Map::cSubjectObject* target, int32_t workerKind, bool atHomeOnly,
                       int required, int workPointIndex);
     // Sends the given person; false when there is none or the subject is null.
     bool AssignPerson(Map::cSubjectObject* target);
-    // In state 3 for an assigned worker: counts the arrival; the last one starts the work for
-    // every worker (state 4), earlier ones wait. Whether the arrival was taken.
+    // While Walking, for an assigned worker: counts the arrival; the last one starts the work for
+    // every worker (Arrived), earlier ones wait. Whether the arrival was taken.
     bool OnWorkerArrived(int32_t personId);
     void Update(int32_t dt);
     // Resumes the work after a step: the next step starts for the first worker.
     void ContinueStep();
-    // Ends the work (the workers rest, revert, stay or are dispatched); state 6.
+    // Ends the work (the workers rest, revert, stay or are dispatched); Finished.
     void Finish(int32_t dx, int32_t dy);
     // Each worker moved by (dx, dy), then handed to the controller when it carries something
     // (or deliver is set) or released; the list emptied.
     void DispatchWorkers(int32_t dx, int32_t dy);
-    // Refunds in states 2, 3 and 5, releases every assigned worker, state 0.
+    // Refunds when Started, Walking or Working, releases every assigned worker; Idle.
     void Cancel();
     void SetWorkersCargo(int resourceKind, int32_t amount);
     // The bag effect of an object type name id on every worker.
@@ -112,12 +121,12 @@ public:
     IPersonOperationSubject* subjectInterface = nullptr;
     Map::cSubjectObject* subject = nullptr;
     int32_t givenPerson = -1;
-    int32_t state = 0;
+    OperationState state = OperationState::Idle;
     Core::cTimer progressTimer;
     Core::cTimer stepTimer;
     gSmallArray<int32_t, 3> workers;
     bool deliver = false;     // hand every worker to the controller on release
-    bool workersStay = false; // finish into state 1, the workers kept
+    bool workersStay = false; // finish into FinishedKept
     bool revert = false;      // finish: every worker reverts its tavern transformation
     bool rest = false;        // finish: every worker rests 1500 ms
     int32_t waitAction = 0;   // low byte: an early arrival stands (action 0) or idles (1)

@@ -138,7 +138,7 @@ bool cSubjectObject::Update(int dt)
     if (refusalSoundTimer.Update(dt))
         refusalSoundsPlayed = 0;
     operation.Update(dt);
-    if (operation.state == 6)
+    if (operation.state == Game::OperationState::Finished)
         OnOperationComplete();
     if (noSign.Update(dt)) {
         noSignHold.SetPeriod(kSubjectNoSignHoldMs);

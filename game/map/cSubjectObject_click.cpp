@@ -50,7 +50,7 @@ const sSubjectHintKind* subjectHintKind(int32_t kindId)
 
 bool cSubjectObject::OnClick(bool byPlayer)
 {
-    if (operation.state != 0)
+    if (operation.state != Game::OperationState::Idle)
         return false;
     if (byPlayer) {
         if (closed)
@@ -103,7 +103,7 @@ bool cSubjectObject::OnClick(bool byPlayer)
 int cSubjectObject::TryStartOperation(bool)
 {
     if (!subjectInNormalMode() || !gWorkersController || HasEnoughWorkers(false))
-        return operation.state == 0 ? 2 : 1;
+        return operation.state == Game::OperationState::Idle ? 2 : 1;
     return 1;
 }
 
@@ -124,7 +124,8 @@ void cSubjectObject::RefuseFeedback()
 
 int cSubjectObject::GetOperationStatus()
 {
-    if (operation.state != 0 && operation.state != 2)
+    if (operation.state != Game::OperationState::Idle &&
+        operation.state != Game::OperationState::Started)
         return 4;
     if (!IsReachable(true, false))
         return 3;
@@ -135,7 +136,7 @@ int cSubjectObject::GetOperationStatus()
         return 3;
     if (needsFreeWorkers && !HasEnoughWorkers(true))
         return 3;
-    return HasEnoughWorkers(false) && operation.state == 0 ? 0 : 1;
+    return HasEnoughWorkers(false) && operation.state == Game::OperationState::Idle ? 0 : 1;
 }
 
 const char* cSubjectObject::GetBlockedHint()

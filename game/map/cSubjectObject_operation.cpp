@@ -174,7 +174,8 @@ bool cSubjectObject::GetMissingResources(int kind, Game::cResources* out,
 
 bool cSubjectObject::IsWaitingForWorkers() const
 {
-    return operation.state == 3 && operation.workers.Count() == operation.requiredWorkers;
+    return operation.state == Game::OperationState::Walking &&
+           operation.workers.Count() == operation.requiredWorkers;
 }
 
 void cSubjectObject::CancelIfAssigned(int32_t personId)

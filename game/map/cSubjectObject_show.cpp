@@ -11,9 +11,10 @@ namespace Map {
 
 bool cSubjectObject::OnMouseOver(gPoint)
 {
-    if (closed || operation.state == 2 || operation.state == 3)
+    if (closed || operation.state == Game::OperationState::Started ||
+        operation.state == Game::OperationState::Walking)
         return false;
-    if (operation.state != 5)
+    if (operation.state != Game::OperationState::Working)
         if (cObject* hint = FindHintChild())
             hint->SetHidden(false);
     if (IsOperable())

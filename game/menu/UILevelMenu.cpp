@@ -181,7 +181,7 @@ void UILevelMenu::Load(const char* file, const char* section)
             if (reveal) {
                 button->Trigger(0, 1, 0);
                 revealed = button;
-                revealState = 1;
+                revealState = RevealState::Scrolling;
             } else {
                 button->Trigger(0, open ? 2 : 1, 0);
             }
@@ -234,7 +234,7 @@ void UILevelMenu::Load(const char* file, const char* section)
         }
         UpdateArrows();
 
-        if (revealState == 1 && revealed) {
+        if (revealState == RevealState::Scrolling && revealed) {
             revealEffect = new FxManager::cBezierPyro("BonusLevelUnlock");
             revealEffect->SetDuration(1000);
             revealEffect->SetDelay(0);
@@ -313,12 +313,12 @@ void UILevelMenu::OnClosed()
 
 int UILevelMenu::OnPress(int code, int point)
 {
-    return revealState != 0 ? 0 : Core::UIMenuWithFade::OnPress(code, point);
+    return revealState != RevealState::None ? 0 : Core::UIMenuWithFade::OnPress(code, point);
 }
 
 int UILevelMenu::OnRelease(int code, int point)
 {
-    return revealState != 0 ? 0 : Core::UIMenuWithFade::OnRelease(code, point);
+    return revealState != RevealState::None ? 0 : Core::UIMenuWithFade::OnRelease(code, point);
 }
 
 void UILevelMenu::ShowItemInfo(UIWnd* window)
@@ -354,7 +354,7 @@ void UILevelMenu::ShowLevelInfo(UILevelMenuButton* button)
 
 int UILevelMenu::OnMouseMove(int buttons, int point)
 {
-    if (revealState != 0)
+    if (revealState != RevealState::None)
         return 0;
     const int before = m_focus;
     uiTrackMouseOverChildren(this, point);
@@ -392,7 +392,7 @@ int UILevelMenu::OnMouseMove(int buttons, int point)
 void UILevelMenu::UpdateReveal()
 {
     auto* const scroll = dynamic_cast<Core::UIScrollWnd*>(ScrollFrame());
-    if (revealState == 1 && scroll && revealed) {
+    if (revealState == RevealState::Scrolling && scroll && revealed) {
         const int screenW = gameScreenWidth();
         const int d = screenW / 2 - revealed->m_xs / 2 - revealed->m_x;
         const int direction = d > 0 ? 1 : (d < 0 ? -1 : 0);
@@ -405,7 +405,7 @@ void UILevelMenu::UpdateReveal()
             scroll->ScrollBy(d, 0);
         }
         if (arrived) {
-            revealState = 2;
+            revealState = RevealState::Showing;
             revealTimer.SetPeriod(2000);
             revealTimer.Start(0);
             if (revealEffect) {
@@ -433,18 +433,18 @@ int UILevelMenu::Update(int ms)
         }
     if (revealEffect)
         revealEffect->Update(static_cast<float>(ms));
-    if (revealState != 0) {
+    if (revealState != RevealState::None) {
         UpdateReveal();
         if (revealTimer.Update(ms)) {
-            if (revealState == 2) {
-                revealState = 3;
+            if (revealState == RevealState::Showing) {
+                revealState = RevealState::Settling;
                 UpdateArrows();
                 revealTimer.SetPeriod(500);
                 revealTimer.Start(0);
                 if (revealed)
                     revealed->Trigger(0, 2, 0);
-            } else if (revealState == 3) {
-                revealState = 0;
+            } else if (revealState == RevealState::Settling) {
+                revealState = RevealState::None;
             }
         }
         return Core::UIMenuWithFade::Update(ms);
@@ -473,7 +473,7 @@ void UILevelMenu::UpdateArrows()
     UIWnd* const back = MapBack();
     if (!back)
         return;
-    if (revealState == 1 || revealState == 2) {
+    if (revealState == RevealState::Scrolling || revealState == RevealState::Showing) {
         leftArrow.Hide();
         rightArrow.Hide();
         return;

@@ -2,8 +2,6 @@
 // stars on a bar, the nine collection items, scroll arrows, "Menu" and "Play". Decides which
 // slots are open, reveals a bonus slot whose star threshold was crossed since the map was last
 // shown, keeps the selection and stores the chosen level in the profile before it fades out.
-//
-// Reveal states: 0 none, 1 scrolling to the revealed button, 2 effect flying, 3 settling.
 #pragma once
 
 #include "core/ui/UIMenuWithFade.h"
@@ -19,6 +17,14 @@ namespace Menu {
 class UIGlobalMapTotemInfo;
 class UICollectionItemInfo;
 class UILevelMenuButton;
+
+// The reveal of a bonus slot, step by step.
+enum class RevealState : int32_t {
+    None = 0,      // no reveal: the map takes input
+    Scrolling = 1, // the map scrolls to the revealed button
+    Showing = 2,   // the effect flies to it (2000 ms)
+    Settling = 3,  // the button opened; 500 ms more
+};
 
 class UILevelMenu : public Core::UIMenuWithFade {
 public:
@@ -49,7 +55,7 @@ public:
     cArrowMotion rightArrow;
     int mapProgress = 0;
     int revealDistance = 0;
-    int revealState = 0;
+    RevealState revealState = RevealState::None;
     Core::cTimer revealTimer;
     FxManager::cBezierPyro* revealEffect = nullptr;
     UILevelMenuButton* revealed = nullptr;

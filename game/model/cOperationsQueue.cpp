@@ -20,7 +20,7 @@ Map::cSubjectObject* queueSubject(int32_t id)
 // The operation holds all the workers it requires and they are walking (state 3).
 bool queueHasAllWorkers(const Map::cSubjectObject* subject)
 {
-    return subject->operation.state == 3 &&
+    return subject->operation.state == Game::OperationState::Walking &&
            subject->operation.workers.Count() == subject->operation.requiredWorkers;
 }
 

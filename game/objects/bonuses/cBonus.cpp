@@ -41,7 +41,7 @@ const char* bonusBlockedHint(cSubjectObject& subject, const char* baseHint, bool
         return baseHint;
     if (subject.clicked && !allowed)
         return "#OBJECT_HINT_CANT_HARVERST";
-    if (subject.operation.state == 5)
+    if (subject.operation.state == Game::OperationState::Working)
         return "#OBJECT_HINT_HARVEST";
     return baseHint;
 }
@@ -95,7 +95,7 @@ int cBonus::GetOperationStatus()
 bool cBonus::Update(int dt)
 {
     cSubjectObject::Update(dt);
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         const bool gathered = operation.workAction == kBonusTakeAction;
         if (!gathered)
             RemoveIfTaken();

@@ -128,7 +128,7 @@ bool cBonusCore::UpdateTimers(cSubjectObject& subject, int dt)
     bool expired = false;
     if (lifeTimer.Update(dt)) {
         // An order already paid for is refunded before the bonus leaves.
-        if (subject.operation.state != 0)
+        if (subject.operation.state != Game::OperationState::Idle)
             subject.CancelOperation();
         expired = true;
     }

@@ -123,7 +123,7 @@ bool cBonusIceStatue::Update(int dt)
 {
     cSubjectObject::Update(dt);
     soundSet.Update(dt);
-    if (operation.state == 6 && statueState == StatueState::Broken) {
+    if (operation.state == Game::OperationState::Finished && statueState == StatueState::Broken) {
         mapPostObjectEvent(hasPrize ? GameEvent::IceStatueBroken : GameEvent::FoundEmpty, *this);
         const int slot = hasPrize ? kStatueSlotPrize : kStatueSlotEmpty;
         soundSet.Play(hasPrize ? 1 : 2, static_cast<int32_t>(x), anims[slot].timer.period,

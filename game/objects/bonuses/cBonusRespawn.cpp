@@ -108,7 +108,7 @@ bool cBonusRespawn::Update(int dt)
 {
     cSubjectObject::Update(dt);
     soundSet.Update(dt);
-    if (sphereState == SphereState::Used && operation.state == 6) {
+    if (sphereState == SphereState::Used && operation.state == Game::OperationState::Finished) {
         if (gMap)
             gMap->SpawnEffect("BonusRespawnUse", layer + 2, -1,
                               gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)});

@@ -107,7 +107,7 @@ bool cCatapult::UpdateAnimation(int dt)
 
 bool cCatapult::Update(int dt)
 {
-    if (operation.state == 6)
+    if (operation.state == Game::OperationState::Finished)
         obstacleRunTimer(explosionTimer, kCatapultFuseMs);
     if (explosionTimer.Update(dt)) {
         Close();

@@ -162,7 +162,7 @@ void cFire::Complete()
 bool cFire::Update(int dt)
 {
     soundSet.Update(dt);
-    if (operation.state == 6)
+    if (operation.state == Game::OperationState::Finished)
         Complete();
     if (burnOutTimer.Update(dt))
         return true;
@@ -244,14 +244,14 @@ void cFireRoses::OnPutOut()
 bool cFireRoses::Update(int dt)
 {
     soundSet.Update(dt);
-    if (!rosesMade && operation.state == 1)
+    if (!rosesMade && operation.state == Game::OperationState::FinishedKept)
         Complete();
     if (burnOutTimer.Update(dt))
         return true;
     if (rosesTimer.Update(dt)) {
         SetAnimation(2, false);
         operation.DispatchWorkers(0, 0);
-        operation.state = 0;
+        operation.state = Game::OperationState::Idle;
         operationTable.times[OperationKind::GetResource] = kFireRosesGatherMs;
         operation.deliver = true;
         operation.workersStay = false;

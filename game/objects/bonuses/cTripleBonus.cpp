@@ -39,7 +39,7 @@ int cTripleBonus::GetOperationStatus()
 bool cTripleBonus::Update(int dt)
 {
     cSubjectObject::Update(dt);
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         const int32_t before = charges;
         --charges;
         if (charges > 0) {

@@ -67,7 +67,7 @@ bool cAppleTree::Update(int dt)
         stage = SourceStage::Ripe;
         PlaySound("BerryGrow");
     }
-    if (stage == SourceStage::Gathering && operation.state == 6) {
+    if (stage == SourceStage::Gathering && operation.state == Game::OperationState::Finished) {
         StopEffect(0);
         if (gEventRegistry) {
             --growingTimes;

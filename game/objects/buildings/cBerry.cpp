@@ -135,7 +135,7 @@ bool cBerry::Update(int dt)
         stage = BerryStage::Ready;
     }
     soundSet.Update(dt);
-    if (stage == BerryStage::Picked && operation.state == 6) {
+    if (stage == BerryStage::Picked && operation.state == Game::OperationState::Finished) {
         if (gMap)
             gMap->SpawnEffect("ResourceCollecting", layer + 1, -1,
                               gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)});

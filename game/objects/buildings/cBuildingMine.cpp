@@ -202,7 +202,7 @@ void cBuildingMine::FinishDig()
 bool cBuildingMine::Update(int dt)
 {
     // Only a dig: a repair finishing into state 0 leaves the record finished too.
-    if (state == BuildingState::Built && operation.state == 6 &&
+    if (state == BuildingState::Built && operation.state == Game::OperationState::Finished &&
         operation.kind == OperationKind::GetResource)
         FinishDig();
     return cBuilding::Update(dt);
@@ -233,7 +233,7 @@ void cBuildingMine::Draw(const sDrawContext* context)
     if (!mapContextUsable(context) || state != BuildingState::Built || closed)
         return;
     const gPoint point = CirclePoint(*context);
-    if (operation.state == 5) {
+    if (operation.state == Game::OperationState::Working) {
         anims[kMineSlotBoard].DrawAtInt(point);
         anims[kMineSlotBar].DrawAtInt(point);
     } else {

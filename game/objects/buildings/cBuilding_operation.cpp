@@ -118,7 +118,7 @@ bool cBuilding::OnWorkerArrived(int32_t personId)
         }
         return false;
     }
-    if (personId == -1 || operation.state != 4)
+    if (personId == -1 || operation.state != Game::OperationState::Arrived)
         return true;
     if (state == BuildingState::Broken)
         SetState(BuildingState::Repairing, false);
@@ -207,7 +207,8 @@ const char* cBuilding::GetBlockedHint()
         return "#OBJECT_HINT_REPAIR";
     if (state == BuildingState::Upgrading)
         return "#OBJECT_HINT_UPGRADING";
-    if (operation.state == 5 && operation.kind == OperationKind::GetResource)
+    if (operation.state == Game::OperationState::Working &&
+        operation.kind == OperationKind::GetResource)
         return "#OBJECT_HINT_HARVEST";
     return hint;
 }

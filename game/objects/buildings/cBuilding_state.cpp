@@ -198,7 +198,8 @@ bool cBuilding::IsIdle()
 
 bool cBuilding::CanBreak()
 {
-    return isBreak && state == BuildingState::Built && operation.state == 0;
+    return isBreak && state == BuildingState::Built &&
+           operation.state == Game::OperationState::Idle;
 }
 
 int32_t cBuilding::GetLevelGain(int)

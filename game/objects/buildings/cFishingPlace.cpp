@@ -127,7 +127,7 @@ bool cFishingPlace::Update(int dt)
         stage = FishingStage::Ready;
         SwitchNode(kFishingReadyNode);
     }
-    if (stage == FishingStage::Fishing && operation.state == 6) {
+    if (stage == FishingStage::Fishing && operation.state == Game::OperationState::Finished) {
         StopEffect(0);
         if (gEventRegistry) {
             taken += gatherValue;

@@ -111,7 +111,7 @@ bool cFoodBush::Update(int dt)
             stage = SourceStage::Ripe;
         }
     }
-    if (stage == SourceStage::Gathering && operation.state == 6) {
+    if (stage == SourceStage::Gathering && operation.state == Game::OperationState::Finished) {
         StopEffect(0);
         if (gEventRegistry) {
             stage = SourceStage::Regrowing;

@@ -111,7 +111,7 @@ const char* cFountain::GetHint()
 const char* cFountain::GetBlockedHint()
 {
     const char* hint = cSubjectObject::GetBlockedHint();
-    if ((!hint || !*hint) && operation.state == 5)
+    if ((!hint || !*hint) && operation.state == Game::OperationState::Working)
         return "#OBJECT_HINT_REPAIR";
     return hint;
 }

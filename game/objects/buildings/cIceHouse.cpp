@@ -40,7 +40,7 @@ bool cIceHouse::Update(int dt)
     }
     if (unfreezeTimer.Update(dt))
         SetAnimation(1, false);
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         if (stage == 1)
             FinishThaw();
         else if (stage == 3)

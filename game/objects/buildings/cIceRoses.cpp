@@ -94,7 +94,7 @@ void cIceRoses::BreakShell()
 void cIceRoses::OrderPicking()
 {
     operation.DispatchWorkers(0, 0); // let go: they carry nothing yet
-    operation.state = 0;
+    operation.state = Game::OperationState::Idle;
     operation.workersStay = false;
     operationTable.times[OperationKind::GetResource] = kIceRosesPickMs;
     StartDelivery(kIceRosesWalkAction, kIceRosesPickAction, kIceRosesPickRelease);
@@ -107,9 +107,9 @@ bool cIceRoses::Update(int dt)
     soundSet.Update(dt);
     if (breakTimer.Update(dt) && frozen)
         BreakShell();
-    if (thawTimer.Update(dt) && operation.state == 1)
+    if (thawTimer.Update(dt) && operation.state == Game::OperationState::FinishedKept)
         OrderPicking();
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         if (frozen) {
             frozen = false;
             thawTimer.SetPeriod(kIceRosesThawMs);

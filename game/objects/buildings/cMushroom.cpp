@@ -86,7 +86,7 @@ bool cMushroom::OnWorkerArrived(int32_t personId)
 bool cMushroom::Update(int dt)
 {
     soundSet.Update(dt);
-    if (operation.state == 6 && gEventRegistry && !closed) {
+    if (operation.state == Game::OperationState::Finished && gEventRegistry && !closed) {
         creaturePostPicked(*this, lastWorker);
         mapPostObjectEvent(GameEvent::ObjectGathered, *this);
         disappearTimer.SetPeriod(kMushroomFadeMs);

@@ -110,7 +110,7 @@ void cSimpleRoses::ReportPicked()
 bool cSimpleRoses::Update(int dt)
 {
     soundSet.Update(dt);
-    if (operation.state == 6 && !picked) {
+    if (operation.state == Game::OperationState::Finished && !picked) {
         SetAnimation(1, false);
         SetObstacle(false);
         StopEffect(0);

@@ -37,7 +37,8 @@ bool cTavern::IsBuilt()
 
 bool cTavern::Update(int dt)
 {
-    if (state == BuildingState::Built && operation.state == 1 && served.Count() > 0)
+    if (state == BuildingState::Built && operation.state == Game::OperationState::FinishedKept &&
+        served.Count() > 0)
         HandOver();
     if (waiting.Count() > 0 && !busy)
         StartNextDrink();
@@ -47,7 +48,7 @@ bool cTavern::Update(int dt)
 void cTavern::HandOver()
 {
     operation.DispatchWorkers(0, 0);
-    operation.state = 0;
+    operation.state = Game::OperationState::Idle;
     // A requester gone from the map gets nobody; the drinker was released with the others.
     auto* requester = gMap ? dynamic_cast<cSuperBonus*>(gMap->FindById(served.At(0))) : nullptr;
     if (requester && drinkers.Count() > 0)

@@ -66,7 +66,7 @@ bool cWell::Update(int dt)
         workerKindId = mapNameId("Worker");
     }
     if (stage == 1) {
-        if (operation.state == 1 && servedFires.Count() > 0)
+        if (operation.state == Game::OperationState::FinishedKept && servedFires.Count() > 0)
             HandOverWater();
         if (waitingFires.Count() > 0 && !busy)
             StartWaterRun();
@@ -77,7 +77,7 @@ bool cWell::Update(int dt)
 void cWell::HandOverWater()
 {
     operation.DispatchWorkers(0, 0);
-    operation.state = 0;
+    operation.state = Game::OperationState::Idle;
     cSubjectObject* fire = wellFindFire(servedFires.At(0));
     if (carriers.Count() > 0) {
         if (fire)
@@ -91,7 +91,7 @@ void cWell::HandOverWater()
 void cWell::StartWaterRun()
 {
     // The record turns idle one update after the repair's end.
-    if (operation.state != 0)
+    if (operation.state != Game::OperationState::Idle)
         return;
     while (waitingFires.Count() > 0) {
         const int32_t fireId = waitingFires.At(0);

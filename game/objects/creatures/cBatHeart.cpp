@@ -176,7 +176,8 @@ bool cBatHeart::Update(int dt)
 
 void cBatHeart::Remove()
 {
-    if (operation.state == 4 || operation.state == 5)
+    if (operation.state == Game::OperationState::Arrived ||
+        operation.state == Game::OperationState::Working)
         operation.Finish(0, 0);
     cSubjectObject::Remove();
 }

@@ -199,13 +199,13 @@ bool cCaveWithKey::Update(int dt)
         SetAnimation(1, false);
     if (glowTimer.Update(dt) && holdsKey && effects[1])
         effects[1]->Start();
-    if (operation.state == 6 && stage == CAVE_OPEN) {
+    if (operation.state == Game::OperationState::Finished && stage == CAVE_OPEN) {
         mapPostItemEvent(holdsKey ? GameEvent::CaveKeyFound : GameEvent::FoundEmpty, *this);
         if (holdsKey)
             sounds.Play(2, static_cast<int32_t>(x), 0, 1.0f);
         heartFinish(*this);
     }
-    if (operation.state == 1 && stage == CAVE_CLOSED)
+    if (operation.state == Game::OperationState::FinishedKept && stage == CAVE_CLOSED)
         StartSearch();
     return IsRemoved();
 }

@@ -97,9 +97,9 @@ bool cChestGorn::Update(int dt)
         SetAnimation(CHEST_OPEN, false);
         SetObstacle(false);
     }
-    if (operation.state == 6)
+    if (operation.state == Game::OperationState::Finished)
         OnWorkFinished();
-    if (emptyTimer.Update(dt) && operation.state == 1)
+    if (emptyTimer.Update(dt) && operation.state == Game::OperationState::FinishedKept)
         StartEmptying();
     return IsRemoved();
 }
@@ -116,7 +116,7 @@ void cChestGorn::OnWorkFinished()
     // kept Workers would stay and its cells stay blocked.
     if (stage == CHEST_CLOSED) {
         operation.DispatchWorkers(0, 0);
-        operation.state = 0;
+        operation.state = Game::OperationState::Idle;
         SetObstacle(false);
     }
     mapPostItemEvent(GameEvent::HeartPicked, *this);
@@ -129,7 +129,7 @@ void cChestGorn::OnWorkFinished()
 void cChestGorn::StartEmptying()
 {
     operation.DispatchWorkers(0, 0);
-    operation.state = 0;
+    operation.state = Game::OperationState::Idle;
     operationTable.times[OperationKind::GetResource] = kChestEmptyWorkMs;
     operation.deliver = true;
     operation.workersStay = false;

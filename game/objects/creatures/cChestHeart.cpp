@@ -164,7 +164,7 @@ bool cChestHeart::Update(int dt)
 {
     cSubjectObject::Update(dt);
     sounds.Update(dt);
-    if (collecting && operation.state == 6) {
+    if (collecting && operation.state == Game::OperationState::Finished) {
         collecting = false;
         mapPostItemEvent(GameEvent::HeartPicked, *this);
         SetFlag(OBJECT_CLICKABLE, false);
@@ -179,7 +179,7 @@ bool cChestHeart::Update(int dt)
     }
     // The collection waits for the opening work to end with its workers kept, however long it
     // runs past the opening.
-    if (collectDue && operation.state == 1)
+    if (collectDue && operation.state == Game::OperationState::FinishedKept)
         StartCollecting();
     if (fadeTimer.Update(dt))
         SetAnimation(3, false);

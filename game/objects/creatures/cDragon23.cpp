@@ -16,7 +16,6 @@ namespace {
 constexpr int32_t kDragonFireLayer = 81;
 constexpr int32_t kDragonFireMs = 1000;
 constexpr int32_t kDragonForgeFireMs = 1200;
-constexpr int kDragonFinishedState = 6;
 
 struct sDragonOrder {
     int stage, kind, walkAction, workAction, releaseMode;
@@ -155,7 +154,7 @@ bool cDragon23::Update(int dt)
             break;
         }
     }
-    if (operation.state == kDragonFinishedState) {
+    if (operation.state == Game::OperationState::Finished) {
         switch (stage) {
         case 0:
             obstacleRunTimer(fireTimer, kDragonFireDelayMs);

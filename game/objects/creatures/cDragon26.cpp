@@ -19,7 +19,6 @@ constexpr int kDragon26OrderStage = 2;
 constexpr int kDragon26WalkAction = 2;
 constexpr int kDragon26WorkAction = 10;
 constexpr int kDragon26ReleaseMode = 2;
-constexpr int kDragon26FinishedState = 6;
 
 } // namespace
 
@@ -122,7 +121,7 @@ bool cDragon26::Update(int dt)
             gamePostEvent(GameEvent::Dragon26Step, [name](Game::cEvent& e) { e.nameId = name; });
         }
     }
-    if (operation.state == kDragon26FinishedState) {
+    if (operation.state == Game::OperationState::Finished) {
         stage = 3;
         obstacleRunTimer(fadeTimer, kDragon26FadeMs);
         Close();

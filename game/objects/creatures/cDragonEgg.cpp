@@ -17,7 +17,6 @@ constexpr const char* kDragonEggSoundsFile = "data/obstacles/sounds.ini";
 constexpr int kDragonEggWalkAction = 2;
 constexpr int kDragonEggWorkAction = 8;
 constexpr int kDragonEggReleaseMode = 3;
-constexpr int kDragonEggFinishedState = 6;
 
 } // namespace
 
@@ -78,7 +77,7 @@ bool cDragonEgg::Update(int dt)
 {
     cSubjectObject::Update(dt);
     sounds.Update(dt);
-    if (operation.state == kDragonEggFinishedState) {
+    if (operation.state == Game::OperationState::Finished) {
         cObjectQuery dragons("dragon23", "dragon23");
         if (auto* dragon = dynamic_cast<cDragon23*>(dragons.Next()))
             dragon->TakeWorkerFromEgg(carrierId);

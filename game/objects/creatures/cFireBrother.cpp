@@ -108,7 +108,8 @@ bool cFireBrother::Update(int dt)
         SetFlag(OBJECT_CLICKABLE, false);
         workerKindId = mapNameId("Worker");
     }
-    if (operation.state == 1 && state == 1 && servedTargets.Count() > 0)
+    if (operation.state == Game::OperationState::FinishedKept && state == 1 &&
+        servedTargets.Count() > 0)
         HandOver();
     if (waitingTargets.Count() > 0 && !busy)
         StartOrder();
@@ -118,7 +119,7 @@ bool cFireBrother::Update(int dt)
 void cFireBrother::HandOver()
 {
     operation.DispatchWorkers(0, 0);
-    operation.state = 0;
+    operation.state = Game::OperationState::Idle;
     const int32_t targetId = servedTargets.At(0);
     servedTargets.PopFront();
     if (arrivedWorkers.Count() > 0) {
@@ -136,7 +137,7 @@ void cFireBrother::HandOver()
 void cFireBrother::StartOrder()
 {
     // The record turns idle one update after it finished.
-    if (operation.state != 0)
+    if (operation.state != Game::OperationState::Idle)
         return;
     while (waitingTargets.Count() > 0) {
         const int32_t targetId = waitingTargets.At(0);

@@ -118,7 +118,7 @@ void cGiantFood::LaunchFlight()
 
 bool cGiantFood::Update(int dt)
 {
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         SetAnimation(GIANTFOOD_SLOT_DONE, false);
         deliveryTimer.SetPeriod(kGiantFoodDeliveryMs);
         deliveryTimer.Start(0);

@@ -146,9 +146,9 @@ bool cIceHeart::Update(int dt)
             gMap->SpawnEffect("IceHeart_blow", layer + 1, -1,
                               gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)});
     }
-    if (operation.state == 6)
+    if (operation.state == Game::OperationState::Finished)
         OnWorkFinished();
-    if (requeueTimer.Update(dt) && operation.state == 1) {
+    if (requeueTimer.Update(dt) && operation.state == Game::OperationState::FinishedKept) {
         sHeartSecondOrder order;
         order.timeMs = kIceHeartCollectMs;
         order.direct = false;

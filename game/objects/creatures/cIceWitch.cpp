@@ -163,7 +163,7 @@ bool cIceWitch::Update(int dt)
             gamePostEvent(GameEvent::Dragon23GotEgg, [&](Game::cEvent& e) { e.nameId = nameId; });
         }
     }
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         if (stage == 1) {
             stage = 2;
             ShowStageAnimation();

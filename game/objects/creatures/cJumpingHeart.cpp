@@ -139,7 +139,7 @@ bool cJumpingHeart::Update(int dt)
         }
         break;
     case JUMPING_HEART_LANDED:
-        if (operation.state == 6 && !fading)
+        if (operation.state == Game::OperationState::Finished && !fading)
             OnCollected();
         break;
     default:

@@ -65,7 +65,7 @@ int cKeyDoor::TryStartOperation(bool)
     if (cProfile::Instance()->mode == GameMode::Normal && gWorkersController &&
         !HasEnoughWorkers(true))
         return 1;
-    return operation.state == 0 ? 2 : 1;
+    return operation.state == Game::OperationState::Idle ? 2 : 1;
 }
 
 int cKeyDoor::GetOperationStatus()
@@ -111,7 +111,7 @@ bool cKeyDoor::Update(int dt)
 {
     if (openTimer.Update(dt) && stage == 0)
         Open();
-    if (operation.state == 6)
+    if (operation.state == Game::OperationState::Finished)
         busy = false;
     return cSubjectObject::Update(dt);
 }

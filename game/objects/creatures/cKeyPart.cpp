@@ -84,7 +84,7 @@ bool cKeyPart::Update(int dt)
     soundSet.Update(dt);
     if (carrying)
         HandToDoor();
-    if (operation.state == 1 && !carrying)
+    if (operation.state == Game::OperationState::FinishedKept && !carrying)
         ReportPick();
     return IsRemoved();
 }
@@ -96,7 +96,7 @@ void cKeyPart::HandToDoor()
     if (!door || door->IsBusy())
         return;
     operation.DispatchWorkers(0, 0);
-    operation.state = 0;
+    operation.state = Game::OperationState::Idle;
     door->TakeKeyPart(carrierId);
     carrying = false;
     obstacleRunTimer(disappearTimer, kKeyPartFadeMs);

@@ -132,7 +132,7 @@ bool cLazyWorker::Update(int dt)
 {
     if (releaseTimer.Update(dt)) {
         operation.DispatchWorkers(0, 0);
-        operation.state = 0;
+        operation.state = Game::OperationState::Idle;
     }
     if (questTimer.Update(dt)) {
         const int level = cProfile::Instance()->GetCurrentLevel();
@@ -184,10 +184,11 @@ cObject* cLazyWorker::FindTarget() const
 void cLazyWorker::ArriveAtTarget()
 {
     // Workers still held by his order would be lost with him.
-    if (operation.state == 1 || operation.state == 6) {
+    if (operation.state == Game::OperationState::FinishedKept ||
+        operation.state == Game::OperationState::Finished) {
         operation.DispatchWorkers(0, 0);
-        operation.state = 0;
-    } else if (operation.state != 0) {
+        operation.state = Game::OperationState::Idle;
+    } else if (operation.state != Game::OperationState::Idle) {
         operation.Cancel();
     }
     Remove();

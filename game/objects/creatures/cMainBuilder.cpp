@@ -21,7 +21,6 @@ constexpr const char* kMainBRosesKey = "#BUILDER_NEEDS_ROSES";
 constexpr int kMainBWalkAction = 3;
 constexpr int kMainBWorkAction = 1;
 constexpr int kMainBReleaseMode = 2;
-constexpr int kMainBWorkingRecord = 5;
 
 } // namespace
 
@@ -91,7 +90,7 @@ bool cMainBuilder::OnWorkerArrived(int32_t personId)
 {
     if (!cSubjectObject::OnWorkerArrived(personId))
         return false;
-    if (operation.state != 4) // workers still on the way
+    if (operation.state != Game::OperationState::Arrived) // workers still on the way
         return true;
     state = MAINBUILDER_STATE_WORKING;
     PlaySlot(MAINBUILDER_SLOT_WORK, creatureSlotLength(*this, MAINBUILDER_SLOT_WORK));
@@ -152,7 +151,7 @@ const char* cMainBuilder::GetHint()
 const char* cMainBuilder::GetBlockedHint()
 {
     const char* key = cSubjectObject::GetBlockedHint();
-    if ((!key || !*key) && operation.state == kMainBWorkingRecord)
+    if ((!key || !*key) && operation.state == Game::OperationState::Working)
         return "#OBJECT_HINT_REPAIR";
     return key;
 }

@@ -24,7 +24,6 @@ constexpr const char* kMainBuilderWorkingHint = "#OBJECT_HINT_REPAIR";
 constexpr int kMainBuilderWalkAction = 3;
 constexpr int kMainBuilderWorkAction = 1;
 constexpr int kMainBuilderReleaseMode = 2;
-constexpr int32_t kMainBuilderWorkingState = 5;
 
 } // namespace
 
@@ -166,7 +165,7 @@ const char* cMainBuilder21::GetBlockedHint()
     const char* subjects = cSubjectObject::GetBlockedHint();
     if (subjects && *subjects)
         return subjects;
-    return operation.state == kMainBuilderWorkingState ? kMainBuilderWorkingHint : nullptr;
+    return operation.state == Game::OperationState::Working ? kMainBuilderWorkingHint : nullptr;
 }
 
 bool cMainBuilder21::OnWorkerArrived(int32_t personId)

@@ -53,7 +53,7 @@ void cMonk::OnLevelLoaded()
 
 bool cMonk::Update(int dt)
 {
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         gamePostEvent(GameEvent::MonksTalked);
         errandShowDialog(kMonkDialog);
     }

@@ -50,7 +50,7 @@ void cRedhood::OnEvent(const Game::cEvent& event)
 void cRedhood::CallGatherer(int32_t personId)
 {
     for (Game::cOperation& record : deliveries) {
-        if (record.state != 0)
+        if (record.state != Game::OperationState::Idle)
             continue;
         record.deliver = false;
         record.walkAction = kRedhoodWalkAction;
@@ -90,7 +90,7 @@ bool cRedhood::Update(int dt)
     const bool answer = cSubjectObject::Update(dt);
     for (Game::cOperation& record : deliveries) {
         record.Update(dt);
-        if (record.state == 6)
+        if (record.state == Game::OperationState::Finished)
             CountDelivery();
     }
     if (gestureTimer.Update(dt))

@@ -24,7 +24,7 @@ void cRedhood16::OnLevelLoaded()
 
 bool cRedhood16::Update(int dt)
 {
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         if (phase == 1) {
             gamePostEvent(GameEvent::RedhoodStep);
             errandShowDialog(kRedhood16Dialog);

@@ -92,7 +92,7 @@ bool cSuperBonus::Update(int dt)
     }
     if (stageFade)
         stageFadeTimer.Update(dt);
-    if (operation.state == 6) {
+    if (operation.state == Game::OperationState::Finished) {
         PostNamed(GameEvent::ObjectCompleted);
         PostNamed(GameEvent::SuperBonusTaken);
     }

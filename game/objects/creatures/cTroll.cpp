@@ -26,7 +26,6 @@ constexpr int kTrollSlotGone = 3;
 constexpr int kTrollWalkAction = 3;
 constexpr int kTrollWorkAction = 16;
 constexpr int kTrollReleaseMode = 1;
-constexpr int kTrollWorkDoneState = 6;
 
 // (6 + round(4 r / 32767)) lengths of the current slot: the idle's time.
 int32_t trollIdleTime(const cObject& troll)
@@ -89,7 +88,7 @@ bool cTroll::Update(int dt)
 {
     cSubjectObject::Update(dt);
     trollSounds.Update(dt);
-    if (operation.state == kTrollWorkDoneState)
+    if (operation.state == Game::OperationState::Finished)
         mapPostItemEvent(GameEvent::TrollFed, *this);
     if (phaseTimer.Update(dt))
         OnPhaseTimer();

@@ -235,8 +235,10 @@ bool cWitch_47lvl::OnWorkerArrived(int32_t personId)
 {
     if (personId == -1)
         return false;
-    const bool warriorIn = operation.OnWorkerArrived(personId) && operation.state == 4;
-    const bool exorcistIn = exorcistOp.OnWorkerArrived(personId) && exorcistOp.state == 4;
+    const bool warriorIn =
+        operation.OnWorkerArrived(personId) && operation.state == Game::OperationState::Arrived;
+    const bool exorcistIn =
+        exorcistOp.OnWorkerArrived(personId) && exorcistOp.state == Game::OperationState::Arrived;
     if (gMap && warriorIn)
         gMap->SpawnEffect("WarriorAttack", layer, -1,
                           gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y) + 1});
@@ -299,7 +301,7 @@ bool cWitch_47lvl::Update(int dt)
         StartEffect(0);
     if (exorcistDelay.Update(dt))
         exorcistOp.AssignWorker(this, mapNameId("Exorcist"), WantsWorkerFromHome(), 1, -1);
-    if (exorcistOp.state == 6)
+    if (exorcistOp.state == Game::OperationState::Finished)
         Beaten();
     if (effects[0]) {
         const gPointF at = witchScreenPoint(gPointF{x, y});

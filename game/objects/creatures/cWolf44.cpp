@@ -143,7 +143,7 @@ void cWolf44::ReleaseExorcists()
     for (const int32_t id : operation.workers)
         team.PushBack(id);
     operation.DispatchWorkers(0, 0);
-    operation.state = 0;
+    operation.state = Game::OperationState::Idle;
     for (const int32_t id : team)
         if (cPerson* person = wolf44Person(id))
             person->WaitForCoWorkers(true);
@@ -161,7 +161,7 @@ bool cWolf44::Update(int dt)
 {
     if (idleTimer.Update(dt))
         IdleStep();
-    if (operation.state == 1 && stage == WOLF44_WAITING) {
+    if (operation.state == Game::OperationState::FinishedKept && stage == WOLF44_WAITING) {
         stage = WOLF44_CASTING;
         obstacleRunTimer(castTimer, kWolf44FirstCastMs);
         SetAnimation(WOLF44_SLOT_CAST, false);
@@ -169,9 +169,9 @@ bool cWolf44::Update(int dt)
     }
     if (castTimer.Update(dt))
         Cast();
-    if (operation.state == 1 && stage == WOLF44_CAST_DONE)
+    if (operation.state == Game::OperationState::FinishedKept && stage == WOLF44_CAST_DONE)
         ReleaseExorcists();
-    if (stage == WOLF44_WAITS_RAGNAR && operation.state == 6) {
+    if (stage == WOLF44_WAITS_RAGNAR && operation.state == Game::OperationState::Finished) {
         errandShowDialog(kWolf44Dialog);
         gamePostEvent(GameEvent::ScriptedSceneEnds, [](Game::cEvent& e) { e.param1 = 1; });
         gamePostEvent(GameEvent::Wolf44Step, [](Game::cEvent& e) { e.param1 = 1; });

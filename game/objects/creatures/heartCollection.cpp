@@ -7,7 +7,7 @@
 
 bool heartAllIn(const Map::cSubjectObject& subject)
 {
-    return subject.operation.state == 4;
+    return subject.operation.state == Game::OperationState::Arrived;
 }
 
 void heartFinish(Map::cSubjectObject& subject)
@@ -39,7 +39,7 @@ bool heartStartSecondOrder(Map::cSubjectObject& subject, const sHeartSecondOrder
 {
     Game::cOperation& record = subject.operation;
     record.DispatchWorkers(0, 0);
-    record.state = 0;
+    record.state = Game::OperationState::Idle;
     if (order.timeMs >= 0)
         subject.operationTable.times[OperationKind::GetResource] = order.timeMs;
     record.walkAction = order.walkAction;

@@ -35,7 +35,7 @@ void barrierHintKeys(const char** title, const char** spend, const char** get)
 
 const char* barrierBlockedHint(const Map::cSubjectObject& subject, const char* subjectText)
 {
-    if ((!subjectText || !*subjectText) && subject.operation.state == 5)
+    if ((!subjectText || !*subjectText) && subject.operation.state == Game::OperationState::Working)
         return "#OBJECT_HINT_REPAIR";
     return subjectText;
 }

@@ -90,7 +90,7 @@ bool cAppearObstacle::Update(int dt)
         SetFlag(OBJECT_CLICKABLE, true);
         SetObstacle(true);
     }
-    if (operation.state == 6 && appearState != APPEAR_FADING) {
+    if (operation.state == Game::OperationState::Finished && appearState != APPEAR_FADING) {
         StopEffect(0);
         appearState = APPEAR_FADING;
         obstacleRunTimer(fadeTimer, kAppearFadeMs);

@@ -45,7 +45,7 @@ bool cBarrikade::Update(int dt)
     barricadeSounds.Update(dt);
     if (fuseTimer.Update(dt))
         Explode();
-    if (operation.state == 6)
+    if (operation.state == Game::OperationState::Finished)
         obstacleRunTimer(fuseTimer, kBarricadeFuseMs);
     return IsRemoved();
 }

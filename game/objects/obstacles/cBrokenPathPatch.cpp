@@ -88,7 +88,7 @@ bool cBrokenPathPatch::UpdateAnimation(int dt)
 bool cBrokenPathPatch::Update(int dt)
 {
     cSubjectObject::Update(dt);
-    if (isBroken && operation.state == 6)
+    if (isBroken && operation.state == Game::OperationState::Finished)
         SetBroken(false, true);
     soundSet.Update(dt);
     return IsRemoved();
@@ -176,7 +176,7 @@ const char* cBrokenPathPatch::GetHint()
 const char* cBrokenPathPatch::GetBlockedHint()
 {
     const char* hint = cSubjectObject::GetBlockedHint();
-    if ((!hint || !*hint) && operation.state == 5)
+    if ((!hint || !*hint) && operation.state == Game::OperationState::Working)
         return "#OBJECT_HINT_REPAIR";
     return hint;
 }
@@ -214,7 +214,7 @@ bool cBrokenPathPatch::OnWorkerArrived(int32_t personId)
     else
         soundSet.Play(0, static_cast<int32_t>(x), workMs, operationTable.speedFactor);
     // The first repair keeps the level's time; later ones are quicker.
-    if (squid && operation.state == 4)
+    if (squid && operation.state == Game::OperationState::Arrived)
         operationTable.times[OperationKind::Repair] = kPatchSquidRepairMs;
     return true;
 }

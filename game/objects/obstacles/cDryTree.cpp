@@ -137,7 +137,7 @@ const char* cDryTree::GetHint()
 const char* cDryTree::GetBlockedHint()
 {
     const char* hint = cSubjectObject::GetBlockedHint();
-    if ((!hint || !*hint) && operation.state == 5)
+    if ((!hint || !*hint) && operation.state == Game::OperationState::Working)
         return "#OBJECT_HINT_REPAIR";
     return hint;
 }

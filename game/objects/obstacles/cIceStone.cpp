@@ -161,11 +161,11 @@ bool cIceStone::Update(int dt)
         mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
         mapPostObjectEvent(GameEvent::IceStoneBroken, *this);
         operation.DispatchWorkers(0, 0);
-        operation.state = 0;
+        operation.state = Game::OperationState::Idle;
     }
-    if (stoneState == ICE_BREAKING && operation.state == 6)
+    if (stoneState == ICE_BREAKING && operation.state == Game::OperationState::Finished)
         stoneState = ICE_BROKEN;
-    if (stoneState == ICE_FROZEN && operation.state == 1) {
+    if (stoneState == ICE_FROZEN && operation.state == Game::OperationState::FinishedKept) {
         obstacleRunTimer(stateTimer, kIceStoneStepMs);
         stoneState = ICE_THAWED;
     }
@@ -173,7 +173,7 @@ bool cIceStone::Update(int dt)
         SetAnimation(1, false);
         stoneState = ICE_BREAKING;
         operation.DispatchWorkers(0, 0);
-        operation.state = 0;
+        operation.state = Game::OperationState::Idle;
         operationTable.times[OperationKind::GetResource] = kIceStoneWorkMs;
         operation.workersStay = true;
         operation.walkAction = kIceBreakWalkAction;

@@ -69,7 +69,7 @@ bool cStoneAndSpring::UpdateAnimation(int dt)
 bool cStoneAndSpring::Update(int dt)
 {
     cSubjectObject::Update(dt);
-    if (blocking && operation.state == 6) {
+    if (blocking && operation.state == Game::OperationState::Finished) {
         mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
         soundSet.Play(2, static_cast<int32_t>(x), 0, operationTable.speedFactor);
         SetObstacle(false);
@@ -132,7 +132,8 @@ void cStoneAndSpring::GetHintKeys(const char** title, const char** spend, const 
 
 const char* cStoneAndSpring::GetBlockedHint()
 {
-    return operation.state == 5 ? "#OBJECT_HINT_REPAIR" : cSubjectObject::GetBlockedHint();
+    return operation.state == Game::OperationState::Working ? "#OBJECT_HINT_REPAIR"
+                                                            : cSubjectObject::GetBlockedHint();
 }
 
 bool cStoneAndSpring::OnWorkerArrived(int32_t personId)

@@ -8,14 +8,13 @@ namespace {
 
 constexpr int kStepOrderWorkAction = 7;
 constexpr int kStepOrderReleaseMode = 2;
-constexpr int kStepOrderWorkingState = 5;
 
 } // namespace
 
 const char* economyStepBlockedHint(Map::cSubjectObject& subject)
 {
     const char* hint = subject.Map::cSubjectObject::GetBlockedHint();
-    if ((!hint || !*hint) && subject.operation.state == kStepOrderWorkingState)
+    if ((!hint || !*hint) && subject.operation.state == Game::OperationState::Working)
         return "#OBJECT_HINT_REPAIR";
     return hint;
 }

@@ -123,7 +123,7 @@ protected:
     bool Idle(const char* name) const
     {
         const auto* subject = dynamic_cast<const Map::cSubjectObject*>(Object(name));
-        return subject && subject->operation.state == 0;
+        return subject && subject->operation.state == Game::OperationState::Idle;
     }
     // Presses the object whenever it is idle, until the condition holds.
     bool PressWhileIdleUntil(const char* name, const std::function<bool()>& condition,
@@ -239,7 +239,9 @@ protected:
                              "the statistics"));
         Interface::UILevelStatistics* statistics = Statistics();
         ASSERT_NE(statistics, nullptr);
-        ASSERT_TRUE(RunUntil([statistics] { return statistics->state >= 2; }, 400, "the count"));
+        ASSERT_TRUE(RunUntil(
+            [statistics] { return statistics->state >= Interface::StatisticsState::CountPause; },
+            400, "the count"));
         stars = statistics->starCount;
         std::printf("slot %d (level %d) won: %d stars in %d s of game time\n", Slot().slot,
                     Slot().level, stars, statistics->result.elapsed / 1000);

@@ -76,7 +76,7 @@ protected:
     bool Idle(const char* name)
     {
         const auto* subject = dynamic_cast<Map::cSubjectObject*>(Object(name));
-        return subject && subject->operation.state == 0;
+        return subject && subject->operation.state == Game::OperationState::Idle;
     }
     // Frames, closing tips, until the store holds the amount of the kind.
     bool GatherUntil(int kind, int amount, const char* what)
@@ -149,7 +149,9 @@ protected:
     {
         Interface::UILevelStatistics* statistics = Statistics();
         ASSERT_NE(statistics, nullptr);
-        ASSERT_TRUE(RunUntil([statistics] { return statistics->state >= 2; }, 200, "the count"));
+        ASSERT_TRUE(RunUntil(
+            [statistics] { return statistics->state >= Interface::StatisticsState::CountPause; },
+            200, "the count"));
         PressButton("Statistics", name);
     }
     // The profile after the win, as the game wrote it.
@@ -757,13 +759,13 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
             const std::vector<sSliceQuad> quads = sliceTexturedQuads();
             for (int i = 0; i < 3; ++i) {
                 const Interface::sStatisticsStar& star = statistics->Star(i);
-                if (star.state == Interface::StarLanded && star.sprite)
+                if (star.state == Interface::StarState::Landed && star.sprite)
                     landed[i] = landed[i] ||
                                 sliceDrewCentred(quads, star.end.x, star.end.y,
                                                  star.sprite->GetWidth(), star.sprite->GetHeight());
             }
-            return statistics->state == Interface::StatisticsFinished &&
-                   statistics->Star(2).state == Interface::StarDone;
+            return statistics->state == Interface::StatisticsState::Finished &&
+                   statistics->Star(2).state == Interface::StarState::Done;
         },
         kEndFrames, "the count finished"));
     for (int i = 0; i < 3; ++i)

@@ -176,7 +176,8 @@ TEST_F(MenuSmokeWin, TheLastLevelWonLeadsThroughTheWinScreenToTheTable)
             statistics = gInterface ? dynamic_cast<Interface::UILevelStatistics*>(
                                           gInterface->FindChild("Statistics"))
                                     : nullptr;
-            return statistics && !statistics->IsHidden() && statistics->state >= 2;
+            return statistics && !statistics->IsHidden() &&
+                   statistics->state >= Interface::StatisticsState::CountPause;
         },
         4000, "the statistics"));
     PressWindow(statistics->FindChild("StatisticsOK"));

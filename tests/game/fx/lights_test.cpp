@@ -383,7 +383,7 @@ TEST_F(LightsTest, TheFireBrotherHandsHisFireCarrierToAWaitingLight)
     EXPECT_TRUE(brother->busy) << "a Worker called to him first";
     // The Worker took fire and is kept at him.
     AddWorker(10, 900, 600);
-    brother->operation.state = 1;
+    brother->operation.state = Game::OperationState::FinishedKept;
     brother->arrivedWorkers.PushBack(10);
     brother->Update(25);
     EXPECT_FALSE(brother->busy);
@@ -397,7 +397,7 @@ TEST_F(LightsTest, AnArrivalTurnsTheTorch)
     AddWorker(10, 400, 430);
     Map::cTorch* torch = AddLight<Map::cTorch>("");
     torch->QueueIndirectOperation(10);
-    torch->operation.state = 3;
+    torch->operation.state = Game::OperationState::Walking;
     torch->operation.workers.PushBack(10);
     fxSoundCalls().clear();
     EXPECT_TRUE(torch->OnWorkerArrived(10));

@@ -22,6 +22,7 @@ namespace {
 
 using Interface::UILevelStatistics;
 using Interface::UILoseScreen;
+using Stat = Interface::StatisticsState;
 
 constexpr int kStatisticsStep = LevelScenario::kStepMs;
 
@@ -98,7 +99,7 @@ protected:
     // Updates until the state leaves its current value; how many it took (-1 past the limit).
     int UpdatesInState(int limit = 200)
     {
-        const int state = Statistics()->state;
+        const Stat state = Statistics()->state;
         for (int i = 1; i <= limit; ++i) {
             Statistics()->Update(kStatisticsStep);
             if (Statistics()->state != state)
@@ -106,7 +107,7 @@ protected:
         }
         return -1;
     }
-    void RunToState(int state)
+    void RunToState(Stat state)
     {
         for (int i = 0; i < 400 && Statistics()->state != state; ++i)
             Statistics()->Update(kStatisticsStep);
@@ -157,7 +158,8 @@ TEST_F(LevelStatistics, LoadsTheDemoLayoutMovedByTheSideOffset)
 
 // Over (won, stars, medal score): 40 updates of fade, then 40 per count (the time line at once
 // without a medal score); half way through each count its line shows half its number; star i
-// flies as states 2, 3, 4 begin while i is below the stars; the final numbers.
+// flies as the pause, the level count and the resources count begin while i is below the stars;
+// the final numbers.
 TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
 {
     const struct {
@@ -172,7 +174,7 @@ TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
         Show(result);
         UILevelStatistics* statistics = Statistics();
         ASSERT_FALSE(statistics->IsHidden());
-        EXPECT_EQ(statistics->state, 0);
+        EXPECT_EQ(statistics->state, Stat::Fading);
         EXPECT_EQ(statisticsText(statistics, "PlayerName"), "Ann");
         EXPECT_TRUE(statistics->FindChild("LevelScore")->IsHidden());
         EXPECT_FALSE(statistics->FindChild("StatisticsOK")->IsHidden());
@@ -180,17 +182,17 @@ TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
 
         // The number each counting state shows in and the number it counts to.
         const struct {
-            int state;
+            Stat state;
             const char* number;
             int target;
-        } counts[] = {{3, "LevelScoreNum", 130},
-                      {4, "ResourcesScoreNum", 47},
-                      {5, "TimeScoreNum", c.medal},
-                      {6, "TotalScoreNum", 177 + c.medal}};
+        } counts[] = {{Stat::CountLevel, "LevelScoreNum", 130},
+                      {Stat::CountResources, "ResourcesScoreNum", 47},
+                      {Stat::CountTime, "TimeScoreNum", c.medal},
+                      {Stat::CountTotal, "TotalScoreNum", 177 + c.medal}};
         std::vector<int> lengths;
-        std::vector<int> launchedAt; // the state in which each star left
+        std::vector<Stat> launchedAt; // the state in which each star left
         int launched[3] = {0, 0, 0};
-        for (int state = 0; statistics->state < 7 && lengths.size() < 8;) {
+        for (Stat state = Stat::Fading; statistics->state < Stat::Finished && lengths.size() < 8;) {
             int updates = 0;
             for (state = statistics->state; statistics->state == state && updates < 200; ++updates) {
                 statistics->Update(kStatisticsStep);
@@ -205,16 +207,17 @@ TEST_F(LevelStatistics, CountsTheLinesInTurnAndLaunchesTheStarsWon)
             lengths.push_back(updates);
             state = statistics->state;
             for (int i = 0; i < 3; ++i)
-                if (!launched[i] && statistics->Star(i).state != Interface::StarWaiting) {
+                if (!launched[i] && statistics->Star(i).state != Interface::StarState::Waiting) {
                     launched[i] = 1;
                     launchedAt.push_back(state);
                 }
         }
-        EXPECT_EQ(statistics->state, 7);
+        EXPECT_EQ(statistics->state, Stat::Finished);
         const int timeLine = c.medal == 0 ? 1 : 40;
         EXPECT_EQ(lengths, (std::vector<int>{40, 40, 40, 40, timeLine, 40}));
-        const std::vector<int> starStates = {2, 3, 4};
-        EXPECT_EQ(launchedAt, std::vector<int>(starStates.begin(), starStates.begin() + c.stars));
+        const std::vector<Stat> starStates = {Stat::CountPause, Stat::CountLevel,
+                                              Stat::CountResources};
+        EXPECT_EQ(launchedAt, std::vector<Stat>(starStates.begin(), starStates.begin() + c.stars));
         EXPECT_FALSE(statistics->FindChild("PlayerName")->IsHidden());
         for (const char* line :
              {"LevelScoreNum", "ResourcesScoreNum", "TimeScoreNum", "TotalScoreNum"})
@@ -255,10 +258,10 @@ TEST_F(LevelStatistics, TheCountSoundPlaysWhileATargetIsAboveZero)
             n += start.sound == sound;
         return n;
     };
-    RunToState(2);
+    RunToState(Stat::CountPause);
     interfaceSoundStarts().clear();
-    RunToState(3);
-    EXPECT_EQ(starts(), 0) << "nothing during the pause of state 2";
+    RunToState(Stat::CountLevel);
+    EXPECT_EQ(starts(), 0) << "nothing during the pause";
     statistics->Update(kStatisticsStep);
     ASSERT_EQ(starts(), 1);
     const sInterfaceSoundStart& first = interfaceSoundStarts().back();
@@ -275,7 +278,7 @@ TEST_F(LevelStatistics, TheCountSoundPlaysWhileATargetIsAboveZero)
     statistics->Update(kStatisticsStep);
     EXPECT_EQ(starts(), 2);
 
-    RunToState(5);
+    RunToState(Stat::CountTime);
     interfaceSoundStarts().clear();
     statistics->Update(kStatisticsStep);
     EXPECT_EQ(starts(), 0) << "a medal score of 0 counts nothing";
@@ -288,9 +291,9 @@ TEST_F(LevelStatistics, AStarFliesLandsShakesAndRests)
     const Game::cLevelResult result = Result(true, 1, 500);
     Show(result);
     UILevelStatistics* statistics = Statistics();
-    RunToState(2);
+    RunToState(Stat::CountPause);
     Interface::sStatisticsStar& star = statistics->Star(0);
-    ASSERT_EQ(star.state, Interface::StarFlying);
+    ASSERT_EQ(star.state, Interface::StarState::Flying);
     EXPECT_EQ(star.start.x, 512);
     EXPECT_EQ(star.start.y, 700);
     EXPECT_EQ(star.end.x, 420 + 171);
@@ -316,12 +319,12 @@ TEST_F(LevelStatistics, AStarFliesLandsShakesAndRests)
 
     EXPECT_EQ(statisticsSoundsNamed("StatisticsSeal"), 0);
     int updates = 0;
-    while (star.state == Interface::StarFlying && updates < 100) {
+    while (star.state == Interface::StarState::Flying && updates < 100) {
         statistics->Update(kStatisticsStep);
         ++updates;
     }
     EXPECT_EQ(updates, 10) << "500 ms in all";
-    EXPECT_EQ(star.state, Interface::StarLanded);
+    EXPECT_EQ(star.state, Interface::StarState::Landed);
     EXPECT_EQ(statisticsSoundsNamed("StatisticsSeal"), 1);
     EXPECT_EQ(star.hit->GetState(), 3) << "StarHit started";
     EXPECT_NE(star.trail->GetState(), 3) << "the trail stops";
@@ -343,16 +346,16 @@ TEST_F(LevelStatistics, AStarFliesLandsShakesAndRests)
     EXPECT_NE(Random::gSilentState, silent);
 
     updates = 0;
-    while (star.state == Interface::StarLanded && updates < 100) {
+    while (star.state == Interface::StarState::Landed && updates < 100) {
         statistics->Update(kStatisticsStep);
         ++updates;
     }
     EXPECT_EQ(updates, 8) << "200 ms";
-    EXPECT_EQ(star.state, Interface::StarDone);
+    EXPECT_EQ(star.state, Interface::StarState::Done);
 }
 
-// A press skips only while counting (states 2 to 6): the final numbers, the stars done, state 8;
-// Enter in state 8 presses "StatisticsOK".
+// A press skips only while counting: the final numbers, the stars done, Skipped; Enter then
+// presses "StatisticsOK".
 TEST_F(LevelStatistics, APressSkipsTheCountAndEnterThenPressesOK)
 {
     const Game::cLevelResult result = Result(true, 3, 500);
@@ -360,30 +363,30 @@ TEST_F(LevelStatistics, APressSkipsTheCountAndEnterThenPressesOK)
     UILevelStatistics* statistics = Statistics();
     UIWnd* ok = statistics->FindChild("StatisticsOK");
     statistics->OnPress(1, uiMakePoint(10, 10));
-    EXPECT_EQ(statistics->state, 0) << "a press during the fade does nothing";
+    EXPECT_EQ(statistics->state, Stat::Fading) << "a press during the fade does nothing";
     EXPECT_FALSE(statistics->IsHidden());
 
-    RunToState(3);
+    RunToState(Stat::CountLevel);
     statistics->Update(kStatisticsStep);
     const int seals = statisticsSoundsNamed("StatisticsSeal");
     EXPECT_EQ(seals, 1) << "star 0 landed";
     statistics->OnPress(1, uiMakePoint(10, 10));
-    EXPECT_EQ(statistics->state, 8);
+    EXPECT_EQ(statistics->state, Stat::Skipped);
     EXPECT_EQ(statisticsText(statistics, "LevelScoreNum"), "130");
     EXPECT_EQ(statisticsText(statistics, "TimeScoreNum"), "500");
     EXPECT_EQ(statisticsText(statistics, "TotalScoreNum"), "677");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(statistics->Star(i).state, Interface::StarDone) << i;
+        EXPECT_EQ(statistics->Star(i).state, Interface::StarState::Done) << i;
         EXPECT_FLOAT_EQ(statistics->Star(i).x.current,
                         static_cast<float>(statistics->Star(i).end.x));
         EXPECT_FALSE(statistics->Star(i).trail->GetState() == 3);
     }
     EXPECT_EQ(statisticsSoundsNamed("StatisticsSeal"), seals) << "the others landed silently";
     statistics->OnPress(1, uiMakePoint(10, 10));
-    EXPECT_EQ(statistics->state, 8) << "no second skip";
+    EXPECT_EQ(statistics->state, Stat::Skipped) << "no second skip";
 
     statistics->OnPress(13, 0);
-    EXPECT_EQ(statistics->state, 10);
+    EXPECT_EQ(statistics->state, Stat::Closed);
     EXPECT_EQ(statistics->pressedButton, ok);
     EXPECT_TRUE(statistics->IsHidden());
     EXPECT_FALSE(gInterface->resultShown);
@@ -394,34 +397,38 @@ TEST_F(LevelStatistics, EnterWhenFinishedWithoutASkipDoesNotClose)
 {
     const Game::cLevelResult result = Result(true, 0, 500);
     Show(result);
-    RunToState(7);
+    RunToState(Stat::Finished);
     Statistics()->OnPress(13, 0);
-    EXPECT_EQ(Statistics()->state, 7);
+    EXPECT_EQ(Statistics()->state, Stat::Finished);
     EXPECT_FALSE(Statistics()->IsHidden());
 }
 
 // "StatisticsOK" while counting goes on to the parent unhandled; "StatisticsRestart" closes in
-// every state but 0; OK closes in 7 and 8.
+// every state but Fading; OK closes when Finished or Skipped.
 TEST_F(LevelStatistics, TheButtonsCloseByState)
 {
     const struct {
-        int state;
+        Stat state;
         const char* button;
         bool closes;
-    } cases[] = {{0, "StatisticsRestart", false}, {0, "StatisticsOK", false},
-                 {2, "StatisticsRestart", true},  {4, "StatisticsOK", false},
-                 {6, "StatisticsRestart", true},  {7, "StatisticsOK", true},
-                 {7, "StatisticsRestart", true},  {8, "StatisticsOK", true}};
+    } cases[] = {{Stat::Fading, "StatisticsRestart", false},
+                 {Stat::Fading, "StatisticsOK", false},
+                 {Stat::CountPause, "StatisticsRestart", true},
+                 {Stat::CountResources, "StatisticsOK", false},
+                 {Stat::CountTotal, "StatisticsRestart", true},
+                 {Stat::Finished, "StatisticsOK", true},
+                 {Stat::Finished, "StatisticsRestart", true},
+                 {Stat::Skipped, "StatisticsOK", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.state << " " << c.button);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.state) << " " << c.button);
         view.commands.clear();
         const Game::cLevelResult result = Result(true, 2, 500);
         Show(result);
         UILevelStatistics* statistics = Statistics();
-        if (c.state == 8) {
-            RunToState(3);
+        if (c.state == Stat::Skipped) {
+            RunToState(Stat::CountLevel);
             statistics->OnPress(1, 0);
-        } else if (c.state > 0) {
+        } else if (c.state != Stat::Fading) {
             RunToState(c.state);
         }
         ASSERT_EQ(statistics->state, c.state);
@@ -429,13 +436,13 @@ TEST_F(LevelStatistics, TheButtonsCloseByState)
         button->SetState(UI_STATE_PRESS);
         statistics->OnCommand(button);
         if (c.closes) {
-            EXPECT_EQ(statistics->state, 10);
+            EXPECT_EQ(statistics->state, Stat::Closed);
             EXPECT_EQ(button->GetState(), UI_STATE_NORMAL);
             EXPECT_TRUE(statistics->IsHidden());
             EXPECT_EQ(view.commands, (std::vector<std::string>{c.button}));
-        } else if (c.state == 0) {
-            EXPECT_EQ(statistics->state, 0);
-            EXPECT_TRUE(view.commands.empty()) << "nothing in state 0";
+        } else if (c.state == Stat::Fading) {
+            EXPECT_EQ(statistics->state, Stat::Fading);
+            EXPECT_TRUE(view.commands.empty()) << "nothing while fading";
         } else {
             EXPECT_EQ(statistics->state, c.state) << "not handled by the window";
             EXPECT_EQ(view.commands, (std::vector<std::string>{c.button})) << "on to the parent";
@@ -469,12 +476,12 @@ TEST_F(LevelStatistics, HiddenItTakesNoInputAndNoUpdate)
 {
     UILevelStatistics* statistics = Statistics();
     ASSERT_TRUE(statistics->IsHidden());
-    statistics->state = 3;
+    statistics->state = Stat::CountLevel;
     EXPECT_EQ(statistics->Update(kStatisticsStep), 0);
     EXPECT_EQ(statistics->OnPress(1, 0), 0);
-    EXPECT_EQ(statistics->state, 3) << "no skip";
+    EXPECT_EQ(statistics->state, Stat::CountLevel) << "no skip";
     EXPECT_EQ(statistics->OnCommand(statistics->FindChild("StatisticsRestart")), 0);
-    EXPECT_EQ(statistics->state, 3);
+    EXPECT_EQ(statistics->state, Stat::CountLevel);
     EXPECT_TRUE(DrawnQuads(statistics).empty());
 }
 

@@ -112,7 +112,7 @@ TEST_F(IndirectSubject, AClickAsksTheActorOnlyWhenItCanActAndTheRepairIsPaidFor)
         EXPECT_EQ(child->IsHidden(), c.asked);
         EXPECT_EQ(subject->actorCalls, c.asked ? 1 : 0);
         EXPECT_EQ(subject->signShown, c.asked);
-        EXPECT_EQ(subject->operation.state, 0);
+        EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
         EXPECT_EQ(store.amounts[ResourceKind::Food], c.foodHeld) << "nothing paid";
         if (c.asked) {
             const Game::cEvent& started = recorder.events.back();
@@ -149,7 +149,7 @@ TEST_F(IndirectSubject, TheAnswersOfTryStartOperation)
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_EQ(subject->TryStartOperation(false), 2) << "not the player's";
     EXPECT_FALSE(subject->closed);
-    subject->operation.state = 2;
+    subject->operation.state = Game::OperationState::Started;
     EXPECT_EQ(subject->TryStartOperation(true), 1) << "busy: the subject's refusal";
     EXPECT_FALSE(subject->closed);
     EXPECT_EQ(subject->actorCalls, 0);
@@ -187,7 +187,7 @@ TEST_F(IndirectSubject, QueueingStartsTheRepairWithThePersonAtTheFrontOnce)
     gamePostEvent(152); // fast operations: half the time
 
     EXPECT_TRUE(subject->QueueIndirectOperation(person->id));
-    EXPECT_EQ(subject->operation.state, 2);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Started);
     EXPECT_EQ(subject->operation.givenPerson, person->id);
     EXPECT_EQ(subject->operation.kind, OperationKind::Repair);
     EXPECT_EQ(subject->operation.duration, 1500);
@@ -226,12 +226,12 @@ TEST_F(IndirectSubject, CompletionFreesThePathAndPostsTwentySevenThenTwoHundredT
 
     ASSERT_TRUE(subject->QueueIndirectOperation(person->id));
     queue.Update(); // the given person is sent to the subject
-    ASSERT_EQ(subject->operation.state, 3);
+    ASSERT_EQ(subject->operation.state, Game::OperationState::Walking);
     EXPECT_EQ(subject->operation.workers.At(0), person->id);
     EXPECT_EQ(queue.Count(), 0);
     person->ResetAction(); // arrived
     EXPECT_NE(subject->effects[0]->GetState(), 3) << "the effect stops when the worker arrives";
-    ASSERT_EQ(subject->operation.state, 4);
+    ASSERT_EQ(subject->operation.state, Game::OperationState::Arrived);
 
     // Until the update that completes: the cells stay blocked and nothing is posted; in it,
     // the cells are freed and 27 comes before 210.

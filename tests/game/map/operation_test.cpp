@@ -45,9 +45,12 @@ TEST_F(Operation, StartStoresTheDurationAndIsRefusedOutsideStateZero)
         Game::cOperation operation;
         EXPECT_TRUE(operation.Start(-1, OperationKind::Repair, c.given, {}));
         EXPECT_EQ(operation.duration, c.stored) << c.given;
-        EXPECT_EQ(operation.state, 2);
+        EXPECT_EQ(operation.state, Game::OperationState::Started);
     }
-    for (int state : {1, 2, 3, 4, 5, 6}) {
+    using Game::OperationState;
+    for (OperationState state :
+         {OperationState::FinishedKept, OperationState::Started, OperationState::Walking,
+          OperationState::Arrived, OperationState::Working, OperationState::Finished}) {
         Game::cOperation operation;
         operation.state = state;
         EXPECT_FALSE(operation.Start(7, OperationKind::Build, 100, Game::cResources{{0, 1, 0, 0}}));
@@ -77,17 +80,17 @@ TEST_F(Operation, OnlyACostWithAnAmountIsSpent)
 TEST_F(Operation, TwoWorkersWaitForEachOtherThenWorkOnTheWorkPoint)
 {
     NotingSubject* subject = StartWithTwo();
-    EXPECT_EQ(subject->operation.state, 3);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Walking);
     EXPECT_EQ(first->state, Walking);
     EXPECT_EQ(first->target, subject->id);
 
     first->ResetAction(); // arrives: event 63 reaches the subject
-    EXPECT_EQ(subject->operation.state, 3);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Walking);
     EXPECT_EQ(subject->operation.arrivedWorkers, 1);
     EXPECT_EQ(first->state, WaitingForCoWorkers);
 
     second->ResetAction();
-    EXPECT_EQ(subject->operation.state, 4);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Arrived);
     for (const Map::cPerson* person : {first, second}) {
         EXPECT_EQ(person->state, Working);
         EXPECT_EQ(person->action, 6);
@@ -97,15 +100,16 @@ TEST_F(Operation, TwoWorkersWaitForEachOtherThenWorkOnTheWorkPoint)
     EXPECT_EQ(subject->operation.progressTimer.period, 3000);
 
     gMap->Update(25);
-    EXPECT_EQ(subject->operation.state, 5);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Working);
     const int ms = RunUntil([&] { return subject->completions > 0; });
     EXPECT_EQ(ms + 25, 3000);
-    EXPECT_EQ(subject->completedInState, 6) << "completion runs in the update that finished";
+    EXPECT_EQ(subject->completedInState, Game::OperationState::Finished)
+        << "completion runs in the update that finished";
     EXPECT_EQ(subject->operation.workers.Count(), 0);
     EXPECT_EQ(first->state, Released);
     EXPECT_EQ(second->state, Released);
     gMap->Update(25);
-    EXPECT_EQ(subject->operation.state, 0);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(subject->completions, 1);
 
     // Released workers linger 3000 ms from the finishing update.
@@ -158,7 +162,7 @@ TEST_F(Operation, WorkInThreeStepsReportsEachStepWithTheFirstWorker)
     ASSERT_TRUE(subject->StartOperation(OperationKind::Repair));
     subject->RequestWorkers();
     worker->ResetAction();
-    ASSERT_EQ(subject->operation.state, 4);
+    ASSERT_EQ(subject->operation.state, Game::OperationState::Arrived);
     EXPECT_EQ(subject->operation.stepTimer.period, 1000);
     const int ms = RunUntil([&] { return subject->completions > 0; });
     ASSERT_EQ(subject->steps.size(), 3u);
@@ -173,22 +177,26 @@ TEST_F(Operation, WorkInThreeStepsReportsEachStepWithTheFirstWorker)
 }
 
 struct CancelCase {
-    int state;
+    Game::OperationState state;
     bool refunds;
 };
 
 TEST_F(Operation, CancelRefundsByStateAndReleasesEveryAssignedWorker)
 {
-    for (const CancelCase c : {CancelCase{2, true}, CancelCase{3, true}, CancelCase{4, false},
-                               CancelCase{5, true}, CancelCase{1, false}, CancelCase{6, false}}) {
-        SCOPED_TRACE(c.state);
+    using Game::OperationState;
+    for (const CancelCase c :
+         {CancelCase{OperationState::Started, true}, CancelCase{OperationState::Walking, true},
+          CancelCase{OperationState::Arrived, false}, CancelCase{OperationState::Working, true},
+          CancelCase{OperationState::FinishedKept, false},
+          CancelCase{OperationState::Finished, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
         store.amounts = Game::cResources{};
         recorder.events.clear();
-        Map::cPerson* person = AddWorker(10 + c.state, 300, 300);
+        Map::cPerson* person = AddWorker(10 + static_cast<int>(c.state), 300, 300);
         Game::cOperation operation;
         operation.Start(-1, OperationKind::Repair, 100, Game::cResources{{0, 2, 0, 0}});
         operation.state = c.state;
-        if (c.state != 2) {
+        if (c.state != OperationState::Started) {
             operation.workers.PushBack(person->id);
             person->state = Working;
             person->walkSpeedFactor = 2.0f;
@@ -197,12 +205,12 @@ TEST_F(Operation, CancelRefundsByStateAndReleasesEveryAssignedWorker)
         operation.progressTimer.Start(0);
         recorder.events.clear();
         operation.Cancel();
-        EXPECT_EQ(operation.state, 0);
+        EXPECT_EQ(operation.state, Game::OperationState::Idle);
         EXPECT_EQ(store.amounts[ResourceKind::Food], c.refunds ? 2 : 0);
         EXPECT_EQ(Count(78), c.refunds ? 1 : 0);
         EXPECT_EQ(Count(79), c.refunds ? 1 : 0);
         EXPECT_EQ(operation.workers.Count(), 0);
-        if (c.state != 2) {
+        if (c.state != OperationState::Started) {
             EXPECT_EQ(person->state, Released);
             EXPECT_EQ(person->walkSpeedFactor, 1.0f);
             EXPECT_EQ(person->releaseTimer.period, 3000);
@@ -227,13 +235,13 @@ TEST_F(Operation, WorkersThatStayKeepTheRecordInStateOneUntilTheClassResetsIt)
     RunUntil([&] { return subject->completions > 0; });
     EXPECT_EQ(worker->state, Working) << "left as they are";
     gMap->Update(25);
-    EXPECT_EQ(subject->operation.state, 1);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::FinishedKept);
     EXPECT_EQ(worker->action, 1);
     EXPECT_EQ(caller->action, 29);
     EXPECT_EQ(subject->operation.workDirection, 8);
     EXPECT_EQ(subject->operation.arrivedWorkers, 0);
     EXPECT_FALSE(subject->StartOperation(OperationKind::Repair));
-    subject->operation.state = 0;
+    subject->operation.state = Game::OperationState::Idle;
     EXPECT_TRUE(subject->StartOperation(OperationKind::Repair));
 }
 
@@ -256,14 +264,14 @@ TEST_F(Operation, AssigningNeedsASubjectAndAController)
     Game::cOperation operation;
     operation.Start(-1, OperationKind::Repair, 100, {});
     EXPECT_FALSE(operation.AssignWorker(nullptr, 0, false, 1, -1));
-    EXPECT_EQ(operation.state, 2);
+    EXPECT_EQ(operation.state, Game::OperationState::Started);
     NotingSubject* subject = AddSubject(20, 400, 400, 100);
     EXPECT_TRUE(operation.AssignWorker(subject, 0, false, 1, -1)) << "true with nobody found";
-    EXPECT_EQ(operation.state, 3);
+    EXPECT_EQ(operation.state, Game::OperationState::Walking);
     EXPECT_EQ(operation.workers.Count(), 0);
     gWorkersController = nullptr;
     EXPECT_FALSE(operation.AssignWorker(subject, 0, false, 1, -1));
-    EXPECT_EQ(operation.state, 0);
+    EXPECT_EQ(operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(Operation, AGivenPersonIsSentWithTheWalkAction)
@@ -275,7 +283,7 @@ TEST_F(Operation, AGivenPersonIsSentWithTheWalkAction)
     EXPECT_FALSE(operation.AssignPerson(subject)) << "no given person";
     operation.Start(10, OperationKind::Repair, 100, {});
     EXPECT_TRUE(operation.AssignPerson(subject));
-    EXPECT_EQ(operation.state, 3);
+    EXPECT_EQ(operation.state, Game::OperationState::Walking);
     EXPECT_EQ(operation.subject, subject);
     ASSERT_EQ(operation.workers.Count(), 1);
     EXPECT_EQ(person->state, Walking);
@@ -289,10 +297,10 @@ TEST_F(Operation, AnArrivalOutsideStateThreeOrOfAStrangerIsNotTaken)
     Game::cOperation operation;
     operation.workers.PushBack(5);
     EXPECT_FALSE(operation.OnWorkerArrived(5));
-    operation.state = 3;
+    operation.state = Game::OperationState::Walking;
     EXPECT_FALSE(operation.OnWorkerArrived(6));
     EXPECT_TRUE(operation.OnWorkerArrived(5));
-    EXPECT_EQ(operation.state, 4);
+    EXPECT_EQ(operation.state, Game::OperationState::Arrived);
 }
 
 TEST_F(Operation, TheWorkerListGivesBackItsHeapStore)
@@ -355,7 +363,7 @@ TEST_F(OperationLevelOne, AWorkerFromTheBarnRepairsTheRoadCrack)
     EXPECT_FALSE(crack->StartOperation(OperationKind::Repair)) << "state 2";
     crack->operation.workAction = crack->workAction;
     crack->RequestWorkers();
-    ASSERT_EQ(crack->operation.state, 3);
+    ASSERT_EQ(crack->operation.state, Game::OperationState::Walking);
     ASSERT_EQ(worker->state, Map::PersonState::Walking);
     const sPathPoint end = worker->follower.LastPoint();
     EXPECT_LT(end.x, 510 - 45) << "the work point lies on the barn's side of the crack";
@@ -368,7 +376,7 @@ TEST_F(OperationLevelOne, AWorkerFromTheBarnRepairsTheRoadCrack)
     EXPECT_EQ(ms, 3000);
     EXPECT_EQ(worker->state, Map::PersonState::Released);
     gMap->Update(25);
-    EXPECT_EQ(crack->operation.state, 0);
+    EXPECT_EQ(crack->operation.state, Game::OperationState::Idle);
 }
 
 } // namespace

@@ -202,7 +202,7 @@ TEST_F(PersonLevelOne, TwoWorkersRepairATestSubjectFromTheRoadCracksSection)
     subject->operation.workAction = subject->workAction;
     subject->RequestWorkers();
     subject->RequestWorkers();
-    ASSERT_EQ(subject->operation.state, 3);
+    ASSERT_EQ(subject->operation.state, Game::OperationState::Walking);
     EXPECT_EQ(first->state, Map::PersonState::Walking);
     EXPECT_EQ(second->state, Map::PersonState::Walking);
     const sPathPoint end = first->follower.LastPoint();
@@ -210,12 +210,12 @@ TEST_F(PersonLevelOne, TwoWorkersRepairATestSubjectFromTheRoadCracksSection)
 
     // They walk there for real; the second arrival starts the work.
     int ms = 0;
-    while (subject->operation.state == 3 && ms < 30000) {
+    while (subject->operation.state == Game::OperationState::Walking && ms < 30000) {
         gMap->Update(25);
         ms += 25;
     }
     EXPECT_EQ(Events(63).size(), 2u);
-    EXPECT_EQ(subject->operation.state, 4);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Arrived);
     EXPECT_EQ(first->state, Map::PersonState::Working);
     EXPECT_EQ(second->state, Map::PersonState::Working);
     EXPECT_EQ(first->action, 6);
@@ -228,7 +228,7 @@ TEST_F(PersonLevelOne, TwoWorkersRepairATestSubjectFromTheRoadCracksSection)
     EXPECT_EQ(first->state, Map::PersonState::Released);
     EXPECT_EQ(second->state, Map::PersonState::Released);
     gMap->Update(25);
-    EXPECT_EQ(subject->operation.state, 0);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(PersonLevelOne, TheSwitchShowsTheWalkedPath)

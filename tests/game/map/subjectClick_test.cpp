@@ -11,6 +11,8 @@
 
 namespace {
 
+using OpState = Game::OperationState;
+
 // A subject whose answers the tests set: it starts a repair (when startKind is set), pays the
 // repair's cost and may be operable.
 class ClickSubject : public NotingSubject {
@@ -125,19 +127,19 @@ TEST_F(SubjectClick, RefusedAndAcceptedClicks)
         const char* kind;
         float x;            // 5000: off the grid, no path
         int foodHeld;       // the repair costs 2 food
-        int state;          // the record's state before the click
+        OpState state;      // the record's state before the click
         int startKind;      // -1: the base TryStartOperation
         std::vector<int> events;
         bool started;
         bool refused;       // no sign and refusal sound
     };
     const Case cases[] = {
-        {"busy record", "", 400, 2, 3, -1, {}, false, false},
-        {"no person of the kind", "Warrior", 400, 2, 0, -1, {111, 116}, false, true},
-        {"no path", "", 5000, 2, 0, -1, {111, 112}, false, true},
-        {"cannot pay", "", 400, 1, 0, -1, {111, 113}, false, true},
-        {"accepted", "", 400, 2, 0, OperationKind::Repair, {111}, true, false},
-        {"base answer 2", "", 400, 2, 0, -1, {111}, false, false},
+        {"busy record", "", 400, 2, OpState::Walking, -1, {}, false, false},
+        {"no person of the kind", "Warrior", 400, 2, OpState::Idle, -1, {111, 116}, false, true},
+        {"no path", "", 5000, 2, OpState::Idle, -1, {111, 112}, false, true},
+        {"cannot pay", "", 400, 1, OpState::Idle, -1, {111, 113}, false, true},
+        {"accepted", "", 400, 2, OpState::Idle, OperationKind::Repair, {111}, true, false},
+        {"base answer 2", "", 400, 2, OpState::Idle, -1, {111}, false, false},
     };
     int id = 20;
     for (const Case& c : cases) {
@@ -186,8 +188,8 @@ TEST_F(SubjectClick, RefusedAndAcceptedClicks)
             EXPECT_TRUE(subject->signShown);
             EXPECT_EQ(subject->ChooseSign().sign, &subject->yesSign);
             EXPECT_FALSE(subject->clicked) << "a started order clears it";
-        } else if (c.state == 0) {
-            EXPECT_EQ(subject->operation.state, 0) << "nothing started";
+        } else if (c.state == OpState::Idle) {
+            EXPECT_EQ(subject->operation.state, Game::OperationState::Idle) << "nothing started";
             EXPECT_EQ(store.amounts[ResourceKind::Food], c.foodHeld);
             EXPECT_TRUE(subject->clicked);
         }
@@ -201,7 +203,7 @@ TEST_F(SubjectClick, TheAcceptedRecordWaitsInStateTwo)
     subject->startKind = OperationKind::Repair;
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     ASSERT_TRUE(subject->OnClick(true));
-    EXPECT_EQ(subject->operation.state, 2);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Started);
     EXPECT_EQ(subject->operation.duration, 1000);
     EXPECT_FALSE(subject->OnClick(true)) << "busy now";
 }
@@ -272,16 +274,16 @@ TEST_F(SubjectClick, TheBaseAnswerFollowsTheGameMode)
         EXPECT_FALSE(subject->OnClick(true));
         EXPECT_EQ(subject->refusalCount, c.feedback ? 1 : 0);
         EXPECT_EQ(!subject->noSign.timer.IsStopped(), c.feedback);
-        EXPECT_EQ(subject->operation.state, 0);
+        EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     }
 
     SetMode(GameMode::Normal);
     person->state = Map::PersonState::Free;
     EXPECT_EQ(subject->TryStartOperation(true), 2) << "a free worker";
-    subject->operation.state = 2;
+    subject->operation.state = Game::OperationState::Started;
     EXPECT_EQ(subject->TryStartOperation(true), 1) << "not idle";
     gWorkersController = nullptr;
-    subject->operation.state = 0;
+    subject->operation.state = Game::OperationState::Idle;
     EXPECT_EQ(subject->TryStartOperation(true), 2) << "no controller";
 }
 
@@ -290,7 +292,7 @@ TEST_F(SubjectClick, OperationStatus)
     Map::cPerson* person = AddWorker(10, 300, 300);
     struct Case {
         const char* name;
-        int state;
+        OpState state;
         float x;
         int foodHeld;
         bool workerFree;
@@ -298,14 +300,14 @@ TEST_F(SubjectClick, OperationStatus)
         int status;
     };
     const Case cases[] = {
-        {"busy", 3, 400, 2, true, false, 4},
-        {"working", 5, 400, 2, true, false, 4},
-        {"unreachable", 0, 5000, 2, true, false, 3},
-        {"cannot pay", 0, 400, 1, true, false, 3},
-        {"can do", 0, 400, 2, true, false, 0},
-        {"started, waiting", 2, 400, 2, true, false, 1},
-        {"no free worker", 0, 400, 2, false, false, 1},
-        {"needs free, has them", 0, 400, 2, false, true, 1},
+        {"busy", OpState::Walking, 400, 2, true, false, 4},
+        {"working", OpState::Working, 400, 2, true, false, 4},
+        {"unreachable", OpState::Idle, 5000, 2, true, false, 3},
+        {"cannot pay", OpState::Idle, 400, 1, true, false, 3},
+        {"can do", OpState::Idle, 400, 2, true, false, 0},
+        {"started, waiting", OpState::Started, 400, 2, true, false, 1},
+        {"no free worker", OpState::Idle, 400, 2, false, false, 1},
+        {"needs free, has them", OpState::Idle, 400, 2, false, true, 1},
     };
     int id = 20;
     for (const Case& c : cases) {
@@ -317,7 +319,7 @@ TEST_F(SubjectClick, OperationStatus)
         store.amounts = Game::cResources{{0, c.foodHeld, 0, 0}};
         person->state = c.workerFree ? Map::PersonState::Free : Map::PersonState::Working;
         EXPECT_EQ(subject->GetOperationStatus(), c.status);
-        subject->operation.state = 0;
+        subject->operation.state = Game::OperationState::Idle;
     }
 
     ClickSubject* warrior = AddClickSubject(40, 400, "Warrior");
@@ -410,7 +412,7 @@ TEST_F(SubjectClick, HoverShowsTheHintAndTheFocusMarker)
 
     struct Case {
         const char* name;
-        int state;
+        OpState state;
         bool closed;
         bool operable;
         bool answer;
@@ -418,12 +420,12 @@ TEST_F(SubjectClick, HoverShowsTheHintAndTheFocusMarker)
         bool markerShown;
     };
     const Case cases[] = {
-        {"idle, operable", 0, false, true, true, true, true},
-        {"idle, not operable", 0, false, false, true, true, false},
-        {"closed", 0, true, true, false, false, false},
-        {"started", 2, false, true, false, false, false},
-        {"walking", 3, false, true, false, false, false},
-        {"working", 5, false, true, true, false, true},
+        {"idle, operable", OpState::Idle, false, true, true, true, true},
+        {"idle, not operable", OpState::Idle, false, false, true, true, false},
+        {"closed", OpState::Idle, true, true, false, false, false},
+        {"started", OpState::Started, false, true, false, false, false},
+        {"walking", OpState::Walking, false, true, false, false, false},
+        {"working", OpState::Working, false, true, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

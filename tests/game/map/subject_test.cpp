@@ -122,7 +122,7 @@ TEST_F(Subject, EventSixtySixCancelsAnAssignedPersonAndClosesOnce)
     ASSERT_EQ(person->state, Map::PersonState::Walking);
 
     gamePostEvent(66, [&](Game::cEvent& e) { e.objectId = person->id; });
-    EXPECT_EQ(subject->operation.state, 0);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 1) << "refunded";
     EXPECT_EQ(person->state, Map::PersonState::Released);
     EXPECT_TRUE(hint->IsHidden());
@@ -140,9 +140,9 @@ TEST_F(Subject, EventSeventyThreeCancelsOnlyWhenThePersonIsAssigned)
     ASSERT_TRUE(subject->StartOperation(OperationKind::Repair));
     subject->RequestWorkers();
     gamePostEvent(73, [&](Game::cEvent& e) { e.objectId = 77; });
-    EXPECT_EQ(subject->operation.state, 3);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Walking);
     gamePostEvent(73, [&](Game::cEvent& e) { e.objectId = person->id; });
-    EXPECT_EQ(subject->operation.state, 0);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(subject->closed);
 }
 
@@ -204,7 +204,7 @@ TEST_F(Subject, StartOperationPaysAtTheScaledTime)
     subject->SetOrdered(true);
     store.amounts = Game::cResources{{0, 4, 0, 0}};
     EXPECT_FALSE(subject->StartOperation(OperationKind::Repair)) << "cannot pay";
-    EXPECT_EQ(subject->operation.state, 0);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     store.amounts = Game::cResources{{0, 5, 0, 0}};
     gamePostEvent(152);
     EXPECT_TRUE(subject->StartOperation(OperationKind::Repair));
@@ -215,7 +215,7 @@ TEST_F(Subject, StartOperationPaysAtTheScaledTime)
     gamePostEvent(153);
     EXPECT_EQ(subject->operationTable.speedFactor, 1.0f);
     gResourceStore = nullptr;
-    subject->operation.state = 0;
+    subject->operation.state = Game::OperationState::Idle;
     EXPECT_FALSE(subject->StartOperation(OperationKind::Repair)) << "no store";
 }
 

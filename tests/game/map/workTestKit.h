@@ -36,7 +36,7 @@ public:
         int progress; // the work timer when the step was reported
     };
     int completions = 0;
-    int completedInState = -1;
+    Game::OperationState completedInState = Game::OperationState::Idle;
     std::vector<Step> steps;
 };
 

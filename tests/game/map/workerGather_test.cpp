@@ -155,7 +155,7 @@ TEST_F(WorkerGather, AWorkerGathersFoodAndBringsItHome)
     EXPECT_EQ(worker->state, Map::PersonState::Free);
     EXPECT_TRUE(controller.IsFree(worker));
     EXPECT_EQ(worker->GetCargo().kind, ResourceKind::None);
-    EXPECT_EQ(subject->operation.state, 0);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     // The other Worker never left.
     Map::cPerson* stayed = worker == first ? second : first;
     EXPECT_TRUE(stayed->atHome);

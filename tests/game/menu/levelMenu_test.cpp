@@ -210,7 +210,7 @@ TEST_F(LevelMenu, BonusSlotCrossedSinceLastShownIsRevealed)
     Menu::gLevelMapProgressShown = 44;
     Open();
     Shown();
-    EXPECT_EQ(menu->revealState, 1);
+    EXPECT_EQ(menu->revealState, Menu::RevealState::Scrolling);
     EXPECT_EQ(menu->revealed, Slot(46));
     EXPECT_TRUE(Slot(46)->IsLocked());
     EXPECT_EQ(Menu::gLevelMapStarsShown, 31);
@@ -228,23 +228,23 @@ TEST_F(LevelMenu, BonusSlotCrossedSinceLastShownIsRevealed)
     menu->OnMouseMove(0, uiMakePoint(10, 300)); // no edge scroll, no pointer
     EXPECT_EQ(menu->pointerX, 512);
     int steps = 0;
-    while (menu->revealState == 1 && steps < 2000) {
+    while (menu->revealState == Menu::RevealState::Scrolling && steps < 2000) {
         Step();
         ++steps;
     }
-    ASSERT_EQ(menu->revealState, 2);
+    ASSERT_EQ(menu->revealState, Menu::RevealState::Showing);
     Step(78); // 2000 ms from the step that reached the button
-    EXPECT_EQ(menu->revealState, 2);
+    EXPECT_EQ(menu->revealState, Menu::RevealState::Showing);
     EXPECT_TRUE(Slot(46)->IsLocked());
     Step();
-    EXPECT_EQ(menu->revealState, 3);
+    EXPECT_EQ(menu->revealState, Menu::RevealState::Settling);
     EXPECT_FALSE(Slot(46)->IsLocked());
     Step(20);
-    EXPECT_EQ(menu->revealState, 0);
+    EXPECT_EQ(menu->revealState, Menu::RevealState::None);
 
     // The next visit: simply open.
     Open();
-    EXPECT_EQ(menu->revealState, 0);
+    EXPECT_EQ(menu->revealState, Menu::RevealState::None);
     EXPECT_FALSE(Slot(46)->IsLocked());
 }
 
@@ -254,7 +254,7 @@ TEST_F(LevelMenu, TheFirstVisitShowsNoReveal)
     for (int level = 1; level <= 11; ++level)
         SetStars(level, 3);
     Open();
-    EXPECT_EQ(menu->revealState, 0);
+    EXPECT_EQ(menu->revealState, Menu::RevealState::None);
     EXPECT_FALSE(Slot(46)->IsLocked());
     EXPECT_EQ(Menu::gLevelMapProgressShown, 44);
     EXPECT_TRUE(menu->mapTrackTimer.IsStopped());

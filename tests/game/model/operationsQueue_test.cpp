@@ -171,7 +171,7 @@ TEST_F(OperationsQueue, CancelEndsTheOperationOfAnExistingObjectAndDropsItsItem)
     queue.Add(99, false, false); // no such object
     queue.Cancel(20);
     EXPECT_EQ(Ids(), (IdList{21, 99}));
-    EXPECT_EQ(paid->operation.state, 0);
+    EXPECT_EQ(paid->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 10) << "refunded";
     queue.Cancel(99);
     queue.Cancel(-1);

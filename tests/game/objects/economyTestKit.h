@@ -112,10 +112,10 @@ protected:
     {
         ASSERT_TRUE(subject->OnClick(true));
         subject->RequestWorkers();
-        ASSERT_EQ(subject->operation.state, 3);
+        ASSERT_EQ(subject->operation.state, Game::OperationState::Walking);
         ASSERT_EQ(worker->target, subject->id);
         worker->ResetAction(); // event 63 at the subject
-        ASSERT_EQ(subject->operation.state, 4);
+        ASSERT_EQ(subject->operation.state, Game::OperationState::Arrived);
     }
 
     // Every object gone but a new barn; an empty roster; an open grid.

@@ -52,7 +52,7 @@ protected:
         if (nextDraw >= 0)
             sphereTestNextDraw(nextDraw);
         worker->ResetAction(); // event 63 at the subject
-        RunUntil([&] { return subject->operation.state == 6; }, 5000);
+        RunUntil([&] { return subject->operation.state == Game::OperationState::Finished; }, 5000);
         gMap->Update(25);
     }
     Game::cBalance balance;

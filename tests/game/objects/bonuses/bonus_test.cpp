@@ -55,7 +55,7 @@ TEST_F(BonusTest, AKindThatMayNotBeGatheredIsRefused)
     store.gathering[ResourceKind::Food] = 0;
     EXPECT_EQ(food->GetOperationStatus(), 3);
     EXPECT_FALSE(food->OnClick(true));
-    EXPECT_EQ(food->operation.state, 0);
+    EXPECT_EQ(food->operation.state, Game::OperationState::Idle);
     const Game::cEvent* refused = Last(115);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->resourceKind, ResourceKind::Food);
@@ -89,7 +89,7 @@ TEST_F(BonusTest, HintsAndCostOfATake)
     Map::cBonus* free = Bag("", 1500, 21);
     free->GetHintKeys(nullptr, &spend, nullptr);
     EXPECT_EQ(spend, nullptr) << "nothing to spend";
-    free->operation.state = 5;
+    free->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(free->GetBlockedHint(), "#OBJECT_HINT_HARVEST");
 }
 
@@ -123,7 +123,9 @@ TEST_F(BonusTest, ATakeEndsByKindWithItsEventAndTheFade)
         if (bonus->core.resourceKind != ResourceKind::None) {
             EXPECT_EQ(worker->GetCargo().amount, 10) << "the cargo at the arrival";
         }
-        RunUntil([&] { return !gMap->FindById(id) || bonus->operation.state == 6; });
+        RunUntil([&] {
+            return !gMap->FindById(id) || bonus->operation.state == Game::OperationState::Finished;
+        });
         if (gMap->FindById(id))
             gMap->Update(25);
         EXPECT_FALSE(gPathFinder->Record(cPathFinder::ColumnOf(600), cPathFinder::RowOf(400), 0)
@@ -363,7 +365,7 @@ TEST_F(BonusTest, ATripleBonusGivesThreeTakes)
         SCOPED_TRACE(take);
         ClearWorkers();
         OrderAndArrive(triple, worker);
-        RunUntil([&] { return triple->operation.state == 6; }, 2000);
+        RunUntil([&] { return triple->operation.state == Game::OperationState::Finished; }, 2000);
         gMap->Update(25);
         slots.push_back(triple->currentAnim);
         EXPECT_EQ(Posted({83}).size(), take == 2 ? 1u : 0u);

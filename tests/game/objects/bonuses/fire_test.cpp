@@ -109,7 +109,7 @@ TEST_F(FireTest, WithoutAWellEveryFireIsClosed)
     EXPECT_TRUE(fire->closed);
     EXPECT_EQ(fire->GetHint(), nullptr);
     EXPECT_FALSE(fire->OnClick(true));
-    EXPECT_EQ(fire->operation.state, 0);
+    EXPECT_EQ(fire->operation.state, Game::OperationState::Idle);
     EXPECT_TRUE(All(209).empty());
     EXPECT_EQ(fire->currentAnim, 0);
     ASSERT_NE(fire->effects[0], nullptr);
@@ -157,14 +157,14 @@ TEST_F(FireTest, WaterFromTheWellPutsTheFireOut)
     EXPECT_EQ(ordered[0].x, 500);
     EXPECT_EQ(well->waitingFires.Count(), 1);
 
-    Run([&] { return fire->operation.state == 3; }, 10000);
-    ASSERT_EQ(fire->operation.state, 3) << "the carrier handed over";
+    Run([&] { return fire->operation.state == Game::OperationState::Walking; }, 10000);
+    ASSERT_EQ(fire->operation.state, Game::OperationState::Walking) << "the carrier handed over";
     EXPECT_EQ(fire->operation.walkAction, 23);
     EXPECT_EQ(fire->operation.workAction, 25);
     EXPECT_EQ(fire->operation.releaseMode, 2);
     EXPECT_FALSE(fire->operation.workersStay);
     const int32_t carrierId = fire->operation.workers.At(0);
-    Run([&] { return fire->operation.state == 5; }, 5000);
+    Run([&] { return fire->operation.state == Game::OperationState::Working; }, 5000);
     ASSERT_TRUE(fire->putOut);
     EXPECT_EQ(fire->burnOutTimer.period, 3500);
     EXPECT_TRUE(fire->effects[0]->IsStopped(false));
@@ -196,8 +196,8 @@ TEST_F(FireTest, RainPutsEveryFireOutWithoutEvents)
     cFire* idle = Fire(21, 800, 2000);
     gMap->Sort();
     ordered->OnClick(true);
-    Run([&] { return ordered->operation.state == 3; }, 10000);
-    ASSERT_EQ(ordered->operation.state, 3) << "a carrier on its way";
+    Run([&] { return ordered->operation.state == Game::OperationState::Walking; }, 10000);
+    ASSERT_EQ(ordered->operation.state, Game::OperationState::Walking) << "a carrier on its way";
     const int32_t carrierId = ordered->operation.workers.At(0);
     recorder.events.clear();
 
@@ -208,7 +208,7 @@ TEST_F(FireTest, RainPutsEveryFireOutWithoutEvents)
         EXPECT_EQ(fire->currentAnim, 1);
         EXPECT_FALSE(fire->HasFlag(Map::OBJECT_OBSTACLE));
         EXPECT_TRUE(fire->effects[0]->IsStopped(false));
-        EXPECT_EQ(fire->operation.state, 0);
+        EXPECT_EQ(fire->operation.state, Game::OperationState::Idle);
     }
     EXPECT_FALSE(Blocked(500, 400));
     EXPECT_FALSE(Blocked(800, 400));
@@ -240,15 +240,15 @@ TEST_F(FireTest, TheRoseBushKeepsItsWorkerAndGathersRoses)
     auto* bush = Fire<Map::cFireRoses>(20, 500, 1000, "fireroses");
     EXPECT_STREQ(bush->effects[0]->GetName(), "FireRoses");
     bush->OnClick(true);
-    Run([&] { return bush->operation.state == 5; }, 10000);
-    ASSERT_EQ(bush->operation.state, 5);
+    Run([&] { return bush->operation.state == Game::OperationState::Working; }, 10000);
+    ASSERT_EQ(bush->operation.state, Game::OperationState::Working);
     EXPECT_TRUE(bush->operation.workersStay);
     EXPECT_FALSE(bush->putOut) << "only rain starts the bush's fade";
     const int32_t carrierId = bush->operation.workers.At(0);
     Run([&] { return bush->rosesMade; });
     EXPECT_EQ(TypesAbout(20, {27, 209, 210}), (std::vector<int>{209, 27, 210}));
     EXPECT_EQ(bush->currentAnim, 1);
-    EXPECT_EQ(bush->operation.state, 1) << "the worker kept";
+    EXPECT_EQ(bush->operation.state, Game::OperationState::FinishedKept) << "the worker kept";
     auto* carrier = dynamic_cast<Map::cPerson*>(gMap->FindById(carrierId));
     ASSERT_NE(carrier, nullptr);
     EXPECT_EQ(carrier->state, Map::PersonState::Working);
@@ -262,8 +262,8 @@ TEST_F(FireTest, TheRoseBushKeepsItsWorkerAndGathersRoses)
     EXPECT_EQ(bush->operation.workAction, 8);
     EXPECT_EQ(bush->operation.releaseMode, 3);
     EXPECT_TRUE(queue.Contains(bush->id));
-    Run([&] { return bush->operation.state == 5; }, 5000);
-    ASSERT_EQ(bush->operation.state, 5);
+    Run([&] { return bush->operation.state == Game::OperationState::Working; }, 5000);
+    ASSERT_EQ(bush->operation.state, Game::OperationState::Working);
     const std::vector<Map::cEffect*> gathering = Effects("ResourceCollecting");
     ASSERT_EQ(gathering.size(), 1u);
     EXPECT_EQ(gathering[0]->lifetime, 200);
@@ -271,7 +271,7 @@ TEST_F(FireTest, TheRoseBushKeepsItsWorkerAndGathersRoses)
     auto* picker = dynamic_cast<Map::cPerson*>(gMap->FindById(gatherer));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->bagKind, Map::mapNameId("roses_bush"));
-    Run([&] { return bush->operation.state == 0; });
+    Run([&] { return bush->operation.state == Game::OperationState::Idle; });
     Run([&] { return false; }, 3000);
     EXPECT_NE(gMap->FindById(20), nullptr) << "the bush stays";
 }
@@ -284,8 +284,8 @@ TEST_F(FireTest, TheTorchStaysBurntOut)
     auto* torch = Fire<Map::cFireTorch>(20, 500, 1000, "firetorch");
     EXPECT_STREQ(torch->effects[0]->GetName(), "FireTorch");
     torch->OnClick(true);
-    Run([&] { return torch->operation.state == 5; }, 10000);
-    ASSERT_EQ(torch->operation.state, 5);
+    Run([&] { return torch->operation.state == Game::OperationState::Working; }, 10000);
+    ASSERT_EQ(torch->operation.state, Game::OperationState::Working);
     EXPECT_FALSE(torch->putOut);
     EXPECT_TRUE(torch->effects[0]->IsStopped(false));
     EXPECT_EQ(Effects("ExorcistSpell").size(), 1u);

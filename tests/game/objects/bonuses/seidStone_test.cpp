@@ -93,7 +93,7 @@ TEST_F(SeidStoneTest, ASeidShowsTheNodeAnimationOfItsState)
         EXPECT_STREQ(seid->soundSet.Entry(0).name.c_str(), "SeidHum");
         EXPECT_TRUE(Subscribed(195, seid));
         EXPECT_EQ(seid->OnClick(true), c.orderable);
-        EXPECT_EQ(seid->operation.state != 0, c.orderable);
+        EXPECT_EQ(seid->operation.state != Game::OperationState::Idle, c.orderable);
         // The animation loops.
         Play([&] { return false; }, 3000);
         EXPECT_EQ(seid->currentAnim, c.state);
@@ -248,8 +248,8 @@ TEST_F(SeidStoneTest, AStoneRefusesWithoutAStoreOrWithoutTheCost)
     EXPECT_EQ(stone->TryStartOperation(true), 1) << "no store";
     gResourceStore = &store;
     EXPECT_EQ(stone->TryStartOperation(true), 0);
-    EXPECT_EQ(stone->operation.state, 2);
-    stone->operation.state = 5;
+    EXPECT_EQ(stone->operation.state, Game::OperationState::Started);
+    stone->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(stone->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
 }
 
@@ -286,7 +286,7 @@ TEST_F(SeidStoneTest, AStoneManWakes580MsAfterTheArrival)
     recorder.events.clear();
     const int ms = Play([&] { return man->awake; });
     EXPECT_EQ(ms, 600);
-    EXPECT_EQ(man->operation.state, 5) << "the work goes on";
+    EXPECT_EQ(man->operation.state, Game::OperationState::Working) << "the work goes on";
     EXPECT_TRUE(man->closed);
     EXPECT_EQ(Posted({27}), (std::vector<int>{27}));
     EXPECT_EQ(Last(27)->objectId, -1);

@@ -117,7 +117,7 @@ TEST_F(TotemTest, TheBlastFollowsTheArrivalBy580Ms)
         EXPECT_EQ(totem->blastTimer.period, 580);
         const int ms = Play([&] { return totem->totemState == 2; });
         EXPECT_EQ(ms, 600) << "the first 25 ms step at or past 580 ms";
-        EXPECT_EQ(totem->operation.state, 5) << "the work goes on";
+        EXPECT_EQ(totem->operation.state, Game::OperationState::Working) << "the work goes on";
         EXPECT_TRUE(totem->closed);
         EXPECT_EQ(totem->currentAnim, 1);
         EXPECT_FALSE(totem->anims[1].flags & Core::ANIM_REVERSE);
@@ -149,7 +149,7 @@ TEST_F(TotemTest, TheBlastFollowsTheArrivalBy580Ms)
         EXPECT_EQ(totem->currentAnim, 1);
         EXPECT_TRUE(totem->anims[1].timer.IsStopped());
         EXPECT_EQ(totem->anims[1].GetTime(), 799);
-        Play([&] { return totem->operation.state == 0; });
+        Play([&] { return totem->operation.state == Game::OperationState::Idle; });
         EXPECT_EQ(Posted({27, 39}), (std::vector<int>{27, 39})) << "nothing more at the work's end";
     }
 }
@@ -161,7 +161,7 @@ TEST_F(TotemTest, ADormantTotemRisesOnTheWitchsCast)
     EXPECT_EQ(totem->totemState, 2);
     EXPECT_TRUE(totem->anims[1].flags & Core::ANIM_STICK_ON_END);
     EXPECT_FALSE(totem->OnClick(true)) << "dormant";
-    EXPECT_EQ(totem->operation.state, 0);
+    EXPECT_EQ(totem->operation.state, Game::OperationState::Idle);
 
     gamePostEvent(195, [&](Game::cEvent& e) { e.nameId = totem->nameId + 1; });
     EXPECT_EQ(totem->totemState, 2) << "another name";
@@ -202,7 +202,7 @@ TEST_F(TotemTest, LinkedWellsKeepATotemFromBeingOrdered)
     EXPECT_FALSE(totem->IsOperationAllowed());
     EXPECT_EQ(totem->GetOperationStatus(), 3);
     EXPECT_FALSE(totem->OnClick(true));
-    EXPECT_EQ(totem->operation.state, 0);
+    EXPECT_EQ(totem->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(totem->noSign.timer.IsStopped()) << "refused with the no sign";
     totem->linkedWells = 1;
     EXPECT_EQ(totem->GetOperationStatus(), 0);

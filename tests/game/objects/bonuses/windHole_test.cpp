@@ -95,7 +95,7 @@ TEST_F(WindHoleTest, WorkersCloseTheHole)
     cWindHole* hole = Hole();
     store.amounts = Game::cResources{{0, 3, 0, 0}};
     EXPECT_FALSE(hole->OnClick(true)) << "4 Food cannot be paid";
-    EXPECT_EQ(hole->operation.state, 0);
+    EXPECT_EQ(hole->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(hole->GetOperationStatus(), 3);
 
     store.amounts = Game::cResources{{0, 4, 0, 0}};
@@ -127,7 +127,7 @@ TEST_F(WindHoleTest, WorkersCloseTheHole)
     store.amounts = Game::cResources{{0, 4, 0, 0}};
     ClearWorkers();
     gMap->Update(25); // the record back to idle
-    ASSERT_EQ(hole->operation.state, 0);
+    ASSERT_EQ(hole->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(hole->OnClick(true)) << "closed for good";
     EXPECT_EQ(hole->TryStartOperation(true), 2);
 }

@@ -201,8 +201,10 @@ TEST_F(Warehouse, EveryResultAppliesTheLevel)
     EXPECT_EQ(Events(95).size(), 0u) << "broken at load";
     ASSERT_EQ(warehouse->TryStartOperation(true), 0);
     ArriveAll(warehouse);
-    StepUntil(warehouse,
-              [&] { return warehouse->state == BS::Built && warehouse->operation.state == 0; });
+    StepUntil(warehouse, [&] {
+        return warehouse->state == BS::Built &&
+               warehouse->operation.state == Game::OperationState::Idle;
+    });
     ASSERT_EQ(Events(95).size(), 1u) << "repaired";
     EXPECT_EQ(Events(95)[0].param0, 7);
     EXPECT_EQ(store.extraCapacity, 5);

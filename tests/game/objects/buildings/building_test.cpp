@@ -248,7 +248,7 @@ TEST_F(Building, FullyUpgradedAnswersWithTheNothingToDoSound)
     AddFreeWorker();
     cBuilding* building = Load("upgradeLevel=1\nupgradeLevelMax=1\n");
     EXPECT_NE(building->TryStartOperation(true), 0);
-    EXPECT_EQ(building->operation.state, 0);
+    EXPECT_EQ(building->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(building->buildingSounds.Entry(1).actionTimer.IsStopped());
     EXPECT_EQ(building->refusalCount, 0) << "no refusal feedback";
     EXPECT_FALSE(building->clicked);
@@ -276,7 +276,7 @@ TEST_F(Building, UpgradeRefusals)
         EXPECT_EQ(Events(c.event).back().objectId, building->id);
         EXPECT_FALSE(building->noSign.timer.IsStopped()) << "the no sign";
         EXPECT_TRUE(building->clicked) << "marked ordered";
-        EXPECT_EQ(building->operation.state, 0);
+        EXPECT_EQ(building->operation.state, Game::OperationState::Idle);
         // Retire this case's worker from the roster.
         controller.roster.Clear();
         worker->Remove();
@@ -291,7 +291,7 @@ TEST_F(Building, OnlyTheUpgradeTabletOrdersAnUpgrade)
     cBuilding* building = Load("upgradeLevelMax=1\nPerson_Uprade_Time_Food=10\n");
     EXPECT_FALSE(building->OnChildClick(-1, Map::mapNameId("brokenicon"), true));
     EXPECT_FALSE(building->OnChildClick(-1, Map::mapNameId("upgradeLevel"), false));
-    EXPECT_EQ(building->operation.state, 0);
+    EXPECT_EQ(building->operation.state, Game::OperationState::Idle);
     EXPECT_TRUE(building->OnChildClick(-1, Map::mapNameId("upgradeLevel"), true));
     EXPECT_EQ(building->operation.kind, OperationKind::Upgrade);
     ASSERT_EQ(Events(29).size(), 1u);
@@ -422,7 +422,7 @@ TEST_F(Building, CancelShowsTheIconsAgainAndRefunds)
     building->CancelOperation();
     EXPECT_FALSE(Child(building, "brokenicon")->IsHidden());
     EXPECT_EQ(store.amounts[ResourceKind::Gold], 2);
-    EXPECT_EQ(building->operation.state, 0);
+    EXPECT_EQ(building->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(Building, HintsFollowTheState)

@@ -103,7 +103,7 @@ TEST_F(FoodBush, OrdersOnlyWhenRipeAndPaid)
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     bush->stage = Stage::Regrowing;
     EXPECT_EQ(bush->TryStartOperation(true), 1) << "not ripe";
-    EXPECT_EQ(bush->operation.state, 0);
+    EXPECT_EQ(bush->operation.state, Game::OperationState::Idle);
     bush->stage = Stage::Ripe;
     EXPECT_EQ(bush->TryStartOperation(true), 0);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 0) << "paid at the order";
@@ -146,7 +146,8 @@ TEST_F(FoodBush, WithoutARegistryTheGatherStaysInStageOne)
     cFoodBush* bush = LoadBush("growingPeriod=8000\n");
     OrderAndArrive(bush, worker);
     gEventRegistry = nullptr;
-    Step(bush, [&] { return bush->operation.state == 0; }, 3000);
+    Step(
+        bush, [&] { return bush->operation.state == Game::OperationState::Idle; }, 3000);
     bush->Update(25);
     gEventRegistry = &registry;
     EXPECT_EQ(bush->stage, Stage::Gathering);

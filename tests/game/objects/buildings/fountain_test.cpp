@@ -91,11 +91,11 @@ TEST_F(FountainTest, RepairFadesInSevenStepsThenTheWaterRuns)
 
     // Repaired once: a further order is refused and nothing is paid.
     gMap->Update(25);
-    ASSERT_EQ(fountain->operation.state, 0) << "the record is free again";
+    ASSERT_EQ(fountain->operation.state, Game::OperationState::Idle) << "the record is free again";
     store.amounts[ResourceKind::Gold] = 10;
     EXPECT_EQ(fountain->TryStartOperation(true), 1);
     EXPECT_EQ(store.amounts[ResourceKind::Gold], 10);
-    EXPECT_EQ(fountain->operation.state, 0);
+    EXPECT_EQ(fountain->operation.state, Game::OperationState::Idle);
 }
 
 // The fade starts at the first worker's arrival and the work at the last one's, so the stage
@@ -131,7 +131,7 @@ TEST_F(FountainTest, AlphaStopsAtZeroWhenTheRepairOutlastsItsSteps)
         },
              c.gapMs);
         second->ResetAction();
-        ASSERT_EQ(fountain->operation.state, 4) << "the work begins";
+        ASSERT_EQ(fountain->operation.state, Game::OperationState::Arrived) << "the work begins";
         Play([&] {
             lowest = std::min(lowest, fountain->alpha);
             return fountain->stage == 2;
@@ -155,7 +155,7 @@ TEST_F(FountainTest, OrdersAndHoversItRefuses)
     EXPECT_EQ(fountain->TryStartOperation(true), 1) << "no store";
     EXPECT_FALSE(fountain->OnClick(true));
     gResourceStore = &store;
-    EXPECT_EQ(fountain->operation.state, 0);
+    EXPECT_EQ(fountain->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(fountain->TryStartOperation(false), 2) << "not the player's: the subject's answer";
 
     EXPECT_TRUE(fountain->IsOperable());
@@ -168,9 +168,9 @@ TEST_F(FountainTest, OrdersAndHoversItRefuses)
     EXPECT_STREQ(spend, "#OBJECT_HINT_SPEND");
     EXPECT_EQ(get, nullptr);
     EXPECT_EQ(fountain->GetHint(), nullptr);
-    fountain->operation.state = 5;
+    fountain->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(fountain->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
-    fountain->operation.state = 0;
+    fountain->operation.state = Game::OperationState::Idle;
     char script[64] = "x";
     fountain->GetChildScriptIni(script, sizeof(script));
     EXPECT_STREQ(script, "data/obstacles/icons.ini");

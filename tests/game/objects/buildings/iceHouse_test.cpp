@@ -159,14 +159,15 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
         }
 
         if (row.stage == 0 && row.answer == 2) {
-            EXPECT_EQ(house->operation.state, 0) << "nothing started by the house";
+            EXPECT_EQ(house->operation.state, Game::OperationState::Idle)
+                << "nothing started by the house";
             ASSERT_EQ(brother->waitingTargets.Count(), 1);
             EXPECT_EQ(brother->waitingTargets.At(0), house->id);
             EXPECT_TRUE(house->signShown) << "the yes sign";
             EXPECT_EQ(store.amounts[ResourceKind::Ore], 2) << "nothing paid";
         } else if (row.stage == 0) {
             EXPECT_EQ(brother->waitingTargets.Count(), 0);
-            EXPECT_EQ(house->operation.state, 3);
+            EXPECT_EQ(house->operation.state, Game::OperationState::Walking);
             EXPECT_EQ(house->operation.givenPerson, worker->id);
             EXPECT_EQ(house->operation.walkAction, 26);
             EXPECT_EQ(house->operation.workAction, 27);
@@ -174,7 +175,7 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
             EXPECT_EQ(worker->target, house->id);
         } else if (row.stage == 1) {
             EXPECT_EQ(house->alpha, 255);
-            EXPECT_EQ(house->operation.state, 4);
+            EXPECT_EQ(house->operation.state, Game::OperationState::Arrived);
         } else if (row.stage == 2) {
             EXPECT_FALSE(Blocked(600, 400)) << "the cells freed";
             EXPECT_FALSE(house->HasFlag(Map::OBJECT_OBSTACLE));
@@ -229,7 +230,7 @@ TEST_F(IceHouseTest, AFrozenHouseTurnsOrdersAwayUnlessTheThawIsPaidAndTheFireBro
         EXPECT_EQ(house->TryStartOperation(true), 2);
         EXPECT_FALSE(house->closed);
         EXPECT_FALSE(house->signShown);
-        EXPECT_EQ(house->operation.state, 0);
+        EXPECT_EQ(house->operation.state, Game::OperationState::Idle);
         EXPECT_TRUE(EventsSince(0).empty());
         if (brother) {
             EXPECT_EQ(brother->waitingTargets.Count(), 0);

@@ -86,7 +86,7 @@ TEST_F(LevelOneData, TheGoldBagIsABonus)
     OrderAndArrive(bag, worker);
     EXPECT_EQ(worker->GetCargo().kind, ResourceKind::Gold);
     EXPECT_EQ(worker->GetCargo().amount, 10);
-    RunUntil([&] { return bag->operation.state == 6; }, 3000);
+    RunUntil([&] { return bag->operation.state == Game::OperationState::Finished; }, 3000);
     gMap->Update(25);
     ASSERT_NE(Last(83), nullptr);
     EXPECT_EQ(Last(83)->amount, 10);

@@ -269,10 +269,10 @@ TEST_F(MineDraw, TheCircleBobsAboveABuiltOpenMine)
     // Centre (300 + 5, 400 + 7 - 20 + 2) = (305, 389); the icon 2 pixels higher.
     EXPECT_EQ(Circle(), (std::vector<std::pair<int, int>>{{295, 384}, {295, 382}}))
         << "the empty board and the icon";
-    mine->operation.state = 5;
+    mine->operation.state = Game::OperationState::Working;
     EXPECT_EQ(Circle(), (std::vector<std::pair<int, int>>{{295, 384}, {295, 384}, {295, 382}}))
         << "board and bar while digging";
-    mine->operation.state = 0;
+    mine->operation.state = Game::OperationState::Idle;
     mine->state = BS::Broken;
     EXPECT_TRUE(Circle().empty());
     mine->state = BS::Built;

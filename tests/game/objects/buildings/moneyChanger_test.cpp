@@ -49,7 +49,7 @@ protected:
         ASSERT_EQ(worker->target, changer->id);
         worker->SetPosition(gPointF{560, 400});
         worker->ResetAction(); // at the merchant
-        Play([&] { return changer->operation.state == 0; }, 2000);
+        Play([&] { return changer->operation.state == Game::OperationState::Idle; }, 2000);
         ASSERT_EQ(worker->state, Map::PersonState::WalkingHome);
     }
     // A game-stream state whose next draw gives the idle multiplier (0..5).
@@ -98,7 +98,7 @@ TEST_F(MoneyChangerTest, TheExchangedResourceReachesTheStoreWithTheWorkerHome)
     EXPECT_EQ(mapPlayedSounds(), std::vector<std::string>{"MerchantTrade"});
     EXPECT_EQ(store.amounts[ResourceKind::Gold], 1) << "not yet";
 
-    Play([&] { return changer->operation.state == 0; }, 2000);
+    Play([&] { return changer->operation.state == Game::OperationState::Idle; }, 2000);
     EXPECT_EQ(worker->state, Map::PersonState::WalkingHome);
     EXPECT_EQ(worker->target, barn->id);
     worker->ResetAction(); // home
@@ -140,7 +140,7 @@ TEST_F(MoneyChangerTest, TheOrderNeedsAStoreAndTheCostOfKindOne)
     gResourceStore = nullptr;
     EXPECT_EQ(changer->TryStartOperation(true), 1) << "no store";
     gResourceStore = &store;
-    EXPECT_EQ(changer->operation.state, 0);
+    EXPECT_EQ(changer->operation.state, Game::OperationState::Idle);
     EXPECT_TRUE(changer->WantsWorkerFromHome());
     EXPECT_TRUE(changer->IsExchange());
     EXPECT_TRUE(changer->IsOperable());

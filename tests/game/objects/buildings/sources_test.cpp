@@ -314,8 +314,10 @@ TEST_F(Sources, IceRosesBreakThawAndAreOrderedAgain)
     EXPECT_EQ(breakMs, 350);
     EXPECT_EQ(Effects("IceHeart_blow").size(), 1u);
     Step(roses, [&] { return !roses->frozen; }, 1000);
-    EXPECT_EQ(roses->operation.state, 1) << "the workers stay: the record keeps them";
-    const int thawMs = Step(roses, [&] { return roses->operation.state == 2; }, 3000);
+    EXPECT_EQ(roses->operation.state, Game::OperationState::FinishedKept)
+        << "the workers stay: the record keeps them";
+    const int thawMs = Step(
+        roses, [&] { return roses->operation.state == Game::OperationState::Started; }, 3000);
     EXPECT_EQ(thawMs, 2400);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 0) << "the picking paid again";
     EXPECT_EQ(roses->operationTable.Time(OperationKind::GetResource), 200);

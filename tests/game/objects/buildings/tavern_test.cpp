@@ -54,7 +54,8 @@ protected:
         EXPECT_EQ(tavern->operation.workers.Count(), 1);
         const int32_t drinker = tavern->operation.FirstWorker();
         EXPECT_TRUE(tavern->OnWorkerArrived(drinker));
-        StepUntil(tavern, [&] { return tavern->operation.state == 1; });
+        StepUntil(tavern,
+                  [&] { return tavern->operation.state == Game::OperationState::FinishedKept; });
         return drinker;
     }
     void RemoveFromMap(Map::cObject* object)
@@ -108,7 +109,8 @@ TEST_F(Tavern, RequestersAreServedOneAfterTheOther)
 
     tavern->Update(25); // hand-over, then the second drink starts
     EXPECT_EQ(first->operation.givenPerson, firstDrinker);
-    EXPECT_EQ(first->operation.state, 2) << "the creature's own work, started";
+    EXPECT_EQ(first->operation.state, Game::OperationState::Started)
+        << "the creature's own work, started";
     EXPECT_EQ(tavern->drinkers.Count(), 0);
     ASSERT_EQ(tavern->served.Count(), 1);
     EXPECT_EQ(tavern->served.At(0), 61);
@@ -121,7 +123,7 @@ TEST_F(Tavern, RequestersAreServedOneAfterTheOther)
     EXPECT_EQ(second->operation.givenPerson, secondDrinker);
     EXPECT_FALSE(tavern->busy);
     EXPECT_EQ(tavern->served.Count(), 0);
-    EXPECT_EQ(tavern->operation.state, 0);
+    EXPECT_EQ(tavern->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(Tavern, DrinkLastsItsTimeWhateverTheTavernsKeys)
@@ -133,7 +135,8 @@ TEST_F(Tavern, DrinkLastsItsTimeWhateverTheTavernsKeys)
     tavern->Update(25);
     tavern->RequestWorkers();
     ASSERT_TRUE(tavern->OnWorkerArrived(tavern->operation.FirstWorker()));
-    const int ms = StepUntil(tavern, [&] { return tavern->operation.state == 1; });
+    const int ms = StepUntil(
+        tavern, [&] { return tavern->operation.state == Game::OperationState::FinishedKept; });
     EXPECT_GE(ms, 1500);
     EXPECT_LE(ms, 1575);
 }
@@ -154,7 +157,7 @@ TEST_F(Tavern, RequesterThatLeftTheMapIsSkipped)
     EXPECT_FALSE(tavern->busy) << "the waiting one is gone too";
     EXPECT_EQ(tavern->served.Count(), 0);
     EXPECT_EQ(tavern->drinkers.Count(), 0);
-    EXPECT_EQ(tavern->operation.state, 0);
+    EXPECT_EQ(tavern->operation.state, Game::OperationState::Idle);
     Map::cPerson* person = controller.GetPerson(drinker);
     ASSERT_NE(person, nullptr);
     EXPECT_EQ(person->state, Map::PersonState::Released) << "the drinker let go";

@@ -63,7 +63,9 @@ protected:
         Map::cWell* well = LoadWell(wellKeys(extra));
         store.amounts[ResourceKind::Ore] = 3;
         OrderAndArrive(well, worker);
-        Play([&] { return well->IsRepaired() && well->operation.state == 0; });
+        Play([&] {
+            return well->IsRepaired() && well->operation.state == Game::OperationState::Idle;
+        });
         EXPECT_TRUE(well->IsRepaired());
         ClearWorkers();
         recorder.events.clear();
@@ -97,7 +99,7 @@ protected:
             return -1;
         EXPECT_EQ(person->target, well->id);
         person->ResetAction(); // event 63 at the well
-        EXPECT_EQ(well->operation.state, 4);
+        EXPECT_EQ(well->operation.state, Game::OperationState::Arrived);
         Play([&] { return well->carriers.Count() == 0; }, 3000);
         return carrier;
     }
@@ -172,7 +174,7 @@ TEST_F(WellTest, TheRepairOrderNeedsTheMeansToPay)
     Map::cWell* well = LoadWell();
     store.amounts[ResourceKind::Ore] = 2;
     EXPECT_EQ(well->TryStartOperation(true), 1);
-    EXPECT_EQ(well->operation.state, 0);
+    EXPECT_EQ(well->operation.state, Game::OperationState::Idle);
     gResourceStore = nullptr;
     EXPECT_EQ(well->TryStartOperation(true), 1) << "no store";
     gResourceStore = &store;
@@ -212,7 +214,7 @@ TEST_F(WellTest, TwoFiresAreServedInOrder)
     EXPECT_EQ(well->servedFires.At(0), 40);
     EXPECT_EQ(well->waitingFires.Count(), 1);
     const Game::cOperation& run = well->operation;
-    EXPECT_EQ(run.state, 2);
+    EXPECT_EQ(run.state, Game::OperationState::Started);
     EXPECT_EQ(run.kind, OperationKind::GetResource);
     EXPECT_EQ(run.duration, 1000);
     EXPECT_EQ(run.givenPerson, -1);
@@ -243,7 +245,7 @@ TEST_F(WellTest, TwoFiresAreServedInOrder)
     EXPECT_FALSE(well->busy);
     EXPECT_EQ(well->servedFires.Count(), 0);
     EXPECT_EQ(well->waitingFires.Count(), 0);
-    EXPECT_EQ(well->operation.state, 0);
+    EXPECT_EQ(well->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(WellTest, AWaterRunJoinsTheQueueAtTheBackOrAtTheFrontForSeveralWorkers)

@@ -43,7 +43,7 @@ protected:
     void Trip(Map::cBatHeart* heart) { OrderAndArrive(heart, worker); }
     void WorkDone(Map::cBatHeart* heart)
     {
-        Play([&] { return heart->operation.state == 0; }, 2000);
+        Play([&] { return heart->operation.state == Game::OperationState::Idle; }, 2000);
         ClearWorkers();
     }
 
@@ -119,7 +119,7 @@ TEST_F(BatHeartTest, TwoFlightsOnTheirArcsThenTheThirdTripTakesItHome)
     EXPECT_EQ(heart->state, Map::BAT_HEART_RESTING);
     EXPECT_EQ(Play([&] { return heart->IsRemoved(); }, 1000), 300);
     // Its 400 ms work had not ended: the worker goes home with the heart all the same.
-    EXPECT_EQ(heart->operation.state, 6);
+    EXPECT_EQ(heart->operation.state, Game::OperationState::Finished);
     EXPECT_FALSE(heart->operation.HasWorker(worker->id));
     EXPECT_NE(worker->state, Map::PersonState::Working);
     EXPECT_EQ(worker->bagKind, Map::mapNameId("heart"));

@@ -43,7 +43,9 @@ protected:
     {
         ASSERT_TRUE(RunUntil([this] { return AllFree(); }, 30000, "the Workers free"));
         ASSERT_TRUE(Click("Wolf1")) << what;
-        ASSERT_TRUE(RunUntil([this] { return wolf->operation.state == 6; }, 30000, what));
+        ASSERT_TRUE(
+            RunUntil([this] { return wolf->operation.state == Game::OperationState::Finished; },
+                     30000, what));
         Step();
     }
     // The spider driven off: every Worker free, then the order.
@@ -76,7 +78,7 @@ TEST_F(BigCreaturesLevel, TheCrewDrivesTheSpiderOffAndTheGapOpens)
     ASSERT_TRUE(RunUntil([this] { return spider->currentAnim == Map::SPIDER_SLOT_DEATH; }, 2000,
                          "the death pose"));
     EXPECT_EQ(Now() - away, 600) << "580 ms, in 25 ms steps";
-    EXPECT_EQ(spider->operation.state, 5) << "the work time still runs";
+    EXPECT_EQ(spider->operation.state, Game::OperationState::Working) << "the work time still runs";
 
     ASSERT_TRUE(RunUntil([] { return Gone("Block1"); }, 3000, "Block1 gone"));
     const int faded = First("Block1", GameEvent::ObjectRemoved).ms - away;
@@ -84,7 +86,8 @@ TEST_F(BigCreaturesLevel, TheCrewDrivesTheSpiderOffAndTheGapOpens)
     EXPECT_LE(faded, 1050);
     EXPECT_FALSE(Blocked(510 + 171, 390)) << "the gap open";
 
-    ASSERT_TRUE(RunUntil([this] { return spider->operation.state == 0; }, 5000, "work over"));
+    ASSERT_TRUE(RunUntil([this] { return spider->operation.state == Game::OperationState::Idle; },
+                         5000, "work over"));
     Run(1000);
     EXPECT_EQ(PostedAbout("Spider1", GameEvent::DrivenAway).size(), 1u) << "once";
     EXPECT_FALSE(Gone("Spider1")) << "the dead spider stays";

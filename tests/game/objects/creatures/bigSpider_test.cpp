@@ -52,7 +52,7 @@ TEST_F(BigSpiderTest, TheWholeCrewMustBeFreeAndEverySupportPointReachable)
     EXPECT_FALSE(spider->OnClick(true)) << "one free worker of two";
     ASSERT_EQ(Heard(116).size(), 1u);
     EXPECT_EQ(spider->refusalCount, 1) << "the refusal feedback";
-    EXPECT_EQ(spider->operation.state, 0);
+    EXPECT_EQ(spider->operation.state, Game::OperationState::Idle);
 
     AddWorker(11, 320, 400);
     cBigSpider* cut = Spider("supportsAmount=2\nsupport1X=-5000\n", 31); // off the map
@@ -61,7 +61,7 @@ TEST_F(BigSpiderTest, TheWholeCrewMustBeFreeAndEverySupportPointReachable)
     EXPECT_FALSE(cut->OnClick(true));
     ASSERT_EQ(Heard(112).size(), 1u);
     EXPECT_EQ(Heard(112)[0].objectId, cut->id);
-    EXPECT_EQ(cut->operation.state, 0);
+    EXPECT_EQ(cut->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(BigSpiderTest, AQueuedOrderThatCannotReachShowsTheUnreachableSign)
@@ -89,7 +89,7 @@ TEST_F(BigSpiderTest, AnOrderTheStoreCannotPayStartsNothing)
     store.amounts = Game::cResources{{3, 1, 0, 0}};
     cBigSpider* spider = Spider("Person_Repair_Time_Food=2\n");
     EXPECT_EQ(spider->TryStartOperation(true), 1);
-    EXPECT_EQ(spider->operation.state, 0);
+    EXPECT_EQ(spider->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 1);
 
     Game::cResources cost;
@@ -144,12 +144,12 @@ TEST_F(BigSpiderTest, TheCrewsLastArrivalKillsItOnceAndThePoseHolds)
     const int toPose = Play([&] { return spider->currentAnim == Map::SPIDER_SLOT_DEATH; });
     EXPECT_EQ(toPose, 600) << "580 ms, in 25 ms steps";
     EXPECT_EQ(mapSoundCount("SpiderDie"), 1);
-    EXPECT_EQ(spider->operation.state, 5) << "the work time still runs";
+    EXPECT_EQ(spider->operation.state, Game::OperationState::Working) << "the work time still runs";
     const Core::cAnimationPlayer& death = spider->anims[Map::SPIDER_SLOT_DEATH];
     EXPECT_FALSE(death.flags & Core::ANIM_LOOP);
     EXPECT_TRUE(death.flags & Core::ANIM_STICK_ON_END);
 
-    Play([&] { return spider->operation.state == 0; });
+    Play([&] { return spider->operation.state == Game::OperationState::Idle; });
     Play([] { return false; }, 2000);
     EXPECT_EQ(Count(108), 1u) << "not again at the work's end";
     EXPECT_EQ(spider->currentAnim, Map::SPIDER_SLOT_DEATH) << "held";

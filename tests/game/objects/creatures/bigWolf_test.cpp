@@ -64,7 +64,7 @@ protected:
     void Feed(cBigWolf* wolf)
     {
         Order(wolf);
-        Play([&] { return wolf->operation.state == 0; });
+        Play([&] { return wolf->operation.state == Game::OperationState::Idle; });
         ClearWorkers();
         worker->atHome = true;
     }
@@ -86,7 +86,7 @@ TEST_F(BigWolfTest, AnOrderPausesTheHungerAndACancelLetsItRunOn)
     EXPECT_EQ(mapSoundCount("Wolf45Click"), 1);
     EXPECT_EQ(mapSoundCount("Wolf45Feed"), 1) << "at the worker's arrival";
     EXPECT_TRUE(wolf->hungerTimer.flags & Core::TIMER_PAUSED);
-    Play([&] { return wolf->operation.state == 0; });
+    Play([&] { return wolf->operation.state == Game::OperationState::Idle; });
     ClearWorkers();
     worker->atHome = true;
 
@@ -112,7 +112,7 @@ TEST_F(BigWolfTest, AnOrderPausesTheHungerAndACancelLetsItRunOn)
     Play([] { return false; }, 200);
     EXPECT_EQ(wolf->hungerTimer.value, hungry) << "paused while the feeding runs";
     wolf->CancelOperation();
-    EXPECT_EQ(wolf->operation.state, 0);
+    EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(wolf->hungerTimer.flags & Core::TIMER_PAUSED);
     mapPlayedSounds().clear();
     EXPECT_EQ(Play([&] { return wolf->stage == 0; }), 8000 - hungry) << "from where it stood";
@@ -130,7 +130,7 @@ TEST_F(BigWolfTest, AnOrderTheStoreCannotPayIsRefused)
     EXPECT_FALSE(wolf->GetOperationCost(nullptr, &missing, nullptr));
     EXPECT_EQ(missing[ResourceKind::Food], 1) << "2 wanted, 1 held";
     EXPECT_EQ(wolf->TryStartOperation(true), 1);
-    EXPECT_EQ(wolf->operation.state, 0);
+    EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(wolf->hungerTimer.flags & Core::TIMER_PAUSED);
     EXPECT_EQ(mapSoundCount("Wolf45Click"), 0);
     EXPECT_FALSE(wolf->OnClick(true));
@@ -156,8 +156,8 @@ TEST_F(BigWolfTest, EatPeriodsOfZeroDropItBackAtTheFirstUpdate)
     wolf->feedKind = OperationKind::Upgrade;
     wolf->Update(0);
     Order(wolf);
-    ASSERT_TRUE(wolf->operation.state != 0);
-    Play([&] { return wolf->operation.state == 0; });
+    ASSERT_TRUE(wolf->operation.state != Game::OperationState::Idle);
+    Play([&] { return wolf->operation.state == Game::OperationState::Idle; });
     EXPECT_EQ(wolf->stage, 2) << "stage 3 for one update only";
     EXPECT_EQ(wolf->feedKind, OperationKind::Upgrade);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_FED_IDLE);
@@ -184,7 +184,7 @@ TEST_F(BigWolfTest, TheThirdFeedingRunsTheClosingSequenceWithoutOrdersAndTheCatc
     EXPECT_FALSE(wolf->fadeTimer.IsStopped());
     EXPECT_EQ(wolf->fadeTimer.period, 1000);
     EXPECT_FALSE(wolf->WantsWorkerFromHome());
-    Play([&] { return wolf->operation.state == 0; });
+    Play([&] { return wolf->operation.state == Game::OperationState::Idle; });
     ClearWorkers();
     worker->atHome = true;
 
@@ -200,7 +200,7 @@ TEST_F(BigWolfTest, TheThirdFeedingRunsTheClosingSequenceWithoutOrdersAndTheCatc
         const int entered = wolf->stageTimer.value;
         EXPECT_EQ(wolf->currentAnim, step.slot);
         EXPECT_FALSE(wolf->OnClick(true)) << "children hidden: no orders";
-        EXPECT_EQ(wolf->operation.state, 0);
+        EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
         EXPECT_EQ(Play([&] { return wolf->stage != step.stage; }) + entered, step.ms);
     }
     EXPECT_EQ(mapSoundCount("Wolf45Fall"), 1);
@@ -223,7 +223,7 @@ TEST_F(BigWolfTest, TheThirdFeedingRunsTheClosingSequenceWithoutOrdersAndTheCatc
     const Core::cAnimationPlayer& caught = wolf->anims[Map::WOLF_SLOT_CAUGHT];
     EXPECT_FALSE(caught.flags & Core::ANIM_LOOP);
     EXPECT_TRUE(caught.flags & Core::ANIM_STICK_ON_END);
-    Play([&] { return wolf->operation.state == 0; });
+    Play([&] { return wolf->operation.state == Game::OperationState::Idle; });
     EXPECT_EQ(WolfEvents(), (std::vector<int>{250, 252, 254}));
     EXPECT_EQ(wolf->stage, 7);
     Play([] { return false; }, 2000);
@@ -279,7 +279,7 @@ TEST_F(BigWolfTest, AnIdleStatusBecomes3WhenTheOperationIsNotAllowed)
     refusing->supports[0] = gPoint{0, 30};
     gMap->AddObject(refusing);
     EXPECT_EQ(refusing->GetOperationStatus(), 3);
-    refusing->operation.state = 5;
+    refusing->operation.state = Game::OperationState::Working;
     EXPECT_EQ(refusing->GetOperationStatus(), 4) << "other answers stay";
 }
 

@@ -123,7 +123,7 @@ TEST_F(BuildersTest, TheMainBuilderRefusesUntilRosesComeAndHisHintTakesOneCount)
     EXPECT_STREQ(main->GetHint(), "%s: bring 1 roses, %d%%") << "only the first %d takes it";
     EXPECT_FALSE(main->OnClick(true));
     EXPECT_EQ(main->refusalCount, 1);
-    EXPECT_EQ(main->operation.state, 0);
+    EXPECT_EQ(main->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 30);
 
     gamePostEvent(GameEvent::RosesBroughtHome, [](Game::cEvent&) {});
@@ -153,7 +153,7 @@ TEST_F(BuildersTest, AllInHeWorksThenCallsTheBuildersAndIdlesForEver)
     EXPECT_TRUE(main->closed);
     EXPECT_FALSE(main->IsOperable());
     EXPECT_EQ(mapSoundCount("Mainbuilder"), 1);
-    Play([&] { return main->operation.state == 5; }, 500);
+    Play([&] { return main->operation.state == Game::OperationState::Working; }, 500);
     EXPECT_STREQ(main->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
 
     Play([&] { return !Heard(157).empty(); }, 2000);

@@ -149,7 +149,7 @@ TEST_F(CastleChainsDrumsTest, TheCastleIsRepairedWaitsForRosesAndIsFinished)
         castle->RequestWorkers();
         EXPECT_EQ(worker->bagKind, s.bag) << "the carried item";
         worker->ResetAction(); // event 63 at the castle
-        ASSERT_EQ(castle->operation.state, 4);
+        ASSERT_EQ(castle->operation.state, Game::OperationState::Arrived);
         EXPECT_EQ(castle->operation.kind, s.kind);
         EXPECT_EQ(castle->operation.walkAction, s.walkAction);
         EXPECT_EQ(castle->operation.workAction, 7);
@@ -171,7 +171,7 @@ TEST_F(CastleChainsDrumsTest, TheCastleIsRepairedWaitsForRosesAndIsFinished)
         if (s.stage == Map::CASTLE_RUIN) {
             EXPECT_LE(castle->alpha, 255 - 6 * 36) << "seven steps over the work";
         }
-        Play([&] { return castle->operation.state == 0; }, 1000);
+        Play([&] { return castle->operation.state == Game::OperationState::Idle; }, 1000);
         ClearWorkers();
     }
     EXPECT_EQ(castle->currentAnim, Map::CASTLE_SLOT_FINISHED);
@@ -217,7 +217,7 @@ TEST_F(CastleChainsDrumsTest, TheCastleRefusesWhileRosesAreMissingAndCountsThemI
         EXPECT_EQ(castle->TryStartOperation(true), 1);
         EXPECT_FALSE(castle->OnClick(true));
         EXPECT_EQ(castle->refusalCount, refusals + 1) << "the refusal feedback";
-        EXPECT_EQ(castle->operation.state, 0);
+        EXPECT_EQ(castle->operation.state, Game::OperationState::Idle);
         Post(198);
     }
     EXPECT_EQ(castle->GetHint(), nullptr) << "none missing";
@@ -237,7 +237,7 @@ TEST_F(CastleChainsDrumsTest, AnUnpaidCastleOrderIsRefused)
     EXPECT_FALSE(castle->GetOperationCost(nullptr, &missing, nullptr));
     EXPECT_EQ(missing[1], 2) << "the whole cost before a click";
     EXPECT_FALSE(castle->OnClick(true));
-    EXPECT_EQ(castle->operation.state, 0);
+    EXPECT_EQ(castle->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(castle->TryStartOperation(true), 1);
 }
 

@@ -52,7 +52,7 @@ TEST_F(CreatureKitTest, OrderPolicyAnswersAsTheTableSays)
         SCOPED_TRACE(c.what);
         NotingSubject* subject = Subject(id++);
         if (c.busy)
-            subject->operation.state = 4;
+            subject->operation.state = Game::OperationState::Arrived;
         store.amounts = Game::cResources{{0, c.foodHeld, 0, 0}};
         gResourceStore = c.store ? &store : nullptr;
         const int answer = creatureTryStartOrder(*subject, c.byPlayer, OperationKind::Repair, 23,
@@ -60,14 +60,15 @@ TEST_F(CreatureKitTest, OrderPolicyAnswersAsTheTableSays)
         gResourceStore = &store;
         EXPECT_EQ(answer, c.answer);
         if (c.started) {
-            EXPECT_EQ(subject->operation.state, 2);
+            EXPECT_EQ(subject->operation.state, Game::OperationState::Started);
             EXPECT_EQ(subject->operation.kind, OperationKind::Repair);
             EXPECT_EQ(subject->operation.walkAction, 23);
             EXPECT_EQ(subject->operation.workAction, 25);
             EXPECT_EQ(subject->operation.releaseMode, 2);
             EXPECT_EQ(store.amounts[ResourceKind::Food], 0) << "paid";
         } else {
-            EXPECT_EQ(subject->operation.state, c.busy ? 4 : 0);
+            EXPECT_EQ(subject->operation.state,
+                      c.busy ? Game::OperationState::Arrived : Game::OperationState::Idle);
             EXPECT_EQ(subject->operation.walkAction, 0) << "the triple is left alone";
             EXPECT_EQ(store.amounts[ResourceKind::Food], c.foodHeld) << "nothing paid";
         }
@@ -83,7 +84,7 @@ TEST_F(CreatureKitTest, HandOverStartsWithThePersonUnpaidAtTheFrontOnce)
     queue.Add(50, false, false);
 
     EXPECT_TRUE(creatureHandOver(*subject, worker->id, OperationKind::Repair, 23, 25, 2));
-    EXPECT_EQ(subject->operation.state, 2);
+    EXPECT_EQ(subject->operation.state, Game::OperationState::Started);
     EXPECT_EQ(subject->operation.givenPerson, worker->id);
     EXPECT_EQ(subject->operation.kind, OperationKind::Repair);
     EXPECT_EQ(subject->operation.duration, 600) << "1200 ms at speed 2";

@@ -175,7 +175,7 @@ TEST_F(Dragon23Test, TheCostFollowsTheStage)
     dragon->stage = 0;
     store.amounts = Game::cResources{{0, 1, 0, 0}};
     EXPECT_EQ(dragon->TryStartOperation(true), 1) << "unpayable";
-    EXPECT_EQ(dragon->operation.state, 0);
+    EXPECT_EQ(dragon->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(Dragon23Test, TheEggsCarrierIsTakenUnpaidAtTheFrontAndABusyDragonIsQueuedOnce)
@@ -183,7 +183,7 @@ TEST_F(Dragon23Test, TheEggsCarrierIsTakenUnpaidAtTheFrontAndABusyDragonIsQueued
     Map::cDragon23* dragon = Dragon();
     queue.Add(50, false, false);
     dragon->TakeWorkerFromEgg(worker->id);
-    EXPECT_EQ(dragon->operation.state, 2);
+    EXPECT_EQ(dragon->operation.state, Game::OperationState::Started);
     EXPECT_EQ(dragon->operation.givenPerson, worker->id);
     EXPECT_EQ(dragon->operation.kind, OperationKind::Repair);
     EXPECT_EQ(dragon->operation.walkAction, 3);

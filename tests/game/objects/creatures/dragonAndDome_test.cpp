@@ -137,7 +137,7 @@ TEST_F(DragonAndDomeTest, TheDragonIdlesAndHintsByItsState)
         EXPECT_EQ(dragon->TryStartOperation(true), 2);
         EXPECT_FALSE(dragon->OnClick(true));
         EXPECT_EQ(dragon->refusalCount, 0);
-        EXPECT_EQ(dragon->operation.state, 0);
+        EXPECT_EQ(dragon->operation.state, Game::OperationState::Idle);
         EXPECT_TRUE(dragon->GetOperationCost(nullptr, nullptr, nullptr));
     }
 }

@@ -73,7 +73,7 @@ TEST_F(DragonEggTest, TheCarrierIsHandedToTheDragonAndTheEggFadesAndLeaves)
     EXPECT_FALSE(egg->operation.deliver);
 
     const int eggId = egg->id;
-    Play([&] { return dragon->operation.state != 0; }, 3000);
+    Play([&] { return dragon->operation.state != Game::OperationState::Idle; }, 3000);
     EXPECT_EQ(dragon->operation.givenPerson, worker->id) << "the same Worker";
     EXPECT_EQ(dragon->operation.kind, OperationKind::Repair);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 8) << "nothing paid for the dragon";
@@ -126,7 +126,8 @@ TEST_F(DragonEggTest, HintAndCost)
         }
         EXPECT_EQ(get, nullptr);
         EXPECT_EQ(egg->TryStartOperation(true), c.answer);
-        EXPECT_EQ(egg->operation.state, c.answer == 0 ? 2 : 0);
+        EXPECT_EQ(egg->operation.state,
+                  c.answer == 0 ? Game::OperationState::Started : Game::OperationState::Idle);
     }
 }
 

@@ -96,7 +96,8 @@ TEST_F(ErrandsLevel, TheErrandsTheWitchTheWolfAndTheBuilderAreDoneAndTheMonksRej
     const int food = Amount(ResourceKind::Food);
     RunErrand("Redhood16");
     EXPECT_EQ(Amount(ResourceKind::Food), food - 3) << "Ragnar's errand costs 3 Food";
-    ASSERT_TRUE(RunUntil([&] { return girl16->closed; }, 10000, "the girl done")) << girl16->operation.state;
+    ASSERT_TRUE(RunUntil([&] { return girl16->closed; }, 10000, "the girl done"))
+        << static_cast<int>(girl16->operation.state);
 
     RunErrand("Monk1");
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::MonksTalked).empty(); }, 1000,

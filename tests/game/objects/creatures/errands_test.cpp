@@ -48,8 +48,8 @@ protected:
     void RunErrand(Map::cSubjectObject* subject, Map::cPerson* person)
     {
         OrderAndArrive(subject, person);
-        Play([&] { return subject->operation.state == 6; });
-        ASSERT_EQ(subject->operation.state, 6);
+        Play([&] { return subject->operation.state == Game::OperationState::Finished; });
+        ASSERT_EQ(subject->operation.state, Game::OperationState::Finished);
     }
     static void ExpectTriple(const Map::cSubjectObject& s, int walk, int work, int release, int kind)
     {
@@ -90,7 +90,7 @@ protected:
         EXPECT_EQ(Posted({arrivalEvent, 20}), (std::vector<int>{arrivalEvent, 20}));
         EXPECT_EQ(DialogsShown(), std::vector<int>{dialog});
         EXPECT_TRUE(Heard(27).empty());
-        Play([&] { return character->operation.state == 6; });
+        Play([&] { return character->operation.state == Game::OperationState::Finished; });
         ExpectCompleted(*character, nameOnly);
     }
 };
@@ -118,7 +118,7 @@ TEST_F(ErrandsTest, AnErrandThatCannotBePaidChangesNothing)
         else
             character = Character<cMonk>("Scene1", type, costs);
         EXPECT_EQ(character->TryStartOperation(true), 1);
-        EXPECT_EQ(character->operation.state, 0);
+        EXPECT_EQ(character->operation.state, Game::OperationState::Idle);
         EXPECT_FALSE(character->signShown) << "no yes sign over nothing";
         EXPECT_TRUE(character->HasFlag(Map::OBJECT_CLICKABLE));
         EXPECT_EQ(store.amounts[ResourceKind::Food], 10);
@@ -182,7 +182,7 @@ TEST_F(ErrandsTest, TheSecondGirlsFirstErrandCallsRagnar)
 
     ClearWorkers();
     EXPECT_EQ(girl->TryStartOperation(true), 1) << "no Ragnar yet";
-    EXPECT_EQ(girl->operation.state, 0);
+    EXPECT_EQ(girl->operation.state, Game::OperationState::Idle);
 
     Map::cPerson* ragnar = AddWorker(11, 600, 460, false, "Ragnar");
     recorder.events.clear();
@@ -214,7 +214,7 @@ TEST_F(ErrandsTest, TheMonksErrandPaysAndShowsKindTwo)
     EXPECT_TRUE(monk->operation.deliver);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 1);
     EXPECT_TRUE(monk->closed) << "closed at the arrival";
-    Play([&] { return monk->operation.state == 6; });
+    Play([&] { return monk->operation.state == Game::OperationState::Finished; });
     ExpectCompleted(*monk, true);
     EXPECT_TRUE(Heard(230).empty());
     Play([&] { return !Heard(230).empty(); }, 25);
@@ -288,7 +288,7 @@ TEST_F(ErrandsTest, TheDeerIsOrderedOnlyWhileSick)
     EXPECT_EQ(hit->layer, 3);
     EXPECT_LE(hit->lifetime, 0);
 
-    Play([&] { return deer->operation.state == 6; });
+    Play([&] { return deer->operation.state == Game::OperationState::Finished; });
     ExpectCompleted(*deer, false);
     EXPECT_EQ(deer->stage, Map::SICKANIMAL_HEALING);
     EXPECT_EQ(deer->currentAnim, Map::SICKANIMAL_SLOT_HEALING);
@@ -298,9 +298,9 @@ TEST_F(ErrandsTest, TheDeerIsOrderedOnlyWhileSick)
 
     ClearWorkers();
     deer->closed = false;
-    deer->operation.state = 0;
+    deer->operation.state = Game::OperationState::Idle;
     EXPECT_EQ(deer->TryStartOperation(true), 2) << "healed: nothing starts";
-    EXPECT_EQ(deer->operation.state, 0);
+    EXPECT_EQ(deer->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(ErrandsTest, TheDeerIdlesSickThenHealed)

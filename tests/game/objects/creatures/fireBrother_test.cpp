@@ -129,7 +129,7 @@ TEST_F(FireBrotherTest, HeGesturesAfterALoggedWaitAndRefusesEveryClick)
 
     EXPECT_FALSE(brother->OnClick(true));
     EXPECT_FALSE(brother->OnClick(false));
-    EXPECT_EQ(brother->operation.state, 0);
+    EXPECT_EQ(brother->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(brother->CanCancelByClick());
     EXPECT_EQ(brother->TryStartOperation(true), 2);
     EXPECT_FALSE(brother->IsOperable());
@@ -167,9 +167,13 @@ TEST_F(FireBrotherTest, HeCallsAWorkerLetsItTakeFireAndHandsItToTheTarget)
         std::function<void()> check;
     };
     const Step steps[] = {
-        {"asked", [&] { brother->AddTarget(target); brother->Update(25); },
+        {"asked",
          [&] {
-             EXPECT_EQ(brother->operation.state, 2);
+             brother->AddTarget(target);
+             brother->Update(25);
+         },
+         [&] {
+             EXPECT_EQ(brother->operation.state, Game::OperationState::Started);
              EXPECT_EQ(brother->operation.givenPerson, -1);
              EXPECT_EQ(brother->operation.kind, OperationKind::GetResource);
              EXPECT_EQ(brother->operation.duration, 1000);
@@ -183,8 +187,7 @@ TEST_F(FireBrotherTest, HeCallsAWorkerLetsItTakeFireAndHandsItToTheTarget)
              EXPECT_TRUE(brother->busy);
              EXPECT_EQ(brother->servedTargets.Count(), 1);
          }},
-        {"the Worker arrives",
-         [&] { Run([&] { return brother->operation.arrivedWorkers == 1; }); },
+        {"the Worker arrives", [&] { Run([&] { return brother->operation.arrivedWorkers == 1; }); },
          [&] {
              EXPECT_EQ(brother->currentAnim, Map::BROTHER_SLOT_CAST);
              EXPECT_EQ(brother->gestureEndTimer.period, 600);
@@ -194,7 +197,7 @@ TEST_F(FireBrotherTest, HeCallsAWorkerLetsItTakeFireAndHandsItToTheTarget)
          }},
         {"the fire taken", [&] { Run([&] { return !brother->busy; }, 3000); },
          [&] {
-             EXPECT_EQ(brother->operation.state, 0);
+             EXPECT_EQ(brother->operation.state, Game::OperationState::Idle);
              EXPECT_EQ(brother->servedTargets.Count(), 0);
              EXPECT_EQ(brother->arrivedWorkers.Count(), 0);
              EXPECT_EQ(target->operation.givenPerson, person->id);
@@ -281,7 +284,7 @@ TEST_F(FireBrotherTest, ADialogBrotherIsOrderedByTheClickAndThenServes)
     EXPECT_EQ(brother->workerKindId, Map::mapNameId("Worker"));
     EXPECT_FALSE(brother->OnClick(true));
 
-    Run([&] { return brother->operation.state == 0; }, 5000);
+    Run([&] { return brother->operation.state == Game::OperationState::Idle; }, 5000);
     Map::cIndirectSubjectObject* target = Target(40, 700);
     ASSERT_TRUE(brother->CanAct());
     brother->AddTarget(target);

@@ -172,7 +172,7 @@ TEST_F(GiantsTest, TheWorkersTakeDrivesTheGiantOffAndItStays)
 
     Play([] { return false; }, 4000);
     EXPECT_EQ(giant->currentAnim, Map::GIANT20_SLOT_GONE) << "the pounding never resumes";
-    EXPECT_EQ(giant->operation.state, 0) << "the take is over";
+    EXPECT_EQ(giant->operation.state, Game::OperationState::Idle) << "the take is over";
     EXPECT_FALSE(giant->IsRemoved());
     EXPECT_TRUE(PostedAbout(30, {25}).empty());
     EXPECT_EQ(Heard(229).size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(GiantsTest, TheFoodsOrderAndItsCostFollowKindTwo)
     store.amounts = Game::cResources{{3, 3, 0, 0}};
     EXPECT_FALSE(food->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(food->TryStartOperation(true), 1);
-    EXPECT_EQ(food->operation.state, 0);
+    EXPECT_EQ(food->operation.state, Game::OperationState::Idle);
 
     store.amounts = Game::cResources{{3, 5, 0, 0}};
     ASSERT_TRUE(food->OnClick(true));
@@ -215,10 +215,10 @@ TEST_F(GiantsTest, TheCookHidesTheChildrenAndNoFurtherOrderStarts)
     EXPECT_EQ(mapSoundCount("GiantFoodWork"), 1);
     EXPECT_TRUE(food->closed);
     EXPECT_TRUE(child->IsHidden());
-    Play([&] { return food->operation.state == 6; });
+    Play([&] { return food->operation.state == Game::OperationState::Finished; });
     Step();
     EXPECT_FALSE(food->OnClick(true)) << "closed";
-    EXPECT_EQ(food->operation.state, 0);
+    EXPECT_EQ(food->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(GiantsTest, TheCookedFoodFliesToTheGiantAndCallsTheGiants)
@@ -232,7 +232,7 @@ TEST_F(GiantsTest, TheCookedFoodFliesToTheGiantAndCallsTheGiants)
     target->SetName("Giant281");
     gMap->AddObject(target);
     Cook(food);
-    Play([&] { return food->operation.state == 6; });
+    Play([&] { return food->operation.state == Game::OperationState::Finished; });
     ASSERT_EQ(Heard(27).size(), 1u);
     EXPECT_EQ(Heard(27)[0].nameId, food->nameId);
 
@@ -280,7 +280,7 @@ TEST_F(GiantsTest, WithoutATargetOrAFlyingEffectNoFlightStartsButTheGiantsAreCal
             food->effects[1] = new FxManager::cSimplePyro("MushroomBurnout");
         }
         Cook(food);
-        Play([&] { return food->operation.state == 6; });
+        Play([&] { return food->operation.state == Game::OperationState::Finished; });
         Step();
         if (auto* flight = dynamic_cast<FxManager::cBezierPyro*>(food->effects[1])) {
             EXPECT_FALSE(flight->IsFlying()) << "no Giant281";

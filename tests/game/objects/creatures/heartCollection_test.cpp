@@ -31,8 +31,9 @@ protected:
         EXPECT_TRUE(subject->StartOperation(OperationKind::Repair));
         subject->RequestWorkers();
         worker->ResetAction();
-        RunUntil([&] { return subject->operation.state == 1; }, 2000);
-        EXPECT_EQ(subject->operation.state, 1);
+        RunUntil([&] { return subject->operation.state == Game::OperationState::FinishedKept; },
+                 2000);
+        EXPECT_EQ(subject->operation.state, Game::OperationState::FinishedKept);
         EXPECT_TRUE(subject->operation.HasWorker(worker->id));
         return subject;
     }
@@ -122,12 +123,12 @@ TEST_F(HeartCollectionTest, TheSecondOrderReleasesTheKeptWorkersAndQueuesByTheRu
         EXPECT_EQ(subject->operationTable.Time(OperationKind::GetResource),
                   c.timeMs >= 0 ? c.timeMs : 1000);
         if (c.started) {
-            EXPECT_EQ(subject->operation.state, 2);
+            EXPECT_EQ(subject->operation.state, Game::OperationState::Started);
             EXPECT_EQ(subject->operation.kind, OperationKind::GetResource);
             EXPECT_EQ(subject->operation.duration, c.duration);
             EXPECT_EQ(store.amounts[ResourceKind::Gold], c.gold - 2) << "the cost reserved";
         } else {
-            EXPECT_EQ(subject->operation.state, 0);
+            EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
             EXPECT_EQ(store.amounts[ResourceKind::Gold], c.gold);
         }
         ASSERT_EQ(queue.Count(), 2) << "queued once in any case";

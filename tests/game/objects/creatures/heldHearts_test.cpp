@@ -215,7 +215,7 @@ TEST_F(HeldHeartTest, ACagedTryThatCannotBePaidIsRefused)
     cage->operationTable.costs[OperationKind::Repair] = Game::cResources{{0, 5, 0, 0}};
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_EQ(cage->TryStartOperation(true), 1);
-    EXPECT_EQ(cage->operation.state, 0);
+    EXPECT_EQ(cage->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 2);
 }
 
@@ -230,7 +230,7 @@ TEST_F(HeldHeartTest, WithoutTheKeyAChestTryPosts94AndOpensNothing)
     EXPECT_EQ(chest->operation.kind, OperationKind::Repair);
     EXPECT_FALSE(chest->operation.workersStay);
     EXPECT_EQ(Posted({94}).size(), 1u);
-    Play([&] { return chest->operation.state == 0; }, 2000);
+    Play([&] { return chest->operation.state == Game::OperationState::Idle; }, 2000);
     EXPECT_TRUE(chest->shut);
     EXPECT_TRUE(Blocked(600, 400));
     EXPECT_EQ(worker->state, Map::PersonState::Released);
@@ -240,7 +240,7 @@ TEST_F(HeldHeartTest, WithoutTheKeyAChestTryPosts94AndOpensNothing)
     chest->operationTable.costs[OperationKind::Repair] = Game::cResources{{0, 5, 0, 0}};
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_EQ(chest->TryStartOperation(true), 1);
-    EXPECT_EQ(chest->operation.state, 0);
+    EXPECT_EQ(chest->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(HeldHeartTest, TheChestsBlockedHintOnlyOnceOrdered)
@@ -295,7 +295,7 @@ TEST_F(HeldHeartTest, TheKeyOpensTheChestAndItCollectsWhenTheOpeningWorkHasEnded
         ms += Play(
             [&] {
                 return chest->operation.kind == OperationKind::GetResource &&
-                       chest->operation.state == 2;
+                       chest->operation.state == Game::OperationState::Started;
             },
             5000);
         EXPECT_EQ(ms, c.collectAfter);
@@ -356,7 +356,7 @@ TEST_F(HeldHeartTest, TheIceIsBrokenThawedAndTheHeartCollectedByItself)
         EXPECT_EQ(ice->operation.releaseMode, 1);
         EXPECT_TRUE(ice->operation.workersStay);
         Arrive(ice, crew);
-        ASSERT_EQ(ice->operation.state, 4);
+        ASSERT_EQ(ice->operation.state, Game::OperationState::Arrived);
 
         EXPECT_EQ(Play([&] { return ice->currentAnim == 1; }, 1000), 350);
         EXPECT_FALSE(Blocked(500, 300));
@@ -364,7 +364,8 @@ TEST_F(HeldHeartTest, TheIceIsBrokenThawedAndTheHeartCollectedByItself)
         EXPECT_TRUE(ice->frozen) << "until the work ends";
         Play([&] { return !ice->frozen; }, 2000);
         EXPECT_FALSE(ice->IsOperable());
-        EXPECT_EQ(Play([&] { return ice->operation.state == 2; }, 3000), 2375)
+        EXPECT_EQ(Play([&] { return ice->operation.state == Game::OperationState::Started; }, 3000),
+                  2375)
             << "2400 ms; the update that started the wait counted 25 ms";
         for (Map::cPerson* person : crew)
             EXPECT_EQ(person->state, Map::PersonState::Released);

@@ -53,7 +53,7 @@ protected:
     {
         ClearWorkers();
         OrderAndArrive(cave, worker);
-        Play([&] { return cave->operation.state == 6; }, 10000);
+        Play([&] { return cave->operation.state == Game::OperationState::Finished; }, 10000);
         // The record steps to state 1 first (its kept workers' idle draws), then the lottery
         // draws from the state given in the cave's update.
         cave->operation.Update(25);
@@ -99,7 +99,7 @@ TEST_F(KeyCaveTest, TheGateOpensThenTheSearchStartsByItselfAtTheFront)
     EXPECT_EQ(Map::cCaveWithKey::sKeyCaveCount, 1);
     EXPECT_FALSE(cave->holdsKey);
     EXPECT_EQ(worker->state, Map::PersonState::Released);
-    EXPECT_EQ(cave->operation.state, 2);
+    EXPECT_EQ(cave->operation.state, Game::OperationState::Started);
     EXPECT_EQ(cave->operation.kind, OperationKind::GetResource);
     EXPECT_EQ(cave->operation.walkAction, 2);
     EXPECT_EQ(cave->operation.workAction, 0);

@@ -63,7 +63,7 @@ protected:
     int DoorWork(Map::cKeyDoor* door)
     {
         door->RequestWorkers();
-        EXPECT_EQ(door->operation.state, 3);
+        EXPECT_EQ(door->operation.state, Game::OperationState::Walking);
         worker->ResetAction();
         glows = Effects("GateGlow");
         const int ms = Play([&] { return !door->busy; }, 2000);
@@ -111,7 +111,7 @@ TEST_F(KeyDoorTest, ThePickUpKeepsItsWorkerThenReportsAndFreesItsCells)
     EXPECT_TRUE(blocked());
 
     Play([&] { return part->carrying; }, 2000);
-    EXPECT_EQ(part->operation.state, 1) << "the worker is kept";
+    EXPECT_EQ(part->operation.state, Game::OperationState::FinishedKept) << "the worker is kept";
     EXPECT_TRUE(part->operation.HasWorker(worker->id));
     EXPECT_EQ(Posted({26, 96}), (std::vector<int>{26, 26, 26, 96}));
     std::vector<int32_t> names;
@@ -149,9 +149,9 @@ TEST_F(KeyDoorTest, TheCarrierIsHandedToTheDoorAndFurtherPartsWaitWhileItIsBusy)
     Play([&] { return door->busy; }, 100);
     ASSERT_TRUE(door->busy);
     EXPECT_FALSE(first->carrying);
-    EXPECT_EQ(first->operation.state, 0);
+    EXPECT_EQ(first->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(first->operation.workers.Count(), 0);
-    EXPECT_EQ(door->operation.state, 2);
+    EXPECT_EQ(door->operation.state, Game::OperationState::Started);
     EXPECT_EQ(door->operation.givenPerson, worker->id);
     EXPECT_EQ(door->operation.kind, OperationKind::Repair);
     EXPECT_EQ(door->operation.walkAction, 3);
@@ -179,7 +179,7 @@ TEST_F(KeyDoorTest, TheCarrierIsHandedToTheDoorAndFurtherPartsWaitWhileItIsBusy)
     Play([&] { return !second->carrying; }, 2000);
     EXPECT_FALSE(second->carrying);
     EXPECT_TRUE(door->busy);
-    EXPECT_EQ(door->operation.state, 2);
+    EXPECT_EQ(door->operation.state, Game::OperationState::Started);
     EXPECT_EQ(door->operation.givenPerson, secondCarrier->id);
 }
 
@@ -224,17 +224,17 @@ TEST_F(KeyDoorTest, TheDoorsClickCheckStartsNothing)
 {
     Map::cKeyDoor* door = Door();
     EXPECT_EQ(door->TryStartOperation(true), 2) << "idle";
-    EXPECT_EQ(door->operation.state, 0);
-    door->operation.state = 5;
+    EXPECT_EQ(door->operation.state, Game::OperationState::Idle);
+    door->operation.state = Game::OperationState::Working;
     EXPECT_EQ(door->TryStartOperation(true), 1) << "busy";
-    door->operation.state = 0;
+    door->operation.state = Game::OperationState::Idle;
     worker->state = Map::PersonState::Working;
     EXPECT_EQ(door->TryStartOperation(true), 2) << "its only Worker busy elsewhere still counts";
     worker->state = Map::PersonState::Free;
     worker->Remove();
     controller.roster.Clear();
     EXPECT_EQ(door->TryStartOperation(true), 1) << "no Worker on the level in the Normal mode";
-    EXPECT_EQ(door->operation.state, 0);
+    EXPECT_EQ(door->operation.state, Game::OperationState::Idle);
     const char* title = "x";
     const char* spend = nullptr;
     const char* get = "x";
@@ -302,7 +302,7 @@ TEST_F(ChestTest, OpenedByOneKeptWorkThenEmptiedByAShortOneAtTheFront)
     const int waited = Play(
         [&] {
             return chest->operation.kind == OperationKind::GetResource &&
-                   chest->operation.state == 2;
+                   chest->operation.state == Game::OperationState::Started;
         },
         3000);
     EXPECT_EQ(waited, 1975) << "2000 ms; the update that started the timer counted 25 ms";
@@ -340,7 +340,7 @@ TEST_F(ChestTest, AnOpeningWorkShorterThanTheDelayEndsItAndLetsItsWorkersGo)
     Play([&] { return chest->stage == 3; }, 1000);
     EXPECT_EQ(chest->stage, 3);
     EXPECT_EQ(Posted({90}).size(), 1u);
-    EXPECT_EQ(chest->operation.state, 0) << "the record idle";
+    EXPECT_EQ(chest->operation.state, Game::OperationState::Idle) << "the record idle";
     EXPECT_EQ(chest->operation.workers.Count(), 0);
     EXPECT_EQ(worker->state, Map::PersonState::Released);
     EXPECT_FALSE(Blocked()) << "its cells freed";

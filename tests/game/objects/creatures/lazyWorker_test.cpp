@@ -54,8 +54,8 @@ protected:
     void Rouse(Map::cLazyWorker* lazy)
     {
         OrderAndArrive(lazy, worker);
-        Play([&] { return lazy->operation.state == 1; }, 2000);
-        ASSERT_EQ(lazy->operation.state, 1);
+        Play([&] { return lazy->operation.state == Game::OperationState::FinishedKept; }, 2000);
+        ASSERT_EQ(lazy->operation.state, Game::OperationState::FinishedKept);
     }
     // Steps until the slot shows; the ms run.
     int UntilSlot(Map::cLazyWorker* lazy, int slot, int limit = 5000)
@@ -117,7 +117,7 @@ TEST_F(LazyWorkerTest, TheCompletedOrderWakesHimAndReleasesTheWorkers3500msLater
     ms += Play([] { return false; }, kLazyTestStandMs);
     EXPECT_EQ(lazy->currentAnim, Map::LAZY_SLOT_STANDING_UP) << "no target: he stays standing";
     EXPECT_TRUE(lazy->operation.HasWorker(worker->id));
-    ms += Play([&] { return lazy->operation.state == 0; }, 3000);
+    ms += Play([&] { return lazy->operation.state == Game::OperationState::Idle; }, 3000);
     EXPECT_EQ(ms, 3500);
     EXPECT_EQ(lazy->operation.workers.Count(), 0);
     EXPECT_NE(worker->state, Map::PersonState::Working) << "sent on";
@@ -133,9 +133,10 @@ TEST_F(LazyWorkerTest, Event223WakesHimAndAWorkEndingAfterItStillReleasesTheWork
     gamePostEvent(GameEvent::RagnarRousesWorker);
     EXPECT_EQ(lazy->currentAnim, Map::LAZY_SLOT_REACTION);
     // The 400 ms work ends while he reacts: the slot stays, the release timer starts.
-    int ms = Play([&] { return lazy->operation.state == 6; }, 2000);
+    int ms = Play([&] { return lazy->operation.state == Game::OperationState::Finished; }, 2000);
     EXPECT_EQ(lazy->currentAnim, Map::LAZY_SLOT_REACTION);
-    const int sinceWorkEnd = Play([&] { return lazy->operation.state == 0; }, 5000);
+    const int sinceWorkEnd =
+        Play([&] { return lazy->operation.state == Game::OperationState::Idle; }, 5000);
     EXPECT_EQ(sinceWorkEnd, 3500);
     EXPECT_EQ(lazy->operation.workers.Count(), 0) << "the kept Workers let go";
     ms += sinceWorkEnd;
@@ -174,8 +175,8 @@ TEST_F(LazyWorkerTest, ArrivingBeforeTheReleaseHeLetsTheKeptWorkersGo)
     lazy->operationTable.times[OperationKind::GetResource] = 2500;
     OrderAndArrive(lazy, worker);
     gamePostEvent(GameEvent::RagnarRousesWorker); // up and walking before the work ends
-    Play([&] { return lazy->operation.state == 1; }, 3000);
-    ASSERT_EQ(lazy->operation.state, 1);
+    Play([&] { return lazy->operation.state == Game::OperationState::FinishedKept; }, 3000);
+    ASSERT_EQ(lazy->operation.state, Game::OperationState::FinishedKept);
     ASSERT_EQ(lazy->stage, Map::LAZY_WALKING);
     const int sentHome = Count(64);
     Play([] { return gMap->FindById(50) == nullptr; }, 3400);

@@ -48,7 +48,7 @@ TEST_F(MainBuilder21Test, BeforeTheGiantIsGoneAClickPointsAtItAndCostsNothing)
     EXPECT_TRUE(builder->WantsWorkerFromHome()) << "only workers out on the map";
     EXPECT_EQ(builder->TryStartOperation(true), 1);
     EXPECT_TRUE(giant->HasFlag(Map::OBJECT_HIGHLIGHTED));
-    EXPECT_EQ(builder->operation.state, 0);
+    EXPECT_EQ(builder->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 10);
     EXPECT_STREQ(builder->GetHint(), "#DRIVE_AWAY_GIANT_FIRST") << "no text: the key";
     Game::cResources cost{{1, 1, 1, 1}};
@@ -90,7 +90,7 @@ TEST_F(MainBuilder21Test, TheWorkedBuilderCallsTheBuildersAfterSlotTwo)
     EXPECT_FALSE(builder->IsOperable());
     EXPECT_EQ(mapSoundCount("Mainbuilder"), 1);
 
-    Play([&] { return builder->operation.state == 5; }, 100);
+    Play([&] { return builder->operation.state == Game::OperationState::Working; }, 100);
     builder->clicked = true;
     EXPECT_STREQ(builder->GetBlockedHint(), "#OBJECT_HINT_REPAIR") << "while working";
     EXPECT_TRUE(Heard(157).empty());

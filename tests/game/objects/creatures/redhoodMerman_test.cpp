@@ -108,8 +108,8 @@ TEST_F(RedhoodMermanTest, EachGathererDeliversOnAFreeRecordAndTheFourthBringsHer
         Gathered(gatherer->id);
         // The first idle record: the earlier deliveries have ended.
         Game::cOperation& record = redhood->deliveries[0];
-        ASSERT_EQ(record.state, 3) << "its gatherer assigned";
-        EXPECT_EQ(redhood->deliveries[1].state, 0);
+        ASSERT_EQ(record.state, Game::OperationState::Walking) << "its gatherer assigned";
+        EXPECT_EQ(redhood->deliveries[1].state, Game::OperationState::Idle);
         EXPECT_EQ(gatherer->target, redhood->id);
         EXPECT_EQ(record.kind, OperationKind::GetResource);
         EXPECT_EQ(record.duration, 1200);
@@ -118,7 +118,7 @@ TEST_F(RedhoodMermanTest, EachGathererDeliversOnAFreeRecordAndTheFourthBringsHer
         EXPECT_EQ(record.workAction, 16);
         EXPECT_EQ(record.releaseMode, 1);
         gatherer->ResetAction(); // event 63 at the red hood
-        EXPECT_EQ(record.state, 4);
+        EXPECT_EQ(record.state, Game::OperationState::Arrived);
         Play([] { return false; }, 25); // the set plays its entries in its update
         EXPECT_EQ(mapSoundCount("Pick"), 1);
         EXPECT_EQ(redhood->currentAnim, Map::REDHOOD_SLOT_TAKING);
@@ -128,7 +128,7 @@ TEST_F(RedhoodMermanTest, EachGathererDeliversOnAFreeRecordAndTheFourthBringsHer
         EXPECT_STREQ(redhood->GetHint(), deliveries[i].hint);
         EXPECT_EQ(redhood->currentAnim, deliveries[i].slot);
         Play([] { return false; }, 25); // the finished record idle again
-        EXPECT_EQ(record.state, 0);
+        EXPECT_EQ(record.state, Game::OperationState::Idle);
     }
     EXPECT_EQ(mapSoundCount("KeyDoorOpen"), 1);
     EXPECT_EQ(redhood->gestureTimer.period, kRedhoodTestThanksMs);
@@ -136,7 +136,7 @@ TEST_F(RedhoodMermanTest, EachGathererDeliversOnAFreeRecordAndTheFourthBringsHer
     // Later deliveries keep the thanks.
     Gathered(gatherers[4]->id);
     gatherers[4]->ResetAction();
-    Play([&] { return redhood->deliveries[0].state == 0; }, 3000);
+    Play([&] { return redhood->deliveries[0].state == Game::OperationState::Idle; }, 3000);
     EXPECT_EQ(redhood->delivered, 4);
     EXPECT_STREQ(redhood->GetHint(), "Thanks!");
 }
@@ -147,7 +147,7 @@ TEST_F(RedhoodMermanTest, AMushroomWhileAllFourRecordsAreBusyIsIgnored)
     for (int i = 0; i < 5; ++i)
         Gathered(AddWorker(10 + i, 300.0f + 10 * i, 500)->id);
     for (const Game::cOperation& record : redhood->deliveries)
-        EXPECT_EQ(record.state, 3);
+        EXPECT_EQ(record.state, Game::OperationState::Walking);
     EXPECT_EQ(dynamic_cast<Map::cPerson*>(gMap->FindById(14))->target, -1)
         << "the fifth gatherer is not called";
     EXPECT_FALSE(redhood->OnWorkerArrived(14));

@@ -59,8 +59,9 @@ TEST_F(ScenesLevel, RagnarRousesTheLazyWorkerTheHornCallsRolloAndTheShipGoesDown
     ASSERT_TRUE(RunUntil([this] { return Heard("Ship1", GameEvent::ObjectCompleted); }, 30000,
                          "the ship repaired"));
     EXPECT_TRUE(horn->shipRepaired);
-    ASSERT_TRUE(RunUntil([&] { return horn->operation.state == 0 && AllFree(); }, 30000,
-                         "a Worker free for the horn"));
+    ASSERT_TRUE(
+        RunUntil([&] { return horn->operation.state == Game::OperationState::Idle && AllFree(); },
+                 30000, "a Worker free for the horn"));
     ASSERT_TRUE(Click("Horn1"));
     ASSERT_TRUE(RunUntil([this] { return Heard("Horn1", GameEvent::RagnarHornBlown); }, 30000,
                          "the horn blown"));

@@ -64,7 +64,7 @@ protected:
         for (Map::cPerson* person : crew)
             if (person->target == subject->id && person->state != Map::PersonState::Free)
                 person->ResetAction();
-        ASSERT_EQ(subject->operation.state, 4);
+        ASSERT_EQ(subject->operation.state, Game::OperationState::Arrived);
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(SeaQuestTest, TheJailOpensAfterTheArrivalAndTheMermaidRisesToFreedom)
     ASSERT_EQ(Count(27), 1u);
     EXPECT_EQ(Heard(27)[0].nameId, jail->nameId);
     EXPECT_EQ(Heard(27)[0].param0, 1);
-    EXPECT_EQ(jail->operation.state, 5) << "the work runs on";
+    EXPECT_EQ(jail->operation.state, Game::OperationState::Working) << "the work runs on";
 
     // Slot 1's 800 ms count from the step that opened the jail.
     EXPECT_EQ(Play([&] { return jail->stage == Map::JAIL_SWIMMING_UP; }), 775);
@@ -226,7 +226,7 @@ TEST_F(SeaQuestTest, OrdersCostTheRepairAndShowOnlyTheSpendKey)
     EXPECT_FALSE(jail->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Food], 2);
     EXPECT_EQ(jail->TryStartOperation(true), 1) << "cannot pay";
-    EXPECT_EQ(jail->operation.state, 0);
+    EXPECT_EQ(jail->operation.state, Game::OperationState::Idle);
     const char* keys[3] = {"x", "x", "x"};
     jail->GetHintKeys(&keys[0], &keys[1], &keys[2]);
     EXPECT_EQ(keys[0], nullptr);

@@ -47,7 +47,7 @@ TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
     ASSERT_EQ(tavern->waiting.Count(), 1);
     EXPECT_EQ(tavern->wantedKinds.At(0), Map::mapNameId("Warrior"));
     EXPECT_EQ(queue.Count(), 0) << "nothing queued by the order";
-    EXPECT_EQ(beast->operation.state, 0);
+    EXPECT_EQ(beast->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(beast->OnClick(true)) << "ordered";
     EXPECT_EQ(beast->refusalCount, 0) << "no feedback";
     EXPECT_EQ(tavern->waiting.Count(), 1) << "linked once";
@@ -70,7 +70,7 @@ TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
     beast->QueueWarriorOperation(50);
     EXPECT_EQ(queue.Count(), 2) << "queued once";
 
-    beast->operation.state = 3;
+    beast->operation.state = Game::OperationState::Walking;
     beast->operation.workers.PushBack(50);
     EXPECT_TRUE(beast->OnWorkerArrived(50));
     EXPECT_EQ(mapSoundCount("WarriorAttack"), 1);
@@ -113,7 +113,7 @@ TEST_F(SuperBonusTest, AWorkerCreatureRaisesDustForItsWork)
         cSuperBonus* beast = Beast("Worker", id++);
         EXPECT_EQ(beast->stageCount, 3);
         beast->operation.Start(50, OperationKind::Repair, 3000, Game::cResources{});
-        beast->operation.state = 3;
+        beast->operation.state = Game::OperationState::Walking;
         beast->operation.workers.PushBack(50);
         ASSERT_TRUE(beast->OnWorkerArrived(50));
         const std::vector<Map::cEffect*> dust = Effects("ObstacleDust");

@@ -142,7 +142,7 @@ TEST_F(TavernCreatures, TheOctopusDrinkersWorkTogetherAndItFallsAndStays)
     octopus->RequestWorkers(); // nobody new handed over: nobody sent
     ASSERT_EQ(work.workers.Count(), 1);
     EXPECT_EQ(work.workers.At(0), 50);
-    EXPECT_EQ(work.state, 3);
+    EXPECT_EQ(work.state, Game::OperationState::Walking);
 
     ASSERT_TRUE(octopus->QueueWarriorOperation(51));
     EXPECT_EQ(queue.Count(), 1) << "queued once";
@@ -156,9 +156,9 @@ TEST_F(TavernCreatures, TheOctopusDrinkersWorkTogetherAndItFallsAndStays)
     ASSERT_EQ(Effects("OctopusLeft").size(), 1u);
     ASSERT_EQ(Effects("OctopusRight").size(), 1u);
     EXPECT_EQ(Effects("OctopusLeft")[0]->layer, octopus->layer + 1);
-    EXPECT_EQ(work.state, 3) << "waits for the second";
+    EXPECT_EQ(work.state, Game::OperationState::Walking) << "waits for the second";
     ASSERT_TRUE(octopus->OnWorkerArrived(51));
-    EXPECT_EQ(work.state, 4) << "the work starts with the last";
+    EXPECT_EQ(work.state, Game::OperationState::Arrived) << "the work starts with the last";
 
     // After 1000 ms slots 4, 5 and 6, each for its length, then the fall.
     const int toStage1 = StepUntil(octopus, [octopus] { return octopus->attackStage == 1; });

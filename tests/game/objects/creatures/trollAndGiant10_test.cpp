@@ -81,7 +81,7 @@ TEST_F(TrollAndGiant10Test, TheTrollIdlesIsScaredAndPosts105Once)
 
     store.amounts = Game::cResources{{0, 0, 0, 0}};
     EXPECT_FALSE(troll->OnClick(true)) << "unpaid";
-    EXPECT_EQ(troll->operation.state, 0);
+    EXPECT_EQ(troll->operation.state, Game::OperationState::Idle);
 
     store.amounts = Game::cResources{{0, 5, 0, 0}};
     mapPlayedSounds().clear();
@@ -101,7 +101,8 @@ TEST_F(TrollAndGiant10Test, TheTrollIdlesIsScaredAndPosts105Once)
 
     EXPECT_EQ(Count(105), 0u) << "not before the work ends";
     Play([&] { return Count(105) > 0; });
-    EXPECT_EQ(troll->operation.state, 6) << "posted in the update the record finished";
+    EXPECT_EQ(troll->operation.state, Game::OperationState::Finished)
+        << "posted in the update the record finished";
     Play([] { return false; }, 2000);
     ASSERT_EQ(Count(105), 1u);
     const Game::cEvent fed = Heard(105)[0];

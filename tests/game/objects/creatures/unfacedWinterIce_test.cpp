@@ -88,7 +88,7 @@ TEST_F(UnfacedTest, AClickGivesNoOrderButItShowsWhatItWouldSpend)
     AddWorker(10, 500, 400);
     EXPECT_TRUE(unfaced->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_FALSE(unfaced->OnClick(true));
-    EXPECT_EQ(unfaced->operation.state, 0);
+    EXPECT_EQ(unfaced->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(queue.Count(), 0);
     EXPECT_TRUE(unfaced->IsOperable());
     const char* title = "x";
@@ -152,7 +152,7 @@ TEST_F(WinterIceTest, OrdersOnlyInStagesZeroTwoAndFour)
         EXPECT_EQ(ice->IsOperable(), operable[stage]) << "stage " << stage;
         if (!operable[stage]) {
             EXPECT_EQ(ice->TryStartOperation(true), 2) << "stage " << stage;
-            EXPECT_EQ(ice->operation.state, 0);
+            EXPECT_EQ(ice->operation.state, Game::OperationState::Idle);
         }
     }
     ice->stage = 4;
@@ -164,7 +164,7 @@ TEST_F(WinterIceTest, OrdersOnlyInStagesZeroTwoAndFour)
     EXPECT_EQ(cost[ResourceKind::Food], 2) << "the repair's kind";
     store.amounts = Game::cResources{{0, 1, 0, 0}};
     EXPECT_EQ(ice->TryStartOperation(true), 2) << "he cannot pay";
-    EXPECT_EQ(ice->operation.state, 0);
+    EXPECT_EQ(ice->operation.state, Game::OperationState::Idle);
 }
 
 TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
@@ -183,13 +183,13 @@ TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
     EXPECT_EQ(ice->currentAnim, 2);
     EXPECT_FALSE(ice->closed);
 
-    Play([&] { return ice->operation.state == 0; });
+    Play([&] { return ice->operation.state == Game::OperationState::Idle; });
     Crack(ice, 3);
     EXPECT_EQ(Effects("IceExplode2").size(), 1u);
     Play([&] { return ice->stage == 4; });
     EXPECT_TRUE(ice->WantsWorkerFromHome()) << "the heart comes from home";
 
-    Play([&] { return ice->operation.state == 0; });
+    Play([&] { return ice->operation.state == Game::OperationState::Idle; });
     worker->state = Map::PersonState::Free;
     worker->target = -1;
     worker->atHome = true;

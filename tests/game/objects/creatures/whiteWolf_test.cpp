@@ -137,7 +137,7 @@ TEST_F(WhiteWolfTest, AnUnpaidClickIsRefused)
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_FALSE(wolf->OnClick(true));
     EXPECT_EQ(wolf->refusalCount, 1);
-    EXPECT_EQ(wolf->operation.state, 0);
+    EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(wolf->TryStartOperation(true), 1);
     const char* title = "x";
     const char* spend = nullptr;

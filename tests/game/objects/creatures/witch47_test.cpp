@@ -177,7 +177,7 @@ TEST_F(Witch47Test, TheWarriorAndTheExorcistBeatHerAndSheFliesAway)
     ASSERT_TRUE(witch->OnClick(true));
     EXPECT_EQ(store.amounts[ResourceKind::Food], 5) << "the cost on the warrior's record";
     for (const Game::cOperation* record : {&witch->operation, &witch->exorcistOp}) {
-        EXPECT_EQ(record->state, 2);
+        EXPECT_EQ(record->state, Game::OperationState::Started);
         EXPECT_EQ(record->kind, 1);
         EXPECT_TRUE(record->deliver);
         EXPECT_EQ(record->walkAction, 2);
@@ -192,12 +192,12 @@ TEST_F(Witch47Test, TheWarriorAndTheExorcistBeatHerAndSheFliesAway)
     EXPECT_EQ(Play([&] { return exorcist->target == witch->id; }), 500);
 
     warrior->ResetAction();
-    EXPECT_EQ(witch->operation.state, 4);
+    EXPECT_EQ(witch->operation.state, Game::OperationState::Arrived);
     EXPECT_EQ(Effects("WarriorAttack").size(), 1u);
     EXPECT_EQ(Effects("WarriorAttack")[0]->layer, witch->layer);
     EXPECT_TRUE(Effects("ExorcistSpell").empty());
     exorcist->ResetAction();
-    EXPECT_EQ(witch->exorcistOp.state, 4);
+    EXPECT_EQ(witch->exorcistOp.state, Game::OperationState::Arrived);
     EXPECT_EQ(Effects("ExorcistSpell").size(), 1u);
 
     Play([&] { return witch->mode == 4; });
@@ -222,8 +222,8 @@ TEST_F(Witch47Test, TheOrderIsRefusedWhenTheCostCannotBePaid)
     store.amounts = Game::cResources{{0, 4, 0, 0}};
     EXPECT_FALSE(witch->GetOperationCost(nullptr, nullptr, nullptr));
     EXPECT_EQ(witch->TryStartOperation(true), 1);
-    EXPECT_EQ(witch->operation.state, 0);
-    EXPECT_EQ(witch->exorcistOp.state, 0);
+    EXPECT_EQ(witch->operation.state, Game::OperationState::Idle);
+    EXPECT_EQ(witch->exorcistOp.state, Game::OperationState::Idle);
     const char* spend = nullptr;
     witch->GetHintKeys(nullptr, &spend, nullptr);
     EXPECT_STREQ(spend, "#OBJECT_HINT_SPEND");

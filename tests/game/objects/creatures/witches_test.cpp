@@ -71,7 +71,7 @@ TEST_F(IceWitchTest, ClicksOutsideStagesOneAndThreeAreRefused)
     for (int stage : {0, 2, 4}) {
         witch->stage = stage;
         EXPECT_EQ(witch->TryStartOperation(true), 1) << "stage " << stage;
-        EXPECT_EQ(witch->operation.state, 0);
+        EXPECT_EQ(witch->operation.state, Game::OperationState::Idle);
         EXPECT_FALSE(witch->GetOperationCost(nullptr, nullptr, nullptr));
     }
 }

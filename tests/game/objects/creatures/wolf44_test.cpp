@@ -62,7 +62,7 @@ TEST_F(Wolf44Test, TheTeamIsOnePerSupportPointAllFreeAndEveryPointReachable)
     AddWorker(10, 500, 460, false, "Exorcist");
     EXPECT_FALSE(wolf->OnClick(true)) << "one free Exorcist of two";
     EXPECT_EQ(Heard(116).size(), 1u);
-    EXPECT_EQ(wolf->operation.state, 0);
+    EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 20);
 
     EXPECT_EQ(Wolf("supportsAmount=0\n", 41)->requiredWorkers, 1) << "0 reads 1";
@@ -112,7 +112,7 @@ TEST_F(Wolf44Test, TheExorcistsCastInTurnLeaveFiresAndGoThenRagnarEndsIt)
     EXPECT_EQ(mapSoundCount("Wolf44Laugh"), 1);
 
     ASSERT_LT(Play([&] { return wolf->stage == Map::WOLF44_CASTING; }), 20000);
-    EXPECT_EQ(wolf->operation.state, 1) << "the Exorcists stay";
+    EXPECT_EQ(wolf->operation.state, Game::OperationState::FinishedKept) << "the Exorcists stay";
     EXPECT_EQ(wolf->currentAnim, Map::WOLF44_SLOT_CAST);
     EXPECT_LE(Play([&] { return !Effects("ExorcistSpell").empty(); }), 100);
     EXPECT_EQ(Effects("ExorcistSpell")[0]->layer, 3);
@@ -128,7 +128,7 @@ TEST_F(Wolf44Test, TheExorcistsCastInTurnLeaveFiresAndGoThenRagnarEndsIt)
     EXPECT_EQ(mapSoundCount("ExorcistAttack"), 2) << "the last cast ends without another";
 
     ASSERT_LE(Play([&] { return wolf->stage == Map::WOLF44_WAITS_RAGNAR; }), 25);
-    EXPECT_EQ(wolf->operation.state, 0);
+    EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(wolf->operation.workers.Count(), 0);
     for (Map::cPerson* exorcist : team) {
         EXPECT_EQ(exorcist->state, Map::PersonState::WaitingForCoWorkers);

@@ -88,7 +88,8 @@ TEST_F(ArmDoorLevel, TheDoorClosesOnlyOnceTheWorkersAreHome)
     ASSERT_TRUE(Click("Arm1"));
     ASSERT_TRUE(RunUntil([&] { return door->doorState != Map::DOOR_CLOSED; }, 20000,
                          "Door1 opened by the pull"));
-    EXPECT_EQ(arm->operation.state, 4) << "the pull's work still running";
+    EXPECT_EQ(arm->operation.state, Game::OperationState::Arrived)
+        << "the pull's work still running";
 }
 
 TEST_F(ArmDoorLevel, IceRockAndTreeAreCleared)

@@ -292,7 +292,7 @@ TEST_F(ArmDoorTest, APullOpensTheDoorAtTheWorkersArrival)
     EXPECT_EQ(door->doorState, Map::DOOR_OPENING) << "at the arrival";
     EXPECT_EQ(arm->armState, Map::ARM_PULLED);
     EXPECT_EQ(arm->currentAnim, 3);
-    Play([&] { return arm->operation.state == 0; });
+    Play([&] { return arm->operation.state == Game::OperationState::Idle; });
     EXPECT_EQ(arm->TryStartOperation(true), 2) << "pulled: nothing to start";
     EXPECT_EQ(arm->currentAnim, 1);
     EXPECT_EQ(Last(27), nullptr) << "a pull is no repair";

@@ -135,7 +135,7 @@ TEST_F(BarricadeTest, HintsCostAndCancel)
     ASSERT_TRUE(barricade->OnClick(true));
     barricade->SetUnreachableSign(true);
     barricade->CancelOperation();
-    EXPECT_EQ(barricade->operation.state, 0);
+    EXPECT_EQ(barricade->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(barricade->unreachable);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 2) << "refunded by the record";
     EXPECT_FALSE(barricade->closed) << "a cancel only cancels";
@@ -232,9 +232,9 @@ TEST_F(DoorsTest, RefusalsAndHints)
     EXPECT_STREQ(keys[1], "#OBJECT_HINT_SPEND");
     EXPECT_EQ(keys[2], nullptr);
     EXPECT_EQ(doors->GetHint(), nullptr);
-    doors->operation.state = 5;
+    doors->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(doors->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
-    doors->operation.state = 0;
+    doors->operation.state = Game::OperationState::Idle;
 }
 
 } // namespace

@@ -261,7 +261,7 @@ TEST_F(PatchTest, TheOrderIsRefusedWhileTheRepairCannotBePaid)
     Map::cBrokenPathPatch* crack = Crack();
     store.amounts = Game::cResources{{0, 4, 0, 0}};
     EXPECT_EQ(crack->TryStartOperation(true), 1);
-    EXPECT_EQ(crack->operation.state, 0);
+    EXPECT_EQ(crack->operation.state, Game::OperationState::Idle);
     gResourceStore = nullptr;
     EXPECT_EQ(crack->TryStartOperation(true), 1) << "no store";
     gResourceStore = &store;
@@ -278,9 +278,9 @@ TEST_F(PatchTest, TheOrderIsRefusedWhileTheRepairCannotBePaid)
     EXPECT_STREQ(spend, "#OBJECT_HINT_SPEND");
     EXPECT_EQ(get, nullptr);
     EXPECT_EQ(crack->GetHint(), nullptr);
-    crack->operation.state = 5;
+    crack->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(crack->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
-    crack->operation.state = 0;
+    crack->operation.state = Game::OperationState::Idle;
     crack->SetBroken(false, true);
     EXPECT_TRUE(crack->GetOperationCost(nullptr, &cost, nullptr)) << "whole: nothing to pay";
     EXPECT_FALSE(crack->OnMouseOver(gPoint{510, 390})) << "whole: no hover";
@@ -331,7 +331,7 @@ TEST_F(PatchTest, ADarkCrackRefusesAndShowsItsTargetUntilTheTargetIsDrivenAway)
     EXPECT_FALSE(dark->IsActive());
     EXPECT_EQ(dark->GetOperationStatus(), 3);
     EXPECT_FALSE(dark->OnClick(true));
-    EXPECT_EQ(dark->operation.state, 0);
+    EXPECT_EQ(dark->operation.state, Game::OperationState::Idle);
     EXPECT_TRUE(rock->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_EQ(store.amounts[ResourceKind::Food], 5);
 
@@ -341,7 +341,7 @@ TEST_F(PatchTest, ADarkCrackRefusesAndShowsItsTargetUntilTheTargetIsDrivenAway)
     EXPECT_TRUE(dark->IsActive());
     EXPECT_NE(dark->GetOperationStatus(), 3);
     EXPECT_EQ(dark->TryStartOperation(true), 0);
-    EXPECT_EQ(dark->operation.state, 2);
+    EXPECT_EQ(dark->operation.state, Game::OperationState::Started);
 }
 
 TEST_F(PatchTest, ADarkCrackWithoutATargetStaysInactive)

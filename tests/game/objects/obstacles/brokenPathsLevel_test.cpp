@@ -93,8 +93,8 @@ TEST_F(BrokenPathsLevel, TheTripleBonusIsTakenThreeTimes)
     } takes[] = {{2, 1}, {1, 0}, {0, -1}};
     for (const auto& take : takes) {
         SCOPED_TRACE(take.chargesAfter);
-        ASSERT_TRUE(RunUntil([&] { return triple->operation.state == 0; }, 5000,
-                             "Triple1 free for a click"));
+        ASSERT_TRUE(RunUntil([&] { return triple->operation.state == Game::OperationState::Idle; },
+                             5000, "Triple1 free for a click"));
         ASSERT_TRUE(Click("Triple1"));
         ASSERT_TRUE(RunUntil([&] { return triple->charges == take.chargesAfter; }, 20000,
                              "a charge of Triple1 taken"));

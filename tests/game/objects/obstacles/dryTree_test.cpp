@@ -135,9 +135,9 @@ TEST_F(DryTreeTest, MirroredCancelledAndRefused)
     tree->closed = true;
     tree->CancelOperation();
     EXPECT_FALSE(tree->closed);
-    tree->operation.state = 5;
+    tree->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(tree->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
-    tree->operation.state = 0;
+    tree->operation.state = Game::OperationState::Idle;
     tree->Fell();
     EXPECT_EQ(tree->boundX, -75);
     Map::cObject* branches = Branches();

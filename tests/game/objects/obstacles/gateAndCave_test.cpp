@@ -83,7 +83,7 @@ TEST_F(GateTest, SevenSecondsOfRepairThenTheEventThenTheGate)
         gMap->Update(25);
         gMap->UpdateAnimations(25);
         ms += 25;
-        if (workDone < 0 && gate->operation.state == 6) {
+        if (workDone < 0 && gate->operation.state == Game::OperationState::Finished) {
             workDone = ms;
             alphaAtWorkDone = gate->alpha;
         }
@@ -132,9 +132,9 @@ TEST_F(GateTest, HintsRefusalsAndTheDrawnLooks)
     EXPECT_STREQ(keys[1], "#OBJECT_HINT_SPEND");
     EXPECT_EQ(keys[2], nullptr);
     EXPECT_EQ(gate->GetHint(), nullptr);
-    gate->operation.state = 5;
+    gate->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(gate->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
-    gate->operation.state = 0;
+    gate->operation.state = Game::OperationState::Idle;
 
     // Every look draws without touching the slots' flags or the current slot.
     const Map::sDrawContext context;

@@ -62,7 +62,7 @@ TEST_F(IceStoneTest, WithoutAFireBrotherWhoCanActTheStoneWaits)
         EXPECT_EQ(stone->TryStartOperation(true), 2);
         EXPECT_FALSE(stone->OnClick(true));
         EXPECT_FALSE(stone->closed);
-        EXPECT_EQ(stone->operation.state, 0);
+        EXPECT_EQ(stone->operation.state, Game::OperationState::Idle);
         EXPECT_TRUE(All(209).empty());
     }
 }
@@ -109,14 +109,14 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
 
     // The brother calls a Worker, lets it take fire and hands it over: the thaw of 1000 ms with
     // walk action 26.
-    Run([&] { return stone->operation.state == 3; }, 5000);
-    ASSERT_EQ(stone->operation.state, 3);
+    Run([&] { return stone->operation.state == Game::OperationState::Walking; }, 5000);
+    ASSERT_EQ(stone->operation.state, Game::OperationState::Walking);
     EXPECT_EQ(stone->operationTable.times[OperationKind::Repair], 1000);
     EXPECT_EQ(stone->operation.walkAction, 26);
     EXPECT_EQ(stone->operation.workAction, 27);
     EXPECT_EQ(stone->operation.duration, 1000);
     const int32_t thawer = stone->operation.workers.At(0);
-    Run([&] { return stone->operation.state == 5; }, 3000);
+    Run([&] { return stone->operation.state == Game::OperationState::Working; }, 3000);
     EXPECT_FALSE(stone->thawTimer.IsStopped());
     int ms = Run([&] { return stone->overlaySlot == 0; });
     EXPECT_EQ(ms, 475) << "the thaw 500 ms after the arrival";
@@ -125,7 +125,7 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
     EXPECT_EQ(stone->currentAnim, 1);
 
     ms = Run([&] { return stone->stoneState == Map::ICE_THAWED; });
-    EXPECT_EQ(stone->operation.state, 1) << "the person kept";
+    EXPECT_EQ(stone->operation.state, Game::OperationState::FinishedKept) << "the person kept";
     ms = Run([&] { return stone->stoneState == Map::ICE_BREAKING; });
     EXPECT_EQ(ms, 475);
     EXPECT_EQ(stone->operation.kind, OperationKind::GetResource);
@@ -137,8 +137,8 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
     ASSERT_NE(person, nullptr);
     EXPECT_EQ(dynamic_cast<Map::cPerson*>(person)->state, Map::PersonState::Released);
 
-    Run([&] { return stone->operation.state == 5; }, 3000);
-    ASSERT_EQ(stone->operation.state, 5);
+    Run([&] { return stone->operation.state == Game::OperationState::Working; }, 3000);
+    ASSERT_EQ(stone->operation.state, Game::OperationState::Working);
     EXPECT_EQ(stone->soundSet.Entry(1).actionTimer.period, 1000);
     ms = Run([&] { return stone->overlaySlot == 1; });
     EXPECT_EQ(ms, 475) << "the break 500 ms after the arrival";
@@ -153,7 +153,7 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
     EXPECT_EQ(ms, 500) << "500 ms after the break's end";
     EXPECT_EQ(TypesAbout(stone->id, {27, 209, 210, 215}), (std::vector<int>{27, 215}));
     EXPECT_EQ(Last(215)->objectId, stone->id);
-    EXPECT_EQ(stone->operation.state, 0);
+    EXPECT_EQ(stone->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(stone->operation.workers.Count(), 0);
     EXPECT_FALSE(stone->HasFlag(Map::OBJECT_OBSTACLE));
     EXPECT_FALSE(stone->IsOperable());

@@ -95,7 +95,7 @@ TEST_F(MegaBridgeTest, CollapsesOnTheGiantsBlowAndIsRebuiltInThreeOrders)
         // The timer starts in the update that completes the order: one step of it has run.
         const int ms = RunUntil([&] { return bridge->state != order.waiting + 1; });
         EXPECT_NEAR(ms, order.rebuildingMs, 25) << "the rebuilding track's length";
-        RunUntil([&] { return bridge->operation.state == 0; }, 1000);
+        RunUntil([&] { return bridge->operation.state == Game::OperationState::Idle; }, 1000);
         ClearWorkers();
     }
     EXPECT_EQ(bridge->state, 8);
@@ -252,7 +252,7 @@ TEST_F(MegaBridgeTest, TheOrderIsRefusedWhileItCannotBePaid)
     bridge->SetState(2);
     store.amounts = Game::cResources{{0, 4, 5, 5}};
     EXPECT_EQ(bridge->TryStartOperation(true), 1);
-    EXPECT_EQ(bridge->operation.state, 0);
+    EXPECT_EQ(bridge->operation.state, Game::OperationState::Idle);
     Game::cResources cost;
     EXPECT_FALSE(bridge->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Food], 5);
@@ -264,9 +264,9 @@ TEST_F(MegaBridgeTest, TheOrderIsRefusedWhileItCannotBePaid)
     EXPECT_STREQ(spend, "#OBJECT_HINT_SPEND");
     EXPECT_EQ(get, nullptr);
     EXPECT_EQ(bridge->GetHint(), nullptr);
-    bridge->operation.state = 5;
+    bridge->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(bridge->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
-    bridge->operation.state = 0;
+    bridge->operation.state = Game::OperationState::Idle;
     bridge->SetState(3);
     EXPECT_TRUE(bridge->GetOperationCost(nullptr, &cost, nullptr)) << "rebuilding: nothing to pay";
     store.amounts = Game::cResources{{0, 5, 5, 5}};

@@ -134,7 +134,7 @@ TEST_F(MultiStepTest, EachOrderTakesItsKindAndLookUntilTheObjectIsFinished)
             EXPECT_EQ(multi->step, step);
             if (step == c.maxState)
                 checkFinish();
-            RunUntil([&] { return multi->operation.state == 0; }, 1000);
+            RunUntil([&] { return multi->operation.state == Game::OperationState::Idle; }, 1000);
             ClearWorkers();
         }
         EXPECT_EQ(multi->step, c.maxState);
@@ -179,7 +179,7 @@ TEST_F(MultiStepTest, TheOrderIsRefusedWhileItCannotBePaid)
     Map::cMultiStep* multi = Multi(4);
     store.amounts = Game::cResources{{0, 4, 0, 0}};
     EXPECT_EQ(multi->TryStartOperation(true), 1);
-    EXPECT_EQ(multi->operation.state, 0);
+    EXPECT_EQ(multi->operation.state, Game::OperationState::Idle);
     Game::cResources cost;
     EXPECT_FALSE(multi->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Food], 5);
@@ -191,9 +191,9 @@ TEST_F(MultiStepTest, TheOrderIsRefusedWhileItCannotBePaid)
     EXPECT_STREQ(spend, "#OBJECT_HINT_SPEND");
     EXPECT_EQ(get, nullptr);
     EXPECT_EQ(multi->GetHint(), nullptr);
-    multi->operation.state = 5;
+    multi->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(multi->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
-    multi->operation.state = 0;
+    multi->operation.state = Game::OperationState::Idle;
     multi->SetStep(4);
     EXPECT_TRUE(multi->GetOperationCost(nullptr, &cost, nullptr)) << "finished: nothing to pay";
 }

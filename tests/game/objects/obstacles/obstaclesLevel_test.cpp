@@ -150,7 +150,7 @@ TEST_F(ObstaclesLevel, TheDormantTotemRefusesUntilTheWitchCasts)
     ASSERT_NE(totem, nullptr);
     EXPECT_FALSE(Click("Totem1"));
     Run(500);
-    EXPECT_EQ(totem->operation.state, 0);
+    EXPECT_EQ(totem->operation.state, Game::OperationState::Idle);
     gamePostEvent(GameEvent::WitchCasts, [totem](Game::cEvent& e) { e.nameId = totem->nameId; });
     EXPECT_TRUE(Heard("Totem1", GameEvent::TotemDarkens));
     Run(1000);

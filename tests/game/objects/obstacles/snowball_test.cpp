@@ -124,7 +124,7 @@ TEST_F(SnowballTest, TheBallRollsOnceOrStagesMaxTimesThenBursts)
             EXPECT_EQ(Posted({47}).size(), roll + 1);
             EXPECT_EQ(Last(47)->param0, c.lastFlags[roll]);
             EXPECT_EQ(ball->stage, static_cast<int>(roll) + 1);
-            RunUntil([&] { return ball->operation.state == 0; }, 1000);
+            RunUntil([&] { return ball->operation.state == Game::OperationState::Idle; }, 1000);
             a->state = b->state = Map::PersonState::Free;
             a->target = b->target = -1;
         }
@@ -164,7 +164,7 @@ TEST_F(SnowballTest, TheSecondStageCostsKindTwosCostAndTheRollEndsShortOfAFarTar
     EXPECT_EQ(ball->operationTable.times[OperationKind::GetResource], 10000000);
 
     // No way to a target off the map: the ball stays and blocks where it stands.
-    RunUntil([&] { return ball->operation.state == 0; }, 1000);
+    RunUntil([&] { return ball->operation.state == Game::OperationState::Idle; }, 1000);
     a->state = b->state = Map::PersonState::Free;
     a->target = b->target = -1;
     ball->targets[1] = gPoint{-500, -500};

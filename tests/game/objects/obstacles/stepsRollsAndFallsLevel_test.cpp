@@ -39,8 +39,9 @@ protected:
     {
         auto* subject = Get<Map::cSubjectObject>(name);
         ASSERT_NE(subject, nullptr);
-        ASSERT_TRUE(RunUntil([subject] { return subject->operation.state == 0; }, 10000,
-                             std::string(name) + " free for an order"));
+        ASSERT_TRUE(
+            RunUntil([subject] { return subject->operation.state == Game::OperationState::Idle; },
+                     10000, std::string(name) + " free for an order"));
         ASSERT_TRUE(Click(name)) << name;
     }
 };

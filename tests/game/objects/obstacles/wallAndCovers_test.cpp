@@ -71,7 +71,7 @@ TEST_F(WallAndCoverTest, TheStoneWallIgnoresClicksAndCrumblesOnTheCast)
     EXPECT_EQ(keys[2], nullptr);
     store.amounts = Game::cResources{{0, 9, 0, 0}};
     wall->OnClick(true);
-    EXPECT_EQ(wall->operation.state, 0) << "a click changes nothing";
+    EXPECT_EQ(wall->operation.state, Game::OperationState::Idle) << "a click changes nothing";
     EXPECT_EQ(worker->target, -1);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 9);
 
