@@ -238,13 +238,13 @@ TEST_F(WinterIceTest, NoSecondHeartOrderWhileTheFirstBringsHerBack)
     worker->atHome = true;
     OrderAndArrive(ice, worker);
     ASSERT_EQ(ice->heartState, 1);
-    Play([&] { return ice->operation.state == 0; });
+    Play([&] { return ice->operation.state == Game::OperationState::Idle; });
     ASSERT_EQ(ice->stage, 4) << "the work is done before she is back";
     EXPECT_FALSE(ice->IsOperable());
     ClearWorkers();
     worker->atHome = true;
     EXPECT_EQ(ice->TryStartOperation(true), 2);
-    EXPECT_EQ(ice->operation.state, 0);
+    EXPECT_EQ(ice->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(Posted({103}).size(), 1u) << "one heart ordered";
     Play([&] { return ice->stage == 5; });
     EXPECT_EQ(ice->stage, 5);
