@@ -48,7 +48,7 @@ struct sCampaignSlot {
 };
 
 // The campaign's last slot: level 45, whose win leads through comic 6 to the win screen.
-constexpr int kCampaignLastSlot = 18;
+constexpr int kCampaignLastSlot = 33;
 
 class CampaignPlayer : public LevelOneSlice {
 protected:

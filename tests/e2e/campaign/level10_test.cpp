@@ -1,4 +1,4 @@
-// Slot 19, level 10: the giant walks in and strikes the bridge, which falls; it is rebuilt in
+// Slot 10, level 10: the giant walks in and strikes the bridge, which falls; it is rebuilt in
 // three orders; across the river the keep's doors are opened and the enemy catapult blown up.
 #include "campaignKit.h"
 
@@ -6,14 +6,14 @@
 
 class CampaignLevel10 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {19, 10}; }
+    sCampaignSlot Slot() const override { return {10, 10}; }
     const Map::cMegaBridge* Bridge() const
     {
         return dynamic_cast<const Map::cMegaBridge*>(Object("Mega1"));
     }
 };
 
-TEST_F(CampaignLevel10, CampaignSlot19IsWonByPresses)
+TEST_F(CampaignLevel10, CampaignSlot10IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(WaitEvent(GameEvent::GiantHitBridge, "the giant's blow"));

@@ -1,4 +1,4 @@
-// Slot 34, level 11: a press on the river by the crossing points at the well; the well mended,
+// Slot 11, level 11: a press on the river by the crossing points at the well; the well mended,
 // then its water sent to the fire on the crossing, the burning rose bush (whose roses come home)
 // and the torch; berries and apples pay for the gold generator on the far bank, whose gold mends
 // the fountain; a dry tree felled, the warehouse built and a rose bush picked on the way.
@@ -9,11 +9,11 @@
 
 class CampaignLevel11 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {34, 11}; }
+    sCampaignSlot Slot() const override { return {11, 11}; }
     const Map::cWell* Well() const { return dynamic_cast<const Map::cWell*>(Object("Well1")); }
 };
 
-TEST_F(CampaignLevel11, CampaignSlot34IsWonByPresses)
+TEST_F(CampaignLevel11, CampaignSlot11IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     PressObject("Highlighter1"); // the river by the crossing points at the well

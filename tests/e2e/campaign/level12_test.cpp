@@ -1,14 +1,14 @@
-// Slot 25, level 12: the witch's totem blown up (she shows up among her bats), Food from the bush,
+// Slot 12, level 12: the witch's totem blown up (she shows up among her bats), Food from the bush,
 // the evil totem blown up, the wind hole over the road closed, the seid woken and the witch on
 // horseback driven off by the Exorcist.
 #include "campaignKit.h"
 
 class CampaignLevel12 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {25, 12}; }
+    sCampaignSlot Slot() const override { return {12, 12}; }
 };
 
-TEST_F(CampaignLevel12, CampaignSlot25IsWonByPresses)
+TEST_F(CampaignLevel12, CampaignSlot12IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil("Witch12", [] { return TaskDone(0); }, "the witch's totem"));

@@ -1,13 +1,13 @@
-// Slot 10, level 13: the girl's and the mushroom king's errands, four mushrooms for the red hood,
+// Slot 13, level 13: the girl's and the mushroom king's errands, four mushrooms for the red hood,
 // the merman freed, Food from the bush and Rollo sent to the merman.
 #include "campaignKit.h"
 
 class CampaignLevel13 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {10, 13}; }
+    sCampaignSlot Slot() const override { return {13, 13}; }
 };
 
-TEST_F(CampaignLevel13, CampaignSlot10IsWonByPresses)
+TEST_F(CampaignLevel13, CampaignSlot13IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil("Redhood13", [] { return TaskDone(0); }, "the girl's errand"));

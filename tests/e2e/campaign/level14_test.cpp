@@ -1,14 +1,14 @@
-// Slot 35, level 14: the warehouse and the treasures. The sphere by the barn charges the bonus
+// Slot 14, level 14: the warehouse and the treasures. The sphere by the barn charges the bonus
 // panel; berries build the warehouse; the chest below the barn is opened and emptied, its bag
 // brought home, and the gold across the river picked up.
 #include "campaignKit.h"
 
 class CampaignLevel14 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {35, 14}; }
+    sCampaignSlot Slot() const override { return {14, 14}; }
 };
 
-TEST_F(CampaignLevel14, CampaignSlot35IsWonByPresses)
+TEST_F(CampaignLevel14, CampaignSlot14IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

@@ -1,10 +1,10 @@
-// Slot 11, level 16: the girl's two errands (the second Ragnar's), the monk's errand, the sick
+// Slot 15, level 16: the girl's two errands (the second Ragnar's), the monk's errand, the sick
 // deer healed, Food from the bushes.
 #include "campaignKit.h"
 
 class CampaignLevel16 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {11, 16}; }
+    sCampaignSlot Slot() const override { return {15, 16}; }
     // Presses a bush whenever it is idle until the store holds the amount of Food.
     bool FoodFor(int amount, const char* what)
     {
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel16, CampaignSlot11IsWonByPresses)
+TEST_F(CampaignLevel16, CampaignSlot15IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

@@ -1,13 +1,13 @@
-// Slot 23, level 21: a Worker drives the giant off; the main builder, refusing until then, takes a
+// Slot 16, level 21: a Worker drives the giant off; the main builder, refusing until then, takes a
 // Worker and calls his builders, who rebuild the two ruined houses.
 #include "campaignKit.h"
 
 class CampaignLevel21 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {23, 21}; }
+    sCampaignSlot Slot() const override { return {16, 21}; }
 };
 
-TEST_F(CampaignLevel21, CampaignSlot23IsWonByPresses)
+TEST_F(CampaignLevel21, CampaignSlot16IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

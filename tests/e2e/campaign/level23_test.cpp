@@ -1,10 +1,10 @@
-// Slot 21, level 23: a Worker carries the egg to the dragon and serves it; its fire burns the rock
+// Slot 17, level 23: a Worker carries the egg to the dragon and serves it; its fire burns the rock
 // in front of the gold; two more feedings (Food from the bush) and the dragon forges its baby.
 #include "campaignKit.h"
 
 class CampaignLevel23 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {21, 23}; }
+    sCampaignSlot Slot() const override { return {17, 23}; }
     // The bush worked until the store holds the Food of the dragon's next feeding.
     bool FoodFor(int amount, const char* what)
     {
@@ -12,7 +12,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel23, CampaignSlot21IsWonByPresses)
+TEST_F(CampaignLevel23, CampaignSlot17IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil("Egg1", [&] { return !Object("Egg1"); }, "the egg taken"));

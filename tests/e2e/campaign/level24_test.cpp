@@ -1,4 +1,4 @@
-// Slot 14, level 24 at night: the fire brother's Worker thaws the six ice stones the player points
+// Slot 18, level 24 at night: the fire brother's Worker thaws the six ice stones the player points
 // out, which dissolves the dome over the dragon; then the ice house, thawed by him and repaired by
 // the Workers.
 #include "campaignKit.h"
@@ -8,7 +8,7 @@
 
 class CampaignLevel24 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {14, 24}; }
+    sCampaignSlot Slot() const override { return {18, 24}; }
     // The brother free to send his fire (the press is refused while he is busy).
     bool BrotherReady(const char* what)
     {
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel24, CampaignSlot14IsWonByPresses)
+TEST_F(CampaignLevel24, CampaignSlot18IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     for (const char* stone : {"Ice1", "Ice2", "Ice3", "Ice4", "Ice5", "Ice6"}) {

@@ -1,4 +1,4 @@
-// Slot 15, level 25: the white wolf paid for its three runs; the roses brought to the main
+// Slot 19, level 25: the white wolf paid for its three runs; the roses brought to the main
 // builder, whose builders build the two ruined houses.
 #include "campaignKit.h"
 
@@ -7,11 +7,11 @@
 
 class CampaignLevel25 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {15, 25}; }
+    sCampaignSlot Slot() const override { return {19, 25}; }
     Map::cWhiteWolf* Wolf() const { return dynamic_cast<Map::cWhiteWolf*>(Object("WhiteWolf1")); }
 };
 
-TEST_F(CampaignLevel25, CampaignSlot15IsWonByPresses)
+TEST_F(CampaignLevel25, CampaignSlot19IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     for (int run = 1; run <= 3; ++run)

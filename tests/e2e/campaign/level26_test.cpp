@@ -1,13 +1,13 @@
-// Slot 22, level 26: the Workers mend the daughters' tent; the daughters' spell calms the dragon,
+// Slot 20, level 26: the Workers mend the daughters' tent; the daughters' spell calms the dragon,
 // whose flight hands its hut to a Dragon; the Dragon drives the little dragon from the gold.
 #include "campaignKit.h"
 
 class CampaignLevel26 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {22, 26}; }
+    sCampaignSlot Slot() const override { return {20, 26}; }
 };
 
-TEST_F(CampaignLevel26, CampaignSlot22IsWonByPresses)
+TEST_F(CampaignLevel26, CampaignSlot20IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil("DaughtersTent1", [] { return TaskDone(0); }, "the tent mended"));

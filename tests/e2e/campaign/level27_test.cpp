@@ -1,4 +1,4 @@
-// Slot 16, level 27: the castle repaired, given two roses and finished; the autumn rocks broken
+// Slot 21, level 27: the castle repaired, given two roses and finished; the autumn rocks broken
 // and the freed deer fed; the troll scared; the drums beaten, which puts the fire out.
 #include "campaignKit.h"
 
@@ -7,11 +7,11 @@
 
 class CampaignLevel27 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {16, 27}; }
+    sCampaignSlot Slot() const override { return {21, 27}; }
     const Map::cCastle* Castle() const { return dynamic_cast<const Map::cCastle*>(Object("Castle1")); }
 };
 
-TEST_F(CampaignLevel27, CampaignSlot16IsWonByPresses)
+TEST_F(CampaignLevel27, CampaignSlot21IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

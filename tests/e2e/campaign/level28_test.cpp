@@ -1,4 +1,4 @@
-// Slot 20, level 28: the lever mended opens the lock gate; across the river the merman is freed
+// Slot 22, level 28: the lever mended opens the lock gate; across the river the merman is freed
 // and the giants' cauldron cooked; the giants walk to it and fight; Rollo, paid, walks to the
 // merman, who leaves with him, and the gold on the sandbank is picked up. The gate shuts
 // behind the Workers after a while: the lever is pulled again whenever it has.
@@ -10,7 +10,7 @@
 
 class CampaignLevel28 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {20, 28}; }
+    sCampaignSlot Slot() const override { return {22, 28}; }
 
     // Presses each idle object once a second, as WorkUntil does, and the lever whenever the gate
     // has shut and the lever is ready to be pulled.
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel28, CampaignSlot20IsWonByPresses)
+TEST_F(CampaignLevel28, CampaignSlot22IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(WorkUntil({"Arm1", "Food1"}, [] { return TaskDone(0); }, "the lever mended"));

@@ -1,4 +1,4 @@
-// Slot 13, level 30 under the sea: four mermaid jails opened, the sea mermaid freed, the whale's
+// Slot 23, level 30 under the sea: four mermaid jails opened, the sea mermaid freed, the whale's
 // three nets cut and the whale healed; the tavern built, whose drinkers clear Beast2, the octopus
 // and, last, the Warrior's Beast1.
 #include "campaignKit.h"
@@ -9,7 +9,7 @@
 
 class CampaignLevel30 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {13, 30}; }
+    sCampaignSlot Slot() const override { return {23, 30}; }
     // Presses the object whenever it is idle until it is off the map.
     bool PressUntilGone(const char* name)
     {
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel30, CampaignSlot13IsWonByPresses)
+TEST_F(CampaignLevel30, CampaignSlot23IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     int jails = 0;

@@ -1,4 +1,4 @@
-// Slot 17, level 32: the bat heart taken after its two flights; both evil stones driven off and
+// Slot 24, level 32: the bat heart taken after its two flights; both evil stones driven off and
 // the cage's heart taken; the chest tried, the caves searched for its key and the chest's heart
 // taken; the road crack repaired.
 #include "campaignKit.h"
@@ -8,7 +8,7 @@
 
 class CampaignLevel32 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {17, 32}; }
+    sCampaignSlot Slot() const override { return {24, 32}; }
     int HeartsHome() const { return recorder.Count(GameEvent::HeartBroughtHome); }
     // Presses the object whenever it is idle until it has taken an order (or left the map).
     bool OrderTaken(const char* name)
@@ -17,7 +17,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel32, CampaignSlot17IsWonByPresses)
+TEST_F(CampaignLevel32, CampaignSlot24IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil("BatHeart1", [] { return TaskDone(0); }, "the bat heart home"));

@@ -1,13 +1,13 @@
-// Slot 28, level 33 under the sea: the witch's ice ball freezes the heart and she leaves; the
+// Slot 25, level 33 under the sea: the witch's ice ball freezes the heart and she leaves; the
 // frozen heart broken and brought home, the gold fetched.
 #include "campaignKit.h"
 
 class CampaignLevel33 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {28, 33}; }
+    sCampaignSlot Slot() const override { return {25, 33}; }
 };
 
-TEST_F(CampaignLevel33, CampaignSlot28IsWonByPresses)
+TEST_F(CampaignLevel33, CampaignSlot25IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(WaitEvent(GameEvent::Witch33Step, "the witch's scene ended"));

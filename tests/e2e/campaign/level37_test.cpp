@@ -1,4 +1,4 @@
-// Slot 27, level 37: the wolf driven off wakes the witch on the slope, whose snow brings down
+// Slot 26, level 37: the wolf driven off wakes the witch on the slope, whose snow brings down
 // three snow stones that the Workers clear; the four wind holes closed round the ice witch, then
 // the Dragon and the Exorcist defeat her; comic 5 after the win.
 #include "campaignKit.h"
@@ -8,7 +8,7 @@
 
 class CampaignLevel37 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {27, 37}; }
+    sCampaignSlot Slot() const override { return {26, 37}; }
     const Map::cIceWitch* IceWitch() const
     {
         return dynamic_cast<const Map::cIceWitch*>(Object("IceWitch1"));
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel37, CampaignSlot27IsWonByPresses)
+TEST_F(CampaignLevel37, CampaignSlot26IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil("Wolf_SE1", [] { return TaskDone(0); }, "the wolf driven off"));

@@ -1,4 +1,4 @@
-// Slot 30, level 39: the well repaired and its water carried to four fire torches for the
+// Slot 27, level 39: the well repaired and its water carried to four fire torches for the
 // unfaced; the winter ice broken twice and given the heart.
 #include "campaignKit.h"
 
@@ -8,7 +8,7 @@
 
 class CampaignLevel39 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {30, 39}; }
+    sCampaignSlot Slot() const override { return {27, 39}; }
     int TorchesOut() const
     {
         const auto* unfaced = dynamic_cast<const Map::cUnfaced*>(Object("Unfaced1"));
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel39, CampaignSlot30IsWonByPresses)
+TEST_F(CampaignLevel39, CampaignSlot27IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

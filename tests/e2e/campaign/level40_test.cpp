@@ -1,4 +1,4 @@
-// Slot 31, level 40: Food from the bush for the snowball, rolled twice by two Workers; the block
+// Slot 28, level 40: Food from the bush for the snowball, rolled twice by two Workers; the block
 // of ice melted by three at once; the ice statues broken until the girl is found.
 #include "campaignKit.h"
 
@@ -7,7 +7,7 @@
 
 class CampaignLevel40 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {31, 40}; }
+    sCampaignSlot Slot() const override { return {28, 40}; }
     int SnowballStage() const
     {
         const auto* ball = dynamic_cast<const Map::cSnowball*>(Object("Snow1"));
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel40, CampaignSlot31IsWonByPresses)
+TEST_F(CampaignLevel40, CampaignSlot28IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

@@ -1,4 +1,4 @@
-// Slot 32, level 41: Food for the cave; the gold taken and the stalactite it brings down mended;
+// Slot 29, level 41: Food for the cave; the gold taken and the stalactite it brings down mended;
 // the ice in the cave mouth melted by two Workers, then the dark crack mended; the stone man
 // struck awake; the cave block dug free.
 #include "campaignKit.h"
@@ -7,7 +7,7 @@
 
 class CampaignLevel41 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {32, 41}; }
+    sCampaignSlot Slot() const override { return {29, 41}; }
     bool CrackActive() const
     {
         const auto* crack = dynamic_cast<const Map::cDarkRoadcrack*>(Object("Dark1"));
@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(CampaignLevel41, CampaignSlot32IsWonByPresses)
+TEST_F(CampaignLevel41, CampaignSlot29IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

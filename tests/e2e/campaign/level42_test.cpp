@@ -1,4 +1,4 @@
-// Slot 33, level 42: Food for the bridge, the big bridge mended; the trap at its far end freed by
+// Slot 30, level 42: Food for the bridge, the big bridge mended; the trap at its far end freed by
 // clicks whenever it holds a Worker; the gold of the far bank taken, the stones that then appear
 // carried off; the crossing mended and upgraded.
 #include "campaignKit.h"
@@ -9,7 +9,7 @@
 
 class CampaignLevel42 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {33, 42}; }
+    sCampaignSlot Slot() const override { return {30, 42}; }
     // The condition, with a click on the trap once a second while it holds a Worker.
     std::function<bool()> FreeingTrap(std::function<bool()> condition)
     {
@@ -34,7 +34,7 @@ protected:
     int trapFrames = 0;
 };
 
-TEST_F(CampaignLevel42, CampaignSlot33IsWonByPresses)
+TEST_F(CampaignLevel42, CampaignSlot30IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(

@@ -1,4 +1,4 @@
-// Slot 26, level 47: the food bag calls the wolf and the witch throws a fireball at it; the wolf
+// Slot 32, level 47: the food bag calls the wolf and the witch throws a fireball at it; the wolf
 // and both necromancers driven off; the witch flies into the river's crossing, where a Warrior and
 // an Exorcist beat her; the gold beyond the river taken once she has flown away.
 #include "campaignKit.h"
@@ -7,14 +7,14 @@
 
 class CampaignLevel47 : public CampaignPlayer {
 protected:
-    sCampaignSlot Slot() const override { return {26, 47}; }
+    sCampaignSlot Slot() const override { return {32, 47}; }
     const Map::cWitch_47lvl* Witch() const
     {
         return dynamic_cast<const Map::cWitch_47lvl*>(Object("Witch47"));
     }
 };
 
-TEST_F(CampaignLevel47, CampaignSlot26IsWonByPresses)
+TEST_F(CampaignLevel47, CampaignSlot32IsWonByPresses)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil(
