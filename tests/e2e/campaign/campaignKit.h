@@ -281,12 +281,8 @@ protected:
             kEndFrames, "the level map shown"));
         Menu::UILevelMenuButton* next = SlotButton(map, Slot().slot + 1);
         ASSERT_NE(next, nullptr) << "slot " << Slot().slot + 1;
-        if (next->level > 0) {
-            EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
-        } else {
-            // A slot naming no level stays locked; the win still reaches the profile.
-            EXPECT_GE(cProfile::Instance()->levelMax.At(0), Slot().slot + 1) << "slot reached";
-        }
+        EXPECT_GT(next->level, 0) << "slot " << Slot().slot + 1 << " names a level";
+        EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
         Menu::UILevelMenuButton* after = SlotButton(map, Slot().slot + 2);
         if (after) {
             EXPECT_TRUE(after->IsLocked()) << "slot " << Slot().slot + 2 << " still locked";

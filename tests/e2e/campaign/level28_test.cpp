@@ -36,30 +36,6 @@ protected:
             },
             what, 4 * kActionFrames);
     }
-
-    // The statistics closed and comic 4 skipped to the level map, where the next slot is open
-    // once it names a level (the slots after this one may name none yet).
-    void FinishThroughComic()
-    {
-        FinishToStatistics();
-        if (HasFatalFailure())
-            return;
-        SkipComic(ComicAfter(Slot().level));
-        if (HasFatalFailure())
-            return;
-        Menu::UILevelMenu* map = nullptr;
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                map = dynamic_cast<Menu::UILevelMenu*>(Screen());
-                return map && map->m_screenState == 1;
-            },
-            kEndFrames, "the level map shown"));
-        Menu::UILevelMenuButton* next = SlotButton(map, Slot().slot + 1);
-        ASSERT_NE(next, nullptr);
-        if (next->level > 0) {
-            EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
-        }
-    }
 };
 
 TEST_F(CampaignLevel28, CampaignSlot22IsWonByPresses)
@@ -75,6 +51,6 @@ TEST_F(CampaignLevel28, CampaignSlot22IsWonByPresses)
     ASSERT_TRUE(WorkAcrossUntil({"Rollo28", "Food1", "Food2"}, [&] { return !Object("Merman"); },
                                 "Rollo met the merman"));
     ASSERT_TRUE(WorkAcrossUntil({"GoldBag3"}, [] { return TaskDone(3); }, "the gold picked up"));
-    FinishThroughComic();
+    FinishToLevelMap();
     EXPECT_GE(stars, 1);
 }

@@ -51,20 +51,6 @@ TEST_F(CampaignLevel42, CampaignSlot30IsWonByPresses)
                                     "the crossing upgraded"));
     ASSERT_TRUE(Until(FreeingTrap([] { return TaskDone(2); }), "the crossing's task"));
     EXPECT_GT(recorder.Count(GameEvent::TrapCaught), 0u) << "the trap met";
-    // The last of these slots: the one after it opens once it names a level.
-    FinishToStatistics();
-    ASSERT_FALSE(HasFatalFailure());
-    Menu::UILevelMenu* map = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            map = dynamic_cast<Menu::UILevelMenu*>(Screen());
-            return map && map->m_screenState == 1;
-        },
-        kEndFrames, "the level map shown"));
-    Menu::UILevelMenuButton* next = SlotButton(map, Slot().slot + 1);
-    ASSERT_NE(next, nullptr);
-    if (next->level != 0) {
-        EXPECT_FALSE(next->IsLocked()) << "slot " << Slot().slot + 1 << " opened";
-    }
+    FinishToLevelMap();
     EXPECT_GE(stars, 1);
 }

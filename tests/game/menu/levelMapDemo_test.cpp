@@ -22,7 +22,16 @@
 
 namespace {
 
-class LevelMapDemo : public MenuTest {};
+class LevelMapDemo : public MenuTest {
+protected:
+    // The level map opened from the running game and stepped once; null when it did not open.
+    Menu::UILevelMenu* OpenedMap()
+    {
+        OpenLevelMenu();
+        Step();
+        return ScreenAs<Menu::UILevelMenu>();
+    }
+};
 
 TEST_F(LevelMapDemo, CharactersOfWonLevelsPlayTheirAnimations)
 {
@@ -30,9 +39,7 @@ TEST_F(LevelMapDemo, CharactersOfWonLevelsPlayTheirAnimations)
     cProfile* const profile = cProfile::Instance();
     for (const int level : {5, 15, 23})
         profile->lw.At(static_cast<unsigned>(profile->mode)).At(level - 1) = 1;
-    OpenLevelMenu();
-    Step();
-    auto* const menu = ScreenAs<Menu::UILevelMenu>();
+    auto* const menu = OpenedMap();
     ASSERT_NE(menu, nullptr);
     UIWnd* const scroll = menu->FindChild("ScrollFrame");
     ASSERT_NE(scroll, nullptr);
@@ -155,9 +162,7 @@ TEST_F(LevelMapDemo, NoSlotsStarsLieOverAnotherSlot)
     for (int level = 1; level <= 50; ++level)
         profile->lp.At(static_cast<unsigned>(profile->mode)).At(static_cast<unsigned>(level - 1)) =
             1 + level % 3;
-    OpenLevelMenu();
-    Step();
-    auto* const menu = ScreenAs<Menu::UILevelMenu>();
+    auto* const menu = OpenedMap();
     ASSERT_NE(menu, nullptr);
     UIWnd* const scroll = menu->FindChild("ScrollFrame");
     ASSERT_NE(scroll, nullptr);
@@ -212,9 +217,7 @@ TEST_F(LevelMapDemo, NoSlotsStarsLieOverAnotherSlot)
 TEST_F(LevelMapDemo, EveryNumberedSlotHasAFontForItsNumber)
 {
     ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
-    OpenLevelMenu();
-    Step();
-    auto* const menu = ScreenAs<Menu::UILevelMenu>();
+    auto* const menu = OpenedMap();
     ASSERT_NE(menu, nullptr);
     UIWnd* const scroll = menu->FindChild("ScrollFrame");
     ASSERT_NE(scroll, nullptr);
@@ -238,9 +241,7 @@ TEST_F(LevelMapDemo, EveryNumberedSlotHasAFontForItsNumber)
 TEST_F(LevelMapDemo, TheCollectionItemPanelStandsAboveTheItemStrip)
 {
     ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
-    OpenLevelMenu();
-    Step();
-    auto* const menu = ScreenAs<Menu::UILevelMenu>();
+    auto* const menu = OpenedMap();
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->itemInfo, nullptr);
     int shown = 0;

@@ -52,10 +52,7 @@ protected:
                       const std::string& playersLayout = "")
     {
         if (!noPlayer) {
-            gPlayerList.AddPlayer(u"Ann");
-            gPlayerList.SelectPlayer(0);
-            gPlayerList.Save();
-            gPlayerList = cPlayerList();
+            StorePlayer(u"Ann");
         }
         if (!playersLayout.empty()) {
             LinkDemoDataWithOwnMenu({"players.ini"});

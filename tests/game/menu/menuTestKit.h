@@ -22,6 +22,15 @@ protected:
         menuPlayedSounds().clear();
         menuFetchedSounds().clear();
     }
+    // The player stored in the players list on disk, selected; the list in memory emptied so that
+    // the game reads it back.
+    static void StorePlayer(const char16_t* name)
+    {
+        gPlayerList.AddPlayer(name);
+        gPlayerList.SelectPlayer(0);
+        gPlayerList.Save();
+        gPlayerList = cPlayerList();
+    }
     // The demo data and the game started on it (logo first, or the direct start).
     bool LaunchOnDemoData(const std::string& testIni)
     {

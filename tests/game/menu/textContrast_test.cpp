@@ -44,10 +44,7 @@ protected:
     UIMainMenu* Reach(bool withPlayer)
     {
         if (withPlayer) {
-            gPlayerList.AddPlayer(u"Ann");
-            gPlayerList.SelectPlayer(0);
-            gPlayerList.Save();
-            gPlayerList = cPlayerList();
+            StorePlayer(u"Ann");
         }
         if (!LaunchOnDemoData(""))
             return nullptr;

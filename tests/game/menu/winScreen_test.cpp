@@ -54,10 +54,7 @@ protected:
     // opened by the flow and shown; null when it never came.
     Menu::UIWin* Reach()
     {
-        gPlayerList.AddPlayer(u"Ann");
-        gPlayerList.SelectPlayer(0);
-        gPlayerList.Save();
-        gPlayerList = cPlayerList();
+        StorePlayer(u"Ann");
         if (!LaunchOnDemoData(""))
             return nullptr;
         Menu::UIMainMenu* menu = StepUntil<Menu::UIMainMenu>(kWinReachSteps);
@@ -83,10 +80,7 @@ protected:
 
 TEST_F(WinScreen, PressesCountOnlyAfterTenSecondsAndStopTheFireworks)
 {
-    gPlayerList.AddPlayer(u"Ann");
-    gPlayerList.SelectPlayer(0);
-    gPlayerList.Save();
-    gPlayerList = cPlayerList();
+    StorePlayer(u"Ann");
     ASSERT_TRUE(LaunchOnDemoData(""));
     ASSERT_NE(StepUntil<Menu::UIMainMenu>(kWinReachSteps), nullptr);
     ASSERT_NE(FxManager::gFireWorks, nullptr) << "made with the game data";
