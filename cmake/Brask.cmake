@@ -31,6 +31,13 @@ option(BRASK_PCH "Precompiled headers for the libraries and the test programs" O
 # Extra compile options of the test programs only (tools/test.sh: -O0, since optimising the
 # large test bodies under the sanitizers costs more build time than the tests gain from it).
 set(BRASK_TEST_OPTIONS "" CACHE STRING "Compile options added to the test programs")
+# g++ 12 at -O2 reports the string copies that libstdc++ inlines into the test bodies as out of
+# bounds or overlapping (false positives of -Warray-bounds, -Wstringop-* and -Wrestrict); the
+# libraries and the program keep those warnings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  set(BRASK_TEST_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+      -Wno-restrict)
+endif()
 if(BRASK_PCH)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/brask_pch/library.cpp CONTENT "")
   add_library(brask_library_pch STATIC ${PROJECT_BINARY_DIR}/brask_pch/library.cpp)
@@ -43,7 +50,7 @@ if(BRASK_PCH)
     target_include_directories(brask_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(brask_test_pch PRIVATE GTest::gtest)
     target_precompile_headers(brask_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/tests.h)
-    target_compile_options(brask_test_pch PRIVATE ${BRASK_TEST_OPTIONS})
+    target_compile_options(brask_test_pch PRIVATE ${BRASK_TEST_OPTIONS} ${BRASK_TEST_WARNINGS})
   endif()
 endif()
 
@@ -60,7 +67,7 @@ function(brask_compile_options target kind)
     target_precompile_headers(${target} REUSE_FROM brask_test_pch)
   endif()
   if(kind STREQUAL "TEST")
-    target_compile_options(${target} PRIVATE ${BRASK_TEST_OPTIONS})
+    target_compile_options(${target} PRIVATE ${BRASK_TEST_OPTIONS} ${BRASK_TEST_WARNINGS})
   endif()
 endfunction()
 

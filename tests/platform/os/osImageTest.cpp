@@ -85,8 +85,9 @@ TEST_F(OsImageTest, AChunkLongerThanTheFileIsRefusedWithoutAskingForItsLength)
             EXPECT_EQ(w, 2);
             EXPECT_EQ(h, 2);
         }
-        if (watched)
+        if (watched) {
             EXPECT_LT(gLargestBlock.load(), kLargestExpectedBlock);
+        }
         osCursorFree(cursor);
         osIconFree(icon);
     }
