@@ -138,6 +138,24 @@ TEST_F(ModelEvents, TheDemoScoreTable)
     }
 }
 
+// Every deed the score rules reward earns points in the demo: a level won by driving off
+// creatures or by story deeds alone shows a task score above nothing.
+TEST_F(ModelEvents, TheDemoScoreTableRewardsEveryDeed)
+{
+    std::ifstream demo(std::string(BRASK_SOURCE_DATA_DIR) + "/scores.ini", std::ios::binary);
+    std::stringstream text;
+    text << demo.rdbuf();
+    work.Write("data/scores.ini", text.str());
+    iniFreeAll();
+    gameLoadScores();
+    const int32_t* table = gameScoreTable();
+    for (int key = 0; key < ScoreKey::Count; ++key)
+        EXPECT_GT(table[key], 0) << "score key " << key;
+    StartPlaying();
+    model.OnEvent(Event(108, "bonus", "wolf"));
+    EXPECT_GT(model.scoreRecord.levelScore, 0);
+}
+
 TEST_F(ModelEvents, FlyingMessageRules)
 {
     struct Case {
