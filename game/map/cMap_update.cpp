@@ -3,6 +3,8 @@
 
 #include "game/map/cObject.h"
 
+#include <vector>
+
 using Map::cObject;
 
 namespace {
@@ -21,13 +23,25 @@ void cMap::Update(int dt)
 {
     StepShake(dt);
     // The count is read anew each step: objects added meanwhile are updated in this pass.
+    // Nothing leaves drawOrder before the purge, so the indices hold for the whole pass.
+    std::vector<bool> liveAfterTurn;
     for (int i = 0; i < drawOrder.Count(); ++i) {
         cObject* const object = drawOrder[i];
-        if (!object->IsRemoved() && !object->Update(dt) && !object->IsRemoved())
+        liveAfterTurn.push_back(false);
+        if (!object->IsRemoved() && !object->Update(dt) && !object->IsRemoved()) {
+            liveAfterTurn[static_cast<size_t>(i)] = true;
             continue;
+        }
         if (object->id == -1)
             object->SetFlag(Map::OBJECT_REMOVED, true); // no id: no children to take along
         else
+            DeleteWithChildren(object->id);
+    }
+    // Removed by another object after its own turn (Rollo taking the merman): its obstacle
+    // cells and its children go with it too.
+    for (size_t i = 0; i < liveAfterTurn.size() && static_cast<int>(i) < drawOrder.Count(); ++i) {
+        cObject* const object = drawOrder[static_cast<int>(i)];
+        if (liveAfterTurn[i] && object->IsRemoved() && object->id != -1)
             DeleteWithChildren(object->id);
     }
     PurgeRemoved();

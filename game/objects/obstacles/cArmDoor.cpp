@@ -139,6 +139,12 @@ bool cArmDoor::Update(int dt)
         } else if (doorState == DOOR_CLOSING) {
             doorState = DOOR_CLOSED;
             StopEffect(0);
+            // Pulled, or the level done, while closing: it opens again once shut.
+            cArm* arm = Arm();
+            if (arm && arm->armState == ARM_PULLED)
+                Open(arm);
+            else if (finished)
+                Open(nullptr);
         }
     }
     if (!finished && doorState == DOOR_WAITING && watch.WaysEmpty() && passers == 0) {

@@ -1,7 +1,8 @@
 // Map::cArmDoor (level type "brokenPath", sub-type "armdoor"): a door on a walkway opened by its
 // arm. It stays open for closeTimeout ms, then closes as soon as no worker still has to pass
 // through it (the workers controller tells it whose paths lead through it) and no indirect
-// work is running (passers). All level tasks done: it opens for good.
+// work is running (passers). All level tasks done: it opens for good. Its arm pulled, or all
+// tasks done, while it closes: it opens again once shut.
 //
 // Door states: 0 closed, 1 opening, 2 open, 3 waiting to close, 4 closing. Animation slot 0 is
 // the door opening; played backwards it closes. The arm is held by id. Game-loop thread only.

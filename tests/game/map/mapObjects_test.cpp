@@ -1,6 +1,7 @@
 // The map's object lists: adding, lookups, draw order, drawing and picking, the update step,
 // removal with children and the purge.
 #include "game/fx/cFireWorks.h"
+#include "game/map/cPathFinder.h"
 #include "mapTestKit.h"
 
 #include "core/util/strHash.h"
@@ -147,6 +148,29 @@ TEST_F(MapObjects, RemovingAParentTakesItsDescendantsInTheSameUpdate)
     EXPECT_NE(gMap->FindById(4), nullptr);
     // The marked children were not updated after their parent marked them.
     EXPECT_EQ(Noted("update"), (std::vector<std::string>{"parent", "stranger", "loose"}));
+}
+
+// One object removing another that the pass has updated already (Rollo taking the merman away):
+// the removed one's obstacle cells are freed and its children go with it in the same step.
+TEST_F(MapObjects, AnObjectRemovedAfterItsTurnFreesItsCellsAndTakesItsChildren)
+{
+    gPathFinder->CreateGrid(cPathFinder::kMapWidth, cPathFinder::kMapHeight, nullptr);
+    ProbeObject* merman = Add("merman", 1, 0, 400, 100);
+    merman->obstacleXS = merman->obstacleYS = 20;
+    merman->SetFlag(Map::OBJECT_OBSTACLE, true);
+    Add("icon", 2, 0, 400, 300)->parentId = 1;
+    ProbeObject* rollo = Add("rollo", 3, 0, 450, 200);
+    Add("loose", 4, 0, 500, 400);
+    gMap->Sort(); // merman, rollo, icon, loose; marks the merman's cells
+    const int column = cPathFinder::ColumnOf(400);
+    const int row = cPathFinder::RowOf(100);
+    ASSERT_EQ(gPathFinder->Record(column, row, 0).obstacleId, 1);
+    rollo->onUpdate = [merman] { merman->SetFlag(Map::OBJECT_REMOVED, true); };
+    gMap->Update(25);
+    EXPECT_EQ(Noted("deleted"), (std::vector<std::string>{"merman", "icon"}));
+    EXPECT_EQ(gPathFinder->Record(column, row, 0).obstacleId, -1);
+    EXPECT_EQ(gPathFinder->Record(column, row, 0).walkClass & PATH_WALK_OBSTACLE, 0);
+    EXPECT_EQ(gMap->Count(), 2);
 }
 
 TEST_F(MapObjects, DeletedObjectsLeaveTheRegistry)

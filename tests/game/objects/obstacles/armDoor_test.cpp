@@ -299,6 +299,39 @@ TEST_F(ArmDoorTest, APullOpensTheDoorAtTheWorkersArrival)
     EXPECT_EQ(mapSoundCount("ArmRepair"), 0);
 }
 
+// The arm pulled, or the level's tasks all done, while the door is closing: the door closes,
+// then opens again, and the arm takes orders once more when it next closes.
+TEST_F(ArmDoorTest, APullOrTheLevelsEndDuringTheClosingOpensTheDoorOnceShut)
+{
+    for (const bool byPull : {true, false}) {
+        SCOPED_TRACE(byPull ? "pulled while closing" : "the level's end while closing");
+        ClearLevel();
+        cArmDoor* door = Door("closeTimeout=1500\n");
+        cArm* arm = Arm("doortag=Door1\nstate=1\n");
+        door->Open(arm);
+        arm->armState = Map::ARM_PULLED;
+        Play([&] { return door->doorState == Map::DOOR_CLOSING; });
+        ASSERT_EQ(door->doorState, Map::DOOR_CLOSING);
+        ASSERT_EQ(arm->armState, Map::ARM_READY);
+        if (byPull) {
+            Map::cPerson* worker = AddWorker(10, 200, 330);
+            OrderAndArrive(arm, worker);
+            EXPECT_EQ(arm->armState, Map::ARM_PULLED);
+        } else {
+            door->OnEvent(Game::cEvent(6));
+        }
+        EXPECT_EQ(door->doorState, Map::DOOR_CLOSING) << "the closing runs to its end";
+        Play([&] { return door->doorState != Map::DOOR_CLOSING; });
+        EXPECT_EQ(door->doorState, Map::DOOR_OPENING);
+        EXPECT_FALSE(door->HasFlag(Map::OBJECT_OBSTACLE));
+        if (!byPull)
+            continue;
+        Play([&] { return door->doorState == Map::DOOR_CLOSING; });
+        ASSERT_EQ(door->doorState, Map::DOOR_CLOSING) << "closes after its timeout again";
+        EXPECT_EQ(arm->armState, Map::ARM_READY);
+    }
+}
+
 TEST_F(ArmDoorTest, PassersAndTheLevelsEndKeepTheDoorOpen)
 {
     cArmDoor* door = Door("closeTimeout=1500\n");
