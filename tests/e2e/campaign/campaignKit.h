@@ -289,7 +289,8 @@ protected:
         }
     }
 
-    // The comic of the type shown, then passed by a press on its "Skip" once it has faded in.
+    // The comic of the type shown with its pages, then passed by a press on its "Skip" once it has
+    // faded in.
     void SkipComic(int type)
     {
         Menu::UIComics* comic = nullptr;
@@ -300,6 +301,7 @@ protected:
             },
             kEndFrames, "the comic shown"));
         ASSERT_EQ(comic->comicType, type);
+        EXPECT_NE(comic->animation.anim, nullptr) << "comic " << type << " has its pages";
         PressWindow(comic->FindChild("Skip"));
         ASSERT_TRUE(RunUntil([&] { return Screen() != comic; }, kEndFrames, "the comic passed"));
     }

@@ -18,6 +18,8 @@
 #include "game/rules/gameEvents.h"
 #include "support/rdDrawCapture.h"
 
+#include <string>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -273,20 +275,23 @@ namespace {
 TEST_F(LevelOne, NightObjectOfLevelFortyFiveLivesWithTheMap)
 {
     Prepare(false, "45");
-    ASSERT_EQ(sections, 10); // with the collection item
+    ASSERT_EQ(sections, 11); // with the collection item
     Steps(0, sections + 3);
     ASSERT_NE(gNightObject, nullptr);
     EXPECT_EQ(gNightObject, gMap->FindByName("Night"));
     ASSERT_EQ(Map::mapNightLayer(), gNightObject) << "the night layer's class";
     EXPECT_EQ(gNightObject->layer, 91) << "its layer at load";
     EXPECT_NE(Map::mapNightLayer()->renderTarget, nullptr);
-    // The two lamps burn from the start: their pools are lit, the rest of the level is dark.
+    // The three lamps burn from the start: their pools are lit, the berry bush among them, the
+    // rest of the level is dark.
     Map::cDarkFog* night = Map::mapNightLayer();
-    EXPECT_EQ(night->lights.Count(), 2);
-    for (const char* name : {"Light1", "Light2"}) {
-        Map::cObject* lamp = gMap->FindByName(name);
-        ASSERT_NE(dynamic_cast<Map::cLightEffect*>(lamp), nullptr) << name;
-        EXPECT_FALSE(night->IsDark({int(lamp->x), int(lamp->y)})) << name;
+    EXPECT_EQ(night->lights.Count(), 3);
+    for (const char* name : {"Light1", "Light2", "Light3", "Bush45"}) {
+        Map::cObject* lit = gMap->FindByName(name);
+        ASSERT_NE(lit, nullptr) << name;
+        if (std::string(name).rfind("Light", 0) == 0)
+            EXPECT_NE(dynamic_cast<Map::cLightEffect*>(lit), nullptr) << name;
+        EXPECT_FALSE(night->IsDark({int(lit->x), int(lit->y)})) << name;
     }
     EXPECT_TRUE(night->IsDark({1100, 700}));
     EXPECT_TRUE(night->IsDark({-100, 50}));

@@ -168,4 +168,21 @@ TEST(DemodataAnims, TheDemoListNamesImagesTheBuildMakes)
     EXPECT_GT(groups["skin1"], 0);
 }
 
+// The glow picture is light on opaque black, made to be added to what lies under it: every record
+// that draws it is additive (drawn plainly, it is a black disc).
+TEST(DemodataAnims, EveryRecordOfTheGlowPictureIsAdditive)
+{
+    std::vector<sAnimRecord> records;
+    std::string error;
+    ASSERT_TRUE(animParseList(animsReadText(kAnimsDemoSrc / "animations.txt"), records, error)) << error;
+    int glows = 0;
+    for (const sAnimRecord& r : records) {
+        if (r.path != "data/anim/lamp_glow.png")
+            continue;
+        ++glows;
+        EXPECT_TRUE(r.flags[6]) << r.name << " draws the glow without adding it";
+    }
+    EXPECT_GT(glows, 0);
+}
+
 } // namespace
