@@ -1,8 +1,10 @@
 // Slot 29, level 41: Food for the cave; the gold taken and the stalactite it brings down mended;
 // the ice in the cave mouth melted by two Workers, then the dark crack mended; the stone man
-// struck awake; the cave block dug free.
+// struck awake; the cave block dug free; the lever mended with Food, which opens the lock gate in
+// the river's crossing, and the gold beyond it taken.
 #include "campaignKit.h"
 
+#include "game/objects/obstacles/cArmDoor.h"
 #include "game/objects/obstacles/cDarkRoadcrack.h"
 
 class CampaignLevel41 : public CampaignPlayer {
@@ -12,6 +14,11 @@ protected:
     {
         const auto* crack = dynamic_cast<const Map::cDarkRoadcrack*>(Object("Dark1"));
         return crack && crack->active;
+    }
+    bool DoorOpen() const
+    {
+        const auto* door = dynamic_cast<const Map::cArmDoor*>(Object("Door1"));
+        return door && door->doorState == Map::DOOR_OPEN;
     }
 };
 
@@ -26,6 +33,11 @@ TEST_F(CampaignLevel41, CampaignSlot29IsWonByPresses)
     ASSERT_TRUE(PressWhileIdleUntil("Dark1", [] { return TaskDone(2); }, "the dark crack mended"));
     ASSERT_TRUE(PressWhileIdleUntil("StoneMan1", [] { return TaskDone(3); }, "the stone man"));
     ASSERT_TRUE(PressWhileIdleUntil("Cave1", [] { return TaskDone(4); }, "the cave dug free"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Food1", [&] { return Amount(ResourceKind::Food) >= 2; }, "Food for the lever"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Arm1", [&] { return DoorOpen(); }, "the lever mended, the lock gate open"));
+    ASSERT_TRUE(PressWhileIdleUntil("Gold2", [] { return TaskDone(5); }, "the gold over the river"));
     FinishToLevelMap();
     EXPECT_GE(stars, 1);
 }
