@@ -1,5 +1,5 @@
-// Slot 4, level 4: bonuses and the bonus panel, and Rollo's ship. Bags and a bonus place give
-// food and ore, the panel's Worker bonus calls an extra Worker; the ship, mended with food and
+// Slot 4, level 4: bonuses and the bonus panel, and Rollo's ship. Bags, a bonus place and the
+// buoy in the river give food and ore, the panel's Worker bonus calls an extra Worker; the ship, mended with food and
 // the gold, unlocks the horn, whose blast calls Rollo to launch the ship; the story comic then
 // comes before the level map.
 #include "campaignKit.h"
@@ -7,6 +7,15 @@
 class CampaignLevel4 : public CampaignPlayer {
 protected:
     sCampaignSlot Slot() const override { return {4, 4}; }
+    // Whether the buoy has given its food (a take of the bag it surfaced with).
+    bool BuoyGave() const
+    {
+        const int32_t buoy = Map::mapNameId("SeaBonus1");
+        for (const sSliceEvent& heard : recorder.heard)
+            if (heard.type == GameEvent::BonusPlaceGave && heard.nameId == buoy)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(CampaignLevel4, CampaignSlot4IsWonByPresses)
@@ -16,8 +25,9 @@ TEST_F(CampaignLevel4, CampaignSlot4IsWonByPresses)
                           [] { return TaskDone(0) && TaskDone(1); }, "the bags picked up"));
     ASSERT_TRUE(UseBonus("Worker"));
     ASSERT_TRUE(WaitEvent(GameEvent::BonusWorker, "the Worker bonus used", 40));
-    ASSERT_TRUE(WorkUntil({"Food1", "Food2", "Place1", "OreBag1"},
-                          [&] { return Amount(ResourceKind::Food) >= 15; }, "15 Food"));
+    ASSERT_TRUE(WorkUntil({"Food1", "Food2", "Place1", "SeaBonus1", "OreBag1"},
+                          [&] { return Amount(ResourceKind::Food) >= 15 && BuoyGave(); },
+                          "15 Food, some of it from the buoy"));
     ASSERT_TRUE(WorkUntil({"Ship1", "Food1", "Food2"},
                           [&] { return recorder.Count(GameEvent::ObjectCompleted) > 0; },
                           "the ship mended"));

@@ -1,9 +1,11 @@
 // Slot 29, level 41: Food for the cave; the gold taken and the stalactite it brings down mended;
 // the ice in the cave mouth melted by two Workers, then the dark crack mended; the stone man
 // struck awake; the cave block dug free. The tentacles wait in the dark corner until the dark
-// crack's light clears it, then sink.
+// crack's light clears it, then sink. The lever mended with Food opens the lock gate in the
+// river's crossing, and the gold beyond it is taken.
 #include "campaignKit.h"
 
+#include "game/objects/obstacles/cArmDoor.h"
 #include "game/objects/obstacles/cDarkRoadcrack.h"
 
 class CampaignLevel41 : public CampaignPlayer {
@@ -19,6 +21,11 @@ protected:
     {
         const Map::cObject* tentacles = Object("Tentacles1");
         return tentacles ? tentacles->currentAnim : -1;
+    }
+    bool DoorOpen() const
+    {
+        const auto* door = dynamic_cast<const Map::cArmDoor*>(Object("Door1"));
+        return door && door->doorState == Map::DOOR_OPEN;
     }
 };
 
@@ -36,6 +43,11 @@ TEST_F(CampaignLevel41, CampaignSlot29IsWonByPresses)
     ASSERT_TRUE(Until([&] { return TentaclesSlot() == 1; }, "the tentacles sinking"));
     ASSERT_TRUE(PressWhileIdleUntil("StoneMan1", [] { return TaskDone(3); }, "the stone man"));
     ASSERT_TRUE(PressWhileIdleUntil("Cave1", [] { return TaskDone(4); }, "the cave dug free"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Food1", [&] { return Amount(ResourceKind::Food) >= 2; }, "Food for the lever"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Arm1", [&] { return DoorOpen(); }, "the lever mended, the lock gate open"));
+    ASSERT_TRUE(PressWhileIdleUntil("Gold2", [] { return TaskDone(5); }, "the gold over the river"));
     FinishToLevelMap();
     EXPECT_GE(stars, 1);
 }

@@ -23,6 +23,8 @@ const std::map<std::string, std::string> kMadeByCode = {
     {"Map::cPerson", "the workers, made by the workers controller from the persons table"},
     {"Map::cDaughtersSpell", "a person kind, made by the workers controller for the daughters' tent"},
     {"Map::cIcon", "a child of its owner, made from the icon tables"},
+    {"Map::cFloatingIcon", "an icon: created hidden, shown only by an owner that makes it as its "
+                           "child from the icon tables; a level section's one would never show"},
     {"Icon::cOperationBar", "a child of its owner, made from the icon tables"},
     {"Icon::cUpgradeTrumpets", "a child of its owner, made from the icon tables"},
     {"Icon::cUpgradeLevel", "a child of its owner, made from the icon tables"},
