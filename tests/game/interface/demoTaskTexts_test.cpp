@@ -129,6 +129,49 @@ TEST(DemoTaskTexts, CountedRowsHaveTheirPluralForms)
         }
 }
 
+// Every row of the demo levels has a title: its layout section stands once in the row layout and
+// names a text (a missing section leaves the row without its verb).
+TEST(DemoTaskTexts, EveryRowHasItsTitle)
+{
+    const std::map<std::string, std::string> sectionOfType = {
+        {"repair", "RepairObject"}, {"cure", "cure"},       {"destroy", "DestroyObject"},
+        {"remove", "RemoveObject"}, {"build", "Build"},     {"putoutfire", "PutOutFire"},
+        {"rescue", "RescueObject"}, {"unjailmermaid", "UnjailMermaid"}};
+    const fs::path layout = kRepository / "data" / "interface" / "task.ini";
+    std::map<std::string, int> sectionCount;
+    std::ifstream in(layout);
+    for (std::string line; std::getline(in, line);) {
+        line = trimmed(line);
+        if (!line.empty() && line[0] == '[')
+            ++sectionCount[line.substr(1, line.find(']') - 1)];
+    }
+    for (const auto& [section, count] : sectionCount)
+        EXPECT_EQ(count, 1) << "layout section [" << section << "] stands " << count << " times";
+    const Sections sections = readSections(layout);
+    const auto texts = translations();
+    for (const fs::path& file : taskFiles())
+        for (const auto& [name, keys] : readSections(file)) {
+            if (name.empty() || !keys.count("type"))
+                continue;
+            const std::string type = keys.at("type");
+            const std::string kind = lower(type);
+            if (kind == "collectresource")
+                continue;
+            std::string section = type;
+            if (kind == "pick")
+                section = keys.count("isRemove") && keys.at("isRemove") != "0" ? "RemoveObstacle"
+                                                                               : "Pick";
+            else if (sectionOfType.count(kind))
+                section = sectionOfType.at(kind);
+            const std::string where = file.generic_string() + " [" + name + "]";
+            const auto title = sections.find(section);
+            ASSERT_NE(title, sections.end()) << where << ": no layout section [" << section << "]";
+            const std::string key = title->second.count("name") ? title->second.at("name") : "";
+            EXPECT_TRUE(texts.count(key) && !texts.at(key).empty())
+                << where << ": no title text for [" << section << "]";
+        }
+}
+
 TEST(DemoTaskTexts, PickRowsPickUpOnlyBags)
 {
     for (const fs::path& file : taskFiles()) {
