@@ -25,18 +25,18 @@ TEST_F(CampaignLevel3, CampaignSlot3IsWonByPresses)
     ASSERT_TRUE(EnterLevel());
     ASSERT_NE(Crow(), nullptr);
     ASSERT_NE(Helper(), nullptr);
-    ASSERT_TRUE(WorkUntil({"Food1", "Food2", "Barricade1"}, [] { return TaskDone(0); },
-                          "the barricade cleared"));
-    ASSERT_TRUE(WorkUntil({"Food1", "Food2", "MoneyChanger1"},
-                          [&] { return recorder.Count(GameEvent::MoneyExchanged) > 0; },
-                          "food changed for gold"));
-    ASSERT_TRUE(WorkUntil({"Food1", "Food2", "Gate1"}, [] { return TaskDone(1); },
-                          "the gate mended"));
-    ASSERT_TRUE(WorkUntil({"Food1", "Food2", "RoadCrack11"}, [] { return TaskDone(2); },
-                          "the road repaired"));
+    ASSERT_TRUE(WorkUntil(
+        {"Food1", "Food2", "Barricade1"}, [] { return TaskDone(0); }, "the barricade cleared"));
+    ASSERT_TRUE(WorkUntil(
+        {"Food1", "Food2", "MoneyChanger1"},
+        [&] { return recorder.Count(GameEvent::MoneyExchanged) > 0; }, "food changed for gold"));
+    ASSERT_TRUE(WorkUntil(
+        {"Food1", "Food2", "Gate1"}, [] { return TaskDone(1); }, "the gate mended"));
+    ASSERT_TRUE(WorkUntil(
+        {"Food1", "Food2", "RoadCrack11"}, [] { return TaskDone(2); }, "the road repaired"));
     // The crow: paid once; it flies to the forest and its thicket fades.
-    ASSERT_TRUE(WorkUntil({"Food1", "Food2"}, [&] { return Amount(ResourceKind::Food) >= 5; },
-                          "food for the crow"));
+    ASSERT_TRUE(WorkUntil(
+        {"Food1", "Food2"}, [&] { return Amount(ResourceKind::Food) >= 5; }, "food for the crow"));
     EXPECT_FALSE(Helper()->active);
     ASSERT_TRUE(Until(
         [&] {
@@ -46,12 +46,12 @@ TEST_F(CampaignLevel3, CampaignSlot3IsWonByPresses)
             return recorder.Count(GameEvent::ForesterCrowFlew) > 0;
         },
         "the crow paid", 4 * kActionFrames));
-    ASSERT_TRUE(Until([&] { return Crow()->placeIndex == 1 && Crow()->stage == 0; },
-                      "the crow landed"));
+    ASSERT_TRUE(
+        Until([&] { return Crow()->placeIndex == 1 && Crow()->stage == 0; }, "the crow landed"));
     EXPECT_EQ(recorder.Count(GameEvent::ForesterCrowFlew), 1);
     ASSERT_TRUE(Until([&] { return Helper()->active; }, "the flare running", 40));
     PressObject("GoldBag1");
-    EXPECT_TRUE(Until([&] { return !Helper()->active; }, "the flare stopped by the click on the gold",
-                      40));
+    EXPECT_TRUE(
+        Until([&] { return !Helper()->active; }, "the flare stopped by the click on the gold", 40));
     FinishToLevelMap();
 }

@@ -1,7 +1,7 @@
 // Slot 4, level 4: bonuses and the bonus panel, and Rollo's ship. Bags, a bonus place and the
-// buoy in the river give food and ore, the panel's Worker bonus calls an extra Worker; the ship, mended with food and
-// the gold, unlocks the horn, whose blast calls Rollo to launch the ship; the story comic then
-// comes before the level map.
+// buoy in the river give food and ore, the panel's Worker bonus calls an extra Worker; the ship,
+// mended with food and the gold, unlocks the horn, whose blast calls Rollo to launch the ship; the
+// story comic then comes before the level map.
 #include "campaignKit.h"
 
 class CampaignLevel4 : public CampaignPlayer {

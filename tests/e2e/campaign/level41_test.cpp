@@ -1,8 +1,8 @@
 // Slot 29, level 41: Food for the cave; the gold taken and the stalactite it brings down mended;
 // the ice in the cave mouth melted by two Workers, then the dark crack mended; the stone man
-// struck awake; the cave block dug free. The tentacles wait in the dark corner until the dark
-// crack's light clears it, then sink. The lever mended with Food opens the lock gate in the
-// river's crossing, and the gold beyond it is taken.
+// struck awake across the river once the lever, mended with Food, has opened the lock gate in its
+// crossing; the cave block dug free. The tentacles wait in the dark corner until the dark crack's
+// light clears it, then sink.
 #include "campaignKit.h"
 
 #include "game/objects/obstacles/cArmDoor.h"
@@ -35,19 +35,26 @@ TEST_F(CampaignLevel41, CampaignSlot29IsWonByPresses)
     EXPECT_EQ(TentaclesSlot(), 0) << "the tentacles wait in the dark";
     ASSERT_TRUE(PressWhileIdleUntil(
         "Food1", [&] { return Amount(ResourceKind::Food) >= 1; }, "Food for the cave"));
-    ASSERT_TRUE(PressWhileIdleUntil("Gold1", [] { return TaskDone(0); }, "the gold taken"));
-    ASSERT_TRUE(PressWhileIdleUntil("Stal1", [] { return TaskDone(1); }, "the stalactite mended"));
-    ASSERT_TRUE(PressWhileIdleUntil("Ice1", [&] { return CrackActive(); }, "the ice melted"));
-    EXPECT_EQ(TentaclesSlot(), 0) << "the tentacles still in the dark";
-    ASSERT_TRUE(PressWhileIdleUntil("Dark1", [] { return TaskDone(2); }, "the dark crack mended"));
-    ASSERT_TRUE(Until([&] { return TentaclesSlot() == 1; }, "the tentacles sinking"));
-    ASSERT_TRUE(PressWhileIdleUntil("StoneMan1", [] { return TaskDone(3); }, "the stone man"));
-    ASSERT_TRUE(PressWhileIdleUntil("Cave1", [] { return TaskDone(4); }, "the cave dug free"));
     ASSERT_TRUE(PressWhileIdleUntil(
-        "Food1", [&] { return Amount(ResourceKind::Food) >= 2; }, "Food for the lever"));
+        "Gold1", [] { return TaskDone(0); }, "the gold taken"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Stal1", [] { return TaskDone(1); }, "the stalactite mended"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Ice1", [&] { return CrackActive(); }, "the ice melted"));
+    EXPECT_EQ(TentaclesSlot(), 0) << "the tentacles still in the dark";
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Dark1", [] { return TaskDone(2); }, "the dark crack mended"));
+    ASSERT_TRUE(Until([&] { return TentaclesSlot() == 1; }, "the tentacles sinking"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Food1", [&] { return Amount(ResourceKind::Food) >= 3; },
+        "Food for the lever and the cave"));
+    ASSERT_FALSE(DoorOpen());
     ASSERT_TRUE(PressWhileIdleUntil(
         "Arm1", [&] { return DoorOpen(); }, "the lever mended, the lock gate open"));
-    ASSERT_TRUE(PressWhileIdleUntil("Gold2", [] { return TaskDone(5); }, "the gold over the river"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "StoneMan1", [] { return TaskDone(3); }, "the stone man"));
+    ASSERT_TRUE(PressWhileIdleUntil(
+        "Cave1", [] { return TaskDone(4); }, "the cave dug free"));
     FinishToLevelMap();
     EXPECT_GE(stars, 1);
 }
