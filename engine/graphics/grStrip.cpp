@@ -22,3 +22,45 @@ void grStripDropFlatPairs(const float* positions, const uint32_t* colours, const
             out.uvs.insert(out.uvs.end(), {uvs[2 * k], uvs[2 * k + 1]});
     }
 }
+
+bool grStripFlatDown(const sGrStrip& strip)
+{
+    const int count = strip.Count();
+    if (count < 4 || count % 2 != 0)
+        return false;
+    for (int k = 0; k < count; k += 2)
+        if (strip.colours[k] != strip.colours[k + 1])
+            return false;
+    return true;
+}
+
+bool grStripExtendDown(sGrStrip& above, const sGrStrip& below)
+{
+    const int count = above.Count();
+    if (!grStripFlatDown(above) || below.Count() != count || above.uvs.empty() != below.uvs.empty())
+        return false;
+    const bool textured = !above.uvs.empty();
+    for (int k = 0; k < count; k += 2) {
+        const uint32_t colour = above.colours[k];
+        if (above.colours[k + 1] != colour || below.colours[k] != colour ||
+            below.colours[k + 1] != colour)
+            return false;
+        const float* upper = &above.positions[2 * k];
+        const float* next = &below.positions[2 * k];
+        if (upper[0] != next[0] || upper[2] != next[0] || next[2] != next[0] || upper[3] != next[1])
+            return false;
+        if (textured) {
+            const float* upperUv = &above.uvs[2 * k];
+            const float* nextUv = &below.uvs[2 * k];
+            if (upperUv[0] != nextUv[0] || upperUv[2] != nextUv[0] || nextUv[2] != nextUv[0] ||
+                upperUv[3] != nextUv[1])
+                return false;
+        }
+    }
+    for (int k = 1; k < count; k += 2) {
+        above.positions[2 * k + 1] = below.positions[2 * k + 1];
+        if (textured)
+            above.uvs[2 * k + 1] = below.uvs[2 * k + 1];
+    }
+    return true;
+}

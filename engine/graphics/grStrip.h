@@ -22,3 +22,14 @@ struct sGrStrip {
 // pixels stay the same with fewer triangles. A strip of an odd count is copied whole.
 void grStripDropFlatPairs(const float* positions, const uint32_t* colours, const float* uvs,
                           int count, sGrStrip& out);
+
+// Lengthens above down to the lower edge of below when below continues it with the same pixels:
+// both have the same column pairs (count, x and u of each), every pair's upper and lower colour
+// equal in both strips, and below's upper vertices (y and v) are above's lower ones. One strip
+// from above's top to below's bottom then interpolates the same values (the rows' grid is
+// regular). False, and above unchanged, otherwise.
+bool grStripExtendDown(sGrStrip& above, const sGrStrip& below);
+
+// Whether a strip of pairs has each pair's upper and lower colours equal: one that a strip
+// below may lengthen.
+bool grStripFlatDown(const sGrStrip& strip);

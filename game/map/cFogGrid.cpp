@@ -251,15 +251,25 @@ void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, in
     const auto shown = [](float from, int size) {
         return from + static_cast<float>(kCell) >= -1.0f && from <= static_cast<float>(size) + 1.0f;
     };
+    const auto draw = [&](const sGrStrip& strip) {
+        grDrawTexturedMesh(state, image, strip.Count(), strip.positions.data(), strip.colours.data(),
+                           strip.uvs.data(), strip.Count() - 2, nullptr);
+    };
     // Cells firstColumn .. endColumn - 1 reach into the screen.
     int firstColumn = 0, endColumn = m_columns - 1;
     while (firstColumn < endColumn && !shown(m_positions[2 * Index(firstColumn, 0, false)], width))
         ++firstColumn;
     while (endColumn > firstColumn && !shown(m_positions[2 * Index(endColumn - 1, 0, false)], width))
         --endColumn;
+    // Strips whose colours do not change downwards are held back: the same run in the next row,
+    // of the same colours, lengthens them instead of adding a strip. Strips never overlap, so
+    // the order they are drawn in gives the same pixels.
+    int held = 0;
     for (int row = 0; row < m_rows; ++row) {
         if (!shown(m_positions[2 * Index(0, row, false) + 1], height))
             continue;
+        int kept = 0;
+        m_heldUsed.assign(static_cast<size_t>(held), 0);
         int column = firstColumn;
         while (column < endColumn) {
             if (CellClear(column, row)) {
@@ -273,11 +283,37 @@ void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, in
             const int start = Index(first, row, false);
             grStripDropFlatPairs(&m_positions[2 * start], &m_colours[start], &m_uvs[2 * start],
                                  2 * (column - first + 1), m_strip);
-            grDrawTexturedMesh(state, image, m_strip.Count(), m_strip.positions.data(),
-                               m_strip.colours.data(), m_strip.uvs.data(), m_strip.Count() - 2,
-                               nullptr);
+            int lengthened = -1;
+            for (int i = 0; i < held && lengthened < 0; ++i)
+                if (!m_heldUsed[i] && grStripExtendDown(m_held[i], m_strip))
+                    lengthened = i;
+            if (lengthened >= 0) {
+                m_heldUsed[lengthened] = 1;
+                continue;
+            }
+            if (!grStripFlatDown(m_strip)) {
+                draw(m_strip);
+                continue;
+            }
+            if (static_cast<int>(m_nextHeld.size()) <= kept)
+                m_nextHeld.resize(static_cast<size_t>(kept) + 1);
+            std::swap(m_nextHeld[kept++], m_strip);
         }
+        // The held strips this row did not lengthen end here; the lengthened ones stay held.
+        for (int i = 0; i < held; ++i) {
+            if (!m_heldUsed[i]) {
+                draw(m_held[i]);
+                continue;
+            }
+            if (static_cast<int>(m_nextHeld.size()) <= kept)
+                m_nextHeld.resize(static_cast<size_t>(kept) + 1);
+            std::swap(m_nextHeld[kept++], m_held[i]);
+        }
+        m_held.swap(m_nextHeld);
+        held = kept;
     }
+    for (int i = 0; i < held; ++i)
+        draw(m_held[i]);
 }
 
 } // namespace Map

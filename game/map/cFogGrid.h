@@ -95,7 +95,8 @@ public:
     // Each row as triangle strips of the image modulated by the vertex colours, one strip per
     // run of cells that are not fully clear, without the inner columns that add no pixels
     // (grStripDropFlatPairs); cells wholly off the width x height game screen (with a pixel to
-    // spare) are left out.
+    // spare) are left out. A run whose colours do not change downwards and that the next row
+    // repeats with the same colours is drawn as one strip over both rows (grStripExtendDown).
     void Draw(const sRenderState& state, CBaseSprite* image, int width, int height);
 
 private:
@@ -119,6 +120,8 @@ private:
     int m_openedCount = 0;
     std::vector<cFogReveal> m_reveals;
     sGrStrip m_strip; // a run as drawn
+    std::vector<sGrStrip> m_held, m_nextHeld; // strips the next row may lengthen
+    std::vector<char> m_heldUsed;             // which of them this row lengthened
 };
 
 } // namespace Map

@@ -1,7 +1,8 @@
 // The demo main menu for the main-menu benchmark and the frame tests: a folder of its own over
 // the bench build's demo data (BRASK_BENCH_DATA), the recorder device or the gl device on a
 // 1024 x 768 offscreen window, the frame animations of data/animations.bin in the registry, a
-// player present (no name entry), the menu laid out, faded in and shown.
+// player present (no name entry) whose profile lives in the folder's "user" folder, the menu laid
+// out, faded in and shown.
 #pragma once
 
 #include "core/anim/animFile.h"
@@ -10,6 +11,7 @@
 #include "core/util/gameScreen.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
+#include "engine/config/settings.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/ui/UIWnd.h"
 #include "game/menu/UIMainMenu.h"
@@ -25,6 +27,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,9 @@ public:
             grInit(kWidth, kHeight, 32, 0, 0, recorder ? &m_windowToken : nullptr) != GR_INIT_OK)
             return recorder ? "no recorder device" : "no gl device";
         gameSetScreenValues(kWidth, kHeight, 0);
+        // The player's profile is saved when made (the options open it): into a file of its own.
+        profileSetUserFolder((std::filesystem::current_path() / "user").string().c_str());
+        profileInit();
         Menu::RegisterWidgets();
         Core::cBinaryStream stream;
         const int32_t records = stream.Open(Core::kAnimFilePath) ? stream.ReadInt() : 0;

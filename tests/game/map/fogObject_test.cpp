@@ -164,7 +164,7 @@ protected:
     int windowToken = 0;
 };
 
-TEST_F(FogDrawing, OneStripPerRowOverTheFoggedCellsOnTheScreen)
+TEST_F(FogDrawing, OneStripPerRunOverTheFoggedCellsOnTheScreen)
 {
     LinkFogImages();
     WriteLevel();
@@ -175,42 +175,52 @@ TEST_F(FogDrawing, OneStripPerRowOverTheFoggedCellsOnTheScreen)
     Map::sDrawContext context;
     context.y = 3;
     Frame(&context);
+    // Every row on the screen (0 to 76: row 77, y 773..783, lies below it) holds the same run
+    // with the same colours, upper and lower alike: one strip from the top of row 0 to the bottom
+    // of row 76 gives their pixels.
     const std::vector<sCapturedDraw>& draws = rdCapturedDraws();
-    ASSERT_EQ(draws.size(), 77u) << "row 77 (y 773..783) lies below the screen";
-    for (size_t row = 0; row < draws.size(); ++row) {
-        SCOPED_TRACE(row);
-        const sCapturedDraw& d = draws[row];
-        EXPECT_TRUE(d.textured);
-        EXPECT_EQ(d.type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP));
-        // Columns 73 (clear, the run's left edge) to 137: cell 136 (x 1360..1370) is the last
-        // that reaches into the 1366 pixels of the screen. Columns 75 to 136 hold the colours of
-        // both neighbours, add no pixels and are left out: columns 73, 74 and 137 stay.
-        ASSERT_EQ(d.vertices.size(), 2u * 3u);
-        EXPECT_FLOAT_EQ(d.vertices[4].x, 10.0f * 137 - 171 + 171);
-        const sCapturedVertex& first = d.vertices[0];
-        EXPECT_FLOAT_EQ(first.x, 10.0f * 73 - 171 + 171);
-        EXPECT_FLOAT_EQ(first.y, 10.0f * row + 3);
-        EXPECT_FLOAT_EQ(first.u, (10.0f * 73 + 341) / 2048);
-        EXPECT_FLOAT_EQ(first.v, 10.0f * row / 2048);
-        EXPECT_EQ(first.diffuse >> 24, 0u);
-        EXPECT_EQ(d.vertices[2].diffuse, 0xFFFFFFFFu);
-        EXPECT_FLOAT_EQ(d.vertices[1].y, 10.0f * row + 13);
-    }
+    ASSERT_EQ(draws.size(), 1u);
+    const sCapturedDraw& d = draws[0];
+    EXPECT_TRUE(d.textured);
+    EXPECT_EQ(d.type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP));
+    // Columns 73 (clear, the run's left edge) to 137: cell 136 (x 1360..1370) is the last that
+    // reaches into the 1366 pixels of the screen. Columns 75 to 136 hold the colours of both
+    // neighbours, add no pixels and are left out: columns 73, 74 and 137 stay.
+    ASSERT_EQ(d.vertices.size(), 2u * 3u);
+    EXPECT_FLOAT_EQ(d.vertices[4].x, 10.0f * 137 - 171 + 171);
+    const sCapturedVertex& first = d.vertices[0];
+    EXPECT_FLOAT_EQ(first.x, 10.0f * 73 - 171 + 171);
+    EXPECT_FLOAT_EQ(first.y, 3.0f);
+    EXPECT_FLOAT_EQ(first.u, (10.0f * 73 + 341) / 2048);
+    EXPECT_FLOAT_EQ(first.v, 0.0f);
+    EXPECT_EQ(first.diffuse >> 24, 0u);
+    EXPECT_EQ(d.vertices[2].diffuse, 0xFFFFFFFFu);
+    EXPECT_FLOAT_EQ(d.vertices[1].y, 10.0f * 76 + 13);
+    EXPECT_FLOAT_EQ(d.vertices[1].v, 10.0f * 77 / 2048);
 
-    // Cleared around column 100 on every row: two runs per row.
+    // Cleared around column 100 on every row: two runs, each one strip over the rows.
     for (int r = 0; r < 78; ++r)
         for (bool lower : {false, true})
             for (int c = 95; c <= 105; ++c)
                 gFog->Grid().SetAlpha(c, r, lower, 0);
     Frame(&context);
-    EXPECT_EQ(rdCapturedDraws().size(), 2u * 77u);
+    EXPECT_EQ(rdCapturedDraws().size(), 2u);
+
+    // A row whose colours change downwards in the left run: the left run's strip ends above it,
+    // the row is a strip of its own, the rows below it one more; the right run stays one strip.
+    gFog->Grid().SetAlpha(80, 40, true, 128);
+    Frame(&context);
+    EXPECT_EQ(rdCapturedDraws().size(), 3u + 1u);
+    gFog->Grid().SetAlpha(80, 40, true, 255);
 
     gameSetScreenValues(1024, 768, 0); // the mesh follows the side offset
     grSetGameSize(1024, 768);
     Frame(nullptr);
-    ASSERT_EQ(rdCapturedDraws().size(), 2u * 77u) << "row 77 (y 770..780) lies below the screen";
+    ASSERT_EQ(rdCapturedDraws().size(), 2u);
     EXPECT_FLOAT_EQ(rdCapturedDraws()[0].vertices[0].x, 10.0f * 73 - 171);
     EXPECT_FLOAT_EQ(rdCapturedDraws()[0].vertices[0].y, 0.0f);
+    EXPECT_FLOAT_EQ(rdCapturedDraws()[0].vertices[1].y, 770.0f)
+        << "row 77 (y 770..780) lies below the screen";
     EXPECT_FLOAT_EQ(rdCapturedDraws()[1].vertices.back().x, 10.0f * 120 - 171)
         << "cell 119 (x 1019..1029) is the last on the 1024 pixels";
 }

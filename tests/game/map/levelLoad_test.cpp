@@ -189,14 +189,16 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
         lastY = object->y;
     }
 
-    // The background (its pieces, a quad each), then one strip per fog row on the screen (rows
-    // 0 to 76, cells 73 to 137), then the objects' quads. Each row is the clear column 73, the
-    // fogged column 74 and the column 138 that ends the run: the fogged columns between hold
-    // the same colours as both neighbours, add no pixels and are left out of the strip.
+    // The background (its pieces, a quad each), then the fog (cells 73 to 137 of rows 0 to 76),
+    // then the objects' quads. Each row is the clear column 73, the fogged column 74 and the
+    // column 138 that ends the run: the fogged columns between hold the same colours as both
+    // neighbours, add no pixels and are left out of the strip. The rows hold the same colours as
+    // the rows above and below, upper and lower alike: one strip from the top of row 0 to the
+    // bottom of row 76 gives their pixels.
     const std::vector<sCapturedDraw>& draws = rdCapturedDraws();
-    const size_t fogRow = 2 * 3, fogRows = 77;
+    const size_t fogStrip = 2 * 3, fogRows = 1;
     size_t firstStrip = 0;
-    while (firstStrip < draws.size() && draws[firstStrip].vertices.size() != fogRow)
+    while (firstStrip < draws.size() && draws[firstStrip].vertices.size() != fogStrip)
         ++firstStrip;
     ASSERT_GT(firstStrip, 0u);
     ASSERT_GT(draws.size(), firstStrip + fogRows);
@@ -213,14 +215,14 @@ TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)
     EXPECT_FLOAT_EQ(left, 0.0f); // map x -171 on the wide screen
     EXPECT_FLOAT_EQ(right, 1366.0f);
     EXPECT_FLOAT_EQ(bottom, 768.0f);
-    for (size_t i = firstStrip; i < firstStrip + fogRows; ++i) {
-        EXPECT_EQ(draws[i].type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP)) << i;
-        ASSERT_EQ(draws[i].vertices.size(), fogRow) << i;
-        EXPECT_FLOAT_EQ(draws[i].vertices[0].x, 730.0f) << i;
-        EXPECT_FLOAT_EQ(draws[i].vertices[2].x, 740.0f) << i;
-        EXPECT_FLOAT_EQ(draws[i].vertices[4].x, 1370.0f) << i;
-        EXPECT_EQ(draws[i].vertices[0].diffuse >> 24, 0u) << i;
-        EXPECT_EQ(draws[i].vertices[5].diffuse >> 24, 255u) << i;
+    const sCapturedDraw& fog = draws[firstStrip];
+    EXPECT_EQ(fog.type, static_cast<uint32_t>(RD_PT_TRIANGLESTRIP));
+    ASSERT_EQ(fog.vertices.size(), fogStrip);
+    const float columnX[3] = {730.0f, 740.0f, 1370.0f};
+    for (size_t k = 0; k < fogStrip; ++k) {
+        EXPECT_FLOAT_EQ(fog.vertices[k].x, columnX[k / 2]) << k;
+        EXPECT_FLOAT_EQ(fog.vertices[k].y, k % 2 ? 770.0f : 0.0f) << k;
+        EXPECT_EQ(fog.vertices[k].diffuse >> 24, k < 2 ? 0u : 255u) << k;
     }
     for (size_t i = firstStrip + fogRows; i < draws.size(); ++i) {
         EXPECT_TRUE(draws[i].textured) << i;
