@@ -65,7 +65,7 @@ void cSimplePyro::LoadFromIni(const char* iniFile, const char* section)
 
 int cSimplePyro::Update(float ms)
 {
-    if (m_state == 0)
+    if (m_state == PyroState::Stopped)
         return 0;
     const float dt = ms / 1000.0f;
     m_elapsed += dt;
@@ -76,14 +76,15 @@ int cSimplePyro::Update(float ms)
     for (int i = 0; i < m_instances.Count() && m_instances[i]; ++i) {
         PyroParticles::IEmitterInstance* instance = m_instances[i];
         instance->Advance(time, dt);
-        instance->Simulate(time, dt, m_position.x, m_position.y, 0.0f, m_state != 2);
+        instance->Simulate(time, dt, m_position.x, m_position.y, 0.0f,
+                           m_state != PyroState::Stopping);
         if ((instance->IsAlive() == 0 || instance->HasEnded() != 0) &&
             m_elapsed > m_startTimeout + 2.0f)
             ++finished;
     }
     if (finished == m_instances.Count()) {
         if (m_playOnce || m_stopRequested) {
-            m_state = 0;
+            m_state = PyroState::Stopped;
             m_stopRequested = false;
         } else {
             m_elapsed = 0;
@@ -94,7 +95,7 @@ int cSimplePyro::Update(float ms)
 
 void cSimplePyro::Render()
 {
-    if (m_state == 0)
+    if (m_state == PyroState::Stopped)
         return;
     for (int i = 0; i < m_instances.Count() && m_instances[i]; ++i)
         m_instances[i]->Render();
@@ -107,22 +108,23 @@ void cSimplePyro::Start()
         m_instances[i]->Place(static_cast<float>(m_offset.x + m_emitterOffsets[i].x),
                               static_cast<float>(m_offset.y + m_emitterOffsets[i].y), 0.0f);
     }
-    m_state = 3;
+    m_state = PyroState::Playing;
     m_elapsed = 0;
     m_stopRequested = false;
 }
 
 void cSimplePyro::Stop(bool immediately)
 {
-    if (m_state == 0 || (m_state == 2 && !immediately))
+    if (m_state == PyroState::Stopped || (m_state == PyroState::Stopping && !immediately))
         return;
-    m_state = immediately ? 0 : 2;
-    m_stopRequested = m_state == 2;
+    m_state = immediately ? PyroState::Stopped : PyroState::Stopping;
+    m_stopRequested = m_state == PyroState::Stopping;
 }
 
 bool cSimplePyro::IsStopped(bool strict)
 {
-    return strict ? m_state == 0 : m_state == 0 || m_state == 2;
+    return strict ? m_state == PyroState::Stopped
+                  : m_state == PyroState::Stopped || m_state == PyroState::Stopping;
 }
 
 void cSimplePyro::Mirror()

@@ -1,8 +1,7 @@
 // A composite particle effect: the section of that name in "data/fx/pyroeffects.ini" names a
 // particle file; the effect owns one emitter instance per emitter of the file, each with its
 // own offset, and drives them: start, per-step update after the start time-out, soft or hard
-// stop, placement, mirroring and drawing. States: 0 stopped (the initial state), 2 stopping
-// (no new particles, the live ones play out), 3 playing. A null instance ends the instance
+// stop, placement, mirroring and drawing (states: PyroState). A null instance ends the instance
 // list for every operation.
 //
 // Keys of the effect's section: `name` (the particle file), `startTimeout` (ms), `offsetX`,
@@ -17,7 +16,16 @@
 #include "engine/base/gPoint.h"
 #include "particles/particleApi.h"
 
+#include <cstdint>
+
 namespace FxManager {
+
+// The state of an effect.
+enum class PyroState : int32_t {
+    Stopped = 0,  // the initial state: nothing updates or draws
+    Stopping = 2, // no new particles, the live ones play out
+    Playing = 3,
+};
 
 class cSimplePyro {
 public:
@@ -59,7 +67,7 @@ public:
     virtual const char* GetName();
     virtual void SetPlayOnce(bool playOnce);
 
-    int GetState() const { return m_state; }
+    PyroState GetState() const { return m_state; }
     int GetInstanceCount() const { return m_instances.Count(); }
     PyroParticles::IEmitterInstance* GetInstance(int i) const
     {
@@ -76,7 +84,7 @@ protected:
     gPointF m_position;
     gPoint m_offset;
     gArray<gPoint> m_emitterOffsets; // one per instance
-    int m_state = 0;
+    PyroState m_state = PyroState::Stopped;
 };
 
 } // namespace FxManager

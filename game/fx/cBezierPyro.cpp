@@ -20,9 +20,9 @@ void cBezierPyro::Delete()
 
 int cBezierPyro::Update(float dt)
 {
-    if (m_state == 0)
+    if (m_state == PyroState::Stopped)
         return 0;
-    if (m_state == 3) {
+    if (m_state == PyroState::Playing) {
         const float seconds = dt < 1.0f ? dt : dt / 1000.0f;
         if (m_duration > 0)
             m_progress += seconds * 1000.0f / static_cast<float>(m_duration);

@@ -1,5 +1,6 @@
 // Map::cBubbles (type bubbles): on the underwater levels, bubbles rise now and then where things
-// happen (events 108, 83, 27, 70, 111 and 71).
+// happen (GameEvent::DrivenAway, GameEvent::ObjectGathered, GameEvent::ObjectCompleted,
+// GameEvent::PersonLeavesHome, GameEvent::SubjectClicked and GameEvent::PersonCameOut).
 #pragma once
 
 #include "game/map/cObject.h"

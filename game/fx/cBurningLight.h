@@ -45,10 +45,11 @@ public:
     // to the night layer, the timeout started, the glow restarted.
     void OnLevelLoaded() override;
     // The subject's; unlit: the full light (registered now when it never was), the timeout,
-    // burning, event 27 (param0 1), the glow. Lit again: the full radius, the timeout again,
-    // burning with the children hidden. True.
+    // burning, GameEvent::ObjectCompleted (param0 1), the glow. Lit again: the full radius, the
+    // timeout again, burning with the children hidden. True.
     bool OnOperationComplete() override;
-    // The light out of the night layer, then the object's removal (fog area, event 25).
+    // The light out of the night layer, then the object's removal (fog area,
+    // GameEvent::ObjectRemoved).
     void Remove() override;
     int GetOperationStatus() override; // 3 for the subject's 0 while not operable
     bool IsOperable() override;        // unlit or burning out

@@ -1,6 +1,7 @@
 // Fx::cDarkness (type fx, sub-type darkness): a swarm of up to 100 dark creatures, each drawn
 // with one of the object's direction animations, that circle in a ring between two radii
-// around the object and flee from the point that event 75 moves. Game-loop thread only.
+// around the object and flee from the point that GameEvent::AquamanMoved moves. Game-loop thread
+// only.
 #pragma once
 
 #include "game/map/cObject.h"
@@ -29,7 +30,7 @@ public:
 
     cDarkness(); // not clickable
 
-    // Event 75 (after the base's events) moves the point the creatures flee from.
+    // GameEvent::AquamanMoved (after the base's events) moves the point the creatures flee from.
     void OnEvent(const Game::cEvent& event) override;
     // The level keys `amount` (clamped to 0..100), `radius`, `radiusinner`, `minspeed`,
     // `maxspeed`, each 0 when missing; then the creatures are placed anew.
@@ -39,7 +40,7 @@ public:
     bool Update(int dt) override; // the base's timers; always false
     void Draw(const Map::sDrawContext* context) override;
     bool OnClick(bool byPlayer) override; // false
-    void RegisterInLists(Game::cEventRegistry* registry) override; // event 75
+    void RegisterInLists(Game::cEventRegistry* registry) override;  // GameEvent::AquamanMoved
     void OnMouseMove(gPoint point) override;                        // nothing
 
     // Every record from the logged game stream: around the ring for the creatures in use, at

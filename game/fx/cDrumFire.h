@@ -1,6 +1,6 @@
 // Map::cDrumFire (type fx, sub-type drumfire): a fire effect by the drums that goes out on the
-// drums' beat (event 98) and removes itself once its particles are gone. Its fields are those of
-// the effect object with an effect name of 20 characters.
+// drums' beat (GameEvent::DrumsBeat) and removes itself once its particles are gone. Its fields are
+// those of the effect object with an effect name of 20 characters.
 #pragma once
 
 #include "engine/base/gFixedString.h"
@@ -21,7 +21,7 @@ public:
     cDrumFire(const cDrumFire&) = delete;
     cDrumFire& operator=(const cDrumFire&) = delete;
 
-    // The base's, then event 98 stops the effect softly.
+    // The base's, then GameEvent::DrumsBeat stops the effect softly.
     void OnEvent(const Game::cEvent& event) override;
     // The effect object's keys and start.
     bool LoadFromIni(const char* file, const char* section) override;
@@ -31,7 +31,7 @@ public:
     bool Update(int dt) override;
     // The effect's position set to the map position, then rendered (the instances stay).
     void Draw(const sDrawContext* context) override;
-    void RegisterInLists(Game::cEventRegistry* registry) override; // event 98
+    void RegisterInLists(Game::cEventRegistry* registry) override; // GameEvent::DrumsBeat
 
     void SetEffect(const char* effectName); // as cEffect::SetEffect
 

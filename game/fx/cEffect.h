@@ -1,10 +1,12 @@
 // Map::cEffect: a map object that carries one named particle effect at a point. Placed in the
 // level file (type fx, sub-type mapeffect) or spawned by the map (cMap::SpawnEffect), it may wait
-// for game event 195 before it starts, live for a set time, end once the fog no longer covers its
-// point, and reports itself finished once its particles are gone; the map then deletes it.
+// for GameEvent::WitchCasts before it starts, live for a set time, end once the fog no longer
+// covers its point, and reports itself finished once its particles are gone; the map then deletes
+// it.
 //
-// Level keys after the base keys: startOnEffect (non-zero: created stopped, started by event 195
-// naming the object), effectname, DeleteOutsideFog (non-zero: ends outside the fog).
+// Level keys after the base keys: startOnEffect (non-zero: created stopped, started by
+// GameEvent::WitchCasts naming the object), effectname, DeleteOutsideFog (non-zero: ends outside
+// the fog).
 #pragma once
 
 #include "engine/base/gFixedString.h"
@@ -25,9 +27,10 @@ public:
     cEffect(const cEffect&) = delete;
     cEffect& operator=(const cEffect&) = delete;
 
-    // The base's, then: event 86 stops an effect named "Quill" softly; event 88 one named "Berry"
-    // whose point is the object's (both truncated); event 195 naming the object starts a waiting
-    // effect and plays "FireStart" unless the name is "Fire".
+    // The base's, then: GameEvent::FeatherPicked stops an effect named "Quill" softly;
+    // GameEvent::BerriesPicked one named "Berry" whose point is the object's (both truncated);
+    // GameEvent::WitchCasts naming the object starts a waiting effect and plays "FireStart" unless
+    // the name is "Fire".
     void OnEvent(const Game::cEvent& event) override;
     // The base keys, then the effect's; a named effect is made and, unless waiting, started with
     // no lifetime.
@@ -44,7 +47,7 @@ public:
     bool Update(int dt) override;
     // The effect moved by the render offset only and rendered.
     void Draw(const sDrawContext* context) override;
-    void RegisterInLists(Game::cEventRegistry* registry) override; // event 195
+    void RegisterInLists(Game::cEventRegistry* registry) override; // GameEvent::WitchCasts
 
     // Stores the name, makes the effect of that name placed at the object's whole-number
     // position; an object without an id takes the name id of "eff<n>" (n counts up from 0 for

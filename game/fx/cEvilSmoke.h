@@ -10,14 +10,16 @@ class cEvilSmoke : public cEffect {
 public:
     cEvilSmoke() = default;
 
-    // The effect object's, then event 6 stops the effect softly.
+    // The effect object's, then GameEvent::AllTasksCompleted stops the effect softly.
     void OnEvent(const Game::cEvent& event) override;
-    // The effect object's step; once the effect has stopped and is not waiting, event 7 with the
-    // object's name id, posted once. Always false: the map never deletes it by itself.
+    // The effect object's step; once the effect has stopped and is not waiting,
+    // GameEvent::WorkersLeaveByExit with the object's name id, posted once. Always false: the map
+    // never deletes it by itself.
     bool Update(int dt) override;
-    void RegisterInLists(Game::cEventRegistry* registry) override; // events 195 and 6
+    // GameEvent::WitchCasts and GameEvent::AllTasksCompleted
+    void RegisterInLists(Game::cEventRegistry* registry) override;
 
-    bool sentOut = false; // event 7 was posted
+    bool sentOut = false; // GameEvent::WorkersLeaveByExit was posted
 };
 
 } // namespace Map

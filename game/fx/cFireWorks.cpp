@@ -38,17 +38,17 @@ void cFireWorks::Load(const char* iniFile, const char* section)
     m_sinceLaunch = 0;
     m_cycles = 0;
     m_nextRocket = 0;
-    m_state = 0;
+    m_state = FireWorksState::Idle;
     for (int i = 0; i < rockets; ++i)
         m_rockets.PushBack(new cBezierPyro(kRocketEffect));
 }
 
 void cFireWorks::Start()
 {
-    if (m_state == 3 || m_nextRocket > 0 || m_cycles > 0)
+    if (m_state == FireWorksState::Running || m_nextRocket > 0 || m_cycles > 0)
         return;
     m_sinceLaunch = 0;
-    m_state = 3;
+    m_state = FireWorksState::Running;
     Launch(0);
     m_boomTimer.SetPeriod(kBoomDelayMs);
     m_boomTimer.Restart();
@@ -59,7 +59,7 @@ void cFireWorks::Stop(bool immediately)
     for (int i = 0; i < m_rockets.Count(); ++i)
         m_rockets[i]->Stop(immediately);
     m_boomTimer.Stop();
-    m_state = immediately ? 0 : 2;
+    m_state = immediately ? FireWorksState::Idle : FireWorksState::Stopping;
     m_sinceLaunch = 0;
     m_cycles = 0;
     m_nextRocket = 0;
@@ -74,15 +74,15 @@ int cFireWorks::Update(float dt)
         m_rockets[i]->Update(dt);
         allStopped = m_rockets[i]->IsStopped(true) && allStopped;
     }
-    if (m_state == 2 && allStopped)
-        m_state = 0;
-    if (m_state != 3)
+    if (m_state == FireWorksState::Stopping && allStopped)
+        m_state = FireWorksState::Idle;
+    if (m_state != FireWorksState::Running)
         return 0;
     if (m_sinceLaunch < m_delay)
         return 1;
     if (m_rockets.Count() == 0) { // nothing to launch: the show ends at once
         Stop(false);
-        m_state = 0;
+        m_state = FireWorksState::Idle;
         return 1;
     }
     m_nextRocket = (m_nextRocket + 1) % m_rockets.Count();
@@ -104,7 +104,7 @@ int cFireWorks::Update(float dt)
 
 void cFireWorks::Render()
 {
-    if (m_state == 0)
+    if (m_state == FireWorksState::Idle)
         return;
     for (int i = 0; i < m_rockets.Count(); ++i)
         m_rockets[i]->Render();
@@ -112,7 +112,7 @@ void cFireWorks::Render()
 
 bool cFireWorks::IsRunning()
 {
-    return m_state == 3;
+    return m_state == FireWorksState::Running;
 }
 
 void cFireWorks::Launch(int rocket)

@@ -1,8 +1,7 @@
 // The fireworks show: rockets of the effect "FireWork" that rise from the bottom of the game
 // screen to random points near its top and burst, launched in turn every `delay` seconds for
-// `iterationsCount` cycles, with the boom sound from 1.5 s into the show. States: 0 idle,
-// 2 stopping (the last rockets burn out), 3 running. Random points come from the silent
-// stream.
+// `iterationsCount` cycles, with the boom sound from 1.5 s into the show (states:
+// FireWorksState). Random points come from the silent stream.
 //
 // Keys of its section: `boundX`, `boundY` (margins, pixels), `rocketsCount`, `iterationsCount`,
 // `delay` (seconds).
@@ -14,7 +13,16 @@
 #include "core/util/cTimer.h"
 #include "engine/base/gArray.h"
 
+#include <cstdint>
+
 namespace FxManager {
+
+// The state of the show.
+enum class FireWorksState : int32_t {
+    Idle = 0,
+    Stopping = 2, // the last rockets burn out
+    Running = 3,
+};
 
 class cBezierPyro;
 
@@ -28,7 +36,7 @@ public:
     // Reads the five keys, resets the counters and the state and appends rocketsCount rockets.
     virtual void Load(const char* iniFile, const char* section);
     // Launches rocket 0, running, the boom timer 1500 ms from now. Nothing while a show runs
-    // or has not been reset (state 3, or a rocket or cycle counted).
+    // or has not been reset (running, or a rocket or cycle counted).
     virtual void Start();
     // Every rocket stopped (immediately or softly), the boom timer stopped, the counters 0;
     // idle (immediately) or stopping.
@@ -36,9 +44,9 @@ public:
     // One step of dt seconds: 0 when not running, else 1.
     virtual int Update(float dt);
     virtual void Render(); // every rocket, unless idle
-    virtual bool IsRunning(); // state 3
+    virtual bool IsRunning();
 
-    int GetState() const { return m_state; }
+    FireWorksState GetState() const { return m_state; }
     int GetRocketCount() const { return m_rockets.Count(); }
     cBezierPyro* GetRocket(int i) const
     {
@@ -56,7 +64,7 @@ protected:
     int m_nextRocket = 0; // the rocket launched last
     int m_cycles = 0;     // completed cycles
     int m_cycleCount = 0;
-    int m_state = 0;
+    FireWorksState m_state = FireWorksState::Idle;
     Core::cTimer m_boomTimer;
 };
 

@@ -28,8 +28,9 @@ public:
     bool Update(int dt) override;               // the base's timers; the removed bit
     // The current animation at ClampToScreen of the screen point (see cIcon.cpp).
     void Draw(const sDrawContext* context) override;
-    // False while hidden or without an event registry; otherwise posts event 34 (objectId the
-    // icon, objectId2 its parent, typeId its sub-type id, param1 the flag) and answers false.
+    // False while hidden or without an event registry; otherwise posts GameEvent::IconClicked
+    // (objectId the icon, objectId2 its parent, typeId its sub-type id, param1 the flag) and
+    // answers false.
     bool OnClick(bool byPlayer) override;
     bool IsHighlighted() override; // shown or the highlight flag set
 

@@ -30,7 +30,7 @@ void cTrollCloud::RegisterInLists(Game::cEventRegistry* registry)
         registry->Subscribe(GameEvent::TrollFed, this);
 }
 
-void cTrollCloud::StartStage(int32_t stage, int32_t period)
+void cTrollCloud::StartStage(TrollCloudState stage, int32_t period)
 {
     state = stage;
     stageTimer.SetPeriod(period);
@@ -40,7 +40,7 @@ void cTrollCloud::StartStage(int32_t stage, int32_t period)
 void cTrollCloud::OnLevelLoaded()
 {
     cObject::OnLevelLoaded();
-    StartStage(0, kWaitMs);
+    StartStage(TrollCloudState::Waiting, kWaitMs);
     if (effect) {
         effect->SetPosition(x, y);
         effect->Start();
@@ -55,7 +55,7 @@ void cTrollCloud::OnEvent(const Game::cEvent& event)
     if (fedCount == 1) {
         if (effect)
             effect->Stop(false);
-        StartStage(3, kFadeOutMs);
+        StartStage(TrollCloudState::FadingOut, kFadeOutMs);
     }
     ++fedCount;
 }
@@ -79,12 +79,12 @@ bool cTrollCloud::Update(int dt)
 {
     cObject::Update(dt);
     if (stageTimer.Update(dt)) {
-        if (state == 0) {
-            StartStage(1, kFadeInMs);
-        } else if (state == 1) {
-            state = 2;
+        if (state == TrollCloudState::Waiting) {
+            StartStage(TrollCloudState::FadingIn, kFadeInMs);
+        } else if (state == TrollCloudState::FadingIn) {
+            state = TrollCloudState::Shown;
             gamePostEvent(GameEvent::TrollCloudStep);
-        } else if (state == 3) {
+        } else if (state == TrollCloudState::FadingOut) {
             Remove();
         }
     }
@@ -96,11 +96,11 @@ void cTrollCloud::Draw(const sDrawContext* context)
     if (!mapContextUsable(context))
         return;
     const float progress = stageTimer.GetProgress();
-    if (state == 1)
+    if (state == TrollCloudState::FadingIn)
         fxDrawCurrentScaled(*this, *context, static_cast<int>(progress * 255.0f));
-    else if (state == 2)
+    else if (state == TrollCloudState::Shown)
         fxDrawCurrentScaled(*this, *context, 255);
-    else if (state == 3)
+    else if (state == TrollCloudState::FadingOut)
         fxDrawCurrentScaled(*this, *context, static_cast<int>((1.0f - progress) * 255.0f));
     if (effect) {
         effect->SetPosition(x, y);

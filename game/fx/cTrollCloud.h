@@ -1,7 +1,7 @@
-// Map::cTrollCloud (type trollCloud): the troll's smoke cloud. Stages: 0 waits 6000 ms, 1 fades
-// the picture in over 2000 ms, 2 shows it (event 106 posted on entry); the second time the troll
-// is fed (event 105) the smoke stops and stage 3 fades the picture out over 8000 ms, after which
-// the object removes itself.
+// Map::cTrollCloud (type trollCloud): the troll's smoke cloud. Stages (TrollCloudState): it waits
+// 6000 ms, fades the picture in over 2000 ms, then shows it (GameEvent::TrollCloudStep posted on
+// entry); the second time the troll is fed (GameEvent::TrollFed) the smoke stops and the picture
+// fades out over 8000 ms, after which the object removes itself.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -14,6 +14,14 @@ class cSimplePyro;
 }
 
 namespace Map {
+
+// The stage of the cloud.
+enum class TrollCloudState : int32_t {
+    Waiting = 0,   // kWaitMs before the picture shows
+    FadingIn = 1,  // the picture fades in over kFadeInMs
+    Shown = 2,     // the picture shown
+    FadingOut = 3, // the picture fades out over kFadeOutMs, then the object goes
+};
 
 class cTrollCloud : public cObject {
 public:
@@ -28,7 +36,8 @@ public:
 
     // The base keys; the effect "TrollCloud" is made.
     bool LoadFromIni(const char* file, const char* section) override;
-    // The base's, then the second event 105 stops the effect softly and starts stage 3.
+    // The base's, then the second GameEvent::TrollFed stops the effect softly and starts fading
+    // out.
     void OnEvent(const Game::cEvent& event) override;
     // The base's; the stage timer starts with 6000 ms, the effect is placed and started.
     void OnLevelLoaded() override;
@@ -38,15 +47,15 @@ public:
     bool Update(int dt) override;
     // The picture with the stage's alpha, then the effect at the object's position.
     void Draw(const sDrawContext* context) override;
-    void RegisterInLists(Game::cEventRegistry* registry) override; // event 105
+    void RegisterInLists(Game::cEventRegistry* registry) override; // GameEvent::TrollFed
 
-    int32_t state = 0;
+    TrollCloudState state = TrollCloudState::Waiting;
     FxManager::cSimplePyro* effect = nullptr; // owned
     Core::cTimer stageTimer;
-    int32_t fedCount = 0; // events 105 heard
+    int32_t fedCount = 0; // GameEvent::TrollFed heard
 
 private:
-    void StartStage(int32_t stage, int32_t period);
+    void StartStage(TrollCloudState stage, int32_t period);
 };
 
 } // namespace Map

@@ -92,8 +92,8 @@ public:
     sSound* sound = nullptr; // the "Rain" sound while a shower lasts
 
 protected:
-    void OnShowerStarted(int32_t length) override; // the sound; event 52
-    void OnShowerStopped() override;               // event 53
+    void OnShowerStarted(int32_t length) override; // the sound; GameEvent::RainStarts
+    void OnShowerStopped() override;               // GameEvent::RainStops
     void OnShowerGone() override;                  // the sound stopped and released
 };
 
@@ -103,8 +103,8 @@ public:
     void Stop() { StopShower(); }
 
 protected:
-    void OnShowerStarted(int32_t length) override; // event 54 with the length
-    void OnShowerStopping() override;              // event 55
+    void OnShowerStarted(int32_t length) override; // GameEvent::SnowStarts with the length
+    void OnShowerStopping() override;              // GameEvent::SnowStops
 };
 
 } // namespace Fx

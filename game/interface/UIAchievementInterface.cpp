@@ -28,7 +28,7 @@ UIAchievementInterface::~UIAchievementInterface()
 void UIAchievementInterface::Load(const char* file, const char* section)
 {
     UIWnd::Load(file, section);
-    SetName("AchievementInterface");
+    SetName(Interface::UIAchievementInterface::kName);
 }
 
 void UIAchievementInterface::ShowAchievement(const char16_t* text)

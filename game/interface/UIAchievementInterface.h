@@ -1,9 +1,9 @@
 // Interface::UIAchievementInterface: the host "AchievementInterface" of the achievement pop-ups.
 // ShowAchievement queues a pad (Interface::UIAchPad) with the achievement's text; the head of the
 // queue is the pad on screen: it rises from the bottom edge over 500 ms, stays 2000 ms and sinks
-// over 500 ms (a click sends it down at once and posts event 124), then the next pad follows.
-// "AchievementGet" sounds whenever a pad becomes the head. The pads are not children: the host
-// updates, draws and passes presses to the head itself, and deletes them. While the host is
+// over 500 ms (a click sends it down at once and posts GameEvent::AchPadClicked), then the next pad
+// follows. "AchievementGet" sounds whenever a pad becomes the head. The pads are not children: the
+// host updates, draws and passes presses to the head itself, and deletes them. While the host is
 // hidden (the game view hides it during scripted scenes) the queue waits.
 //
 // Layout: "data/interface/achievementsInterface.ini", the host's window in "Main", the pad in
@@ -23,6 +23,7 @@ class UIAchievementInterface : public UIWnd, public Game::cObserver {
 public:
     static constexpr const char* kFile = "data/interface/achievementsInterface.ini";
     static constexpr const char* kPadSection = "Achieve";
+    static constexpr const char* kName = "AchievementInterface"; // its name in the interface
 
     UIAchievementInterface() = default;
     ~UIAchievementInterface() override; // every queued pad
@@ -57,7 +58,8 @@ public:
 
     // The window keys, "Message" and "Pad" offset by the pad; then right by the side offset.
     void Load(const char* file, const char* section) override;
-    // Left or right button: event 124 (with a level), sinking at once; then the base.
+    // Left or right button: GameEvent::AchPadClicked (with a level), sinking at once; then the
+    // base.
     int OnPress(int code, int point) override;
     // The timer, then the state's step; 1 exactly when the pad is done (a done pad found here
     // goes back to 0 and answers 0).

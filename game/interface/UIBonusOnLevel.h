@@ -1,8 +1,8 @@
 // Interface::UIBonusOnLevel: one round button of the bonus panel, for one bonus kind. It draws
 // its base and back-layer animations, the charge animation while the kind is usable (once more
 // additively under the pointer) and otherwise the recharge frame of the kind's progress; it
-// announces becoming usable ("BonusAvailable" effect and sound, event 23) and reports a release
-// to the panel. Its hit area is a circle.
+// announces becoming usable ("BonusAvailable" effect and sound, GameEvent::BonusAffordable) and
+// reports a release to the panel. Its hit area is a circle.
 //
 // Layout keys (data/interface/bonuses.ini): "radius" of the button section; "anim0" (back
 // layer), "anim1" (charge), "anim2" (base, which gives the button its size) of the kind's
@@ -50,8 +50,8 @@ public:
     bool HitTest(int px, int py) override;       // the circle of the radius, y shifted by 5
     void SetState(int state) override;           // the base; any state but 3: scale 1.0
 
-    // Becoming available: the effect at the centre, the sound, event 23. Becoming unavailable:
-    // silently. Otherwise nothing.
+    // Becoming available: the effect at the centre, the sound, GameEvent::BonusAffordable. Becoming
+    // unavailable: silently. Otherwise nothing.
     void SetAvailable(bool on);
     // The use's animation: the charge animation from its first frame, scale 1.0, the sound
     // "BonusActivate" panned at the centre.

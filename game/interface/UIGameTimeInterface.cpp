@@ -22,10 +22,18 @@ struct sTimeChild {
 };
 
 constexpr sTimeChild kTimeChildren[] = {
-    {"ScoresNum", true, false},     {"ScoresImg", true, false},    {"MinClaw90", false, false},
-    {"MinClaw80", false, false},    {"MinuteBar", true, false},    {"TimeBarFrozen", true, true},
-    {"ClawGold", true, true},       {"ClawSilver", true, true},    {"TimeBarRed", true, true},
-    {"TimeBarYellow", true, true},  {"TimeBarGreen", true, true},  {"LeftUpBack", false, false},
+    {"ScoresNum", true, false},
+    {"ScoresImg", true, false},
+    {"MinClaw90", false, false},
+    {"MinClaw80", false, false},
+    {"MinuteBar", true, false},
+    {Interface::UIGameTimeInterface::kFrozenBar, true, true},
+    {"ClawGold", true, true},
+    {"ClawSilver", true, true},
+    {Interface::UIGameTimeInterface::kRedBar, true, true},
+    {Interface::UIGameTimeInterface::kYellowBar, true, true},
+    {Interface::UIGameTimeInterface::kGreenBar, true, true},
+    {"LeftUpBack", false, false},
     {"TimeBoard", false, true},
 };
 
@@ -78,14 +86,16 @@ void UIGameTimeInterface::Load(const char* file, const char* section)
             slideList.PushBack(child);
     }
     timeSetValue(FindChild("MinuteBar"), 0.0f);
-    timeSetValue(FindChild("TimeBarFrozen"), 0.0f);
-    for (const char* bar : {"TimeBarRed", "TimeBarYellow", "TimeBarGreen"})
+    timeSetValue(FindChild(Interface::UIGameTimeInterface::kFrozenBar), 0.0f);
+    for (const char* bar :
+         {Interface::UIGameTimeInterface::kRedBar, Interface::UIGameTimeInterface::kYellowBar,
+          Interface::UIGameTimeInterface::kGreenBar})
         timeSetValue(FindChild(bar), 1.0f);
-    timeSetHidden(FindChild("TimeBarRed"), true);
-    timeSetHidden(FindChild("TimeBarYellow"), true);
+    timeSetHidden(FindChild(Interface::UIGameTimeInterface::kRedBar), true);
+    timeSetHidden(FindChild(Interface::UIGameTimeInterface::kYellowBar), true);
 
     effects[TimeEffectFill] = new FxManager::cSimplePyro(kTimeEffectNames[TimeEffectFill]);
-    if (UIWnd* frozen = FindChild("TimeBarFrozen")) {
+    if (UIWnd* frozen = FindChild(Interface::UIGameTimeInterface::kFrozenBar)) {
         for (int i = TimeEffectIceFillUp; i < TimeEffectCount; ++i)
             effects[i] = new FxManager::cSimplePyro(kTimeEffectNames[i]);
         const float x = static_cast<float>(frozen->m_x + frozen->m_xs / 4);
@@ -121,7 +131,7 @@ void UIGameTimeInterface::Reset()
     slideTimer.Stop();
     for (int i = 0; i < TimeEffectCount; ++i)
         StopEffect(i, true);
-    timeSetValue(FindChild("TimeBarFrozen"), 0.0f);
+    timeSetValue(FindChild(Interface::UIGameTimeInterface::kFrozenBar), 0.0f);
 
     const float gold = gBalance ? timeFraction(gBalance->goldTime) : 0.0f;
     const float silver = gBalance ? timeFraction(gBalance->silverTime) : 0.0f;
@@ -135,9 +145,10 @@ void UIGameTimeInterface::Reset()
     }
 
     for (const char* name :
-         {"TimeBarGreen", "TimeBarYellow", "TimeBarRed", "ClawGold", "ClawSilver", "TimeBoard"})
+         {Interface::UIGameTimeInterface::kGreenBar, Interface::UIGameTimeInterface::kYellowBar,
+          Interface::UIGameTimeInterface::kRedBar, "ClawGold", "ClawSilver", "TimeBoard"})
         timeSetHidden(FindChild(name), noTime);
-    UIWnd* green = FindChild("TimeBarGreen");
+    UIWnd* green = FindChild(Interface::UIGameTimeInterface::kGreenBar);
     const int greenY = green ? green->m_y : 0;
     const int greenHeight = green ? green->m_ys : 0;
     if (UIWnd* claw = FindChild("ClawGold"))

@@ -1,9 +1,10 @@
 // Interface::UIGameTimeInterface: the "TimeInterface" panel of the in-level interface. It counts
 // the level's score up on "ScoresNum", shows the level timer as three vertical bars (green,
-// yellow, red) with the gold and silver claws, posts events 8 to 12 as the bands pass, shows the
-// game minute on "MinuteBar" (claws at 90 % and 80 % after warehouse upgrades, event 95), fills
-// and breaks a frozen bar for the time-stop bonus (events 147, 149), fills the green bar at each
-// level's start and slides away during scripted scenes.
+// yellow, red) with the gold and silver claws, posts GameEvent::TimeGoldHurry to
+// GameEvent::TimeSilverPassed as the bands pass, shows the game minute on "MinuteBar" (claws at 90
+// % and 80 % after warehouse upgrades, GameEvent::WarehouseLevel), fills and breaks a frozen bar
+// for the time-stop bonus (GameEvent::BonusTimeStopOn, GameEvent::BonusTimeStopEnding), fills the
+// green bar at each level's start and slides away during scripted scenes.
 //
 // Children, from "data/interface/gameTime.ini", in this order (each optional): "ScoresNum",
 // "ScoresImg", "MinClaw90", "MinClaw80", "MinuteBar", "TimeBarFrozen", "ClawGold",
@@ -43,6 +44,11 @@ enum : int32_t { ScoreFadeNone, ScoreFadeWaiting, ScoreFadeIn, ScoreFadeDone };
 
 class UIGameTimeInterface : public UIWnd, public Game::cObserver {
 public:
+    static constexpr const char* kFrozenBar = "TimeBarFrozen"; // the time-stop bonus's ice
+    static constexpr const char* kGreenBar = "TimeBarGreen";
+    static constexpr const char* kYellowBar = "TimeBarYellow";
+    static constexpr const char* kRedBar = "TimeBarRed";
+
     static constexpr int kSlideStep = 6;         // pixels per update
     static constexpr int kSlidePeriod = 300;     // ms: 11 moves, 66 pixels
     static constexpr int kSlideDistance = 66;    // pixels

@@ -61,9 +61,9 @@ void UIGameTimeInterface::BlinkStop()
 
 void UIGameTimeInterface::SetTimeState(int state, float fill)
 {
-    UIWnd* green = FindChild("TimeBarGreen");
-    UIWnd* yellow = FindChild("TimeBarYellow");
-    UIWnd* red = FindChild("TimeBarRed");
+    UIWnd* green = FindChild(Interface::UIGameTimeInterface::kGreenBar);
+    UIWnd* yellow = FindChild(Interface::UIGameTimeInterface::kYellowBar);
+    UIWnd* red = FindChild(Interface::UIGameTimeInterface::kRedBar);
     if (!green || !yellow || !red)
         return;
     const int previous = timeState;
@@ -176,7 +176,7 @@ void UIGameTimeInterface::UpdateTimeBar(int ms)
     else if (slideEnded && slideStep > 0)
         MoveSlideList(-slideOffset);
 
-    UIWnd* green = FindChild("TimeBarGreen");
+    UIWnd* green = FindChild(Interface::UIGameTimeInterface::kGreenBar);
     if (startFillTimer.IsStopped()) {
         int band = 0;
         const Core::cTimer* levelTimer = gameTimeBarState(&band);
@@ -203,7 +203,7 @@ void UIGameTimeInterface::UpdateTimeBar(int ms)
 // keeps the value of the step before (0.9875 at 25 ms steps).
 void UIGameTimeInterface::UpdateFrozenBar(int ms)
 {
-    UIWnd* frozen = FindChild("TimeBarFrozen");
+    UIWnd* frozen = FindChild(Interface::UIGameTimeInterface::kFrozenBar);
     if (frozenFillTimer.Update(ms)) {
         StartEffect(TimeEffectIce);
         StopEffect(TimeEffectIceFillUp, false);

@@ -33,7 +33,7 @@ constexpr const char* kInterfaceSection = "Interface";
 constexpr const char* kTimeBarFile = "data/interface/gameTime.ini";
 constexpr const char* kMessageFile = "data/interface/message.ini";
 constexpr const char* kResourceFile = "data/interface/resource.ini";
-constexpr const char* kBonusSection = "BonusInterface";
+constexpr const char* kBonusSection = Interface::UIInterface::kBonusPanel;
 constexpr const char* kResourceSection = "ResourceInterface";
 
 // A child made by the layout loader from a section of the root's own file.
@@ -99,14 +99,14 @@ void UIInterface::Load(const char* file, const char* section)
     Game::cObserver::AddChild(achievements);
     achievementPanel = achievements;
     auto* tasks = new UITaskInterface();
-    tasks->LoadFromIni(file, "TaskInterface", false);
-    tasks->Load(kTaskPanelLayout, "TaskInterface");
+    tasks->LoadFromIni(file, Interface::UIInterface::kTaskPanel, false);
+    tasks->Load(kTaskPanelLayout, Interface::UIInterface::kTaskPanel);
     AddChild(tasks);
     Game::cObserver::AddChild(tasks);
     auto* timeBar = new UIGameTimeInterface();
     AddChild(timeBar);
-    timeBar->UIWnd::Load(file, "TimeInterface");
-    timeBar->Load(kTimeBarFile, "TimeInterface");
+    timeBar->UIWnd::Load(file, Interface::UIInterface::kTimePanel);
+    timeBar->Load(kTimeBarFile, Interface::UIInterface::kTimePanel);
     interfaceLayoutChild(this, file, "Menu");
     interfacePanel<UIBonusInterface>(this, file, kBonusSection, UIBonusInterface::kBonusFile,
                                      kBonusSection);
@@ -163,9 +163,11 @@ void RefreshInterface()
     if (!root)
         return;
     ++root->refreshes;
-    if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(root->FindChild("TaskInterface")))
+    if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(
+            root->FindChild(Interface::UIInterface::kTaskPanel)))
         tasks->Build();
-    if (auto* timeBar = dynamic_cast<Interface::UIGameTimeInterface*>(root->FindChild("TimeInterface")))
+    if (auto* timeBar = dynamic_cast<Interface::UIGameTimeInterface*>(
+            root->FindChild(Interface::UIInterface::kTimePanel)))
         timeBar->Reset();
     if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(root->FindChild(kBonusSection)))
         bonuses->Build();

@@ -4,7 +4,7 @@
 // set-up subscribes it to and passes them to the panels registered as its child observers.
 //
 // It decides which input reaches the panels, dims the screen while play is paused (its "Fade"
-// child) and reports pause changes as event 197 (param0 1 paused, 0 resumed).
+// child) and reports pause changes as GameEvent::InputLock (param0 1 paused, 0 resumed).
 //
 // Children, in the order Load adds them: "LoseScreen", "Statistics", "LevelUp", "GameMenu",
 // "CollectionMenu", "Fade", "ResourceInterface", "AchievementInterface", "TaskInterface",
@@ -31,6 +31,11 @@ namespace Interface {
 
 class UIInterface : public UIWnd, public Game::cObserver {
 public:
+    // The panels' names (also their sections of the interface file).
+    static constexpr const char* kTimePanel = "TimeInterface";
+    static constexpr const char* kTaskPanel = "TaskInterface";
+    static constexpr const char* kBonusPanel = "BonusInterface";
+
     using UIWnd::AddChild; // window children; observer children through Game::cObserver::AddChild
 
     // ---- Window operations ---------------------------------------------------------------------
@@ -51,7 +56,7 @@ public:
 
     // ---- Operations of the game view -----------------------------------------------------------
     // Paused flag; with fade the "Fade" child dims (paused) or undims; the bonus hint closes;
-    // event 197 posted and handed to the resource counters.
+    // GameEvent::InputLock posted and handed to the resource counters.
     void SetPaused(bool pause, bool fade);
     // Only with no game menu, no pause and no result screen: the pause menu shown and focused
     // (keys reach it through the focus), paused.

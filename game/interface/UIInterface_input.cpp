@@ -1,6 +1,7 @@
 // The in-level interface root: pause, menus, result screens, commands, input and events.
 #include "engine/base/strText.h"
 #include "engine/ui/uiApi.h"
+#include "game/interface/UIAchievementInterface.h"
 #include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/UILevelStatistics.h"
@@ -12,9 +13,12 @@
 namespace {
 
 // The panels HitTest asks, in order.
-constexpr const char* kInterfaceHitPanels[] = {"TimeInterface", "BonusInterface",
-                                               "ResourceInterface", "TaskInterface",
-                                               "Menu", "AchievementInterface"};
+constexpr const char* kInterfaceHitPanels[] = {Interface::UIInterface::kTimePanel,
+                                               Interface::UIInterface::kBonusPanel,
+                                               "ResourceInterface",
+                                               Interface::UIInterface::kTaskPanel,
+                                               "Menu",
+                                               Interface::UIAchievementInterface::kName};
 
 bool interfaceIs(UIWnd* sender, const char* name)
 {
@@ -56,7 +60,7 @@ void UIInterface::SetPaused(bool pause, bool fade)
         else
             gGameCursor->Unpark();
     }
-    if (UIWnd* bonuses = FindChild("BonusInterface"))
+    if (UIWnd* bonuses = FindChild(Interface::UIInterface::kBonusPanel))
         bonuses->OnMouseMove(0, 0);
     PostPauseEvent(pause ? 1 : 0);
 }
@@ -94,7 +98,7 @@ void UIInterface::OpenCollectionMenu(int item)
 void UIInterface::ShowStatistics(int level, int highestLevel, const char* name,
                                  const Game::cLevelResult* result, cProfile* profile)
 {
-    if (auto* statistics = dynamic_cast<UILevelStatistics*>(FindChild("Statistics"))) {
+    if (auto* statistics = dynamic_cast<UILevelStatistics*>(FindChild(UILevelStatistics::kName))) {
         if (result)
             statistics->Layout(level, highestLevel, name, *result, profile);
         FocusOn(statistics);
@@ -106,7 +110,7 @@ void UIInterface::ShowStatistics(int level, int highestLevel, const char* name,
 
 void UIInterface::ShowLoseScreen(const char* name)
 {
-    if (auto* lose = dynamic_cast<UILoseScreen*>(FindChild("LoseScreen"))) {
+    if (auto* lose = dynamic_cast<UILoseScreen*>(FindChild(UILoseScreen::kName))) {
         lose->Show(name ? name : "");
         FocusOn(lose);
     }
@@ -117,7 +121,7 @@ void UIInterface::ShowLoseScreen(const char* name)
 
 void UIInterface::ShowAchievementPanel()
 {
-    if (UIWnd* panel = FindChild("AchievementInterface"))
+    if (UIWnd* panel = FindChild(Interface::UIAchievementInterface::kName))
         panel->SetHidden(false);
 }
 
@@ -150,7 +154,7 @@ void UIInterface::CloseBook()
     paused = false;
     if (gGameCursor)
         gGameCursor->Unpark();
-    if (UIWnd* bonuses = FindChild("BonusInterface"))
+    if (UIWnd* bonuses = FindChild(Interface::UIInterface::kBonusPanel))
         bonuses->OnMouseMove(0, 0);
     PostPauseEvent(0);
 }
@@ -178,9 +182,10 @@ int UIInterface::OnCommand(UIWnd* sender)
     } else if (interfaceIs(sender, "BookClose")) {
         CloseBook();
         return 1;
-    } else if (interfaceIs(sender, "StatisticsOK") || interfaceIs(sender, "StatisticsRestart")) {
+    } else if (interfaceIs(sender, UILevelStatistics::kOkChild) ||
+               interfaceIs(sender, UILevelStatistics::kRestartChild)) {
         SetPaused(false, true);
-        if (UIWnd* statistics = FindChild("Statistics"))
+        if (UIWnd* statistics = FindChild(UILevelStatistics::kName))
             statistics->SetHidden(true);
         resultShown = false;
     }
@@ -244,7 +249,8 @@ void UIInterface::OnEvent(const Game::cEvent& event)
     case GameEvent::LevelTimerStarted:
         messageWanted = false;
         ApplyMessage();
-        if (auto* timeBar = dynamic_cast<UIGameTimeInterface*>(FindChild("TimeInterface")))
+        if (auto* timeBar =
+                dynamic_cast<UIGameTimeInterface*>(FindChild(Interface::UIInterface::kTimePanel)))
             timeBar->EndStartFill();
         break;
     case GameEvent::TipShown:

@@ -24,13 +24,20 @@ constexpr float kStarStartScale = 3.0f;
 constexpr float kStarTurns = 18.85f; // three turns
 constexpr int kStarShake = 5;        // pixels either way
 
-constexpr const char* kStatisticsChildren[] = {"StatisticsOK",   "StatisticsRestart",
-                                               "LevelScore",     "LevelScoreNum",
-                                               "ResourcesScore", "ResourcesScoreNum",
-                                               "TimeScore",      "TimeScoreNum",
-                                               "TotalScore",     "TotalScoreNum",
-                                               "PlayerName",     "Title",
-                                               "Back",           "Effect"};
+constexpr const char* kStatisticsChildren[] = {Interface::UILevelStatistics::kOkChild,
+                                               Interface::UILevelStatistics::kRestartChild,
+                                               "LevelScore",
+                                               "LevelScoreNum",
+                                               "ResourcesScore",
+                                               "ResourcesScoreNum",
+                                               "TimeScore",
+                                               "TimeScoreNum",
+                                               "TotalScore",
+                                               "TotalScoreNum",
+                                               Interface::UILevelStatistics::kPlayerNameChild,
+                                               "Title",
+                                               "Back",
+                                               "Effect"};
 
 bool statisticsIs(const UIWnd* window, const char* name)
 {
@@ -148,7 +155,7 @@ void UILevelStatistics::Load(const char* file, const char* section)
     }
     if (!countSound)
         countSound = sndGetStatisticsCount();
-    SetName("Statistics");
+    SetName(kName);
     MoveBy(gameSideOffset(), 0);
 }
 
@@ -162,7 +169,7 @@ void UILevelStatistics::Layout(int level, int highestLevel, const char* playerNa
         title->SetText(gameLevelTitle(level));
     levelNumber = level;
     highestLevelIndex = highestLevel;
-    if (UIWnd* name = FindChild("PlayerName"))
+    if (UIWnd* name = FindChild(kPlayerNameChild))
         name->SetTextUtf8(playerName ? playerName : "");
     result = levelResult;
 
@@ -179,7 +186,7 @@ void UILevelStatistics::Layout(int level, int highestLevel, const char* playerNa
             statisticsTrigger(this, name, 1, 1, 0);
         }
     }
-    for (const char* name : {"Title", "StatisticsOK", "StatisticsRestart", "Back"})
+    for (const char* name : {"Title", kOkChild, kRestartChild, "Back"})
         statisticsShow(FindChild(name));
 
     const char* file = GetIniName()[0] ? GetIniName() : kFile;
@@ -238,7 +245,7 @@ void UILevelStatistics::FadeChildren(int ms)
         child->SetColor((static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu);
     if (!done)
         return;
-    statisticsShow(FindChild("PlayerName"));
+    statisticsShow(FindChild(kPlayerNameChild));
     count.Start(-1.0f);
     state = StatisticsState::CountPause;
     if (starCount >= 1)
@@ -324,7 +331,7 @@ bool UILevelStatistics::Skip()
 {
     if (!statisticsCounting(state))
         return false;
-    statisticsShow(FindChild("PlayerName"));
+    statisticsShow(FindChild(kPlayerNameChild));
     const struct {
         const char* label;
         const char* number;
@@ -402,7 +409,7 @@ int UILevelStatistics::OnPress(int code, int point)
 {
     if (IsHidden())
         return 0;
-    UIWnd* ok = FindChild("StatisticsOK");
+    UIWnd* ok = FindChild(kOkChild);
     if (code == kStatisticsKeyEnter && state == StatisticsState::Skipped && ok && !ok->IsHidden()) {
         ok->SetState(UI_STATE_PRESS);
         OnCommand(ok);
@@ -426,7 +433,7 @@ int UILevelStatistics::OnMouseMove(int buttons, int point)
         return 0;
     const int px = uiPointX(point), py = uiPointY(point);
     bool focused = false;
-    for (const char* name : {"StatisticsOK", "StatisticsRestart"}) {
+    for (const char* name : {kOkChild, kRestartChild}) {
         UIWnd* button = FindChild(name);
         if (!button)
             continue;
@@ -451,8 +458,8 @@ int UILevelStatistics::OnCommand(UIWnd* sender)
 {
     if (IsHidden() || state == StatisticsState::Fading)
         return 0;
-    const bool restart = statisticsIs(sender, "StatisticsRestart");
-    const bool ok = statisticsIs(sender, "StatisticsOK");
+    const bool restart = statisticsIs(sender, kRestartChild);
+    const bool ok = statisticsIs(sender, kOkChild);
     if (restart ||
         (ok && (state == StatisticsState::Finished || state == StatisticsState::Skipped)))
         return Close(sender);
@@ -465,7 +472,7 @@ int UILevelStatistics::Close(UIWnd* button)
     state = StatisticsState::Closed;
     for (const char* name : {"Effect", "FireWork"})
         statisticsTrigger(this, name, 0, 1, 0);
-    for (const char* name : {"StatisticsOK", "StatisticsRestart"})
+    for (const char* name : {kOkChild, kRestartChild})
         if (UIWnd* child = FindChild(name))
             child->SetState(UI_STATE_NORMAL);
     if (m_parent) {

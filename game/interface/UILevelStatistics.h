@@ -77,6 +77,11 @@ struct sStatisticsCount {
 class UILevelStatistics : public UIWnd {
 public:
     static constexpr const char* kFile = "data/interface/statistics.ini";
+    static constexpr const char* kName = "Statistics"; // the window's name in the interface
+    // The two buttons, also the lose screen's: both close the window; Restart plays again.
+    static constexpr const char* kOkChild = "StatisticsOK";
+    static constexpr const char* kRestartChild = "StatisticsRestart";
+    static constexpr const char* kPlayerNameChild = "PlayerName";
     static constexpr int kStarFlightMs = 500;
     static constexpr int kStarHoldMs = 200;
     static constexpr int kFadeMs = 1000;

@@ -45,7 +45,7 @@ void UILevelTask::Build(const char* file, cLevelTask* task)
     if (!file || !*file || !fileExists(file) || !task)
         return;
     UIWnd::Load(file, "Task");
-    taskRowChild(this, file, "TaskText");
+    taskRowChild(this, file, Task::UILevelTask::kTextChild);
     taskRowChild(this, file, "DotRed");
     if (UIWnd* green = taskRowChild(this, file, "DotGreen"))
         green->SetHidden(true);
@@ -96,7 +96,7 @@ void UILevelTask::Refresh(cLevelTask* task)
 void UILevelTask::RefreshWithTaskText(cLevelTask* task)
 {
     UILevelTask::Refresh(task);
-    UIWnd* text = FindChild("TaskText");
+    UIWnd* text = FindChild(Task::UILevelTask::kTextChild);
     if (!task || !text)
         return;
     gFixedWString<256> line;

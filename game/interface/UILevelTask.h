@@ -28,6 +28,8 @@ constexpr int32_t kTaskRowHoverPeriod = 1000; // ms between two highlights of th
 
 class UILevelTask : public UIWnd {
 public:
+    static constexpr const char* kTextChild = "TaskText";
+
     UILevelTask() = default;
 
     // ---- UIWnd operations ------------------------------------------------------------------------

@@ -99,7 +99,7 @@ void UITitleTask::Build(const char* file, cLevelTask* task)
     if (!taskRowBuildable(file, task))
         return;
     ReadTitle(file, m_section);
-    if (UIWnd* text = FindChild("TaskText"))
+    if (UIWnd* text = FindChild(Task::UILevelTask::kTextChild))
         text->SetText(title);
 }
 

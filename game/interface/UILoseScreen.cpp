@@ -1,5 +1,6 @@
 // The lose screen.
 #include "game/interface/UILoseScreen.h"
+#include "game/interface/UILevelStatistics.h"
 
 #include "core/ui/uiLoader.h"
 #include "core/ui/uiTree.h"
@@ -56,9 +57,10 @@ UILoseScreen* UILoseScreen::Create()
 void UILoseScreen::Load(const char* file, const char* section)
 {
     UIWnd::Load(file, section);
-    for (const char* name : {"StatisticsOK", "StatisticsRestart", "text", "Frame"})
+    for (const char* name :
+         {UILevelStatistics::kOkChild, UILevelStatistics::kRestartChild, "text", "Frame"})
         uiCreateChildFromIni(this, file, name, true);
-    SetName("LoseScreen");
+    SetName(kName);
     MoveBy(gameSideOffset(), 0);
 }
 
@@ -83,7 +85,7 @@ int UILoseScreen::OnPress(int code, int point)
 {
     if (IsHidden())
         return 0;
-    UIWnd* ok = FindChild("StatisticsOK");
+    UIWnd* ok = FindChild(UILevelStatistics::kOkChild);
     if (code == kLoseKeyEnter && ok && !ok->IsHidden()) {
         ok->SetState(UI_STATE_PRESS);
         OnCommand(ok);
@@ -109,7 +111,8 @@ int UILoseScreen::OnCommand(UIWnd* sender)
 {
     if (IsHidden())
         return 0;
-    if (loseIs(sender, "StatisticsOK") || loseIs(sender, "StatisticsRestart")) {
+    if (loseIs(sender, UILevelStatistics::kOkChild) ||
+        loseIs(sender, UILevelStatistics::kRestartChild)) {
         SetHidden(true);
         pressedButton = sender;
         if (m_parent)

@@ -13,6 +13,7 @@ namespace Interface {
 class UILoseScreen : public UIWnd {
 public:
     static constexpr const char* kFile = "data/interface/losescreen.ini";
+    static constexpr const char* kName = "LoseScreen"; // the window's name in the interface
     static constexpr int kMaxText = 256;
 
     // A lose screen loaded from kFile, section "Main".

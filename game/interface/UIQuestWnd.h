@@ -1,6 +1,6 @@
 // Interface::UIQuestWnd: the quest dialog window of a level, created by the game view, which
-// shows it on event 20 and gives it input, update and drawing while it is shown (the level
-// stands meanwhile).
+// shows it on GameEvent::ShowQuestDialog and gives it input, update and drawing while it is shown
+// (the level stands meanwhile).
 //
 // A dialog is section "dialog<n>" of "data/menu/ingameDialogs.ini" (keys "animationDirectory"
 // and "anim"): its node animation plays track by track from track "1". After each track the

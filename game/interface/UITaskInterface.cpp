@@ -116,7 +116,7 @@ bool UITaskInterface::GetTaskRowPosition(int32_t taskId, gPointF* flareTarget,
         if (UIWnd* dot = row->FindChild("DotGreen"); dot && flareTarget)
             *flareTarget = {static_cast<float>(dot->m_x),
                             static_cast<float>(dot->m_y) + static_cast<float>(dot->m_ys) / 2.0f};
-        if (UIWnd* text = row->FindChild("TaskText"); text && textPoint)
+        if (UIWnd* text = row->FindChild(Task::UILevelTask::kTextChild); text && textPoint)
             *textPoint = {text->m_x, text->m_y};
         if (rowSize)
             *rowSize = {row->m_xs - 20, row->m_ys};

@@ -1,7 +1,8 @@
 // Interface::UITaskInterface: the in-level task list, the root's child "TaskInterface". One row
 // per task (Task::UILevelTask) in container order, revealed one after another by the intro
 // animation, refreshed each update from the tasks, and the target of the game view's task
-// flares. Its observer part is a child observer of the root: event 5 recounts the visible tasks.
+// flares. Its observer part is a child observer of the root: GameEvent::TaskRowsLayout recounts the
+// visible tasks.
 //
 // Layout "data/interface/taskInterface.ini": [Pad] `animationDirectory` and `anim` (the intro:
 // tracks "1_Task", "2_Task", ..., one per row; without it no row is ever revealed); [Table] the

@@ -1,7 +1,7 @@
 // Icon::cBar and Icon::cOperationBar: the bar over a map object that fills while the workers'
-// operation on it runs. Event 51 whose second object id is the bar's parent shows the bar for
-// the work duration (further value 1); the object factory subscribes the bars to event 51.
-// Created hidden and not clickable; cOperationBar adds nothing.
+// operation on it runs. GameEvent::TimedWorkStarted whose second object id is the bar's parent
+// shows the bar for the work duration (further value 1); the object factory subscribes the bars to
+// GameEvent::TimedWorkStarted. Created hidden and not clickable; cOperationBar adds nothing.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -13,8 +13,8 @@ class cBar : public Map::cIcon {
 public:
     cBar(); // hidden, not clickable, the timer stopped
 
-    // The base's; then event 51 naming the parent as its second object: the timer's period
-    // becomes the duration, it restarts from 0 and the bar is shown.
+    // The base's; then GameEvent::TimedWorkStarted naming the parent as its second object: the
+    // timer's period becomes the duration, it restarts from 0 and the bar is shown.
     void OnEvent(const Game::cEvent& event) override;
     cObject* Clone() override; // same flags, the timer stopped
     void SetHidden(bool hidden) override;

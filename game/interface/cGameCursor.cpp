@@ -62,7 +62,7 @@ void cGameCursor::Render()
 void cGameCursor::Park()
 {
     storedState = state;
-    state = 0;
+    state = kGameCursorNormal;
 }
 
 void cGameCursor::Unpark()

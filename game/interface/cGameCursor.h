@@ -10,6 +10,8 @@
 #include <cstdint>
 
 constexpr int kGameCursorStates = 5;
+// The state (an index into the players) of "Cursor_Normal", the only one ever selected.
+constexpr uint32_t kGameCursorNormal = 0;
 // The drawn picture's top-left corner stands this far above and left of the mouse point.
 constexpr int kGameCursorHotSpot = 6;
 
@@ -24,7 +26,7 @@ public:
     // With the system-cursor flag clear and the switch on: player 0 at (x - 6, y - 6) and the
     // system cursor hidden; otherwise the system cursor shown and nothing drawn.
     void Render();
-    // Pausing keeps the state and selects 0; resuming brings the kept state back.
+    // Pausing keeps the state and selects the normal one; resuming brings the kept state back.
     void Park();
     void Unpark();
     // The system cursor flag set and shown; every player drops its record reference.
@@ -34,8 +36,8 @@ public:
     Core::cAnimationPlayer& CurrentPlayer();
 
     Core::cAnimationPlayer players[kGameCursorStates];
-    uint32_t state = 0;
-    uint32_t storedState = 0;
+    uint32_t state = kGameCursorNormal;
+    uint32_t storedState = kGameCursorNormal;
     int32_t x = 0;
     int32_t y = 0;
     uint8_t systemCursor = 0;

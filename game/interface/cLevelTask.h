@@ -31,9 +31,9 @@ public:
     virtual ~cLevelTask() = default;
 
     // ---- Virtual operations, in slot order ---------------------------------------------------
-    // Events 27, 83 and 108 whose nameId is the appear tag id, and event 2 whose param1 is the
-    // name id of the appear task, make the task visible and post 5. An empty tag or appear task
-    // matches nothing.
+    // GameEvent::ObjectCompleted, GameEvent::ObjectGathered and GameEvent::DrivenAway whose nameId
+    // is the appear tag id, and GameEvent::TaskCompleted whose param1 is the name id of the appear
+    // task, make the task visible and post 5. An empty tag or appear task matches nothing.
     void OnEvent(const Game::cEvent& event) override;
     // The base keys, then the kind's keys; nothing for an empty or missing file or an empty
     // section.
@@ -88,7 +88,7 @@ protected:
 };
 
 // Reaches its resource amount: done at the barn's position when the store holds the amount, and
-// undone again (event 3) when the store falls below it.
+// undone again (GameEvent::TaskReopened) when the store falls below it.
 class cCollectResource : public cLevelTask {
 public:
     void OnEvent(const Game::cEvent& event) override;
@@ -102,7 +102,7 @@ public:
     int32_t amount = 0;
 };
 
-// Counts buildings built (event 31).
+// Counts buildings built (GameEvent::BuildingBuilt).
 class cBuildBuilding : public cLevelTask {
 public:
     void OnEvent(const Game::cEvent& event) override;
@@ -112,14 +112,15 @@ public:
     TaskText building;
 };
 
-// Counts objects completed or repaired (event 27).
+// Counts objects completed or repaired (GameEvent::ObjectCompleted).
 class cRepairObject : public cLevelTask {
 public:
     void OnEvent(const Game::cEvent& event) override;
 };
 
-// Counts objects picked up or driven away (events 83, 108), done or not. With isAny set it
-// counts nothing, so it never completes: loading such a task logs a warning.
+// Counts objects picked up or driven away (GameEvent::ObjectGathered, GameEvent::DrivenAway), done
+// or not. With isAny set it counts nothing, so it never completes: loading such a task logs a
+// warning.
 class cRemoveObstacle : public cLevelTask {
 public:
     void OnEvent(const Game::cEvent& event) override;

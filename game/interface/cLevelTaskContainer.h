@@ -1,6 +1,6 @@
 // Task::cLevelTaskContainer: the level's tasks, read from the level's task.ini, reached through
 // gLevelTasks (null outside a level). It owns its tasks, keeps them sorted by their key "order"
-// and posts event 6 once, the first update after every task is done.
+// and posts GameEvent::AllTasksCompleted once, the first update after every task is done.
 //
 // The task file: one section per task, the section name naming it; a section whose "type" is no
 // known name (an [Include] section among them) makes no task. Sections of files named by

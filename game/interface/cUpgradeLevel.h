@@ -1,8 +1,8 @@
 // Icon::cUpgradeLevel (type icon, sub-type upgradeLevel): a building's upgrade plate. It shows the
 // building's upgrade level as one to three marks on a tablet (the barn's plate: one mark per free
-// Worker) and is the spot whose click orders the next upgrade (event 34 to the building) while
-// an upgrade is possible; pointing at it shows the building's "upgradeHint". Starts hidden,
-// shown when the level is loaded.
+// Worker) and is the spot whose click orders the next upgrade (GameEvent::IconClicked to the
+// building) while an upgrade is possible; pointing at it shows the building's "upgradeHint". Starts
+// hidden, shown when the level is loaded.
 #pragma once
 
 #include "engine/base/gPoint.h"
@@ -23,7 +23,7 @@ class cUpgradeLevel : public Map::cIcon {
 public:
     cUpgradeLevel() = default;
 
-    // The base handling; event 30 for the plate's building takes the level anew.
+    // The base handling; GameEvent::BuildingUpgraded for the plate's building takes the level anew.
     void OnEvent(const Game::cEvent& event) override;
     bool LoadFromIni(const char* file, const char* section) override; // then isForBarn
     cObject* Clone() override;
@@ -34,7 +34,7 @@ public:
     // the plate; otherwise the tablet and the level's marks.
     void Draw(const Map::sDrawContext* context) override;
     void OnLevelLoaded() override; // the level, then shown
-    // Event 34 (the icon click) only for a click while an upgrade is possible.
+    // GameEvent::IconClicked (the icon click) only for a click while an upgrade is possible.
     bool OnClick(bool clicked) override;
     bool OnMouseOver(gPoint point) override; // the building's "upgradeHint" shown when possible
     void OnMouseOut(gPoint point) override;  // the building's "upgradeHint" hidden

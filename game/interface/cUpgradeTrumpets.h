@@ -1,8 +1,8 @@
 // Icon::cUpgradeTrumpets (type icon, sub-type UpgradeTrumpets): the fanfare over a building that
-// has just been upgraded (the building shows its child "UpgradeTrumpets" after event 30). It
-// fades in over 300 ms with a trumpet per level, the particle effect "UpgradeTrumpets" and an
-// animation, starts fading out 2000 ms after being shown and hides itself when the fade-out
-// ends. Starts hidden and not clickable.
+// has just been upgraded (the building shows its child "UpgradeTrumpets" after
+// GameEvent::BuildingUpgraded). It fades in over 300 ms with a trumpet per level, the particle
+// effect "UpgradeTrumpets" and an animation, starts fading out 2000 ms after being shown and hides
+// itself when the fade-out ends. Starts hidden and not clickable.
 #pragma once
 
 #include "core/util/cTimer.h"

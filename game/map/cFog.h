@@ -33,7 +33,7 @@ public:
     void RevealEllipse(bool reveal, gPoint centre, int rx, int ry);
     bool IsFogged(gPoint point) const;
 
-    // Events 35 and 36.
+    // GameEvent::FogAreaOpens and GameEvent::TotemDarkens.
     void OnEvent(const Game::cEvent& event) override;
     // The pending reveals and covers; false (the fog never leaves the map).
     bool Update(int dt) override;

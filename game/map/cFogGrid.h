@@ -82,7 +82,8 @@ public:
     bool FadingOut() const { return m_fadingOut; }
     int PendingCount() const { return static_cast<int>(m_reveals.size()); }
 
-    // Events 35 (open a fog area) and 36 (cover); the event's map point gets the side offset.
+    // GameEvent::FogAreaOpens (open a fog area) and 36 (cover); the event's map point gets the side
+    // offset.
     void OnEvent(const Game::cEvent& event, int sideOffset);
     // Advances the pending records by dt and applies their ellipses.
     void Update(int32_t dt, int sideOffset);

@@ -48,7 +48,7 @@ public:
 
     // ---- Objects -------------------------------------------------------------------------------
     // -1 for null. Appends the object to both arrays (id order kept), sets its debugDraw from the
-    // debug switches, posts event 24 (objectId); the object's id.
+    // debug switches, posts GameEvent::ObjectJoinedMap (objectId); the object's id.
     int32_t AddObject(Map::cObject* object);
     Map::cObject* FindById(int32_t id) const; // null for -1
     Map::cObject* FindByType(const char* type, const char* subType) const;
@@ -102,7 +102,8 @@ public:
 
     // ---- Spawning ------------------------------------------------------------------------------
     // A heap effect object playing the named particle effect on layer at point for lifetime ms
-    // (0 or less: no limit), subscribed to events 86 and 88; null for an empty name.
+    // (0 or less: no limit), subscribed to GameEvent::FeatherPicked and GameEvent::BerriesPicked;
+    // null for an empty name.
     Map::cEffect* SpawnEffect(const char* name, int32_t layer, int32_t lifetime, gPoint point);
     // The flying witch from [FlyingWitch] of "data/flyingwitch/flyingwitch.ini", added without an
     // id and told OnLevelLoaded.

@@ -67,7 +67,8 @@ public:
     cObject& operator=(const cObject&) = delete;
 
     // ---- Virtual operations, in slot order ----------------------------------------------------
-    // Events 27, 83 and 108 naming a remove-block name start the 1000 ms removal fade.
+    // GameEvent::ObjectCompleted, GameEvent::ObjectGathered and GameEvent::DrivenAway naming a
+    // remove-block name start the 1000 ms removal fade.
     void OnEvent(const Game::cEvent& event) override;
     virtual bool Load(Core::cBinaryStream& stream); // not invoked
     // The level keys (cObject_load.cpp), then LoadAnimationsFromIni; false for a null or empty
@@ -76,10 +77,10 @@ public:
     virtual bool CanCancelByClick(); // true
     virtual cObject* Clone();        // a heap copy
     virtual void SetHidden(bool hidden);
-    virtual void OnBecameReachable(); // posts event 50 (objectId, nameId)
+    virtual void OnBecameReachable(); // posts GameEvent::ObjectReachableAgain (objectId, nameId)
     virtual void SetFogAreaRadius(int radius);
     virtual void SetFogAreaRadius2(int radius);
-    // Opens the fog area (0, 0), posts event 25 (objectId, nameId), sets removed.
+    // Opens the fog area (0, 0), posts GameEvent::ObjectRemoved (objectId, nameId), sets removed.
     virtual void Remove();
     virtual void SetPositionInt(gPoint point); // as floats through SetPosition
     virtual void SetPosition(gPointF point);
@@ -147,8 +148,8 @@ public:
     bool HitTest(gPoint point) const;
     // Sets or clears isObstacle and marks or clears the rectangle through the map.
     void SetObstacle(bool on);
-    // With isFogArea set: posts event 35 (point, radii, a, b, param4 1) when a registry exists
-    // and clears the bit. Whether the bit was set.
+    // With isFogArea set: posts GameEvent::FogAreaOpens (point, radii, a, b, param4 1) when a
+    // registry exists and clears the bit. Whether the bit was set.
     bool OpenFogArea(int a, int b);
     // The first map object (draw order) with this object as parent and the sub-type id; null
     // without an id.

@@ -32,8 +32,9 @@ public:
     // the allocator while it is set. Hint icons get the tooltip panel. The object takes the next id, the type text and id and the
     // sub-type; under Game_Log_On_Playback "ObjectCreated. id:%d type:%s subtype:%s" is logged.
     Map::cObject* Create(const char* type, const char* subType);
-    // With a level registry: bonus places hear event 83, icons "bar" and "operation" event 51,
-    // icons "upgradeLevel" event 30; then the object's own RegisterInLists.
+    // With a level registry: bonus places hear GameEvent::ObjectGathered, icons "bar" and
+    // "operation" GameEvent::TimedWorkStarted, icons "upgradeLevel" GameEvent::BuildingUpgraded;
+    // then the object's own RegisterInLists.
     void RegisterObject(Map::cObject* object);
     // The object of the section (type, subType) registered, parentless, loaded from the section,
     // placed at its position plus offset and appended to list; then its children from the

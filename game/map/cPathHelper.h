@@ -1,8 +1,8 @@
 // Map::cPathHelper: a guiding flare ("TaskFlare") that shuttles along the terrain path between
 // two named objects, its target and its arrow. It starts when the target is completed, gathered
-// or driven away (events 27, 83, 108 naming the target) and stops when the arrow is clicked
-// (event 111 naming the arrow). It crosses teleporters as persons do. Not clickable.
-// Game-loop thread only.
+// or driven away (GameEvent::ObjectCompleted, GameEvent::ObjectGathered, GameEvent::DrivenAway
+// naming the target) and stops when the arrow is clicked (GameEvent::SubjectClicked naming the
+// arrow). It crosses teleporters as persons do. Not clickable. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -42,7 +42,8 @@ public:
     // The object's; with both names set, A and B from the named objects (position plus support
     // point 0); the flare made.
     void OnLevelLoaded() override;
-    // Events 111, 108, 83 and 27, in this order.
+    // GameEvent::SubjectClicked, GameEvent::DrivenAway, GameEvent::ObjectGathered and
+    // GameEvent::ObjectCompleted, in this order.
     void RegisterInLists(Game::cEventRegistry* registry) override;
 
     // ---- Virtual operations added, in slot order ----------------------------------------------

@@ -72,8 +72,8 @@ public:
     virtual void SetKind(int32_t kindId);
     // Starts a walk along the points to the target (cPerson_walk.cpp): walk speed factor 1.0, a
     // non-zero speed becomes the person's, state 3 going home else 2, the follower started at
-    // the effective speed, the first segment entered, event 62 (objectId, typeId kind, param0
-    // going home).
+    // the effective speed, the first segment entered, GameEvent::PersonStartsWalk (objectId, typeId
+    // kind, param0 going home).
     virtual void WalkTo(const cPath& points, int32_t targetId, bool goingHome, float walkSpeed);
     // State 4; direction 8 faces the target, another is taken; walk speed factor 2.0 under the
     // fast-operations bonus, else 1.0; the action's animation from its start; the gather sound
@@ -89,9 +89,10 @@ public:
 
     // The end of a walk: state 0 (at home and hidden after a walk home to the home object); a
     // Dragon goes to sleep (action 35), others take action 0 with the 100 ms after-work timer.
-    // With a registry: the cargo (plus the more-resources flag) into the store with event 65,
-    // the bag's event, cargo and bag emptied, event 63 (objectId, objectId2 target, typeId kind,
-    // resourceKind and amount of the cargo before delivery). Effect 0 stops.
+    // With a registry: the cargo (plus the more-resources flag) into the store with
+    // GameEvent::CargoDelivered, the bag's event, cargo and bag emptied, GameEvent::PersonArrived
+    // (objectId, objectId2 target, typeId kind, resourceKind and amount of the cargo before
+    // delivery). Effect 0 stops.
     void ResetAction();
     // Action 1 runs a random 0..7000 ms spell of "stay" on the action timer; the walking actions
     // start effect 0 under the speed bonus (never for a Ragnar), stop it otherwise, and leave a
@@ -107,9 +108,11 @@ public:
     // State 9 for 1000 ms: the sound "TavernUndrink", the effect "TavernTransform" one layer
     // up, action 34 at a random phase, shown; the cargo paid into the store, then emptied.
     void TavernTransform();
-    // State 7, action 11, shown; event 69 (objectId) when the 2000 ms barn timer ends.
+    // State 7, action 11, shown; GameEvent::BarnEntranceOver (objectId) when the 2000 ms barn timer
+    // ends.
     void EnterFromBarn();
-    // The come-out timer restarts (2000 ms); unless silent, event 71 with the kind id.
+    // The come-out timer restarts (2000 ms); unless silent, GameEvent::PersonCameOut with the kind
+    // id.
     void ComeOut(bool silent);
     // A catcher holds the person: state 10, action 0, the action remembered.
     void Hold();
@@ -139,8 +142,9 @@ public:
     // Speed scale × speed × the action factor (0.4 for action 30, 0.6 for 32, else 0.7 for an
     // Aquaman or a Dragon, else 1).
     float EffectiveSpeed() const;
-    // One walking step (states 2 and 3): the links, the rescaled follower, event 74, the
-    // advance and the waypoint reached (arrival or the next segment).
+    // One walking step (states 2 and 3): the links, the rescaled follower,
+    // GameEvent::PersonWalkedStep, the advance and the waypoint reached (arrival or the next
+    // segment).
     void UpdateWalk(int dt);
     // The rope and teleport timers: their ends put the person on the rope's far end point or at
     // the teleporter's target.

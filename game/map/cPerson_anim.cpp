@@ -104,7 +104,7 @@ bool cPerson::UpdateAnimation(int dt)
     if (effects[1] && (action == PersonAction::None || action == PersonAction::MoveWithBag))
         effects[1]->Update(static_cast<float>(dt));
     if (smallTrail) {
-        if (personWalkingAction(action) && smallTrail->GetState() != 3)
+        if (personWalkingAction(action) && smallTrail->GetState() != FxManager::PyroState::Playing)
             smallTrail->Start();
         else if (!personWalkingAction(action))
             smallTrail->Stop(false);

@@ -29,6 +29,9 @@ constexpr int kSubjectDefaultWorkAction = 8; // "gather"
 
 class cSubjectObject : public cObject, public Game::IPersonOperationSubject {
 public:
+    // The name of the child that marks the subject while the player points at it.
+    static constexpr const char* kFocusMarkerChild = "focusMarker";
+
     cSubjectObject();           // clickable; the record reports its steps to this subject
     ~cSubjectObject() override; // the effects and the record's worker list
     cSubjectObject(const cSubjectObject&) = delete;
@@ -47,20 +50,24 @@ public:
     int GetCursor() override; // 0 when closed
     // Both effects, the disappear fade (Remove at its end), then the object's.
     bool UpdateAnimation(int dt) override;
-    // The object's update, the sounds, the record; state 6 runs OnOperationComplete; the signs.
+    // The object's update, the sounds, the record; a Finished record runs OnOperationComplete;
+    // the signs.
     bool Update(int dt) override;
     // Through the disappear fade's alpha; the sign at the bound box's top-left corner; the
     // effects.
     void Draw(const sDrawContext* context) override;
     void OnLevelLoaded() override; // the worker kind id from workerType
-    // The player's order: refused with events 116, 112 or 113 and the refusal feedback, or
-    // handed to TryStartOperation. Whether an operation started.
+    // The player's order: refused with GameEvent::WorkerKindMissing, GameEvent::NoPathFromBarn or
+    // GameEvent::OrderUnpaid and the refusal feedback, or handed to TryStartOperation. Whether an
+    // operation started.
     bool OnClick(bool byPlayer) override;
     void RequestWorkers() override;
     void CancelOperation() override;
-    // Events 14, 63, 73, 66, 26, 152 and 153, in this order.
+    // GameEvent::PlayStopped, GameEvent::PersonArrived, GameEvent::PersonNoPath,
+    // GameEvent::PersonSentToObject, GameEvent::QuestAddressesSubjects,
+    // GameEvent::BonusFastOperationsOn and GameEvent::BonusFastOperationsOver, in this order.
     void RegisterInLists(Game::cEventRegistry* registry) override;
-    // False when closed or waiting for workers (states 2 and 3); else the hint child (unless
+    // False when closed or waiting for workers (Started or Walking); else the hint child (unless
     // working) and, when operable, the focus marker are shown and the clicked flag cleared.
     bool OnMouseOver(gPoint point) override;
     // Hides the hint child (through its own fade after a refusal) and the focus marker.
@@ -129,7 +136,7 @@ public:
     // Into out: the kind's cost when costUnlessClicked is set and the subject is not clicked,
     // else the shortfall per resource (never below 0). Whether the store can pay.
     bool GetMissingResources(int kind, Game::cResources* out, bool costUnlessClicked) const;
-    // Record in state 3 with as many workers as required.
+    // Record Walking with as many workers as required.
     bool IsWaitingForWorkers() const;
     // CancelOperation when the person is one of the record's workers.
     void CancelIfAssigned(int32_t personId);

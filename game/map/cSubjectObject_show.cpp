@@ -18,7 +18,7 @@ bool cSubjectObject::OnMouseOver(gPoint)
         if (cObject* hint = FindHintChild())
             hint->SetHidden(false);
     if (IsOperable())
-        if (cObject* marker = FindChildByName("focusMarker"))
+        if (cObject* marker = FindChildByName(kFocusMarkerChild))
             marker->SetHidden(false);
     SetOrdered(false);
     return true;
@@ -33,7 +33,7 @@ void cSubjectObject::OnMouseOut(gPoint)
         else
             hint->SetHidden(true);
     }
-    if (cObject* marker = FindChildByName("focusMarker"))
+    if (cObject* marker = FindChildByName(kFocusMarkerChild))
         marker->SetHidden(true);
     refusalCount = 0;
 }

@@ -107,19 +107,38 @@ void UILevelMenu::AddCollectionButton(int item, int position)
 void UILevelMenu::Load(const char* file, const char* section)
 {
     Core::UIMenuWithFade::Load(file, section);
-    cProfile* const profile = cProfile::Instance();
-    const int mode = profile->mode;
-    const int screenW = gameScreenWidth();
-    pointerX = screenW / 2;
+    pointerX = gameScreenWidth() / 2;
+    AddCollection();
+    UIWnd* const scroll = AddFrameChildren(file);
+    if (scroll) {
+        PrepareScroll(scroll);
+        int slotLevel[kSlots + 1] = {};
+        const int mapTotal = ReadSlotLevels(file, slotLevel);
+        AddLevelButtons(file, scroll, slotLevel, mapTotal);
+        ShowMapStars(mapTotal);
+        AddCharacters(file, scroll);
+        uiCreateChildFromIni(scroll, file, "Back", false);
+        ShowMapProgress(scroll);
+        ScrollToSelection(scroll);
+        UpdateArrows();
+        PrepareReveal();
+        gLevelMapStarsShown = mapTotal;
+    }
+    ShiftForSide(scroll);
+}
 
+void UILevelMenu::AddCollection()
+{
     for (const auto& pair : kCollectionOrder)
         AddCollectionButton(pair[0], pair[1]);
-
     itemInfo = new UICollectionItemInfo();
     itemInfo->Load("data/menu/CollectionItemInfo.ini", "Main");
     itemInfo->SetHidden(true);
     AddChild(itemInfo);
+}
 
+UIWnd* UILevelMenu::AddFrameChildren(const char* file)
+{
     for (const char* name : {"CollectionFrame", "Menu", "Play", "StarNum", "StarBar", "StarBarPad"})
         uiCreateChildFromIni(this, file, name, true);
     for (const char* arrow : {"LeftArrow", "RightArrow"}) {
@@ -129,120 +148,149 @@ void UILevelMenu::Load(const char* file, const char* section)
         if (UIWnd* child = window ? uiCreateChildFromIni(window, file, glow, true) : nullptr)
             child->Trigger(1, 0, 0);
     }
-    UIWnd* const scroll = uiCreateChildFromIni(this, file, "ScrollFrame", false);
+    return uiCreateChildFromIni(this, file, "ScrollFrame", false);
+}
 
-    if (scroll) {
-        levelInfo = new UIGlobalMapTotemInfo();
-        levelInfo->Load("data/menu/globalTotemInfo.ini", "Main");
-        levelInfo->SetHidden(true);
-        scroll->AddChild(levelInfo);
-        scroll->m_xs = static_cast<int16_t>(screenW);
-        if (gLevelMapStarsShown == 0)
-            gLevelMapStarsShown = profile->GetTotalStars();
+void UILevelMenu::PrepareScroll(UIWnd* scroll)
+{
+    levelInfo = new UIGlobalMapTotemInfo();
+    levelInfo->Load("data/menu/globalTotemInfo.ini", "Main");
+    levelInfo->SetHidden(true);
+    scroll->AddChild(levelInfo);
+    scroll->m_xs = static_cast<int16_t>(gameScreenWidth());
+    if (gLevelMapStarsShown == 0)
+        gLevelMapStarsShown = cProfile::Instance()->GetTotalStars();
+}
 
-        int slotLevel[kSlots + 1] = {};
-        int mapTotal = 0;
-        for (int k = 1; k <= kSlots; ++k) {
-            char slot[16];
-            std::snprintf(slot, sizeof(slot), "lvl%d", k);
-            slotLevel[k] = iniGetInt(file, slot, "l", 0);
-            mapTotal += LevelValue(profile->lp, profile, slotLevel[k]);
-        }
-
-        const int totalStars = profile->GetTotalStars();
-        const bool openAll = gameDebugSwitch(DebugSwitch::Game_Open_All_Levels) != 0;
-        const int showBonus = gameDebugSwitch(DebugSwitch::Show_Bonus_Level_Open);
-        const int levelMax = profile->levelMax.At(static_cast<unsigned>(mode));
-        const int levelLabel = profile->levelLabel.At(static_cast<unsigned>(mode));
-        for (int k = 1; k <= kSlots; ++k) {
-            char slot[16];
-            std::snprintf(slot, sizeof(slot), "lvl%d", k);
-            const int level = slotLevel[k];
-            auto* button = new UILevelMenuButton();
-            button->starCount = LevelValue(profile->lp, profile, level);
-            button->Load(k <= kOrdinarySlots ? "data/interface/UILevelMenuButton.ini"
-                                             : "data/interface/UILevelMenuBonusButton.ini",
-                         "Main");
-            button->MoveBy(Core::LimitCoord(iniGetInt(file, slot, "x", 0)) - 80,
-                           Core::LimitCoord(iniGetInt(file, slot, "y", 0)) - 80);
-            button->SetLevel(k, level);
-            const int threshold = k > kOrdinarySlots ? kBonusThreshold[k - kOrdinarySlots - 1] : 0;
-            // A slot naming no playable level stays locked: Play could not start it.
-            const bool open = ValidLevel(level) &&
-                              (openAll || (k <= kOrdinarySlots ? k <= levelMax
-                                                               : totalStars >= threshold));
-            if (k == levelLabel && open) {
-                button->Trigger(1, 0, 0);
-                selected = button;
-            }
-            const bool reveal =
-                (showBonus != 0 && k == showBonus + kSlots) ||
-                (k > kOrdinarySlots && gLevelMapStarsShown < threshold && mapTotal >= threshold);
-            if (reveal) {
-                button->Trigger(0, 1, 0);
-                revealed = button;
-                revealState = RevealState::Scrolling;
-            } else {
-                button->Trigger(0, open ? 2 : 1, 0);
-            }
-            scroll->AddChild(button);
-        }
-
-        if (UIWnd* bar = FindChild("StarBar"))
-            bar->SetValue(static_cast<float>(mapTotal) / kMapStars);
-        if (UIWnd* number = FindChild("StarNum"))
-            number->SetTextF("%d/%d", mapTotal, kMapStars);
-
-        const struct {
-            int level;
-            const char* name;
-        } characters[] = {{15, "Babulka"}, {5, "russalko"}, {23, "Dragon"}};
-        for (const auto& c : characters) {
-            if (!LevelValue(profile->lw, profile, c.level))
-                continue;
-            if (UIWnd* child = uiCreateChildFromIni(scroll, file, c.name, false)) {
-                child->Trigger(1, 0, 0);
-                child->Restart();
-            }
-        }
-
-        uiCreateChildFromIni(scroll, file, "Back", false);
-        levelMapHoldPictures(scroll);
-        mapProgress = levelMax < kMaxMapProgress ? levelMax : kMaxMapProgress;
-        if (gLevelMapProgressShown == 0)
-            gLevelMapProgressShown = mapProgress;
-        if (auto* back = dynamic_cast<Core::UINewAnimWnd*>(MapBack())) {
-            if (mapProgress == 0) {
-                back->HoldTrackStart("level01");
-            } else if (mapProgress != gLevelMapProgressShown) {
-                HoldTrack(back, mapProgress - 1);
-                mapTrackTimer.SetPeriod(500);
-                mapTrackTimer.Start(0);
-                gLevelMapProgressShown = mapProgress;
-            } else {
-                HoldTrack(back, mapProgress + 1);
-            }
-        }
-
-        auto* const scrollWnd = dynamic_cast<Core::UIScrollWnd*>(scroll);
-        if (selected && scrollWnd) {
-            scrollWnd->ScrollBy(screenW / 2 - selected->m_xs / 2 - selected->m_x, 0);
-        } else if (auto* first = dynamic_cast<UILevelMenuButton*>(scroll->ChildAt(1));
-                   first && ValidLevel(first->level)) {
-            first->Trigger(1, 0, 0);
-            selected = first;
-        }
-        UpdateArrows();
-
-        if (revealState == RevealState::Scrolling && revealed) {
-            revealEffect = new FxManager::cBezierPyro("BonusLevelUnlock");
-            revealEffect->SetDuration(1000);
-            revealEffect->SetDelay(0);
-            revealDistance = screenW / 2 - revealed->m_xs / 2 - revealed->m_x;
-        }
-        gLevelMapStarsShown = mapTotal;
+int UILevelMenu::ReadSlotLevels(const char* file, int* slotLevel)
+{
+    cProfile* const profile = cProfile::Instance();
+    int mapTotal = 0;
+    for (int k = 1; k <= kSlots; ++k) {
+        char slot[16];
+        std::snprintf(slot, sizeof(slot), "lvl%d", k);
+        slotLevel[k] = iniGetInt(file, slot, "l", 0);
+        mapTotal += LevelValue(profile->lp, profile, slotLevel[k]);
     }
+    return mapTotal;
+}
 
+void UILevelMenu::AddLevelButtons(const char* file, UIWnd* scroll, const int* slotLevel,
+                                  int mapTotal)
+{
+    cProfile* const profile = cProfile::Instance();
+    const int mode = profile->mode;
+    const int totalStars = profile->GetTotalStars();
+    const bool openAll = gameDebugSwitch(DebugSwitch::Game_Open_All_Levels) != 0;
+    const int showBonus = gameDebugSwitch(DebugSwitch::Show_Bonus_Level_Open);
+    const int levelMax = profile->levelMax.At(static_cast<unsigned>(mode));
+    const int levelLabel = profile->levelLabel.At(static_cast<unsigned>(mode));
+    for (int k = 1; k <= kSlots; ++k) {
+        char slot[16];
+        std::snprintf(slot, sizeof(slot), "lvl%d", k);
+        const int level = slotLevel[k];
+        auto* button = new UILevelMenuButton();
+        button->starCount = LevelValue(profile->lp, profile, level);
+        button->Load(k <= kOrdinarySlots ? "data/interface/UILevelMenuButton.ini"
+                                         : "data/interface/UILevelMenuBonusButton.ini",
+                     "Main");
+        button->MoveBy(Core::LimitCoord(iniGetInt(file, slot, "x", 0)) - 80,
+                       Core::LimitCoord(iniGetInt(file, slot, "y", 0)) - 80);
+        button->SetLevel(k, level);
+        const int threshold = k > kOrdinarySlots ? kBonusThreshold[k - kOrdinarySlots - 1] : 0;
+        // A slot naming no playable level stays locked: Play could not start it.
+        const bool open =
+            ValidLevel(level) &&
+            (openAll || (k <= kOrdinarySlots ? k <= levelMax : totalStars >= threshold));
+        if (k == levelLabel && open) {
+            button->Trigger(1, 0, 0);
+            selected = button;
+        }
+        const bool reveal =
+            (showBonus != 0 && k == showBonus + kSlots) ||
+            (k > kOrdinarySlots && gLevelMapStarsShown < threshold && mapTotal >= threshold);
+        if (reveal) {
+            button->Trigger(0, 1, 0);
+            revealed = button;
+            revealState = RevealState::Scrolling;
+        } else {
+            button->Trigger(0, open ? 2 : 1, 0);
+        }
+        scroll->AddChild(button);
+    }
+}
+
+void UILevelMenu::ShowMapStars(int mapTotal)
+{
+    if (UIWnd* bar = FindChild("StarBar"))
+        bar->SetValue(static_cast<float>(mapTotal) / kMapStars);
+    if (UIWnd* number = FindChild("StarNum"))
+        number->SetTextF("%d/%d", mapTotal, kMapStars);
+}
+
+void UILevelMenu::AddCharacters(const char* file, UIWnd* scroll)
+{
+    cProfile* const profile = cProfile::Instance();
+    const struct {
+        int level;
+        const char* name;
+    } characters[] = {{15, "Babulka"}, {5, "russalko"}, {23, "Dragon"}};
+    for (const auto& c : characters) {
+        if (!LevelValue(profile->lw, profile, c.level))
+            continue;
+        if (UIWnd* child = uiCreateChildFromIni(scroll, file, c.name, false)) {
+            child->Trigger(1, 0, 0);
+            child->Restart();
+        }
+    }
+}
+
+void UILevelMenu::ShowMapProgress(UIWnd* scroll)
+{
+    cProfile* const profile = cProfile::Instance();
+    const int levelMax = profile->levelMax.At(static_cast<unsigned>(profile->mode));
+    levelMapHoldPictures(scroll);
+    mapProgress = levelMax < kMaxMapProgress ? levelMax : kMaxMapProgress;
+    if (gLevelMapProgressShown == 0)
+        gLevelMapProgressShown = mapProgress;
+    if (auto* back = dynamic_cast<Core::UINewAnimWnd*>(MapBack())) {
+        if (mapProgress == 0) {
+            back->HoldTrackStart("level01");
+        } else if (mapProgress != gLevelMapProgressShown) {
+            HoldTrack(back, mapProgress - 1);
+            mapTrackTimer.SetPeriod(500);
+            mapTrackTimer.Start(0);
+            gLevelMapProgressShown = mapProgress;
+        } else {
+            HoldTrack(back, mapProgress + 1);
+        }
+    }
+}
+
+void UILevelMenu::ScrollToSelection(UIWnd* scroll)
+{
+    auto* const scrollWnd = dynamic_cast<Core::UIScrollWnd*>(scroll);
+    if (selected && scrollWnd) {
+        scrollWnd->ScrollBy(gameScreenWidth() / 2 - selected->m_xs / 2 - selected->m_x, 0);
+    } else if (auto* first = dynamic_cast<UILevelMenuButton*>(scroll->ChildAt(1));
+               first && ValidLevel(first->level)) {
+        first->Trigger(1, 0, 0);
+        selected = first;
+    }
+}
+
+void UILevelMenu::PrepareReveal()
+{
+    if (revealState != RevealState::Scrolling || !revealed)
+        return;
+    revealEffect = new FxManager::cBezierPyro("BonusLevelUnlock");
+    revealEffect->SetDuration(1000);
+    revealEffect->SetDelay(0);
+    revealDistance = gameScreenWidth() / 2 - revealed->m_xs / 2 - revealed->m_x;
+}
+
+void UILevelMenu::ShiftForSide(UIWnd* scroll)
+{
     ShiftToScreen();
     const int side = gameSideOffset();
     uiShiftTreeX(scroll, -side);

@@ -63,6 +63,26 @@ public:
     bool levelChosen = false;
 
 private:
+    // The steps of Load, in order.
+    void AddCollection(); // the nine collection buttons and the item panel (hidden)
+    // The frame's children and both arrows with their glow; the scroll frame (null without one).
+    UIWnd* AddFrameChildren(const char* file);
+    // The level panel (hidden), the screen's width, the stars shown first set once.
+    void PrepareScroll(UIWnd* scroll);
+    // The level of each slot (slotLevel[1..50]); the map's stars in the current mode.
+    int ReadSlotLevels(const char* file, int* slotLevel);
+    // The fifty slot buttons: open, selected or revealed.
+    void AddLevelButtons(const char* file, UIWnd* scroll, const int* slotLevel, int mapTotal);
+    void ShowMapStars(int mapTotal);                     // "StarBar" and "StarNum"
+    void AddCharacters(const char* file, UIWnd* scroll); // of the levels won
+    // The held pictures and the map back's progress track (moving on after 500 ms when grown).
+    void ShowMapProgress(UIWnd* scroll);
+    // The selected button scrolled to the centre, else the first slot selected when playable.
+    void ScrollToSelection(UIWnd* scroll);
+    void PrepareReveal(); // the reveal's effect and scroll distance
+    // Shifted to the screen; the scroll frame, "Menu" and "Play" moved for the side offset.
+    void ShiftForSide(UIWnd* scroll);
+
     UIWnd* ScrollFrame();
     UIWnd* MapBack();
     void ShowItemInfo(UIWnd* button);

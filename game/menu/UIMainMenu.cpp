@@ -189,7 +189,7 @@ int UIMainMenu::OnCommand(UIWnd* sender)
         DropDialog();
         SetHidden(false);
         return 1;
-    } else if (mainMenuIsAny(sender, {"EditPlayerOk", "SelectPlayer", "Cancel"})) {
+    } else if (mainMenuIsAny(sender, {UIPlayerName::kOkChild, "SelectPlayer", "Cancel"})) {
         DropDialog();
         UpdatePlayerInfo();
         return 1;

@@ -79,18 +79,18 @@ UIPlayerName::~UIPlayerName()
 void UIPlayerName::Load(const char* file, const char* section)
 {
     LoadFromIni(file, section, false);
-    UIWnd* ok = uiCreateChildFromIni(this, file, "EditPlayerOK", true);
+    UIWnd* ok = uiCreateChildFromIni(this, file, kOkChild, true);
     if (withCancel) {
-        if (UIWnd* cancel = uiCreateChildFromIni(this, file, "EditPlayerCancel", true))
+        if (UIWnd* cancel = uiCreateChildFromIni(this, file, kCancelChild, true))
             cancelY = cancel->m_y;
     } else if (ok) {
         ok->MoveBy(0, kNameOkDrop);
     }
     nameHide(uiCreateChildFromIni(this, file, "Warning", true));
-    for (const char* child : {"Str", "EditPlayer", "Back"})
+    for (const char* child : {"Str", kEditChild, "Back"})
         uiCreateChildFromIni(this, file, child, true);
     // The players list takes names of at most 8 characters: so does the box.
-    if (auto* edit = dynamic_cast<UIEditIE*>(FindChild("EditPlayer")))
+    if (auto* edit = dynamic_cast<UIEditIE*>(FindChild(kEditChild)))
         if (edit->m_maxLength > kMaxPlayerNameLength + 1)
             edit->m_maxLength = kMaxPlayerNameLength + 1;
     FocusEdit();
@@ -100,7 +100,7 @@ void UIPlayerName::Load(const char* file, const char* section)
 
 void UIPlayerName::FocusEdit()
 {
-    UIWnd* edit = FindChild("EditPlayer");
+    UIWnd* edit = FindChild(kEditChild);
     for (int i = 0; UIWnd* child = ChildAt(i); ++i)
         if (child == edit)
             m_focus = static_cast<int8_t>(i);
@@ -108,17 +108,17 @@ void UIPlayerName::FocusEdit()
 
 bool UIPlayerName::OkShows()
 {
-    const UIWnd* ok = FindChild("EditPlayerOK");
+    const UIWnd* ok = FindChild(kOkChild);
     return ok && !ok->IsHidden() && ok->GetState() != UI_STATE_IGNORE;
 }
 
 int UIPlayerName::OnPress(int code, int point)
 {
     if (code == UI_KEY_ENTER && OkShows()) {
-        PressChild("EditPlayerOK");
+        PressChild(kOkChild);
         return 1;
     }
-    if (code == kNameKeyEscape && PressChild("EditPlayerCancel"))
+    if (code == kNameKeyEscape && PressChild(kCancelChild))
         return 1;
     if (code == UI_KEY_DELETE)
         textChanged = 1;
@@ -130,7 +130,7 @@ int UIPlayerName::OnChar(int character, int lParam)
     textChanged = 1;
     if (!playerNameCharAllowed(character))
         return 1;
-    UIWnd* edit = FindChild("EditPlayer");
+    UIWnd* edit = FindChild(kEditChild);
     return edit ? edit->OnChar(character, lParam) : 0;
 }
 
@@ -144,10 +144,10 @@ int UIPlayerName::OnMouseMove(int buttons, int point)
 
 int UIPlayerName::OnCommand(UIWnd* sender)
 {
-    if (menuNamed(sender, "EditPlayerOK")) {
+    if (menuNamed(sender, kOkChild)) {
         if (state == DialogClosing)
             return 1;
-        UIWnd* edit = FindChild("EditPlayer");
+        UIWnd* edit = FindChild(kEditChild);
         const char16_t* name = edit ? edit->GetText() : u"";
         if (name[0] && players && players->AddPlayer(name)) {
             players->SelectByName(name);
@@ -159,7 +159,7 @@ int UIPlayerName::OnCommand(UIWnd* sender)
         }
         return 1;
     }
-    if (menuNamed(sender, "EditPlayerCancel")) {
+    if (menuNamed(sender, kCancelChild)) {
         Close(sender);
         return 1;
     }
@@ -169,10 +169,10 @@ int UIPlayerName::OnCommand(UIWnd* sender)
 void UIPlayerName::CheckText()
 {
     textChanged = 0;
-    UIWnd* ok = FindChild("EditPlayerOK");
-    UIWnd* cancel = FindChild("EditPlayerCancel");
+    UIWnd* ok = FindChild(kOkChild);
+    UIWnd* cancel = FindChild(kCancelChild);
     UIWnd* warning = FindChild("Warning");
-    UIWnd* edit = FindChild("EditPlayer");
+    UIWnd* edit = FindChild(kEditChild);
     const char16_t* text = edit ? edit->GetText() : u"";
     const bool first = firstCheck != 0;
     firstCheck = 0;
@@ -231,8 +231,8 @@ void UIPlayerName::CheckText()
 
 void UIPlayerName::OnPhaseTimer()
 {
-    UIWnd* ok = FindChild("EditPlayerOK");
-    UIWnd* cancel = FindChild("EditPlayerCancel");
+    UIWnd* ok = FindChild(kOkChild);
+    UIWnd* cancel = FindChild(kCancelChild);
     switch (phase) {
     case NamePhaseNewWithCancel:
         if (cancel) {

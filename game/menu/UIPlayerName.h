@@ -30,6 +30,10 @@ bool playerNameCharAllowed(int character);
 
 class UIPlayerName : public UIDialog {
 public:
+    static constexpr const char* kEditChild = "EditPlayer";
+    static constexpr const char* kOkChild = "EditPlayerOK";
+    static constexpr const char* kCancelChild = "EditPlayerCancel";
+
     // Loaded from "data/menu/playerName.ini" [Main]; registered with the layout editor when
     // there is one. The caller owns it.
     static UIPlayerName* Create(cPlayerList* players, bool withCancel);

@@ -142,13 +142,13 @@ int UIPlayersMenu::OnCommand(UIWnd* sender)
         }
         return UIWnd::OnCommand(sender);
     }
-    if (menuNamed(sender, "EditPlayerOk")) {
+    if (menuNamed(sender, UIPlayerName::kOkChild)) {
         finishedEntry.reset(subDialog.Release());
         RefreshList();
         Close(sender);
         return 1;
     }
-    if (menuNamed(sender, "EditPlayerCancel")) {
+    if (menuNamed(sender, UIPlayerName::kCancelChild)) {
         subDialog.Drop();
         RefreshList();
         return 1;

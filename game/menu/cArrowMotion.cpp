@@ -24,25 +24,25 @@ void Run(Core::cTimedValue& value, int ms, float from, float to)
 
 void cArrowMotion::Show()
 {
-    if (state == 1 || state == 2)
+    if (state == ArrowState::SlidingIn || state == ArrowState::Shown)
         return;
-    if (state == 3)
+    if (state == ArrowState::SlidingOut)
         Run(phase, phase.timer.value, phase.current, kHalfPi);
     else
         Run(phase, kSlideMs, 0.0f, kHalfPi);
-    state = 1;
+    state = ArrowState::SlidingIn;
     amplitude = kSlide;
 }
 
 void cArrowMotion::Hide()
 {
-    if (state == 0 || state == 3)
+    if (state == ArrowState::Hidden || state == ArrowState::SlidingOut)
         return;
-    if (state == 1)
+    if (state == ArrowState::SlidingIn)
         Run(phase, phase.timer.value, phase.current, 0.0f);
     else
         Run(phase, kSlideMs, kHalfPi, 0.0f);
-    state = 3;
+    state = ArrowState::SlidingOut;
     amplitude = kSlide;
 }
 
@@ -50,20 +50,20 @@ void cArrowMotion::Update(int dt)
 {
     if (!phase.UpdateOnce(dt))
         return;
-    if (state == 3) {
-        state = 0;
-    } else if (state == 1) {
-        state = 2;
+    if (state == ArrowState::SlidingOut) {
+        state = ArrowState::Hidden;
+    } else if (state == ArrowState::SlidingIn) {
+        state = ArrowState::Shown;
         amplitude = kBob;
         Run(phase, kBobMs, 0.0f, 2.0f * std::numbers::pi_v<float>);
-    } else if (state == 2) {
+    } else if (state == ArrowState::Shown) {
         Run(phase, kBobMs, 0.0f, 2.0f * std::numbers::pi_v<float>);
     }
 }
 
 float cArrowMotion::GetOffset() const
 {
-    return std::sin(phase.current) * amplitude + (state == 2 ? kSlide : 0.0f);
+    return std::sin(phase.current) * amplitude + (state == ArrowState::Shown ? kSlide : 0.0f);
 }
 
 } // namespace Menu

@@ -1,11 +1,15 @@
 // Menu::cArrowMotion: the motion of one scroll arrow of the level map: a 300 ms slide in or out
 // (a phase from 0 to pi/2, amplitude 106) and, once in, a 2000 ms bob of amplitude 5 on top of
-// 106. States: 0 hidden, 1 sliding in, 2 shown, 3 sliding out.
+// 106.
 #pragma once
 
 #include "core/util/cTimedValue.h"
 
+#include <cstdint>
+
 namespace Menu {
+
+enum class ArrowState : int32_t { Hidden = 0, SlidingIn = 1, Shown = 2, SlidingOut = 3 };
 
 class cArrowMotion {
 public:
@@ -16,7 +20,7 @@ public:
 
     Core::cTimedValue phase;
     float amplitude = 0.0f;
-    int state = 0;
+    ArrowState state = ArrowState::Hidden;
 };
 
 } // namespace Menu

@@ -39,7 +39,7 @@ void menuRoundButtonMouseMove(UIWnd* button, UIWnd* buttonChild, int buttonIndex
 // The scale animation a press or a release starts from the scale state: the new state, whether
 // it keeps the time run, and whether any runs.
 struct sRoundScaleStep {
-    int state = 0;
+    int state = ROUND_IDLE;
     bool keepTime = false;
     bool run = false;
 };

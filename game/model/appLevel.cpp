@@ -39,10 +39,11 @@ void levelClearInterfacePanels()
 {
     if (!gInterface)
         return;
-    if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(gInterface->FindChild("TaskInterface")))
+    if (auto* tasks = dynamic_cast<Interface::UITaskInterface*>(
+            gInterface->FindChild(Interface::UIInterface::kTaskPanel)))
         tasks->ClearRows();
     if (auto* bonuses = dynamic_cast<Interface::UIBonusInterface*>(
-            gInterface->FindChild("BonusInterface")))
+            gInterface->FindChild(Interface::UIInterface::kBonusPanel)))
         bonuses->Clear();
 }
 

@@ -1,8 +1,8 @@
 // Game::cAllTaskCompletedController: the end-of-level walk. When all tasks are done it releases
 // the workers, empties the operations queue and, 3500 ms later, sends every worker to the level's
-// exit object "Exit1"; a scripted scene sends them to a named object at once (event 7). It also
-// gives the model its exit delay. Reached through gAllTaskCompletedController (null outside a
-// level). Game-loop thread only.
+// exit object "Exit1"; a scripted scene sends them to a named object at once
+// (GameEvent::WorkersLeaveByExit). It also gives the model its exit delay. Reached through
+// gAllTaskCompletedController (null outside a level). Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -46,5 +46,6 @@ extern Game::cAllTaskCompletedController* gAllTaskCompletedController; // null o
 // the name id (0 names none) and the workers' auto-return ends; "barnWorkers" hidden, every
 // building's work animation stopped, the model's clicks refused.
 void gameSendWorkersToExit(int32_t nameId);
-// Subscribes the controller to events 2, 6, 7, 13 and 68, in this order.
+// Subscribes the controller to GameEvent::TaskCompleted, GameEvent::AllTasksCompleted,
+// GameEvent::WorkersLeaveByExit, GameEvent::LevelLost and GameEvent::WorkerWaitOver, in this order.
 void gameSubscribeAllTasksController();

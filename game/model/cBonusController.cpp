@@ -143,7 +143,7 @@ void cBonusController::OnPeriodEnd(int kind)
     if (!used[kind])
         return;
     if (kind == BonusKind::Worker) {
-        // The dismissal waits for event 71 while no Worker is idle inside the barn.
+        // The dismissal waits for GameEvent::PersonCameOut while no Worker is idle inside the barn.
         if (!gWorkersController || gWorkersController->CountFreeWorkers(0, true) < 1)
             return;
         gWorkersController->RemoveIdleWorker();

@@ -29,7 +29,8 @@ enum : int {
 
 class cBonusController final : public cObserver {
 public:
-    static constexpr int32_t kQuietPeriod = 180000;     // ms without a use before event 140
+    // ms without a use before GameEvent::NoBonusQuiet
+    static constexpr int32_t kQuietPeriod = 180000;
     static constexpr int32_t kTimeStopWarningLead = 600; // ms before the TimeStop's end
 
     // Periods from gBalance (0 without one): the charge stopped, every bonus run out.
@@ -47,8 +48,8 @@ public:
     bool CanActivate(int kind) const;
     // The kind's timer value / its period; 1.0 for period 0.
     float GetProgress(int kind) const;
-    // The common steps of a use: event 139, the quiet timer restarted, the used flag set; with a
-    // balance the kind's active period begins and the charge falls by its wait period.
+    // The common steps of a use: GameEvent::BonusUsed, the quiet timer restarted, the used flag
+    // set; with a balance the kind's active period begins and the charge falls by its wait period.
     void ActivateBonus(int kind);
     // The charge set to BonusMaxTime and held there, as a charge grown full (the bonus sphere's
     // use); nothing else changes.

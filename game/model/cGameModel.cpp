@@ -43,7 +43,7 @@ constexpr int kModelShortClosingLevels[] = {24, 44};
 constexpr int32_t kModelSecond = 1000;
 constexpr int kModelAchievementDraws = 88;
 constexpr int32_t kModelAchievementProgress = 10000;
-// Levels whose start shows their quest in the quest window (event 20).
+// Levels whose start shows their quest in the quest window (GameEvent::ShowQuestDialog).
 constexpr int kModelQuestLevels[] = {15, 21, 28, 34, 45, 46, 50};
 
 int32_t modelClosingDelay(int level)

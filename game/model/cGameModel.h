@@ -62,7 +62,8 @@ struct cLevelResult {
     int32_t stars = 0;        // 0..3
     int32_t elapsed = 0;      // ms
     cResources finalAmounts;
-    int32_t kindFlags[kResourceKinds] = {0, 1, 1, 1}; // event 79 sets a kind's flag
+    // GameEvent::ResourcesAdded sets a kind's flag
+    int32_t kindFlags[kResourceKinds] = {0, 1, 1, 1};
 };
 
 // A player action, built by the view.
@@ -95,13 +96,16 @@ public:
     void OnEvent(const cEvent& event) override;
 
     void OnStart();
-    // The minute timer stopped, the queue emptied, hovered objects told OnMouseOut; event 14.
+    // The minute timer stopped, the queue emptied, hovered objects told OnMouseOut;
+    // GameEvent::PlayStopped.
     void StopPlay();
-    // After event 6: the exit delay runs, state 3, the level timer stands, "OnLevelDone" plays.
+    // After GameEvent::AllTasksCompleted: the exit delay runs, state 3, the level timer stands,
+    // "OnLevelDone" plays.
     void OnLevelDone();
-    // Lost: the flying witch, event 13, the result, 2500 ms to the result screen, "musicWitch".
+    // Lost: the flying witch, GameEvent::LevelLost, the result, 2500 ms to the result screen,
+    // "musicWitch".
     void OnTimeOut();
-    // Event 16; stars, medal score, level score and resource score of the result.
+    // GameEvent::LevelFinished; stars, medal score, level score and resource score of the result.
     void FinishLevel(bool won);
 
     // ---- Data, in order -----------------------------------------------------------------------
@@ -137,8 +141,8 @@ private:
 extern Game::cGameModel* gGameModel; // null outside a level
 
 // Level start (the final loading step): level, mode and score values set, the level timer's
-// period from the balance, the fog shown or hidden, state 1 with a free Worker (else 0), event 1,
-// and on the quest levels event 20.
+// period from the balance, the fog shown or hidden, state 1 with a free Worker (else 0),
+// GameEvent::LevelModelStarted, and on the quest levels GameEvent::ShowQuestDialog.
 void gameStartLevelModel(int level, int mode);
 // The level timer (a stopped one without a model) and the time bar's band 0..5 into band.
 const Core::cTimer* gameTimeBarState(int* band);
@@ -151,9 +155,9 @@ Game::cScoreRecord* gameScoreRecord();
 void gameClickObject(int32_t objectId);
 // Points the level's hint marker at the object; false when either is missing.
 bool gameShowHintMarker(int32_t objectId, bool flag);
-// For each of Food, Ore and Gold still missing: event 81 and the kind's sources highlighted
-// (its bonuses, then its producing buildings); then the hint marker points at the nearest
-// reachable source from the barn, producing buildings preferred.
+// For each of Food, Ore and Gold still missing: GameEvent::ShowResourceSource and the kind's
+// sources highlighted (its bonuses, then its producing buildings); then the hint marker points at
+// the nearest reachable source from the barn, producing buildings preferred.
 void gameShowResourceSources(const Game::cResources& missing);
 // The hint marker points at the object of the first group (the first firstGroup objects) with
 // the shortest path from start, else at the nearest of the rest; nothing when none is reached.

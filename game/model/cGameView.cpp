@@ -10,6 +10,7 @@
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "game/interface/UIGameTimeInterface.h"
+#include "game/interface/UIAchievementInterface.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/UIQuestWnd.h"
 #include "game/interface/UITaskInterface.h"
@@ -167,7 +168,7 @@ void cGameView::OnEvent(const cEvent& event)
 void cGameView::FlyToTask(const cEvent& event)
 {
     auto* tasks = interfaceWnd ? dynamic_cast<Interface::UITaskInterface*>(
-                                     interfaceWnd->FindChild("TaskInterface"))
+                                     interfaceWnd->FindChild(Interface::UIInterface::kTaskPanel))
                                : nullptr;
     gPointF target;
     if (!tasks || !tasks->GetTaskRowPosition(event.param0, &target, nullptr, nullptr))
@@ -195,7 +196,7 @@ void cGameView::StartScene(int32_t duration, bool untimed)
     if (model)
         model->sceneRunning = true;
     if (interfaceWnd)
-        if (UIWnd* panel = interfaceWnd->FindChild("AchievementInterface"))
+        if (UIWnd* panel = interfaceWnd->FindChild(Interface::UIAchievementInterface::kName))
             panel->SetHidden(true);
     if (Interface::UIGameTimeInterface* timeBar = TimeBar())
         timeBar->SlideOut();
@@ -225,7 +226,7 @@ void cGameView::EndScene(int32_t duration)
 Interface::UIGameTimeInterface* cGameView::TimeBar() const
 {
     return interfaceWnd ? dynamic_cast<Interface::UIGameTimeInterface*>(
-                              interfaceWnd->FindChild("TimeInterface"))
+                              interfaceWnd->FindChild(Interface::UIInterface::kTimePanel))
                         : nullptr;
 }
 

@@ -39,7 +39,8 @@ enum : int32_t { None = 0, BarsIn = 1, Running = 2, BarsOut = 3 };
 
 class cGameView : public UIWnd, public cObserver {
 public:
-    static constexpr int32_t kIdlePeriod = 30000;     // ms without a press before event 118
+    // ms without a press before GameEvent::ViewIdle
+    static constexpr int32_t kIdlePeriod = 30000;
     static constexpr int32_t kBarsPeriod = 500;       // ms the letterbox bars take
     static constexpr int32_t kBarsHeight = 100;       // pixels of each bar when in
     static constexpr int32_t kCollectionDelay = 1000; // ms before the collection menu opens
@@ -76,15 +77,17 @@ public:
     // statistics (won) or the lose screen; under Game_Write_Statistics "statistics.ini".
     void ShowResult();
     void ShowQuest(int quest);
-    // Events 2 and 4: a task flare from the event's point (on screen) to the task's row.
+    // GameEvent::TaskCompleted and GameEvent::TaskProgress: a task flare from the event's point (on
+    // screen) to the task's row.
     void FlyToTask(const cEvent& event);
     // Unless an interface dialog is open: the interface's collection menu with the item.
     void OpenCollectionMenu(int item);
-    // Event 202: the bars come in and the time bar slides out (unless a scene runs and its
-    // bars are not going out).
+    // GameEvent::ScriptedSceneStarts: the bars come in and the time bar slides out (unless a scene
+    // runs and its bars are not going out).
     void StartScene(int32_t duration, bool untimed);
-    // Events 203 and 14, while a scene state is set: a positive duration restarts the scene
-    // timer; otherwise the bars go out and the time bar slides in.
+    // GameEvent::ScriptedSceneEnds and GameEvent::PlayStopped, while a scene state is set: a
+    // positive duration restarts the scene timer; otherwise the bars go out and the time bar slides
+    // in.
     void EndScene(int32_t duration);
 
     // The map object under a game point that may be clicked (the darkness rule above level 45),

@@ -9,6 +9,7 @@
 #include "engine/ui/uiApi.h"
 #include "game/fx/cDarkFog.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/UILevelStatistics.h"
 #include "game/interface/UIQuestWnd.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
@@ -201,7 +202,7 @@ int cGameView::OnMouseMove(int buttons, int point)
 int cGameView::OnCommand(UIWnd* sender)
 {
     const char* name = sender ? sender->GetName() : "";
-    if (strCompareNoCase(name, "StatisticsRestart") == 0) {
+    if (strCompareNoCase(name, Interface::UILevelStatistics::kRestartChild) == 0) {
         gameRestartLevel();
         return 1;
     }

@@ -12,6 +12,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/map/cPathFinder.h"
+#include "game/map/cSubjectObject.h"
 #include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
 #include "game/model/cWorkersController.h"
@@ -106,7 +107,7 @@ void cGameView::UpdateTipTarget(int ms)
         return;
     if (Map::cObject* hint = target->FindChildByName(target->GetHintChildName()))
         hint->Update(ms);
-    if (Map::cObject* marker = target->FindChildByName("focusMarker"))
+    if (Map::cObject* marker = target->FindChildByName(Map::cSubjectObject::kFocusMarkerChild))
         marker->Update(ms);
 }
 

@@ -17,7 +17,7 @@ Map::cSubjectObject* queueSubject(int32_t id)
     return gMap ? dynamic_cast<Map::cSubjectObject*>(gMap->FindById(id)) : nullptr;
 }
 
-// The operation holds all the workers it requires and they are walking (state 3).
+// The operation holds all the workers it requires and they are walking (Walking).
 bool queueHasAllWorkers(const Map::cSubjectObject* subject)
 {
     return subject->operation.state == Game::OperationState::Walking &&

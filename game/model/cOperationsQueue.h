@@ -29,7 +29,8 @@ public:
     cOperationsQueue(const cOperationsQueue&) = delete;
     cOperationsQueue& operator=(const cOperationsQueue&) = delete;
 
-    // Event 25 removes the first item of the removed object; other events are ignored.
+    // GameEvent::ObjectRemoved removes the first item of the removed object; other events are
+    // ignored.
     void OnEvent(const cEvent& event) override;
 
     // Queues the object: nothing for -1 or, unless duplicates are allowed, when it is queued.
@@ -54,7 +55,7 @@ public:
     gSmallArray<sQueueItem, 30> items;
 
 private:
-    // The subject's RequestWorkers; once its operation holds all its workers (state 3) the
+    // The subject's RequestWorkers; once its operation holds all its workers (Walking) the
     // subject's item leaves. Whether the list got shorter.
     bool RequestAndRemove(Map::cSubjectObject* subject);
     // An idle Worker at home that can reach the subject: the item's calledHome cleared and

@@ -37,15 +37,15 @@ public:
 
     // ---- Tips ----------------------------------------------------------------------------------
     // Closes an open tip first; when enabled: opens the tip, places the arrow at the target,
-    // adds the offsets to the arrow position and posts event 21. A tip without a text (its
-    // "Text<n>" name gives none) opens nothing: it counts as shown and the game log names it.
+    // adds the offsets to the arrow position and posts GameEvent::TipShown. A tip without a text
+    // (its "Text<n>" name gives none) opens nothing: it counts as shown and the game log names it.
     void ShowTip(int tip, int32_t target, int32_t xOffset, int32_t yOffset);
     // The tip becomes current and shown; its layout built from the file.
     using UIWnd::Load;
     void Load(int tip);
     // With a tip open: disabled when the "Tips" switch is ticked; the children go; no tip; the
-    // arrow hidden and its angle reset; with post, event 22 (param0 the tip, param1 1 when the
-    // tips are now off).
+    // arrow hidden and its angle reset; with post, GameEvent::TipClosed (param0 the tip, param1 1
+    // when the tips are now off).
     void Close(bool post = true);
     // Level 2, tip 9 not shown, "Ladder1" reachable and payable: tip 9 opens at it.
     void CheckLadderTip();

@@ -37,7 +37,7 @@ enum class TipCondition {
     Clickable,             // the named object is clickable
     Reachable,             // a Worker from home reaches the named object
     ReachablePayable,      // reachable, and its operation can be paid for
-    ClosedTip,             // event 22 closed the tip given as value
+    ClosedTip,             // GameEvent::TipClosed closed the tip given as value
     NameIs,                // the event's nameId is the named object's
     SubTypeIs,             // the event's subTypeId is the name's id
     SideOffsetArrow,       // the arrow moved by the side offset
@@ -136,7 +136,8 @@ bool tipsConditionHolds(const sTipScriptRow& row, const Game::cEvent& event)
 // The position of the time bar's "ClawGold" child, (0, 0) without it.
 gPoint tipsClawGoldPoint()
 {
-    UIWnd* timeBar = gInterface ? gInterface->FindChild("TimeInterface") : nullptr;
+    UIWnd* timeBar =
+        gInterface ? gInterface->FindChild(Interface::UIInterface::kTimePanel) : nullptr;
     UIWnd* claw = timeBar ? timeBar->FindChild("ClawGold") : nullptr;
     return claw ? claw->GetPos() : gPoint{0, 0};
 }

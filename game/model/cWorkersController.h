@@ -34,36 +34,38 @@ public:
     // factory at the point, hidden, added to the map with its children (each told the level is
     // loaded), inside its home, its appearance timer restarted, its kind set, on the roster.
     // Home -1: the barn, with start the one-second start timer, Worker + 1 in the store (events
-    // 78, 79) and event 72. Null without map or factory, for a section without a type or when
-    // the section makes no person (cWorkersController_create.cpp).
+    // 78, 79) and GameEvent::WorkerCreated. Null without map or factory, for a section without a
+    // type or when the section makes no person (cWorkersController_create.cpp).
     Map::cPerson* CreatePerson(gPoint point, const char* kindName, int32_t homeId, bool start);
     // A free person of the kind with a path to the subject (the nearest by path length when
     // several, the earliest created on equal lengths) sent there; its id, or -1.
     int32_t FindWorker(Map::cObject* subject, int32_t kind, int action, bool atHomeOnly,
                        int workPoint);
-    // Walks the person home along a path (event 64); without a path it is put at home at once
-    // (its arrival runs, then it comes out with event 71). After the release a Worker waits
-    // where it stands. Whether it started walking.
+    // Walks the person home along a path (GameEvent::PersonSentHome); without a path it is put at
+    // home at once (its arrival runs, then it comes out with GameEvent::PersonCameOut). After the
+    // release a Worker waits where it stands. Whether it started walking.
     bool SendWorker(int32_t personId, int action, bool mayBeRedirected);
 
-    // A new Worker at the barn's door (home the barn, hired: Worker + 1, events 78, 79, 72).
-    // With enter it steps out of the barn at the barn's worker point (unless that is (0, 0)),
-    // starting hidden for a second. Null without a barn.
+    // A new Worker at the barn's door (home the barn, hired: Worker + 1,
+    // GameEvent::ResourcesChanged, GameEvent::ResourcesAdded, GameEvent::WorkerCreated). With enter
+    // it steps out of the barn at the barn's worker point (unless that is (0, 0)), starting hidden
+    // for a second. Null without a barn.
     Map::cPerson* AddWorker(bool enter);
-    // Events 56 (walkers ask their paths again; one without is sent home and named by 73), 63
-    // (a Worker sent out of the barn at the end waits) and 69 (the person goes home).
+    // GameEvent::Unposted56 (walkers ask their paths again; one without is sent home and named by
+    // 73), 63 (a Worker sent out of the barn at the end waits) and 69 (the person goes home).
     void OnEvent(const cEvent& event) override;
     // Idle persons outside their home go home once their after-work timer ran out (while
     // auto-return is on); after the release, idle Workers with an action wait.
     void Update();
     // The first person-type Worker idle at home leaves the level: Worker - 1 in the store
-    // (events 78 and 80) unless Game_Many_Resources; off the roster.
+    // (GameEvent::ResourcesChanged and GameEvent::ResourcesSpent) unless Game_Many_Resources; off
+    // the roster.
     void RemoveIdleWorker();
     // The end of the level: Workers idle at home walk out of the barn, the others not at work
     // wait; then the level is over.
     void ReleaseWorkers();
     // Every roster person but the Daughters' spell, Aquaman and Dragon with a path walks to the
-    // object (event 66); the walk-out list is emptied.
+    // object (GameEvent::PersonSentToObject); the walk-out list is emptied.
     void SendWorkersTo(int32_t objectId);
 
     int CountWorkers(int32_t kind) const;
@@ -109,8 +111,8 @@ void gameNotifyPassages(const cPath& path, Map::cPerson* person, bool wayHome);
 } // namespace Game
 
 // Walks the person to the subject's work point (-1: the nearest) with the action; leaving its
-// home it posts event 70 at the barn. False when either is missing, the first is no person or
-// there is no path.
+// home it posts GameEvent::PersonLeavesHome at the barn. False when either is missing, the first is
+// no person or there is no path.
 bool gameSendPersonToObject(int32_t personId, int32_t subjectId, int action, int workPoint,
                             float speed);
 // The map object of type "building" and sub-type "barn", or null.

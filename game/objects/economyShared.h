@@ -13,7 +13,8 @@ class cObject;
 int32_t economyEffectLayer(const Map::cObject& object);
 // "Dragon_u" .. "Dragon_ul" for directions 0..7; "Dragon_l" for any other.
 const char* economyDragonEffect(int direction);
-// Posts event 51 for the object (objectId and objectId2 its id) with the duration in param0.
+// Posts GameEvent::TimedWorkStarted for the object (objectId and objectId2 its id) with the
+// duration in param0.
 void economyPostWorkStarted(const Map::cObject& object, int32_t durationMs);
 // Posts the event with the object's point (truncated) only.
 void economyPostPointEvent(int type, const Map::cObject& object);

@@ -4,7 +4,7 @@
 //
 // The interface and creature code call the same fields by other names: values 0 to 7 are
 // nameId, value1, typeId, subTypeId, x, y, value6, value7; further values 0 to 5 are
-// amount, param0 to param4. The input-lock flag of event 197 is param0 (their "further
+// amount, param0 to param4. The input-lock flag of GameEvent::InputLock is param0 (their "further
 // value 2" is param1: post it in param0).
 #pragma once
 

@@ -34,7 +34,7 @@ public:
     // 1 when it may not be taken or cannot be paid; else the take started: 0.
     int TryStartOperation(bool byPlayer) override;
     bool StartOperation(int kind) override;
-    void OnOperationNotAllowed() override; // event 115 with the kind
+    void OnOperationNotAllowed() override; // GameEvent::BonusNotNow with the kind
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual bool IsRemovedWhenTaken(); // true

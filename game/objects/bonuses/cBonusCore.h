@@ -40,7 +40,7 @@ public:
     // The take ended: the fading flag and the 500 ms fade (fade), the subject closed and not
     // clickable (work action 8 only); the obstacle cells freed.
     void EndTake(cSubjectObject& subject, bool workAction8, bool fade);
-    // Event 83 (kind 0..3) or 108 with param0 = the fixed flag (kind 4).
+    // GameEvent::ObjectGathered (kind 0..3) or 108 with param0 = the fixed flag (kind 4).
     void PostTaken(const cSubjectObject& subject) const;
     void PauseLifetime();
     void ResumeLifetime(); // unless fading or without a lifetime
@@ -49,7 +49,7 @@ public:
     int32_t AppearAlpha() const;
 
     // ---- Data, in order -----------------------------------------------------------------------
-    bool reportFlag = true; // param0 of event 108
+    bool reportFlag = true; // param0 of GameEvent::DrivenAway
     Core::cObjectSounds soundSet;
     Core::cTimer lifeTimer;
     Core::cTimer breathTimer;

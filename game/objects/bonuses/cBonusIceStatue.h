@@ -22,8 +22,8 @@ class cBonusIceStatue : public cSubjectObject {
 public:
     cBonusIceStatue(); // "IceSparkles" as effect 0
 
-    // The subject's; a finished break: event 199 (prize) or 137, its sound and animation, the
-    // statue closed; the prize animation's end.
+    // The subject's; a finished break: GameEvent::IceStatueBroken (prize) or 137, its sound and
+    // animation, the statue closed; the prize animation's end.
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // only with a valid context
     // The level's counter and prize flag reset; the sparkles; the sound set of the sub-type.
@@ -36,7 +36,7 @@ public:
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // Counted once when whole (the prize draw at the second, the prize at the third without
-    // one given); the deliver flag cleared; event 51 for the break time.
+    // one given); the deliver flag cleared; GameEvent::TimedWorkStarted for the break time.
     bool OnWorkerArrived(int32_t personId) override;
     // A player's order it can pay: work order (2, 10, 1), kind 2 started: 0.
     int TryStartOperation(bool byPlayer) override;

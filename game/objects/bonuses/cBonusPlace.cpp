@@ -132,7 +132,8 @@ void cBonusPlace::OnEvent(const Game::cEvent& event)
 
 bool cBonusPlace::Update(int dt)
 {
-    // A bonus that left without a take (its lifetime, a quest's removal) brings no event 83.
+    // A bonus that left without a take (its lifetime, a quest's removal) brings no
+    // GameEvent::ObjectGathered.
     if (spawnedId != -1 && gMap && !gMap->FindById(spawnedId)) {
         RestartWait();
         OnBonusTaken();

@@ -1,7 +1,8 @@
 // Map::cBonusPlace: a spot that creates a bonus from "data/bonus/bonuses.ini" (the section of its
 // resource kind, or its scoreBonus section without one) and, once the bonus was taken, waits its
 // period before creating the next, showing the wait as five growth effects. The player's
-// respawn bonus (event 146) makes an empty place spawn at once. Game-loop thread only.
+// respawn bonus (GameEvent::BonusRespawn) makes an empty place spawn at once. Game-loop thread
+// only.
 #pragma once
 
 #include "core/util/cTimer.h"

@@ -25,8 +25,8 @@ public:
 
     bool LoadFromIni(const char* file, const char* section) override; // and growingPeriod
     int GetOperationStatus() override; // 4 unless ready
-    // The subject's; the end of a use (the charge filled, event 221); the regrowing and
-    // reappearing ends.
+    // The subject's; the end of a use (the charge filled, GameEvent::RespawnBonusUsed); the
+    // regrowing and reappearing ends.
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // regrowing: the frame by the fraction
     void OnLevelLoaded() override;                   // the sound set; slot 0

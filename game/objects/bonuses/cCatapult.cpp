@@ -116,7 +116,7 @@ bool cCatapult::Update(int dt)
         if (gMap)
             gMap->SpawnEffect("Explosion_Boom", layer + 2, -1, catapultPoint(*this));
         PlaySound("BombExplosion");
-        SetFlag(OBJECT_REMOVED, true); // the map deletes it; no event 25
+        SetFlag(OBJECT_REMOVED, true); // the map deletes it; no GameEvent::ObjectRemoved
     }
     cBonus::Update(dt);
     if (effects[0])

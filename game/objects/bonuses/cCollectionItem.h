@@ -19,7 +19,8 @@ public:
     // Removed at once when the profile has found it in this mode (unless Game_Collection); an
     // item outside 0..8 is logged.
     void OnLevelLoaded() override;
-    // Marked in the profile (0..8 only), event 251 and its sound; it leaves. False: no worker.
+    // Marked in the profile (0..8 only), GameEvent::CollectionItemFound and its sound; it leaves.
+    // False: no worker.
     bool OnClick(bool byPlayer) override;
 
     int32_t item = 0;

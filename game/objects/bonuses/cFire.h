@@ -3,7 +3,7 @@
 // sends a worker to draw water and hands that carrier over (QueueIndirectOperation); the water
 // puts the fire out and it fades away over the put-out time + 500 ms. While the well is broken
 // a click points the hint arrow at the well; a level without a well closes every fire. The
-// drums' rain (event 98) puts every fire out at once, without events.
+// drums' rain (GameEvent::DrumsBeat) puts every fire out at once, without events.
 //
 // Map::cFireRoses (fireroses): a burning rose bush; once it is out the worker stays, roses grow
 // (1000 ms) and are gathered (200 ms, the "roses_bush" bag). Map::cFireTorch (firetorch): a
@@ -36,8 +36,8 @@ public:
     // Slot 0, the fire effect started (mirrored with the object), the sound set "Fire"; closed
     // at once when the level has no well. The object's and subject's steps are not run.
     void OnLevelLoaded() override;
-    // The sound set; a finished put-out ends the fire (events 27, 210); the fade's end removes
-    // it; otherwise the subject's update.
+    // The sound set; a finished put-out ends the fire (GameEvent::ObjectCompleted,
+    // GameEvent::IndirectCompleted); the fade's end removes it; otherwise the subject's update.
     bool Update(int dt) override;
     bool UpdateAnimation(int dt) override; // the subject's
     // Put out: the current slot through the fade, then the fire effect; else the subject's.
@@ -66,7 +66,8 @@ public:
     void BurnOut();
     // The fade of the put-out time + 500 ms.
     void StartFade();
-    // Slot 1, the cells freed, closed, events 27 and 210, OnPutOut.
+    // Slot 1, the cells freed, closed, GameEvent::ObjectCompleted and GameEvent::IndirectCompleted,
+    // OnPutOut.
     void Complete();
 
     // ---- Data, in order -----------------------------------------------------------------------
@@ -96,7 +97,7 @@ class cFireTorch : public cFire {
 public:
     // Only the subject's arrival: the fire effect stops, sound 0, "ExorcistSpell"; no fade.
     bool OnWorkerArrived(int32_t personId) override;
-    void OnPutOut() override;             // event 211
+    void OnPutOut() override;             // GameEvent::FireTorchOut
     const char* GetEffectName() override; // "FireTorch"
 };
 

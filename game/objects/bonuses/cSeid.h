@@ -41,7 +41,8 @@ public:
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool OnWorkerArrived(int32_t personId) override; // the subject's; sound 0 for the work
-    // The subject's, then the activation: closed, state 1, effect 0, events 27 and 40, "Seid".
+    // The subject's, then the activation: closed, state 1, effect 0, GameEvent::ObjectCompleted and
+    // GameEvent::SeidActivated, "Seid".
     bool OnOperationComplete() override;
     // Dormant (state 0) and ordered by the player: 1 when it cannot be paid, else started (0).
     int TryStartOperation(bool byPlayer) override;

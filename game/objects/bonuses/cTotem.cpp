@@ -27,7 +27,7 @@ constexpr int32_t kTotemSunShineLayer = 52;
 constexpr int kTotemWalkAction = 2;
 constexpr int kTotemWorkAction = 9;
 constexpr int kTotemReleaseMode = 2;
-// Event 36 on rising: the darkened area's timings and radii.
+// GameEvent::TotemDarkens on rising: the darkened area's timings and radii.
 constexpr int32_t kTotemRiseParams[5] = {1000, 1000, 2000, 50, 1};
 
 bool totemIsWater(const char* subType)

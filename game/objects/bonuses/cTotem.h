@@ -1,7 +1,7 @@
 // Map::cTotem (level type "totem"): an evil totem that darkens its surroundings. Workers blow it
 // up with one operation of kind 2: the blast follows 580 ms after the worker's arrival. A totem
-// loaded with state 2 lies dormant until a witch's cast (event 195) names it; it then rises.
-// It may be ordered only while its linked-wells count equals its `wells` key; nothing raises
+// loaded with state 2 lies dormant until a witch's cast (GameEvent::WitchCasts) names it; it then
+// rises. It may be ordered only while its linked-wells count equals its `wells` key; nothing raises
 // that count, so a totem with `wells` above 0 can never be blown up (a warning names it at
 // load).
 //
@@ -28,7 +28,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override;
     // The subject's events, then 195.
     void RegisterInLists(Game::cEventRegistry* registry) override;
-    // The subject's handling; event 195 naming the totem raises it.
+    // The subject's handling; GameEvent::WitchCasts naming the totem raises it.
     void OnEvent(const Game::cEvent& event) override;
     // The base status, or 3 when the base answers 0 and the order is not allowed.
     int GetOperationStatus() override;
@@ -55,9 +55,9 @@ public:
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     // Closed, the explosion and "SunShine", slot 1 forwards once, state 2, the fog area opened,
-    // events 27 and 39, the effects played out.
+    // GameEvent::ObjectCompleted and GameEvent::TotemBlownUp, the effects played out.
     void BlowUp();
-    // Slot 1 in reverse, state 0, event 36, the fog-area flag set.
+    // Slot 1 in reverse, state 0, GameEvent::TotemDarkens, the fog-area flag set.
     void Rise();
 
     // ---- Data, in order -----------------------------------------------------------------------

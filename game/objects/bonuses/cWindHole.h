@@ -30,7 +30,8 @@ public:
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // null
-    // The subject's, then the hole closes: state 1, slot 1, the effects stop, events 25, 27.
+    // The subject's, then the hole closes: state 1, slot 1, the effects stop,
+    // GameEvent::ObjectRemoved, GameEvent::ObjectCompleted.
     bool OnOperationComplete() override;
     // The player's order while blowing: 1 when the closing cannot be paid, else started (0).
     int TryStartOperation(bool byPlayer) override;

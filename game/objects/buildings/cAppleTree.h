@@ -22,8 +22,8 @@ public:
                           Game::cResources* stock) override;
     char16_t* GetProgress(char16_t* text, float* fraction, bool* flag) override;
     bool IsOperable() override; // gathers left, ripe or regrowing
-    // The finished gather: one gather less, event 83, regrowing while gathers remain; the
-    // regrowth's end ripens it ("BerryGrow"). Then the subject's update.
+    // The finished gather: one gather less, GameEvent::ObjectGathered, regrowing while gathers
+    // remain; the regrowth's end ripens it ("BerryGrow"). Then the subject's update.
     bool Update(int dt) override;
     // The slot of the gathers left minus one under the current slot of the gathers left.
     void Draw(const sDrawContext* context) override;

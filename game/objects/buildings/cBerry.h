@@ -1,7 +1,7 @@
 // Map::cBerry (berry / berry): berries picked once. Berries still to appear (`berriesAppear`)
-// grow in over 2000 ms when the drums beat (event 98), the bush itself too when `bushAppear` is
-// set; a pick fades the berries out over the gather time, the workers carry a bag token, and at
-// its end event 88 reports it and the bush closes.
+// grow in over 2000 ms when the drums beat (GameEvent::DrumsBeat), the bush itself too when
+// `bushAppear` is set; a pick fades the berries out over the gather time, the workers carry a bag
+// token, and at its end GameEvent::BerriesPicked reports it and the bush closes.
 //
 // Stages: 0 waiting, 1 appearing, 2 ready, 3 picked. Game-loop thread only.
 #pragma once
@@ -39,7 +39,7 @@ public:
     bool IsOperable() override; // ready
     // The bag token, the berries fading over the gather time, stage 3, sound entry 0.
     bool OnWorkerArrived(int32_t personId) override;
-    // The tween; the pick's end ("ResourceCollecting", event 88, closed).
+    // The tween; the pick's end ("ResourceCollecting", GameEvent::BerriesPicked, closed).
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override;
 

@@ -207,7 +207,7 @@ void cBuilding::UpdateStateIcons()
 void cBuilding::HideFocusUnlessOperable()
 {
     if (!IsOperable())
-        if (cObject* marker = FindChildByName("focusMarker"))
+        if (cObject* marker = FindChildByName(kFocusMarkerChild))
             marker->SetHidden(true);
 }
 

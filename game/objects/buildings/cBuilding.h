@@ -109,13 +109,15 @@ public:
     virtual void StopWorkAnimation();
     virtual void SetState(int newState, bool flag);
     virtual void HideStateIcons();
-    virtual void OnBroken(bool flag); // event 33
-    virtual void OnRepaired();        // event 27, the fog area, the obstacle cleared
+    virtual void OnBroken(bool flag); // GameEvent::BuildingBroke
+    // GameEvent::ObjectCompleted, the fog area, the obstacle cleared
+    virtual void OnRepaired();
     virtual void UnusedBuildingSlot(); // not invoked
     virtual void OnUpgradeStarted();  // nothing
-    virtual void OnUpgraded(bool silent); // level + 1, event 30, joy unless silent
+    // level + 1, GameEvent::BuildingUpgraded, joy unless silent
+    virtual void OnUpgraded(bool silent);
     virtual void OnUpgradeFinished(); // nothing
-    virtual void OnBuilt(bool flag);  // event 31, the fog area
+    virtual void OnBuilt(bool flag);  // GameEvent::BuildingBuilt, the fog area
     virtual void OnBuildFinished(bool flag); // nothing
     // The display name, with " <level + 1>" unless broken, unbuilt or without upgrades.
     virtual void UpdateTitle();

@@ -1,14 +1,15 @@
 // Map::cBuildingGenerator: a production building. Standing built it delivers its resource into
-// the level's store at every game minute (event 15), more at each upgrade level and twice as much
-// while the FastGen bonus runs (events 144, 145, with the "Bonus2X" effect). The resource kind
-// is the level key `resource`; the amounts of levels 0 to 3 are `resourceValue` and
-// `resourceValue1` .. `resourceValue3`.
+// the level's store at every game minute (GameEvent::GameMinute), more at each upgrade level and
+// twice as much while the FastGen bonus runs (GameEvent::BonusFastGenOn,
+// GameEvent::BonusFastGenOver, with the "Bonus2X" effect). The resource kind is the level key
+// `resource`; the amounts of levels 0 to 3 are `resourceValue` and `resourceValue1` ..
+// `resourceValue3`.
 //
 // The store's production counter of the kind holds the sum of the current amounts of the
 // standing generators: a generator adds its amount once when it stands built (load, build,
-// repair), the difference at an upgrade, and takes it back when it breaks; event 77 announces
-// every change. The three concrete classes (food, gold, ore) differ in their worker animations.
-// Game-loop thread only.
+// repair), the difference at an upgrade, and takes it back when it breaks;
+// GameEvent::ProductionChanged announces every change. The three concrete classes (food, gold, ore)
+// differ in their worker animations. Game-loop thread only.
 #pragma once
 
 #include "game/objects/buildings/cBuilding.h"
@@ -53,13 +54,15 @@ public:
     // ---- Virtual operations added -------------------------------------------------------------
     virtual int GetResourceKind(); // the resource kind
     virtual void StartWorkAnimation(); // nothing here; the classes start their worker scripts
-    // production x factor (truncated) added to the store (gathered flag 1), then event 42.
+    // production x factor (truncated) added to the store (gathered flag 1), then
+    // GameEvent::ProductionDelivered.
     virtual void DeliverProduction();
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     // The amount of a level: 0 outside 0..3.
     int32_t LevelAmount(int level) const;
-    // With a store: the counter of the kind moves by amount, event 77 (kind, amount 0).
+    // With a store: the counter of the kind moves by amount, GameEvent::ProductionChanged (kind,
+    // amount 0).
     void AddRate(int32_t amount);
     // The counter brought to the current level's amount (no event when it holds it already).
     void CountStanding();

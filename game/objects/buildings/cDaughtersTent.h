@@ -24,7 +24,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override;
     // The hut's events, then 62.
     void RegisterInLists(Game::cEventRegistry* registry) override;
-    // The hut's; event 62 of a walking DaughtersSpell calls the girls (mode 3).
+    // The hut's; GameEvent::PersonStartsWalk of a walking DaughtersSpell calls the girls (mode 3).
     void OnEvent(const Game::cEvent& event) override;
     // The building's step and the hero; without the flag (built during play) the girls idle.
     void OnBuilt(bool flag) override;

@@ -35,8 +35,9 @@ public:
     bool IsOperable() override; // stock left, ready or regrowing
     // Ready: slot 0, the sound "Fishing", the cargo, stage 1.
     bool OnWorkerArrived(int32_t personId) override;
-    // The finished catch: taken grows, event 83; regrowing ("fishing0") while stock is left,
-    // else closed for good. The regrowth's end: ready ("fishing1"). Then the subject's update.
+    // The finished catch: taken grows, GameEvent::ObjectGathered; regrowing ("fishing0") while
+    // stock is left, else closed for good. The regrowth's end: ready ("fishing1"). Then the
+    // subject's update.
     bool Update(int dt) override;
     bool UpdateAnimation(int dt) override; // the play time, restarting after the node's length
     void Draw(const sDrawContext* context) override;

@@ -38,7 +38,8 @@ public:
     bool IsOperable() override; // ripe or regrowing
     // Ripe: the cargo for the workers, stage 1, the timer counting the gather time down.
     bool OnWorkerArrived(int32_t personId) override;
-    // The timer's stages, the finished gather (stage 2, event 83); then the subject's update.
+    // The timer's stages, the finished gather (stage 2, GameEvent::ObjectGathered); then the
+    // subject's update.
     bool Update(int dt) override;
     // The bare bush (slot 1), then the fruit: full when ripe, fading out while gathered and in
     // while growing in, none while regrowing.

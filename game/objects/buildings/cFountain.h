@@ -35,9 +35,11 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override;        // null
     const char* GetBlockedHint() override; // "#OBJECT_HINT_REPAIR" while working
-    // Stage 1, event 51, the dust, the fade steps and sound 0 for the repair time.
+    // Stage 1, GameEvent::TimedWorkStarted, the dust, the fade steps and sound 0 for the repair
+    // time.
     bool OnWorkerArrived(int32_t personId) override;
-    // Stage 2, the water effect, the hover ended, event 27, the fog area; the subject's.
+    // Stage 2, the water effect, the hover ended, GameEvent::ObjectCompleted, the fog area; the
+    // subject's.
     bool OnOperationComplete() override;
     // The player's allowed order: 1 without a store or the means to pay the repair; else the
     // repair started: 0.

@@ -2,7 +2,7 @@
 // held in ice or stone. A first operation breaks the shell (350 ms after the workers arrive) and
 // keeps the workers; after a thaw of 2400 ms they are let go and a 200 ms picking is ordered
 // again (paid again, put at the front of the operations queue); its end reports the roses
-// (event 90) and closes the bush.
+// (GameEvent::HeartPicked) and closes the bush.
 #pragma once
 
 #include "core/util/cTimer.h"

@@ -34,7 +34,8 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override; // none
-    // Every worker of the operation carries the pair; event 82 and "MerchantTrade".
+    // Every worker of the operation carries the pair; GameEvent::MoneyExchanged and
+    // "MerchantTrade".
     bool OnWorkerArrived(int32_t personId) override;
     // With isOnlyOneExchange: the children hidden and closed; then the subject's.
     bool OnOperationComplete() override;

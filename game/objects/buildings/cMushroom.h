@@ -1,6 +1,7 @@
 // Map::cMushroom (berry / mushroom): picked once by one worker, who carries it home as a bag
 // token. At the pick's end the subjects named "WoodStone61", "Food17" and "Ore1" are told to go
-// (event 26), events 96 and 83 report it, and the mushroom fades out in 200 ms.
+// (GameEvent::QuestAddressesSubjects), GameEvent::KeyPartTaken and GameEvent::ObjectGathered report
+// it, and the mushroom fades out in 200 ms.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

@@ -1,5 +1,5 @@
 // Map::cSimpleRoses (type simpleroses): a rose bush picked once; the workers carry the roses
-// home as a bag token, event 90 reports the pick and the bush closes.
+// home as a bag token, GameEvent::HeartPicked reports the pick and the bush closes.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -28,13 +28,13 @@ public:
     bool OnWorkerArrived(int32_t personId) override; // the roses' bag token, delivered
     bool Update(int dt) override; // the pick's end; then the subject's update
 
-    bool picked = false; // event 90 posted
+    bool picked = false; // GameEvent::HeartPicked posted
     Core::cObjectSounds soundSet;
     gFixedString<100> soundKey;
 
 protected:
-    // Events and looks of a finished pick shared with the ice roses: event 90, children hidden,
-    // not clickable, closed, effect 1 stopped.
+    // Events and looks of a finished pick shared with the ice roses: GameEvent::HeartPicked,
+    // children hidden, not clickable, closed, effect 1 stopped.
     void ReportPicked();
 };
 

@@ -1,5 +1,6 @@
 // Map::cWarehouse (building, sub-type warehouse): its level sets the store's extra capacity for
-// Food, Ore and Gold and announces the game minute's reduction of that level (event 95).
+// Food, Ore and Gold and announces the game minute's reduction of that level
+// (GameEvent::WarehouseLevel).
 #pragma once
 
 #include "game/objects/buildings/cBuilding.h"
@@ -20,8 +21,8 @@ public:
     void OnRepaired() override;
     void OnBuildFinished(bool flag) override;
 
-    // Extra capacity 5 x level + 5; event 95 (param0 the level's minute reduction, 0 above level
-    // 2; param1 the level).
+    // Extra capacity 5 x level + 5; GameEvent::WarehouseLevel (param0 the level's minute reduction,
+    // 0 above level 2; param1 the level).
     void ApplyLevel();
 
     int32_t minuteReduce[3] = {0, 0, 0};

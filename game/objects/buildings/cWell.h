@@ -54,7 +54,7 @@ public:
     Core::cObjectSounds soundSet;
 
 private:
-    // The record holds its carrier (state 1) for a served fire: the workers released, the
+    // The record holds its carrier (FinishedKept) for a served fire: the workers released, the
     // carrier handed to the fire (when it is still there), both lists moved on.
     void HandOverWater();
     // The first waiting fire still on the map gets a water run at its repair cost.

@@ -23,7 +23,7 @@ bool economyStoreCoversGather(const Map::cSubjectObject& source);
 // the flag set; the text emptied.
 char16_t* economySourceProgress(const Core::cTimer& timer, bool shown, char16_t* text,
                                 float* fraction, bool* flag);
-// Event 83 for the source with a resource (kind and amount); nothing for kind 4.
+// GameEvent::ObjectGathered for the source with a resource (kind and amount); nothing for kind 4.
 void economyPostGathered(const Map::cSubjectObject& source, int kind, int32_t amount);
 // Copies kSourceChildScript into out (size characters with the terminator).
 void economySourceChildScript(char* out, int size);

@@ -1,9 +1,10 @@
 // Map::cAutumnChains (level type "AutumnChains"): a charmed deer held by two chains. A falling
-// autumn rock (event 45) breaks the chain on its side: the breaking animation fades over its
-// length, the chain then fades out over 2000 ms and is gone. With both gone the deer turns
-// clickable (state 1); a worker brings a berry (kind 2), the deer eats until the work ends and
-// the spell is lifted: "ChainsGirlAppear", "SunShine", the fog opened, event 44 (state 2).
-// A chain that no longer holds ignores further rocks. Game-loop thread only.
+// autumn rock (GameEvent::AutumnRockBroken) breaks the chain on its side: the breaking animation
+// fades over its length, the chain then fades out over 2000 ms and is gone. With both gone the deer
+// turns clickable (state 1); a worker brings a berry (kind 2), the deer eats until the work ends
+// and the spell is lifted: "ChainsGirlAppear", "SunShine", the fog opened,
+// GameEvent::ChainedDeerStep (state 2). A chain that no longer holds ignores further rocks.
+// Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimedValue.h"

@@ -3,7 +3,8 @@
 // stagesMax the arrival brings the bats (state 1, 500 ms), the heart flies 3000 ms on an arc to
 // the next target (state 2; the target is blocked in the path grid before it flies) and rests
 // there once the bats have gone (state 3, then 0). The order after the last flight takes it:
-// the workers carry it home (event 91) and it is removed 300 ms later. Game-loop thread only.
+// the workers carry it home (GameEvent::HeartBroughtHome) and it is removed 300 ms later. Game-loop
+// thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

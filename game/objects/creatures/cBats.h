@@ -1,8 +1,8 @@
 // Map::cBats (type "bats"): a swarm that shows up 100 ms after the object named by its key
-// target is completed (event 27), picked up (83) or removed (108), plays slot 0 once from its
-// start and leaves the map at its end. Bats without a target never show (an empty name matches
-// nothing; the section is logged once when the level is linked). After the level's end their
-// timers stop, so a shown swarm stays. Not clickable. Game-loop thread only.
+// target is completed (GameEvent::ObjectCompleted), picked up (83) or removed (108), plays slot 0
+// once from its start and leaves the map at its end. Bats without a target never show (an empty
+// name matches nothing; the section is logged once when the level is linked). After the level's end
+// their timers stop, so a shown swarm stays. Not clickable. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

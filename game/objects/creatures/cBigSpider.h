@@ -1,8 +1,8 @@
 // Map::cBigSpider (level type "bigspider"): a giant spider that blocks a path until a crew of
 // workers drives it off, one worker at each of its support points, all sent at once. Until then
 // it idles (slot 0) and every 15 s plays its action once (slot 1). When the whole crew has
-// arrived it posts event 108 and 580 ms later takes its death pose (slot 2), held on its last
-// frame; the work time still runs for the workers, and the dead spider stays on the map.
+// arrived it posts GameEvent::DrivenAway and 580 ms later takes its death pose (slot 2), held on
+// its last frame; the work time still runs for the workers, and the dead spider stays on the map.
 // Game-loop thread only.
 #pragma once
 
@@ -43,7 +43,8 @@ public:
     // point; false without a worker of the kind.
     bool IsReachable(bool fromHome, bool freeOnly) override;
     const char* GetHint() override; // null
-    // The crew's last arrival: the death delay, the children hidden, the sound, event 108.
+    // The crew's last arrival: the death delay, the children hidden, the sound,
+    // GameEvent::DrivenAway.
     bool OnWorkerArrived(int32_t personId) override;
     // The player's order: the repair (kind 2), early arrivals not waiting; 1 when it cannot be
     // paid.

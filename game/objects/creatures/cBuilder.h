@@ -1,7 +1,7 @@
 // Map::cBuilder (level type "builder"): a builder of the builders' scene. When the main builder it
-// serves calls (event 157 with his name id) it walks to its first house, builds it for 10000 ms
-// (event 158 to the house), walks to its second house, builds it and walks back to where it stood
-// when the level was loaded. Its animations are directional sets of
+// serves calls (GameEvent::MainBuilderCalls with his name id) it walks to its first house, builds
+// it for 10000 ms (GameEvent::BuilderWorks to the house), walks to its second house, builds it and
+// walks back to where it stood when the level was loaded. Its animations are directional sets of
 // "data/creatures/builders/builders.ini". Game-loop thread only.
 #pragma once
 
@@ -57,7 +57,7 @@ public:
     // To the house of houseIndex (its next support point, walk mode 1), or home (startPoint,
     // walk mode 3) once both are done or without a name; nothing without a path finder.
     void StartWalk();
-    // A build kind facing the house, event 158, 10000 ms, "BuildersWork".
+    // A build kind facing the house, GameEvent::BuilderWorks, 10000 ms, "BuildersWork".
     void StartBuilding();
     // The house of houseIndex on the map; null without a map, a name or such an object.
     cObject* FindHouse() const;

@@ -1,10 +1,11 @@
 // Map::cCageHeart (type "heart", sub-type "CageHeart"): a heart in a magic cage that two evil
-// stones hold shut. Each destroyed stone (event 27) sends a sparkle flying 2000 ms to the cage;
-// the first lets the claws fall (state 1, then 2), the second destroys the cage (state 3, then
-// 4: the heart free, its glow on). Two clicks on evil stones (event 111) close its hints until
-// then. While caged (states 0 and 2) an order is a kind-2 try that posts event 93 and frees
-// nothing; once free an order of kind 1 takes the heart home (event 91) and the cage stays
-// empty (slot 6) after a 300 ms fade of the heart. Game-loop thread only.
+// stones hold shut. Each destroyed stone (GameEvent::ObjectCompleted) sends a sparkle flying 2000
+// ms to the cage; the first lets the claws fall (state 1, then 2), the second destroys the cage
+// (state 3, then 4: the heart free, its glow on). Two clicks on evil stones
+// (GameEvent::SubjectClicked) close its hints until then. While caged (states 0 and 2) an order is
+// a kind-2 try that posts GameEvent::CagedHeartFreed and frees nothing; once free an order of kind
+// 1 takes the heart home (GameEvent::HeartBroughtHome) and the cage stays empty (slot 6) after a
+// 300 ms fade of the heart. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -50,7 +51,8 @@ public:
     int TryStartOperation(bool byPlayer) override;
     // The subject's arrival; all in for kind 1: the heart bag, state 5, 300 ms, not clickable.
     bool OnWorkerArrived(int32_t personId) override;
-    bool OnOperationComplete() override;             // kind 2: event 93; else the glow stops; true
+    // kind 2: GameEvent::CagedHeartFreed; else the glow stops; true
+    bool OnOperationComplete() override;
     bool Update(int dt) override;                    // the stage steps and the sparkle's flight
     void Draw(const sDrawContext* context) override; // state 5: slot 6 under the fading heart
 
@@ -60,7 +62,7 @@ public:
     cEffect* sparkle = nullptr; // the flying "CageMagicSparkle" (looked up on the map before use)
     gPoint sparkleStart;
     int32_t stoneClicks = 0;
-    int32_t stonesDestroyed = 0; // evil stones' events 27 taken
+    int32_t stonesDestroyed = 0; // evil stones' GameEvent::ObjectCompleted taken
 
 private:
     void NextState();

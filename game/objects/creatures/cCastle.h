@@ -1,9 +1,10 @@
 // Map::cCastle (level type "castle"): a ruined castle workers repair in two orders. Stage 0 the
 // ruin waits for its repair (kind 2), 1 the repair runs while the ruin fades into the
-// half-repaired castle, 2 it waits until max_roses_count roses have come home (event 198) and
-// for its second order (kind 4, the workers carrying roses), 3 that work fades it into the
-// finished castle, 4 it is finished: closed, the path freed, event 27, its glow flickering.
-// Its work start and glow are the multi-step object's (stepLooks.h). Game-loop thread only.
+// half-repaired castle, 2 it waits until max_roses_count roses have come home
+// (GameEvent::RosesBroughtHome) and for its second order (kind 4, the workers carrying roses), 3
+// that work fades it into the finished castle, 4 it is finished: closed, the path freed,
+// GameEvent::ObjectCompleted, its glow flickering. Its work start and glow are the multi-step
+// object's (stepLooks.h). Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -55,7 +56,8 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override;        // the roses still missing, in stage 2
     const char* GetBlockedHint() override; // "#OBJECT_HINT_REPAIR" while working
-    // Event 51, "RepairDust_verybig", sound 0, the next stage and its cross-fade.
+    // GameEvent::TimedWorkStarted, "RepairDust_verybig", sound 0, the next stage and its
+    // cross-fade.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the hint hidden, the next stage, the subject's
     // 1 in stage 2 with roses missing; else the order of the current kind (walk action 3 in
@@ -79,7 +81,8 @@ public:
 
 private:
     void SetHintText(int32_t missing); // "#CASTLE_NEEDS_ROSES" with the number
-    void Finish(); // the finished look, closed, the path freed, the glow, event 27
+    // the finished look, closed, the path freed, the glow, GameEvent::ObjectCompleted
+    void Finish();
 };
 
 } // namespace Map

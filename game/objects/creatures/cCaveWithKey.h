@@ -4,8 +4,8 @@
 // of its own (kind 1, at the front of the queue). A lottery shared by the level's caves places
 // the key: never in the first cave opened, in the second with a draw above 86, else in the
 // third (and, when no other cave is left shut, in the cave being opened). The key's searchers
-// carry it home (event 138, which unlocks the chest hearts); the search's end posts 136 (the
-// key) or 137 (empty) and the cave closes. Game-loop thread only.
+// carry it home (GameEvent::KeyBroughtHome, which unlocks the chest hearts); the search's end posts
+// 136 (the key) or 137 (empty) and the cave closes. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -46,7 +46,7 @@ public:
     // The creature order of kind 2 with (2, 10, 1), workers kept; 1 when it cannot be paid.
     int TryStartOperation(bool byPlayer) override;
     // All in: the key bag and the glow timer (with the key), the gate's timer and sound entry 0
-    // (shut), event 51.
+    // (shut), GameEvent::TimedWorkStarted.
     bool OnWorkerArrived(int32_t personId) override;
     bool Update(int dt) override;
     // Level editing: key '1' takes the mouse's map point as the glow's point, places the glow

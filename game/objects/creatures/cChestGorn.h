@@ -2,8 +2,8 @@
 // Workers: 500 ms after the first arrives the chest opens ("ChestOpening", slot 1) and frees its
 // cells; when the opening work ends it shows slot 2, and 2000 ms later the kept Workers are let
 // go and a 200 ms kind-1 work at the front of the queue empties it (they carry the chest's bag
-// home). Emptied: event 90, slot 3, no longer clickable. A lazy worker sent to the chest
-// (OnCharacterArrived) removes it. Game-loop thread only.
+// home). Emptied: GameEvent::HeartPicked, slot 3, no longer clickable. A lazy worker sent to the
+// chest (OnCharacterArrived) removes it. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

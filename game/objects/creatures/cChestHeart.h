@@ -1,10 +1,11 @@
 // Map::cChestHeart (type "heart", sub-type "ChestHeart"): a heart in a locked chest. Until a
-// worker brings the cave's key home (event 138) an order is a kind-2 try whose arrival posts
-// event 94. With the key, the order (kind 1, (2, 8, 1), workers kept) opens it: slot 1 with the
-// "Heart" effect, then slot 2 and its cells freed; 1200 ms later, as soon as the opening work
-// has ended with the workers kept, the chest lets them go and starts a 200 ms collection of its
-// own at the front of the queue (carried home: event 91). When that ends: event 90, a 200 ms
-// fade over slot 3, not clickable. Game-loop thread only.
+// worker brings the cave's key home (GameEvent::KeyBroughtHome) an order is a kind-2 try whose
+// arrival posts GameEvent::HeartChestOpened. With the key, the order (kind 1, (2, 8, 1), workers
+// kept) opens it: slot 1 with the "Heart" effect, then slot 2 and its cells freed; 1200 ms later,
+// as soon as the opening work has ended with the workers kept, the chest lets them go and starts a
+// 200 ms collection of its own at the front of the queue (carried home:
+// GameEvent::HeartBroughtHome). When that ends: GameEvent::HeartPicked, a 200 ms fade over slot 3,
+// not clickable. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -42,7 +43,8 @@ public:
     // kind-2 try, (2, 8, 1) (1 when it cannot be paid).
     int TryStartOperation(bool byPlayer) override;
     bool StartOperation(int kind) override; // sound entry 1 at its x, then the subject's
-    // All in: kind 1 while shut: the opening; kind 1 once open: the collection; else event 94.
+    // All in: kind 1 while shut: the opening; kind 1 once open: the collection; else
+    // GameEvent::HeartChestOpened.
     bool OnWorkerArrived(int32_t personId) override;
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // fading: slot 3 under the fading chest

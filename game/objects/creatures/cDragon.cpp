@@ -1,4 +1,5 @@
-// The dragon under the dome: its idle cycle, its hint and the fight that event 213 starts.
+// The dragon under the dome: its idle cycle, its hint and the fight that
+// GameEvent::WaterBrotherCast starts.
 #include "game/objects/creatures/cDragon.h"
 
 #include "engine/base/strText.h"

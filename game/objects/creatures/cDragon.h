@@ -1,9 +1,9 @@
 // Map::cDragon (level type "dragon"): the dragon under the dome. State 0 under the dome, 1 free
-// (event 216); in both it idles (slot 1 once, then slot 0 for 15 s) and only shows its hint.
-// Event 213 starts its fight: clickable, state 2, sound 1, slot 2 held 500 ms later; the player
-// orders a crew (kind 2, one worker per support point); their last arrival closes it (state 3,
-// sound 0, event 108) and 580 ms later it takes slot 3 held, spawns "DragonDead" and posts 217.
-// Game-loop thread only.
+// (GameEvent::DomeOpened); in both it idles (slot 1 once, then slot 0 for 15 s) and only shows its
+// hint. GameEvent::WaterBrotherCast starts its fight: clickable, state 2, sound 1, slot 2 held 500
+// ms later; the player orders a crew (kind 2, one worker per support point); their last arrival
+// closes it (state 3, sound 0, GameEvent::DrivenAway) and 580 ms later it takes slot 3 held, spawns
+// "DragonDead" and posts 217. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -56,7 +56,7 @@ public:
     // True in states 0 and 1; else the crew's cost.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
-    // The crew's last arrival: state 3, closed, sound 0, event 108.
+    // The crew's last arrival: state 3, closed, sound 0, GameEvent::DrivenAway.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the subject's; true
     // 2 in states 0 and 1; in the fight the crew's order (kind 2), 1 when it cannot be paid.
@@ -69,7 +69,7 @@ public:
 
 private:
     void Idle(); // one step of the idle cycle
-    void Die();  // the dead pose, "DragonDead" and event 217
+    void Die();  // the dead pose, "DragonDead" and GameEvent::DragonDefeated
 };
 
 } // namespace Map

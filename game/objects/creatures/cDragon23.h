@@ -48,7 +48,8 @@ public:
     Core::cTimer fireTimer;
 
 private:
-    void Fire();            // "DragonFires", its sound and event 27 (the blocked objects leave)
+    // "DragonFires", its sound and GameEvent::ObjectCompleted (the blocked objects leave)
+    void Fire();
     void EnterStage(int next); // the stage and its slot
 };
 

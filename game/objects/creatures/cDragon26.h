@@ -2,7 +2,7 @@
 // overlay (slot 1) that fades in and out. Stages: 0 (slot 0 runs, children hidden) → the first
 // run of slot 0 ends → 1 (the overlay fades in over 1000 ms) → 2 (reopened: the only stage
 // that takes the order, kind 2) → the order finished → 3 (the overlay fades out, children
-// hidden) → 4 (slot 4) → slot 4 ends → 5 (slot 5, event 234). Game-loop thread only.
+// hidden) → 4 (slot 4) → slot 4 ends → 5 (slot 5, GameEvent::Dragon26Step). Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

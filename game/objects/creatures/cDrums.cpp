@@ -77,7 +77,7 @@ bool cDrums::OnWorkerArrived(int32_t personId)
     SetAnimation(kDrumsSlotBeat, false);
     obstacleRunTimer(animTimer, creatureSlotLength(*this, kDrumsSlotBeat));
     obstacleRunTimer(rainTimer, kDrumsRainDelayMs);
-    rainPhase = RAIN_DRUMMING;
+    rainPhase = RainPhase::Drumming;
     SetLayers(kDrumsLayer);
     drumSounds.Play(0, static_cast<int32_t>(x), 0, 1.0f);
     StopEffect(0);
@@ -119,26 +119,26 @@ void cDrums::OnAnimTimer()
 void cDrums::OnRainTimer()
 {
     switch (rainPhase) {
-    case RAIN_DRUMMING:
-        rainPhase = RAIN_FALLING;
+    case RainPhase::Drumming:
+        rainPhase = RainPhase::Falling;
         drumSounds.Play(1, rainPoint.x, 0, 1.0f);
         obstacleRunTimer(rainTimer, kDrumsFallingMs);
         if (gMap)
             gMap->SpawnEffect(kDrumsRainEffect, kDrumsRainLayer, kDrumsRainMs,
                               gPoint{gameScreenWidth() / 2, 0});
         break;
-    case RAIN_FALLING:
-        rainPhase = RAIN_HEIGHT;
+    case RainPhase::Falling:
+        rainPhase = RainPhase::Height;
         obstacleRunTimer(eventTimer, kDrumsEventMs);
         obstacleRunTimer(rainTimer, kDrumsHeightMs);
         break;
-    case RAIN_HEIGHT:
-        rainPhase = RAIN_ENDING;
+    case RainPhase::Height:
+        rainPhase = RainPhase::Ending;
         obstacleRunTimer(rainTimer, kDrumsEndingMs);
         gamePostEvent(GameEvent::DrumsLastStage);
         break;
-    case RAIN_ENDING:
-        rainPhase = RAIN_OVER;
+    case RainPhase::Ending:
+        rainPhase = RainPhase::Over;
         SetLayers(0);
         break;
     default:
@@ -163,12 +163,12 @@ bool cDrums::Update(int dt)
 int32_t cDrums::DarkAlpha() const
 {
     switch (rainPhase) {
-    case RAIN_DRUMMING:
+    case RainPhase::Drumming:
         return static_cast<int32_t>(kDrumsDarkAlpha * rainTimer.GetProgress());
-    case RAIN_FALLING:
-    case RAIN_HEIGHT:
+    case RainPhase::Falling:
+    case RainPhase::Height:
         return kDrumsDarkAlpha;
-    case RAIN_ENDING:
+    case RainPhase::Ending:
         return static_cast<int32_t>(kDrumsDarkAlpha * (1.0f - rainTimer.GetProgress()));
     default:
         return 0;

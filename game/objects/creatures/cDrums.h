@@ -1,9 +1,9 @@
 // Map::cDrums (level type "drums"): drums that a worker beats (one paid order, kind 2). Idle
 // gestures until the worker arrives; then the drums close, beat, hit their head and rest, while
-// the screen darkens and the rain comes: counted from the arrival, the rain at 6000 ms, event 98
-// at 10500 ms (the berries appear, the fires go out), event 99 at 11000 ms, the light back and
-// the layers at 0 at 14000 ms. The drums and every berry bush are drawn on layer 101 meanwhile.
-// Game-loop thread only.
+// the screen darkens and the rain comes: counted from the arrival, the rain at 6000 ms,
+// GameEvent::DrumsBeat at 10500 ms (the berries appear, the fires go out),
+// GameEvent::DrumsLastStage at 11000 ms, the light back and the layers at 0 at 14000 ms. The drums
+// and every berry bush are drawn on layer 101 meanwhile. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -25,13 +25,13 @@ enum : int32_t {
 };
 
 // Rain phases.
-enum : int32_t {
-    RAIN_NONE = 0,
-    RAIN_DRUMMING = 1,
-    RAIN_FALLING = 2,
-    RAIN_HEIGHT = 3,
-    RAIN_ENDING = 4,
-    RAIN_OVER = 5,
+enum class RainPhase : int32_t {
+    None = 0,
+    Drumming = 1,
+    Falling = 2,
+    Height = 3,
+    Ending = 4,
+    Over = 5,
 };
 
 constexpr int32_t kDrumsLayer = 101;
@@ -54,7 +54,8 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // kind 2
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
-    // Closed, the beating, the rain timer, layer 101 for it and the berries, sound 0, event 100.
+    // Closed, the beating, the rain timer, layer 101 for it and the berries, sound 0,
+    // GameEvent::DrumsStarted.
     bool OnWorkerArrived(int32_t personId) override;
     // The subject's answer; a player's order that can be paid: (3, 4, 1), kind 2, no delivery.
     int TryStartOperation(bool byPlayer) override;
@@ -67,7 +68,7 @@ public:
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t drumPhase = DRUMS_IDLE;
-    int32_t rainPhase = RAIN_NONE;
+    RainPhase rainPhase = RainPhase::None;
     Core::cTimer animTimer;
     Core::cTimer rainTimer;
     Core::cTimer eventTimer;

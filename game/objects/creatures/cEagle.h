@@ -62,7 +62,7 @@ public:
     gPointF pickup;
     gPointF drop;
     int32_t personId = -1;
-    bool departed = false; // event 220 posted
+    bool departed = false; // GameEvent::EagleStep posted
 
 private:
     cPerson* Person() const; // the carried person on the map; null when gone

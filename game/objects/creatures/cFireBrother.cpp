@@ -80,7 +80,7 @@ void cFireBrother::OnLevelLoaded()
     StartEffect(0);
     StartGestureWait();
     if (showDialog)
-        state = 0;
+        state = FireBrotherState::WaitingForDialog;
     light.x = static_cast<int32_t>(x) + gameSideOffset();
     light.y = static_cast<int32_t>(y);
     light.radius = static_cast<float>(radius);
@@ -103,12 +103,12 @@ bool cFireBrother::Update(int dt)
     }
     if (dialogTimer.Update(dt)) {
         dialogTimer.Stop();
-        state = 1;
+        state = FireBrotherState::Ready;
         SetAnimation(BROTHER_SLOT_IDLE, false);
         SetFlag(OBJECT_CLICKABLE, false);
         workerKindId = mapNameId("Worker");
     }
-    if (operation.state == Game::OperationState::FinishedKept && state == 1 &&
+    if (operation.state == Game::OperationState::FinishedKept && state == FireBrotherState::Ready &&
         servedTargets.Count() > 0)
         HandOver();
     if (waitingTargets.Count() > 0 && !busy)
@@ -171,7 +171,7 @@ void cFireBrother::Draw(const sDrawContext* context)
 
 bool cFireBrother::OnClick(bool byPlayer)
 {
-    return state == 0 && cSubjectObject::OnClick(byPlayer);
+    return state == FireBrotherState::WaitingForDialog && cSubjectObject::OnClick(byPlayer);
 }
 
 void cFireBrother::Remove()
@@ -188,12 +188,13 @@ void cFireBrother::GetChildScriptIni(char* out, int size)
 
 bool cFireBrother::IsOperable()
 {
-    return state == 0;
+    return state == FireBrotherState::WaitingForDialog;
 }
 
 bool cFireBrother::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
 {
-    return state == 1 || GetMissingResources(OperationKind::Repair, cost, true);
+    return state == FireBrotherState::Ready ||
+           GetMissingResources(OperationKind::Repair, cost, true);
 }
 
 void cFireBrother::GetHintKeys(const char** title, const char** spend, const char** get)
@@ -210,7 +211,7 @@ bool cFireBrother::OnWorkerArrived(int32_t personId)
 {
     if (!cSubjectObject::OnWorkerArrived(personId))
         return false;
-    if (state == 1) {
+    if (state == FireBrotherState::Ready) {
         gestureTimer.Stop();
         SetAnimation(BROTHER_SLOT_CAST, false);
         obstacleRunTimer(gestureEndTimer, creatureSlotLength(*this, BROTHER_SLOT_CAST));
@@ -225,7 +226,7 @@ bool cFireBrother::OnWorkerArrived(int32_t personId)
 
 int cFireBrother::TryStartOperation(bool byPlayer)
 {
-    if (state == 1)
+    if (state == FireBrotherState::Ready)
         return 2;
     const int answer =
         creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kBrotherDialogWalkAction,
@@ -243,7 +244,7 @@ void cFireBrother::AddTarget(cObject* asking)
 
 bool cFireBrother::CanAct()
 {
-    return state == 1 && IsReachable(true, false);
+    return state == FireBrotherState::Ready && IsReachable(true, false);
 }
 
 void cFireBrother::SetRadius(int32_t value)

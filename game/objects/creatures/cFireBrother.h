@@ -3,10 +3,10 @@
 // AddTarget; for each, in the order they asked, he calls a Worker to himself (kind 1, 1000 ms,
 // the target's repair cost reserved, the Worker kept), lets it take fire (slot 2) and hands it
 // to the target's QueueIndirectOperation. He lights the night layer around him.
-// A brother loaded with showDialog=1 starts in state 0: the player's click orders a Worker to
-// him (kind 2); its arrival opens quest dialog 44 and, the dialog time later, he is ready.
-// The lists hold object and person ids: a target gone by the hand-over is skipped.
-// Game-loop thread only.
+// A brother loaded with showDialog=1 starts waiting for the dialog: the player's click orders a
+// Worker to him (kind 2); its arrival opens quest dialog 44 and, the dialog time later, he is
+// ready. The lists hold object and person ids: a target gone by the hand-over is skipped. Game-loop
+// thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -17,6 +17,11 @@
 #include <cstdint>
 
 namespace Map {
+
+enum class FireBrotherState : int32_t {
+    WaitingForDialog = 0, // his quest dialog not yet shown: he takes no target
+    Ready = 1,
+};
 
 // Animation slots of the fire brother.
 enum : int {
@@ -43,19 +48,20 @@ public:
     // The gestures, the dialog's end, the hand-over, the next order, then the subject's update.
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // the fire kept at him, then the subject's
-    // The worker kind, "MapFire", slot 0, the first gesture, state 0 with showDialog, his light.
+    // The worker kind, "MapFire", slot 0, the first gesture, waiting for the dialog with
+    // showDialog, his light.
     void OnLevelLoaded() override;
-    bool OnClick(bool byPlayer) override; // state 0: the subject's click road; else false
+    bool OnClick(bool byPlayer) override; // waiting for the dialog: the subject's click road
     void Remove() override;               // his light out of the night layer, then the removal
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
-    bool IsOperable() override;                            // state 0
-    // True in state 1; in state 0 the missing resources of the dialog order (kind 2).
+    bool IsOperable() override;                           // waiting for the dialog
+    // True when ready; else the missing resources of the dialog order (a repair).
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // null
     // State 1: the cast cuts any gesture and the person joins the arrived workers. State 0: the
-    // dialog timer and event 20 (quest 44).
+    // dialog timer and GameEvent::ShowQuestDialog (quest 44).
     bool OnWorkerArrived(int32_t personId) override;
     // State 1: 2. State 0: the player's allowed order takes a Worker to him (kind 2, deliver),
     // 1 when it cannot be paid.
@@ -63,14 +69,14 @@ public:
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual void AddTarget(cObject* asking); // its id joins the waiting targets; null: nothing
-    virtual bool CanAct();                   // state 1 and reachable from the workers' homes
+    virtual bool CanAct();                   // ready and reachable from the workers' homes
     virtual void SetRadius(int32_t value);
     virtual int32_t GetRadius();
     virtual void SetIntensity(float value);
     virtual float GetIntensity();
 
     // ---- Data, in order -----------------------------------------------------------------------
-    int32_t state = 1; // 1 ready, 0 waiting for the dialog
+    FireBrotherState state = FireBrotherState::Ready;
     Core::cTimer gestureTimer;
     Core::cTimer gestureEndTimer;
     Core::cTimer dialogTimer;

@@ -44,7 +44,8 @@ public:
     // Level editing: keys '1' to '3' put target 0, 1 or 2 at the mouse's map point.
     void EditSupportPoint(int key, gPoint mapPoint);
     using cSubjectObject::EditSupportPoint;
-    // The subject's; then the flight to the current target when a path exists; event 156.
+    // The subject's; then the flight to the current target when a path exists;
+    // GameEvent::ForesterCrowFlew.
     bool OnOperationComplete() override;
     int TryStartOperation(bool byPlayer) override; // the order policy, kind 2, (3, 8, 1)
     bool WantsWorkerFromHome() override;           // true: only workers out on the map
@@ -54,7 +55,8 @@ public:
 
     // ---- Own operations -----------------------------------------------------------------------
     void StartFlight(const cPath& path);
-    // The block of the current place lifted, event 108, the next place current; perched.
+    // The block of the current place lifted, GameEvent::DrivenAway, the next place current;
+    // perched.
     void ArriveAtPlace();
 
     // The place's entry; zeros for an index outside the places.

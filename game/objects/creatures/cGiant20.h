@@ -1,7 +1,7 @@
 // Map::cGiant20 (type "giant20"): a giant that pounds the ground in a loop (slot 0: the hit
 // sound 200 ms before each loop's end, the smoke 1100 ms after its start) until a worker takes
 // it as a bonus. Then it stops pounding: slot 1 for its length and 1000 ms more, slot 2 for its
-// length, slot 3 and event 229. It stays on the map: the take never removes it.
+// length, slot 3 and GameEvent::Giant20Dead. It stays on the map: the take never removes it.
 // Game-loop thread only.
 #pragma once
 
@@ -30,7 +30,7 @@ public:
     cGiant20(); // every timer stopped
 
     // ---- Overrides ----------------------------------------------------------------------------
-    // Slot 0 and the loop's timers; the bonus's; event 228.
+    // Slot 0 and the loop's timers; the bonus's; GameEvent::Giant20Step.
     void OnLevelLoaded() override;
     // The bonus's; an accepted arrival shows slot 1 and starts the leave timer.
     bool OnWorkerArrived(int32_t personId) override;

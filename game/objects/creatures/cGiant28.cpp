@@ -144,7 +144,7 @@ void cGiant28::Arrive()
         gamePostEvent(GameEvent::Giant28Step);
         SetAnimation(GIANT28_SLOT_FIGHT, false);
         PlaySound("GiantsFightForFood");
-        SetFlag(OBJECT_REMOVED, true); // no event 25
+        SetFlag(OBJECT_REMOVED, true); // no GameEvent::ObjectRemoved
         return;
     }
     gamePostEvent(GameEvent::GiantsFight);

@@ -1,8 +1,8 @@
 // Map::cGiantFood (type "giantfood"): food the player has a worker cook (operation kind 2).
 // While the worker is at work it shows slot 1 with its children hidden; when the work is done
-// (event 27) it shows slot 2 and its second effect ("MushroomBurnout", a path-following effect)
-// flies to the object named "Giant281" in 3000 ms; at that time "KeyFound" sounds and event 237
-// calls the giants. Game-loop thread only.
+// (GameEvent::ObjectCompleted) it shows slot 2 and its second effect ("MushroomBurnout", a
+// path-following effect) flies to the object named "Giant281" in 3000 ms; at that time "KeyFound"
+// sounds and GameEvent::GiantFoodReady calls the giants. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -40,7 +40,8 @@ public:
                           Game::cResources* third) override;
     // The subject's; an accepted arrival shows slot 1, hides the children and plays the work.
     bool OnWorkerArrived(int32_t personId) override;
-    bool OnOperationComplete() override; // event 27 with the name id, then the subject's
+    // GameEvent::ObjectCompleted with the name id, then the subject's
+    bool OnOperationComplete() override;
     // A finished record: slot 2, the delivery timer and the flight; the delivery; the subject's.
     bool Update(int dt) override;
     void SaveToIni(const char* file) override; // the subject's, then the child list

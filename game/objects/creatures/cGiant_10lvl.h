@@ -1,11 +1,10 @@
 // Map::cGiant_10lvl (level type "giant_10lvl"): the scene of the giant of level 10, run once from
 // level load. He walks in (slot 2) over 220 updates, stops (slot 1), strikes the bridge (slot 0:
-// quest dialog 101, "GiantHitBridge", event 159 at frame 19 of the strike), stands still for
-// 3000 ms and walks out (slot 3) until 400 pixels off (at once when his walk cannot advance),
-// where he removes himself. The walks move the slot's drawing delta, not the object. While he
-// walks the screen shakes, 300 ms after the walk begins and then every half walking length.
-// Never clicked; subscribes to no event.
-// Game-loop thread only.
+// quest dialog 101, "GiantHitBridge", GameEvent::GiantHitBridge at frame 19 of the strike), stands
+// still for 3000 ms and walks out (slot 3) until 400 pixels off (at once when his walk cannot
+// advance), where he removes himself. The walks move the slot's drawing delta, not the object.
+// While he walks the screen shakes, 300 ms after the walk begins and then every half walking
+// length. Never clicked; subscribes to no event. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

@@ -1,6 +1,6 @@
 // Map::cHorseWitch (level type "horsewitch"): a witch on horseback that an exorcist takes away
 // as a bonus (removed when taken). She idles (slot 0, now and then slot 1) and casts a light
-// (slot 2, "SwordCastLight") whenever event 231 names her. Game-loop thread only.
+// (slot 2, "SwordCastLight") whenever GameEvent::ObstacleFell names her. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -19,7 +19,7 @@ class cHorseWitch : public cBonus {
 public:
     cHorseWitch(); // both timers stopped
 
-    void RegisterInLists(Game::cEventRegistry* registry) override; // + event 231
+    void RegisterInLists(Game::cEventRegistry* registry) override; // + GameEvent::ObstacleFell
     void OnEvent(const Game::cEvent& event) override; // the subject's; a cast naming her
     // Only her own link: the worker kind "Exorcist", the idle timer (the bases' is not run).
     void OnLevelLoaded() override;

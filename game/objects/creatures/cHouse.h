@@ -1,7 +1,7 @@
-// Map::cHouse (level type "house"): a house of the builders' scene. A builder's event 158 naming
-// it starts the build: the dust effect plays and the old look (slot 0) fades into the finished
-// house (slot 1) in steps; at the end it posts event 27 and then glows (slot 2) as the lights do.
-// Game-loop thread only.
+// Map::cHouse (level type "house"): a house of the builders' scene. A builder's
+// GameEvent::BuilderWorks naming it starts the build: the dust effect plays and the old look (slot
+// 0) fades into the finished house (slot 1) in steps; at the end it posts
+// GameEvent::ObjectCompleted and then glows (slot 2) as the lights do. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -38,7 +38,7 @@ public:
     void OnEvent(const Game::cEvent& event) override; // 158 naming it: the build starts
     bool LoadFromIni(const char* file, const char* section) override; // + sounds, state
     void SaveToIni(const char* file) override; // + state
-    bool Update(int dt) override; // the fade steps, event 27, the glow
+    bool Update(int dt) override; // the fade steps, GameEvent::ObjectCompleted, the glow
     void Draw(const sDrawContext* context) override;
     void RegisterInLists(Game::cEventRegistry* registry) override; // 158 only
 

@@ -1,9 +1,9 @@
 // Map::cIceHeart (type "heart", sub-type "IceHeart"): a heart frozen in ice from the start. A
-// witch's spell naming it (event 195) shows the freezing picture for 1000 ms. The order (kind 1,
-// (2, 10, 1), workers kept) breaks the ice 350 ms after the arrival; the end of that work thaws
-// it, and 2400 ms later the heart lets the kept workers go and starts a 200 ms collection of its
-// own (carried home: event 91). When that ends: event 90, a 1000 ms fade, removed.
-// Game-loop thread only.
+// witch's spell naming it (GameEvent::WitchCasts) shows the freezing picture for 1000 ms. The order
+// (kind 1, (2, 10, 1), workers kept) breaks the ice 350 ms after the arrival; the end of that work
+// thaws it, and 2400 ms later the heart lets the kept workers go and starts a 200 ms collection of
+// its own (carried home: GameEvent::HeartBroughtHome). When that ends: GameEvent::HeartPicked, a
+// 1000 ms fade, removed. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

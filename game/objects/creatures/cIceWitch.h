@@ -1,8 +1,8 @@
 // Map::cIceWitch (level type "icewitch"): a witch in an ice circle, beaten in two orders. She
-// casts (slot 4) at link time and whenever event 231 names her. The fourth wind hole cleared on
-// the level (event 27 of a "windhole") breaks the circle and opens her to orders; the dragon
-// hero attacks her first (stage 1), then the exorcist defeats her (stage 3), and she plays her
-// defeat once and holds it (stage 4). Game-loop thread only.
+// casts (slot 4) at link time and whenever GameEvent::ObstacleFell names her. The fourth wind hole
+// cleared on the level (GameEvent::ObjectCompleted of a "windhole") breaks the circle and opens her
+// to orders; the dragon hero attacks her first (stage 1), then the exorcist defeats her (stage 3),
+// and she plays her defeat once and holds it (stage 4). Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -32,7 +32,8 @@ public:
     cIceWitch();
 
     // ---- Overrides ----------------------------------------------------------------------------
-    void RegisterInLists(Game::cEventRegistry* registry) override; // + events 27 and 231
+    // + GameEvent::ObjectCompleted and GameEvent::ObstacleFell
+    void RegisterInLists(Game::cEventRegistry* registry) override;
     // The subject's handling; the wind holes counted; a cast naming her.
     void OnEvent(const Game::cEvent& event) override;
     // The ice circle started, the cast shown, closed, the object's link, the worker kind.
@@ -43,7 +44,8 @@ public:
                           Game::cResources* third) override;
     // The dragon's attack (stage 1) or the exorcist's spell (stage 3).
     bool OnWorkerArrived(int32_t personId) override;
-    bool OnOperationComplete() override; // event 27 with her name, then the subject's
+    // GameEvent::ObjectCompleted with her name, then the subject's
+    bool OnOperationComplete() override;
     // The overlay fade, the stage changes, the cast, the idle cycle, the subject's update.
     bool Update(int dt) override;
     // The overlay, herself with the disappear fade, the effects, the sign; her picture once.

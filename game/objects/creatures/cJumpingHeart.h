@@ -1,8 +1,9 @@
 // Map::cJumpingHeart (type "heart", sub-type "JumpingHeart"): a heart hidden under the fog. Once
 // the fog cell under it clears it waits 2000 ms, leaps 1000 ms on an arc to targetPos (growing
 // from nothing) and lands there collectable. Workers take it with an order of kind 1 and the
-// work order (2, 8, 3) and carry it home (event 91); when the work ends it posts event 90,
-// fades 1000 ms and is removed. Without fog it never jumps. Game-loop thread only.
+// work order (2, 8, 3) and carry it home (GameEvent::HeartBroughtHome); when the work ends it posts
+// GameEvent::HeartPicked, fades 1000 ms and is removed. Without fog it never jumps. Game-loop
+// thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

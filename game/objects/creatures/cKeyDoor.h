@@ -1,8 +1,9 @@
 // Map::cKeyDoor (type "keydoor"): a door the player never clicks. Each key part (cKeyPart.h)
 // hands its carrier over to it; the carrier's short work lights the door one step further
 // ("KeyDoorPart", "GateGlow", the next slot). 580 ms after the third part the door opens: its
-// next slot plays once and holds, "KeyDoorOpen", event 27 (param0 1) and event 61. An open door
-// opens nothing again: further parts only step its look. Game-loop thread only.
+// next slot plays once and holds, "KeyDoorOpen", GameEvent::ObjectCompleted (param0 1) and
+// GameEvent::KeyDoorOpened. An open door opens nothing again: further parts only step its look.
+// Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -28,7 +29,7 @@ public:
     // (HasEnoughWorkers(false) false); else 2 while the record is idle and 1 while it runs.
     int TryStartOperation(bool byPlayer) override;
     int GetOperationStatus() override; // the subject's; 0 becomes 3 when not allowed
-    // The missing resources of kind 2; whether the player can pay.
+    // The missing resources of a repair; whether the player can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
@@ -40,7 +41,8 @@ public:
 
     // ---- Own operations -----------------------------------------------------------------------
     bool IsBusy() const { return busy; }
-    // The carrier's order handed over: kind 2, work order (3, 8, 2), nothing paid, the door at
+    // The carrier's order handed over: a repair (walking with the bag, gathering, sent home
+    // walking), nothing paid, the door at
     // the front of the queue; busy.
     void TakeKeyPart(int32_t workerId);
 
@@ -51,7 +53,9 @@ public:
     bool busy = false; // a handed-over order runs
 
 private:
-    void Open(); // children hidden, "KeyDoorOpen", stage 1, the next slot held; 27, then 61
+    // Children hidden, "KeyDoorOpen", stage 1, the next slot held; GameEvent::ObjectCompleted,
+    // then GameEvent::KeyDoorOpened.
+    void Open();
 };
 
 } // namespace Map

@@ -1,8 +1,9 @@
 // Map::cKeyPart (type "keypart"): a part of a key that one Worker picks up (a paid get-resource
 // order) and then carries on to the key door (cKeyDoor.h). The pick-up keeps its worker; once it
-// has finished the part addresses the quest subjects (event 26 three times), reports the pick
-// (event 96 naming the carrier), frees its cells and waits in its carrying state until a key door
-// that is not busy takes the carrier over; then it fades out in 200 ms. Game-loop thread only.
+// has finished the part addresses the quest subjects (GameEvent::QuestAddressesSubjects three
+// times), reports the pick (GameEvent::KeyPartTaken naming the carrier), frees its cells and waits
+// in its carrying state until a key door that is not busy takes the carrier over; then it fades out
+// in 200 ms. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -45,7 +46,9 @@ public:
     bool carrying = false;
 
 private:
-    void ReportPick(); // events 26 and 96, children hidden, cells freed, carrying
+    // GameEvent::QuestAddressesSubjects and GameEvent::KeyPartTaken, children hidden, cells freed,
+    // carrying
+    void ReportPick();
     void HandToDoor(); // a key door that is not busy takes the carrier
 };
 

@@ -115,7 +115,8 @@ bool cLazyWorker::OnOperationComplete()
     mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
     if (currentAnim != LAZY_SLOT_REACTION)
         React();
-    // Restarted whatever roused him: event 223 during the work must not keep the Workers.
+    // Restarted whatever roused him: GameEvent::RagnarRousesWorker during the work must not keep
+    // the Workers.
     obstacleRunTimer(releaseTimer, kLazyReleaseMs);
     return true;
 }

@@ -1,10 +1,10 @@
 // Map::cLazyWorker (type "lazywork"): a worker lying about (slot 0) until the player's paid order
-// or event 223 rouses him: a reaction (slot 1), then he stands up (slot 10; on levels 1 to 3 the
-// quest dialog of the level's number is asked for 100 ms before he is up) and walks (slots
-// 2 + direction) to the object named blockname. Arriving he leaves the map: at a barn one new
-// Worker joins, any other subject is told OnCharacterArrived (a chest goes away); event 203 ends
-// his scene. The order keeps its Workers; they are let go 3500 ms after the work ends.
-// Game-loop thread only.
+// or GameEvent::RagnarRousesWorker rouses him: a reaction (slot 1), then he stands up (slot 10; on
+// levels 1 to 3 the quest dialog of the level's number is asked for 100 ms before he is up) and
+// walks (slots 2 + direction) to the object named blockname. Arriving he leaves the map: at a barn
+// one new Worker joins, any other subject is told OnCharacterArrived (a chest goes away);
+// GameEvent::ScriptedSceneEnds ends his scene. The order keeps its Workers; they are let go 3500 ms
+// after the work ends. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -53,14 +53,16 @@ public:
     // No title, no gain key; "#OBJECT_HINT_SPEND" when operationKind costs anything.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // "#ROLLO_HINT1" for kind 1
-    // The subject's; event 27; the reaction unless it shows already; the release timer.
+    // The subject's; GameEvent::ObjectCompleted; the reaction unless it shows already; the release
+    // timer.
     bool OnOperationComplete() override;
     // The release, quest and wake timers, the walk, then the subject's update.
     bool Update(int dt) override;
 
     // ---- Own operations -----------------------------------------------------------------------
     void StartWalk(const cPath& path); // walking from the path's first point, effect 0 started
-    // Off the map; the barn gains a Worker or the target subject is told; event 203.
+    // Off the map; the barn gains a Worker or the target subject is told;
+    // GameEvent::ScriptedSceneEnds.
     void ArriveAtTarget();
 
     // ---- Data, in order -----------------------------------------------------------------------

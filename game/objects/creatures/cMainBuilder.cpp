@@ -92,7 +92,7 @@ bool cMainBuilder::OnWorkerArrived(int32_t personId)
         return false;
     if (operation.state != Game::OperationState::Arrived) // workers still on the way
         return true;
-    state = MAINBUILDER_STATE_WORKING;
+    state = MainBuilderState::Working;
     PlaySlot(MAINBUILDER_SLOT_WORK, creatureSlotLength(*this, MAINBUILDER_SLOT_WORK));
     Close();
     OnMouseOut(gPoint{static_cast<int32_t>(x), static_cast<int32_t>(y)});
@@ -104,15 +104,15 @@ bool cMainBuilder::Update(int dt)
 {
     const bool removed = cSubjectObject::Update(dt);
     if (animTimer.Update(dt)) {
-        if (state == MAINBUILDER_STATE_IDLE) {
-            state = MAINBUILDER_STATE_GESTURE;
+        if (state == MainBuilderState::Idle) {
+            state = MainBuilderState::Gesture;
             PlaySlot(MAINBUILDER_SLOT_GESTURE,
                      creatureSlotLength(*this, MAINBUILDER_SLOT_GESTURE));
         } else {
-            if (state == MAINBUILDER_STATE_WORKING)
+            if (state == MainBuilderState::Working)
                 gamePostEvent(GameEvent::MainBuilderCalls,
                               [&](Game::cEvent& e) { e.nameId = nameId; });
-            state = MAINBUILDER_STATE_IDLE;
+            state = MainBuilderState::Idle;
             const int32_t runs = (Random::Draw(true, "") * 5) >> 15;
             PlaySlot(MAINBUILDER_SLOT_IDLE,
                      runs * creatureSlotLength(*this, MAINBUILDER_SLOT_IDLE));
@@ -129,7 +129,7 @@ bool cMainBuilder::WantsWorkerFromHome()
 
 bool cMainBuilder::IsOperable()
 {
-    return state != MAINBUILDER_STATE_WORKING;
+    return state != MainBuilderState::Working;
 }
 
 bool cMainBuilder::GetOperationCost(Game::cResources*, Game::cResources* cost,

@@ -1,7 +1,7 @@
 // Map::cMainBuilder (level type "mainbuilder"): the character of the builders' scene on whom
 // workers perform one order. With useRoses he refuses work until roses were delivered (event
-// 198). When his work animation ends he calls the builders (event 157 with his name id) and then
-// idles and gestures for ever. Game-loop thread only.
+// 198). When his work animation ends he calls the builders (GameEvent::MainBuilderCalls with his
+// name id) and then idles and gestures for ever. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -21,10 +21,10 @@ enum : int {
 };
 
 // Values of cMainBuilder::state.
-enum : int {
-    MAINBUILDER_STATE_IDLE = 0,
-    MAINBUILDER_STATE_GESTURE = 1,
-    MAINBUILDER_STATE_WORKING = 2,
+enum class MainBuilderState : int32_t {
+    Idle = 0,
+    Gesture = 1,
+    Working = 2,
 };
 
 class cMainBuilder : public cSubjectObject {
@@ -52,7 +52,7 @@ public:
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
 
     // ---- Data, in order -----------------------------------------------------------------------
-    int32_t state = MAINBUILDER_STATE_IDLE;
+    MainBuilderState state = MainBuilderState::Idle;
     Core::cTimer animTimer;
     bool useRoses = true;
     bool hasRoses = false;

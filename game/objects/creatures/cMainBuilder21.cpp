@@ -1,4 +1,5 @@
-// The main builder of level 21: refused until his giant is gone, then worked on; event 157.
+// The main builder of level 21: refused until his giant is gone, then worked on;
+// GameEvent::MainBuilderCalls.
 #include "game/objects/creatures/cMainBuilder21.h"
 
 #include "core/util/Random.h"

@@ -1,9 +1,9 @@
 // Map::cMainBuilder21 (type "mainbuilder21"): the main builder of level 21. He idles (slot 0 for
 // 0..4 of its lengths, slot 1 once) and can be worked on (kind 2) only after the giant named by
-// his targetTag was driven away (event 229 naming it); before, a click is refused and points at
-// the giant. A worker's arrival plays slot 2 ("Mainbuilder"); at its end he posts event 157
-// naming himself. Sound set: the section of his sub-type in "data/obstacles/sounds.ini".
-// Game-loop thread only.
+// his targetTag was driven away (GameEvent::Giant20Dead naming it); before, a click is refused and
+// points at the giant. A worker's arrival plays slot 2 ("Mainbuilder"); at its end he posts
+// GameEvent::MainBuilderCalls naming himself. Sound set: the section of his sub-type in
+// "data/obstacles/sounds.ini". Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

@@ -1,7 +1,8 @@
 // Map::cMermaidJail (level type "mermaidjail"): a jailed mermaid. Closed, it idles (slot 0,
 // slot 5 once every 10..20 s). 580 ms after a worker's arrival the jail opens (slot 1 held,
-// event 27) while the work runs on; then the mermaid swims up to support point 1 (slot 2),
-// surfaces (slot 3) and is free (slot 4, event 239). Game-loop thread only.
+// GameEvent::ObjectCompleted) while the work runs on; then the mermaid swims up to support point 1
+// (slot 2), surfaces (slot 3) and is free (slot 4, GameEvent::JailedMermaidFreed). Game-loop thread
+// only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -31,7 +32,7 @@ public:
     bool OnWorkerArrived(int32_t personId) override; // sound 0; the opening 580 ms later
     bool OrderAllowed() const override;              // closed
 
-    void Open(); // closed for clicks, slot 1 held, event 27
+    void Open(); // closed for clicks, slot 1 held, GameEvent::ObjectCompleted
 
     // ---- Data, in order -----------------------------------------------------------------------
     Core::cTimer openDelay;

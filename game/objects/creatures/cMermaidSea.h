@@ -1,6 +1,7 @@
 // Map::cMermaidSea (level type "mermaidsea"): the captive mermaid of level 8. 580 ms after a
-// worker's arrival she is freed (slot 1 held; events 27 and 227, "Mermaid8Free"); when slot 1
-// has run, slot 2 and the quest dialog 8 (event 20). Game-loop thread only.
+// worker's arrival she is freed (slot 1 held; GameEvent::ObjectCompleted and
+// GameEvent::SeaMermaidFreed, "Mermaid8Free"); when slot 1 has run, slot 2 and the quest dialog 8
+// (GameEvent::ShowQuestDialog). Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -24,7 +25,8 @@ public:
     bool OnWorkerArrived(int32_t personId) override; // the freeing 580 ms later
     bool OrderAllowed() const override;              // captive
 
-    void Free(); // closed, slot 1 held, events 27 and 227, the sound
+    // closed, slot 1 held, GameEvent::ObjectCompleted and GameEvent::SeaMermaidFreed, the sound
+    void Free();
 
     // ---- Data, in order -----------------------------------------------------------------------
     Core::cTimer openDelay;

@@ -1,9 +1,8 @@
 // Map::cMerman (type "merman"): the captive merman (slot 0) the Workers free with one paid
 // operation (kind 2, work order 2, 1, 2): the quest dialog 26 at the worker's arrival, then free
-// (state 1, "#MERMAN_HINT") and event 204. On level 29 he is free from the start, watched by the
-// path finder (event 50 once the barn reaches him), and no dialog is shown. Rollo meets him
-// (MeetRollo) and he leaves the map.
-// Game-loop thread only.
+// (state 1, "#MERMAN_HINT") and GameEvent::MermanStep. On level 29 he is free from the start,
+// watched by the path finder (GameEvent::ObjectReachableAgain once the barn reaches him), and no
+// dialog is shown. Rollo meets him (MeetRollo) and he leaves the map. Game-loop thread only.
 #pragma once
 
 #include "game/map/cSubjectObject.h"
@@ -36,7 +35,7 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override;                  // "#MERMAN_HINT" when free
     bool OnWorkerArrived(int32_t personId) override; // the quest dialog 26 (not on level 29)
-    bool OnOperationComplete() override;             // free; event 204
+    bool OnOperationComplete() override;             // free; GameEvent::MermanStep
     int TryStartOperation(bool byPlayer) override;   // 2 when free; else the paid kind 2
 
     // ---- Virtual operations added -------------------------------------------------------------

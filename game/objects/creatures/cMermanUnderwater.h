@@ -1,8 +1,8 @@
 // Map::cMermanUnderwater (level type "mermanunderwater"): a super bonus that waits for the four
 // jailed mermaids. It idles (slot 0, slot 1 or 3 once every 10..20 s), casts when a trap catches
-// a worker (event 240: slot 2, "MermanCast", "MermanHorn") and, at the fourth freed mermaid
-// (event 239), plays slot 2 once and leaves ("MermanDisappear"). Clickable on level 36 only,
-// where the tavern's drinker may also clear it. Game-loop thread only.
+// a worker (GameEvent::TrapCaught: slot 2, "MermanCast", "MermanHorn") and, at the fourth freed
+// mermaid (GameEvent::JailedMermaidFreed), plays slot 2 once and leaves ("MermanDisappear").
+// Clickable on level 36 only, where the tavern's drinker may also clear it. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -16,8 +16,8 @@ constexpr int32_t kMermanMermaids = 4;
 
 class cMermanUnderwater : public cSuperBonus {
 public:
-    // The super bonus's; event 239 counts the mermaids down (the last one sends it away), event
-    // 240 casts.
+    // The super bonus's; GameEvent::JailedMermaidFreed counts the mermaids down (the last one sends
+    // it away), event 240 casts.
     void OnEvent(const Game::cEvent& event) override;
     // The super bonus's; the cast's end, the departure, its own idle cycle.
     bool Update(int dt) override;

@@ -1,7 +1,8 @@
 // Map::cMonk (type "monk"): a monk. He idles (slots 0, 1, 2); the player's errand (kind 2, the
-// record's workers delivering) closes him at the worker's arrival; its end posts events 27, 230
-// and dialog 24. When the level is won (event 6) he rejoices for good (slot 3, "MonksHappy") and
-// "Monk21" and "Monk31" are told to go (event 26). Monks go on after the level's end.
+// record's workers delivering) closes him at the worker's arrival; its end posts
+// GameEvent::ObjectCompleted, GameEvent::MonksTalked and dialog 24. When the level is won
+// (GameEvent::AllTasksCompleted) he rejoices for good (slot 3, "MonksHappy") and "Monk21" and
+// "Monk31" are told to go (GameEvent::QuestAddressesSubjects). Monks go on after the level's end.
 // Game-loop thread only.
 #pragma once
 
@@ -26,10 +27,13 @@ public:
     cMonk(); // clickable, the idle timer stopped
 
     // ---- Overrides ----------------------------------------------------------------------------
-    void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and event 6
-    void OnEvent(const Game::cEvent& event) override; // the subject's; event 6 (see above)
+    // the subject's and GameEvent::AllTasksCompleted
+    void RegisterInLists(Game::cEventRegistry* registry) override;
+    // the subject's; GameEvent::AllTasksCompleted (see above)
+    void OnEvent(const Game::cEvent& event) override;
     void OnLevelLoaded() override; // the idle timer, effect 0 repeating, the subject's
-    // A finished record: event 230 and dialog 24; the idle cycle unless happy; the subject's.
+    // A finished record: GameEvent::MonksTalked and dialog 24; the idle cycle unless happy; the
+    // subject's.
     bool Update(int dt) override;
     bool UpdateAfterLevelEnd(int dt) override; // animations, Update (its answer), animations
     bool IsOperable() override;                // true
@@ -41,7 +45,8 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     bool OnWorkerArrived(int32_t personId) override; // the subject's; closed
-    bool OnOperationComplete() override;             // event 27 with the name id; the subject's
+    // GameEvent::ObjectCompleted with the name id; the subject's
+    bool OnOperationComplete() override;
 
     // ---- Added operations ---------------------------------------------------------------------
     virtual bool IsFirstErrand(); // false

@@ -1,6 +1,7 @@
 // Map::cMushroomKing (type "mushroomking"): the mushroom king. He idles among his bubbles
 // (effect "MushroomBubbles", repeating); the player's errand (kind 1) sends a worker; its arrival
-// posts event 180 and dialog 391, the end event 27 with his name id. Game-loop thread only.
+// posts GameEvent::MushroomKingStep and dialog 391, the end GameEvent::ObjectCompleted with his
+// name id. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -27,8 +28,10 @@ public:
     void SaveToIni(const char* file) override;            // the subject's, then childScript
     // The player's errand: (2, 1, 1), kind 1, unclickable once started; 0 only when it started.
     int TryStartOperation(bool byPlayer) override;
-    bool OnWorkerArrived(int32_t personId) override; // the subject's; event 180, dialog 391
-    bool OnOperationComplete() override;             // event 27 with the name id; the subject's
+    // the subject's; GameEvent::MushroomKingStep, dialog 391
+    bool OnWorkerArrived(int32_t personId) override;
+    // GameEvent::ObjectCompleted with the name id; the subject's
+    bool OnOperationComplete() override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     Core::cTimer idleTimer;

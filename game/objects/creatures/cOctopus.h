@@ -25,8 +25,8 @@ public:
     void OnLevelLoaded() override;
     // The subject's arrival; accepted: the attack begins, closed.
     bool OnWorkerArrived(int32_t personId) override;
-    // As the super bonus's, without the ordered flag and event 242: linked once per support
-    // point.
+    // As the super bonus's, without the ordered flag and GameEvent::MermanUnderwaterStep: linked
+    // once per support point.
     int TryStartOperation(bool byPlayer) override;
     // Sends the next drinker handed over, if any (one walk each).
     void RequestWorkers() override;

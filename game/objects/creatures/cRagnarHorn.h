@@ -1,9 +1,9 @@
 // Map::cRagnarHorn (type "ragnarhorn"): the horn the Workers blow once a ship has been repaired
-// (event 27 of sub-type "ship"). The worker's arrival plays slot 3, the blast ("RagnarHorn",
-// slot 4 for 1000 ms) and slot 5; the work lasts slots 3 and 5 plus 800 ms whatever the level's
-// time, and its end posts event 225 (Rollo of level 4 answers it). Idle: slot 0 with slot 1 or 2
-// now and then. Until the ship is repaired the hint asks for it and clicks are refused.
-// Game-loop thread only.
+// (GameEvent::ObjectCompleted of sub-type "ship"). The worker's arrival plays slot 3, the blast
+// ("RagnarHorn", slot 4 for 1000 ms) and slot 5; the work lasts slots 3 and 5 plus 800 ms whatever
+// the level's time, and its end posts GameEvent::RagnarHornBlown (Rollo of level 4 answers it).
+// Idle: slot 0 with slot 1 or 2 now and then. Until the ship is repaired the hint asks for it and
+// clicks are refused. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -56,7 +56,8 @@ public:
     // work order (2, 0, 2), the Workers let go at its end.
     int TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override; // closed; slot 3 for the slot shown before
-    bool OnOperationComplete() override;             // blown; event 225; the subject's
+    // blown; GameEvent::RagnarHornBlown; the subject's
+    bool OnOperationComplete() override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t stage = HORN_IDLE;

@@ -1,9 +1,9 @@
 // Map::cRagnar_lvl1 (type "Ragnar1"): Ragnar's scene on level 1. He waits (slot 11 held 1500 ms,
 // then played), walks (slots 2 + direction) to work point 0 of the object named "LazyWorker1" and
-// rouses him (event 223, slot 10), then walks to the support point of "Barn1" and leaves the map.
-// The view hears the scene's start 500 ms after the link (event 202) and its end when he sets
-// off for the barn (event 203). Not clickable.
-// Game-loop thread only.
+// rouses him (GameEvent::RagnarRousesWorker, slot 10), then walks to the support point of "Barn1"
+// and leaves the map. The view hears the scene's start 500 ms after the link
+// (GameEvent::ScriptedSceneStarts) and its end when he sets off for the barn
+// (GameEvent::ScriptedSceneEnds). Not clickable. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

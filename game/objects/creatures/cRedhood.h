@@ -1,9 +1,9 @@
 // Map::cRedhood (type "berry", sub-type "redhood"): the girl who wants four mushrooms. She takes
-// no clicks: each mushroom a worker gathers (event 96) calls that worker over on one of her four
-// delivery records (work order 3, 16, 1; 1200 ms; nothing to pay). A delivery plays sound entry
-// 0 and slot 3; the hint counts the mushrooms still wanted; the fourth brings her thanks (slot
-// 2, sound entry 1, "#REDHOOD_THANKS"). Idle: slot 0 with the gesture of slot 1 now and then.
-// Game-loop thread only.
+// no clicks: each mushroom a worker gathers (GameEvent::KeyPartTaken) calls that worker over on one
+// of her four delivery records (work order 3, 16, 1; 1200 ms; nothing to pay). A delivery plays
+// sound entry 0 and slot 3; the hint counts the mushrooms still wanted; the fourth brings her
+// thanks (slot 2, sound entry 1, "#REDHOOD_THANKS"). Idle: slot 0 with the gesture of slot 1 now
+// and then. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

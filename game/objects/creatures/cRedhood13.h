@@ -1,7 +1,7 @@
 // Map::cRedhood13 (type "redhood13"): the girl in a red hood of level 13. She idles; the player's
-// errand (kind 1) sends a worker; its arrival posts event 97 and dialog 13, the end event 27.
-// Map::cMushroomKing (type "mushroomking") is the same scene with events 180 and dialog 391.
-// Game-loop thread only.
+// errand (kind 1) sends a worker; its arrival posts GameEvent::RedhoodStep and dialog 13, the end
+// GameEvent::ObjectCompleted. Map::cMushroomKing (type "mushroomking") is the same scene with
+// GameEvent::MushroomKingStep and dialog 391. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -25,8 +25,10 @@ public:
     void SaveToIni(const char* file) override;            // the subject's, then childScript
     // The player's errand: (2, 1, 1), kind 1, unclickable once started; 0 only when it started.
     int TryStartOperation(bool byPlayer) override;
-    bool OnWorkerArrived(int32_t personId) override;  // the subject's; event 97, dialog 13
-    bool OnOperationComplete() override;              // event 27 naming her; the subject's
+    // the subject's; GameEvent::RedhoodStep, dialog 13
+    bool OnWorkerArrived(int32_t personId) override;
+    // GameEvent::ObjectCompleted naming her; the subject's
+    bool OnOperationComplete() override;
 
     // ---- Added operations ---------------------------------------------------------------------
     virtual bool IsFirstErrand(); // true

@@ -1,8 +1,8 @@
 // Map::cRedhood16 (type "redhood16"): the girl in a red hood of level 16. Two errands: the first
 // (kind 1, the record's workers delivering) by the level's worker kind; when it is done she shows
 // her next slot, sounds "GiantFoodWork" and asks Ragnar for the second (kind 2), whose end shows
-// the next slot again and posts event 97 and dialog 16. Each errand's end posts event 27.
-// Game-loop thread only.
+// the next slot again and posts GameEvent::RedhoodStep and dialog 16. Each errand's end posts
+// GameEvent::ObjectCompleted. Game-loop thread only.
 #pragma once
 
 #include "game/map/cSubjectObject.h"
@@ -31,7 +31,7 @@ public:
     // The current errand's missing resources (its whole cost until ordered).
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
-    bool OnOperationComplete() override; // event 27 naming her; the subject's
+    bool OnOperationComplete() override; // GameEvent::ObjectCompleted naming her; the subject's
 
     // ---- Added operations ---------------------------------------------------------------------
     virtual bool IsFirstErrand(); // phase 0

@@ -1,8 +1,8 @@
 // Map::cRollo28 (type "rollo28"): Rollo on level 28. He idles (slots 0 and 1) and becomes
-// clickable when a giant of level 28 steps in (event 236). His paid order (kind 2) done, he walks
-// (slots 2 + direction) to work point 0 of the merman (event 202 500 ms after setting off), meets
-// him (the merman leaves the map) and shows slot 10.
-// Game-loop thread only.
+// clickable when a giant of level 28 steps in (GameEvent::Giant28Step). His paid order (kind 2)
+// done, he walks (slots 2 + direction) to work point 0 of the merman
+// (GameEvent::ScriptedSceneStarts 500 ms after setting off), meets him (the merman leaves the map)
+// and shows slot 10. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

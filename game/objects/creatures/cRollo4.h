@@ -1,9 +1,9 @@
-// Map::cRollo4 (type "rollo4"): Rollo on level 4, hidden until the horn is blown (event 225).
-// Then he walks (slots 2 + direction) to work point 0 of the object named
-// "Ship1", pushes it ("RolloPushShip", slot 10 played once and held) and, at the push's end,
-// launches it (event 226). The won level (event 6) shows slot 11. He is never made clickable;
-// his order path (kind 1, the quest dialog 252, then kind 2) is kept as it is.
-// Game-loop thread only.
+// Map::cRollo4 (type "rollo4"): Rollo on level 4, hidden until the horn is blown
+// (GameEvent::RagnarHornBlown). Then he walks (slots 2 + direction) to work point 0 of the object
+// named "Ship1", pushes it ("RolloPushShip", slot 10 played once and held) and, at the push's end,
+// launches it (GameEvent::ShipDown). The won level (GameEvent::AllTasksCompleted) shows slot 11. He
+// is never made clickable; his order path (kind 1, the quest dialog 252, then kind 2) is kept as it
+// is. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -39,7 +39,7 @@ public:
 
     // ---- Overrides ----------------------------------------------------------------------------
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's, 225 and 6
-    // The subject's; 225: the walk to the ship and event 202; 6: slot 11.
+    // The subject's; 225: the walk to the ship and GameEvent::ScriptedSceneStarts; 6: slot 11.
     void OnEvent(const Game::cEvent& event) override;
     bool UpdateAfterLevelEnd(int dt) override; // he walks on
     void OnLevelLoaded() override;             // the subject's; the stage's slot

@@ -1,8 +1,8 @@
 // Map::cSickAnimal (type "sickanimal"): the sick deer. While sick (stage 0) it idles in slots 0
 // and 1 and the player can have a worker heal it (kind 2, "SickDeer", the record's workers
 // delivering); the worker's arrival closes it ("SickDeerHit", the effect "GirlsPowerHit"); the
-// work's end posts event 27 and plays slot 2 (healing, stage 1) for its length; healed (stage 2)
-// it idles in slots 3, 4 and 5. Level key flipX mirrors it. Game-loop thread only.
+// work's end posts GameEvent::ObjectCompleted and plays slot 2 (healing, stage 1) for its length;
+// healed (stage 2) it idles in slots 3, 4 and 5. Level key flipX mirrors it. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -49,7 +49,7 @@ public:
     const char* GetHint() override; // none
     // The subject's; closed, "SickDeerHit", "GirlsPowerHit" at the bound box's centre.
     bool OnWorkerArrived(int32_t personId) override;
-    // The subject's; healing: slot 2 for its length; event 27 naming the deer.
+    // The subject's; healing: slot 2 for its length; GameEvent::ObjectCompleted naming the deer.
     bool OnOperationComplete() override;
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Map::cSquidward (level type "squidward"): a squid the workers take like a bonus. It idles
 // (slot 0, slot 1 once every 5..10 s) and casts (slot 2, "SquidCastLight") when a falling
-// obstacle names it (event 231); the idle waits while it casts. Game-loop thread only.
+// obstacle names it (GameEvent::ObstacleFell); the idle waits while it casts. Game-loop thread
+// only.
 #pragma once
 
 #include "core/util/cTimer.h"

@@ -1,9 +1,10 @@
 // Map::cSuperBonus (level type "superbonus"): a creature taken like a bonus, but only by a worker
 // of its kind who has drunk at the level's tavern. A click while the tavern stands links the
-// creature to it (event 242, yes sign, closed); the tavern hands the drinker back through
-// QueueWarriorOperation, who then clears the creature (events 27 and 243 at the end). A Worker
-// creature shows dust and a fade through its leading slots while worked. On level 17 a Warrior
-// creature sleeps until the path to it opens. Game-loop thread only.
+// creature to it (GameEvent::MermanUnderwaterStep, yes sign, closed); the tavern hands the drinker
+// back through QueueWarriorOperation, who then clears the creature (GameEvent::ObjectCompleted and
+// GameEvent::SuperBonusTaken at the end). A Worker creature shows dust and a fade through its
+// leading slots while worked. On level 17 a Warrior creature sleeps until the path to it opens.
+// Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -21,12 +22,14 @@ constexpr int32_t kSuperBonusWakeMs = 1000;
 class cSuperBonus : public cBonus {
 public:
     // ---- Overrides ----------------------------------------------------------------------------
-    // The subject's; event 50 naming this sleeping creature wakes it in 1000 ms
-    // ("TreeFolk17Cast", event 255).
+    // The subject's; GameEvent::ObjectReachableAgain naming this sleeping creature wakes it in 1000
+    // ms
+    // ("TreeFolk17Cast", GameEvent::TreeFolkCast).
     void OnEvent(const Game::cEvent& event) override;
     // 3 without a standing tavern or when its resource may not be taken; else the subject's.
     int GetOperationStatus() override;
-    // The bonus's; the wake, the idle cycle, the stage fade; events 27 and 243 at the work's end.
+    // The bonus's; the wake, the idle cycle, the stage fade; GameEvent::ObjectCompleted and
+    // GameEvent::SuperBonusTaken at the work's end.
     bool Update(int dt) override;
     // The stage fade while worked (slot k + 1 under slot k fading), else the bonus's drawing.
     void Draw(const sDrawContext* context) override;

@@ -1,4 +1,4 @@
-// The troll: its idle gestures, the fright and event 105.
+// The troll: its idle gestures, the fright and GameEvent::TrollFed.
 #include "game/objects/creatures/cTroll.h"
 
 #include "core/fx/cSimplePyro.h"

@@ -1,7 +1,7 @@
 // Map::cTroll (level type "troll"): a troll standing in the way, idling with "TrollSmoke" about
 // it. A worker scares it off with one paid order (kind 2): at the arrival it stops being an
-// obstacle and plays its fright, then stays gone; when the work ends it posts event 105 once,
-// to which the level's troll cloud answers. Game-loop thread only.
+// obstacle and plays its fright, then stays gone; when the work ends it posts GameEvent::TrollFed
+// once, to which the level's troll cloud answers. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -27,7 +27,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override;
     // The object's load, the worker kind, the idle timer, effect 0 started.
     void OnLevelLoaded() override;
-    bool Update(int dt) override; // the subject's, the sounds, event 105, the phase timer
+    bool Update(int dt) override; // the subject's, the sounds, GameEvent::TrollFed, the phase timer
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     bool WantsWorkerFromHome() override;                  // true
     bool IsOperable() override;                           // true

@@ -1,6 +1,6 @@
 // Map::cUnfaced (level type "unfaced"): a figure that counts three kinds of deeds announced by
-// other objects: masks picked (event 200), hydras taken (206) and fire torches put out (211).
-// A complete kind casts its spell and is reported (222; the hydras with 207 before it, the
+// other objects: masks picked (GameEvent::MaskBroken), hydras taken (206) and fire torches put out
+// (211). A complete kind casts its spell and is reported (222; the hydras with 207 before it, the
 // torches with 208 after it); every further event of a complete kind completes it again. The
 // player gives it no orders: a click starts nothing, hovering shows its hints.
 // Game-loop thread only.

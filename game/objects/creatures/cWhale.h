@@ -1,8 +1,9 @@
 // Map::cWhale (level type "whale"): the stranded whale. Held by nets, it idles (slots 1 and 0,
-// echoed by the nets through event 245) and takes no clicks; when three nets are removed (event
-// 244) it is free (event 246, slot 4 then 2) and the workers may heal it (event 247); 500 ms
-// later it swims away (slot 3 held), fades over 0.7 of that slot and stays on the map unseen.
-// It frees itself once: later events 244 only count. Game-loop thread only.
+// echoed by the nets through GameEvent::WhaleWentAway) and takes no clicks; when three nets are
+// removed (event 244) it is free (GameEvent::WhaleStep, slot 4 then 2) and the workers may heal it
+// (GameEvent::WhaleRepaired); 500 ms later it swims away (slot 3 held), fades over 0.7 of that slot
+// and stays on the map unseen. It frees itself once: later GameEvent::WhaleGridRemoved only count.
+// Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -33,7 +34,8 @@ public:
     // Free: the subject's answer and order; else 2 at once.
     int TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override; // "WhaleHeal", "WhaleCure"
-    bool OnOperationComplete() override;             // healed, event 247, away in 500 ms
+    // healed, GameEvent::WhaleRepaired, away in 500 ms
+    bool OnOperationComplete() override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t stage = WHALE_STRANDED;

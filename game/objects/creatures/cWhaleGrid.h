@@ -1,6 +1,6 @@
 // Map::cWhaleGrid (level type "whalegrid"): a net that holds the stranded whale. It shows the
-// slot the whale's event 245 names; worked, it posts event 244, fades for 500 ms and leaves the
-// map. Game-loop thread only.
+// slot the whale's GameEvent::WhaleWentAway names; worked, it posts GameEvent::WhaleGridRemoved,
+// fades for 500 ms and leaves the map. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -21,7 +21,7 @@ public:
     bool Update(int dt) override;                    // the sounds, the fade's end: removed
     void Draw(const sDrawContext* context) override; // faded while fading
     bool OnWorkerArrived(int32_t personId) override; // closed, sound 0
-    bool OnOperationComplete() override;             // event 244, the fade
+    bool OnOperationComplete() override;             // GameEvent::WhaleGridRemoved, the fade
 
     // ---- Data, in order -----------------------------------------------------------------------
     bool fading = false;

@@ -240,7 +240,7 @@ void cWhiteWolf::Arrive()
     const bool before = stage == 0 ? isFlipX : flips[stage - 1];
     const bool after = flips[stage];
     if (before != after)
-        if (cObject* marker = FindChildByName("focusMarker"))
+        if (cObject* marker = FindChildByName(kFocusMarkerChild))
             marker->SetPosition(gPointF{2.0f * x - marker->x, marker->y});
     SetFlipX(after);
     operationTable.costs[OperationKind::Repair][ResourceKind::Food] = prices[stage];

@@ -38,21 +38,23 @@ public:
     cWhiteWolf(); // effect 0 "WhiteWolfRun"; the walker plays the move set
 
     // ---- Overrides ----------------------------------------------------------------------------
-    void OnEvent(const Game::cEvent& event) override; // + event 2 of "SaveWolf": the long howl
+    // + GameEvent::TaskCompleted of "SaveWolf": the long howl
+    void OnEvent(const Game::cEvent& event) override;
     bool LoadFromIni(const char* file, const char* section) override;
     void SaveToIni(const char* file) override; // + the stage keys and the idle bounds
     void OnLevelLoaded() override; // closed without target 0; the idle period
     bool UpdateAnimation(int dt) override;
     bool Update(int dt) override; // the run; the sound set; the subject's
     void Draw(const sDrawContext* context) override;
-    void RegisterInLists(Game::cEventRegistry* registry) override; // + event 2
+    void RegisterInLists(Game::cEventRegistry* registry) override; // + GameEvent::TaskCompleted
     void GetChildScriptIni(char* out, int size) override;         // "data/obstacles/icons.ini"
     bool WantsWorkerFromHome() override;                           // true: workers on the map
     bool IsOperable() override;                                    // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
-    int TryStartOperation(bool byPlayer) override; // kind 2, (3, 8, 2), deliver
+    // A repair order (walking with the bag, gathering, sent home walking), delivered.
+    int TryStartOperation(bool byPlayer) override;
     bool OnOperationComplete() override;           // the run to target[stage]
 
     // ---- Own operations -----------------------------------------------------------------------

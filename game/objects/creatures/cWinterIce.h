@@ -1,8 +1,9 @@
 // Map::cWinterIce (level type "WinterIce"): a girl frozen in ice that workers free in three
 // orders. Two repairs (kind 2) crack the ice (stages 0 -> 1 -> 2 -> 3 -> 4); in the third order
-// workers from their home bring her a heart (kind 1, event 103), which flies into the ice; she
-// comes forth, back to life (event 46, the fog opened) and stays free (stage 6). Between orders
-// the current animation is replayed every 2 to 3 seconds. Game-loop thread only.
+// workers from their home bring her a heart (kind 1, GameEvent::WinterIceUncharmed), which flies
+// into the ice; she comes forth, back to life (GameEvent::FrozenGirlStep, the fog opened) and stays
+// free (stage 6). Between orders the current animation is replayed every 2 to 3 seconds. Game-loop
+// thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -38,7 +39,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override; // + its two effects
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void OnLevelLoaded() override; // the first replay pause, the sparkles, the subject's
-    // Stage 0 or 2: the repair; stage 4: the heart (event 103); else 2.
+    // Stage 0 or 2: the repair; stage 4: the heart (GameEvent::WinterIceUncharmed); else 2.
     int TryStartOperation(bool byPlayer) override;
     // The subject's; in stage 4 the workers carry the heart bag.
     void RequestWorkers() override;

@@ -1,8 +1,9 @@
 // Map::cWitch12 (type "witch12"): the totem of level 12. While it stands (stage 0) it idles in
 // slots 0, 1 and 2 and the player can have a worker blow it up (kind 2); 580 ms after the
-// worker's arrival it explodes (events 27 and 28) and the witch shows up: slots 3, 4, 5 (dialog
-// 12, "WitchLaugh"), 6, its picture held ("WitchAppear", the bats), then slot 10. From slot 4 on
-// slot 7 is drawn under her. Sound set "Totem"; level key flipX mirrors it. Game-loop thread only.
+// worker's arrival it explodes (GameEvent::ObjectCompleted and GameEvent::WitchTotemExploded) and
+// the witch shows up: slots 3, 4, 5 (dialog 12, "WitchLaugh"), 6, its picture held ("WitchAppear",
+// the bats), then slot 10. From slot 4 on slot 7 is drawn under her. Sound set "Totem"; level key
+// flipX mirrors it. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

@@ -1,7 +1,7 @@
 // Map::cWitch17 (level type "witch17"): the witch of level 17, taken like a bonus. Each time a
-// creature of that level wakes (event 255) she casts: slot 1 for its length, "Witch17Cast",
-// "AreaSpell". Her idle cycle (slots 0 and 1 or 3) runs only once its timer runs, which nothing
-// starts. Game-loop thread only.
+// creature of that level wakes (GameEvent::TreeFolkCast) she casts: slot 1 for its length,
+// "Witch17Cast", "AreaSpell". Her idle cycle (slots 0 and 1 or 3) runs only once its timer runs,
+// which nothing starts. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

@@ -73,7 +73,7 @@ bool cWitchCutScene::Update(int dt)
         ball->Update(static_cast<float>(dt));
     sounds.Update(dt);
     if (stateTimer.Update(dt)) {
-        if (state == 5) {
+        if (state == WitchSceneState::Leaving) {
             if (script.postsLeaving)
                 gamePostEvent(GameEvent::Witch33Step);
             Remove();
@@ -99,38 +99,42 @@ void cWitchCutScene::NextState()
 {
     const int32_t idle = creatureSlotLength(*this, WITCHSCENE_SLOT_IDLE);
     switch (state) {
-    case 0:
+    case WitchSceneState::Appearing:
         obstacleRunTimer(stateTimer, kWitchSceneFirstIdles * idle);
+        state = WitchSceneState::FirstIdle;
         break;
-    case 1:
+    case WitchSceneState::FirstIdle:
         obstacleRunTimer(stateTimer, creatureSlotLength(*this, WITCHSCENE_SLOT_LAUGH));
         SetAnimation(WITCHSCENE_SLOT_LAUGH, false);
         sounds.Play(1, static_cast<int32_t>(x), 0, 1.0f);
+        state = WitchSceneState::Laughing;
         break;
-    case 2:
+    case WitchSceneState::Laughing:
         obstacleRunTimer(stateTimer, creatureSlotLength(*this, WITCHSCENE_SLOT_CAST));
         SetAnimation(WITCHSCENE_SLOT_CAST, false);
         obstacleRunTimer(castTimer, kWitchSceneBallDelayMs);
+        state = WitchSceneState::Casting;
         break;
-    case 3:
+    case WitchSceneState::Casting:
         obstacleRunTimer(stateTimer, kWitchSceneLastIdles * idle);
         SetAnimation(WITCHSCENE_SLOT_IDLE, false);
+        state = WitchSceneState::LastIdle;
         break;
-    case 4:
+    case WitchSceneState::LastIdle:
         witchPostCast("EvilSmoke1");
         obstacleRunTimer(stateTimer, kWitchSceneLeaveMs);
+        state = WitchSceneState::Leaving;
         break;
-    default:
-        return;
+    case WitchSceneState::Leaving:
+        break;
     }
-    ++state;
 }
 
 void cWitchCutScene::Draw(const sDrawContext* context)
 {
     if (IsHidden() || !mapContextUsable(context))
         return;
-    if (state != 0) {
+    if (state != WitchSceneState::Appearing) {
         const bool savedFlip = isFlipX;
         if (script.drawnMirrored)
             isFlipX = !isFlipX;

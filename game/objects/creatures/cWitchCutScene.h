@@ -1,10 +1,10 @@
 // The witch's cut scenes of levels 1 and 33 (level types "Witch_1lvl", "Witch_33lvl"): once the
 // level has loaded she appears (400 ms of her appear effect alone), idles, laughs and casts a
-// ball that flies 2000 ms from beside her to the object she bewitches (event 195 naming it),
-// idles again, calls the evil smoke (event 195 naming "EvilSmoke1") and leaves the map 2000 ms
-// later. Map::cWitch_1lvl throws a fireball at "Totem11"; Map::cWitch_33lvl an ice ball at
-// "IceHeart1", posts event 104 as she leaves and is drawn mirrored against her section's flip.
-// Not clickable. Game-loop thread only.
+// ball that flies 2000 ms from beside her to the object she bewitches (GameEvent::WitchCasts naming
+// it), idles again, calls the evil smoke (GameEvent::WitchCasts naming "EvilSmoke1") and leaves the
+// map 2000 ms later. Map::cWitch_1lvl throws a fireball at "Totem11"; Map::cWitch_33lvl an ice ball
+// at "IceHeart1", posts GameEvent::Witch33Step as she leaves and is drawn mirrored against her
+// section's flip. Not clickable. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -20,6 +20,15 @@ class cBezierPyro;
 } // namespace FxManager
 
 namespace Map {
+
+enum class WitchSceneState : int32_t {
+    Appearing = 0, // the appear effect only; she is not drawn
+    FirstIdle = 1,
+    Laughing = 2,
+    Casting = 3, // the ball flies after castTimer
+    LastIdle = 4,
+    Leaving = 5, // after the smoke's cast; then removed
+};
 
 // Animation slots of the cut-scene witch.
 enum : int {
@@ -41,7 +50,7 @@ struct sWitchSceneScript {
     const char* ballEffect;
     const char* targetName;   // the section her ball bewitches
     float ballStartDx;        // the ball's start beside her
-    bool postsLeaving;        // event 104 as she leaves
+    bool postsLeaving;        // GameEvent::Witch33Step as she leaves
     bool drawnMirrored;       // drawn against her section's flip
 };
 
@@ -56,12 +65,12 @@ public:
     void OnLevelLoaded() override;
     // The effects and sounds; the ball's hit, its launch and the states (see the .cpp).
     bool Update(int dt) override;
-    // Unless hidden: from state 1 on the current slot; then both effects.
+    // Unless hidden: once appeared, the current slot; then both effects.
     void Draw(const sDrawContext* context) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     sWitchSceneScript script;
-    int32_t state = 0; // 0 appearing, 1 idle, 2 laugh, 3 cast, 4 idle, 5 leaving
+    WitchSceneState state = WitchSceneState::Appearing;
     Core::cTimer stateTimer;
     Core::cTimer flightTimer;
     Core::cTimer castTimer;

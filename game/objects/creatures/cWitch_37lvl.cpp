@@ -42,7 +42,7 @@ void cWitch_37lvl::OnEvent(const Game::cEvent& event)
     cObject::OnEvent(event);
     if (event.type != GameEvent::DrivenAway || event.nameId != mapNameId("Wolf_SE1"))
         return;
-    state = 1;
+    state = Witch37State::WolfGone;
     obstacleRunTimer(stateTimer, kWitch37WaitMs);
     sounds.Play(0, static_cast<int32_t>(x), 0, 1.0f);
 }
@@ -51,22 +51,22 @@ bool cWitch_37lvl::Update(int dt)
 {
     sounds.Update(dt);
     if (stateTimer.Update(dt)) {
-        if (state == 1) {
-            state = 2;
+        if (state == Witch37State::WolfGone) {
+            state = Witch37State::Snowing;
             obstacleRunTimer(stateTimer, kWitch37SnowMs);
             if (gMap)
                 gMap->SpawnEffect("Snowslip", layer + 1, -1, obstacleRoundedPoint(*this));
             sounds.Play(1, static_cast<int32_t>(x), 0, 1.0f);
-        } else if (state == 2) {
-            state = 3;
+        } else if (state == Witch37State::Snowing) {
+            state = Witch37State::Fading;
             obstacleRunTimer(stateTimer, kWitch37FadeMs);
-        } else if (state == 3) {
-            state = 4;
+        } else if (state == Witch37State::Fading) {
+            state = Witch37State::StonesShown;
             obstacleRunTimer(stateTimer, kWitch37StonesMs);
             ShowStones();
-        } else if (state == 4) {
+        } else if (state == Witch37State::StonesShown) {
             gamePostEvent(GameEvent::Witch37SendsSnow);
-            state = 5;
+            state = Witch37State::Gone;
             Remove();
             return true;
         }
@@ -88,9 +88,10 @@ void cWitch_37lvl::ShowStones()
 
 void cWitch_37lvl::Draw(const sDrawContext* context)
 {
-    if (!mapContextUsable(context) || state >= 4)
+    if (!mapContextUsable(context) || state == Witch37State::StonesShown ||
+        state == Witch37State::Gone)
         return;
-    if (state != 3) {
+    if (state != Witch37State::Fading) {
         cObject::Draw(context);
         return;
     }

@@ -1,10 +1,10 @@
 // Map::cWitch_47lvl (level type "Witch_47lvl"): the witch the player defeats on level 47. She
-// idles and throws a fireball at every obstacle creature that appears (event 196); when both
-// necromancers are done (event 108) she flies to her place in a bat cloud (event 102) and can be
-// ordered there: one order sends a Warrior at once and an Exorcist 500 ms later, each with its
-// own record (the subject's for the warrior, exorcistOp for the exorcist). The exorcist's end
-// beats her (fog opened, event 101): she flies off the bottom of the screen in the bats and
-// leaves the map. Game-loop thread only.
+// idles and throws a fireball at every obstacle creature that appears (GameEvent::WolvesAppear);
+// when both necromancers are done (GameEvent::DrivenAway) she flies to her place in a bat cloud
+// (GameEvent::Witch47Step) and can be ordered there: one order sends a Warrior at once and an
+// Exorcist 500 ms later, each with its own record (the subject's for the warrior, exorcistOp for
+// the exorcist). The exorcist's end beats her (fog opened, GameEvent::Witch47FlewAway): she flies
+// off the bottom of the screen in the bats and leaves the map. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

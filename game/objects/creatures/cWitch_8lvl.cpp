@@ -81,7 +81,7 @@ bool cWitch_8lvl::Update(int dt)
     if (castTimer.Update(dt))
         Cast();
     if (stateTimer.Update(dt)) {
-        if (state == 4) {
+        if (state == Witch8State::Leaving) {
             Remove();
             return true;
         }
@@ -94,11 +94,11 @@ bool cWitch_8lvl::Update(int dt)
 void cWitch_8lvl::Cast()
 {
     FxManager::cBezierPyro* ball = nullptr;
-    if (state == 1) {
+    if (state == Witch8State::FirstCast) {
         target = kWitch8Target1;
         obstacleRunTimer(hitTimer1, kWitch8HitMs);
         ball = ball1;
-    } else if (state == 3) {
+    } else if (state == Witch8State::SecondCast) {
         target = kWitch8Target2;
         obstacleRunTimer(hitTimer2, kWitch8HitMs);
         ball = ball2;
@@ -115,54 +115,54 @@ void cWitch_8lvl::Cast()
 void cWitch_8lvl::NextState()
 {
     switch (state) {
-    case 0:
-        state = 2;
+    case Witch8State::GlidingIn:
+        state = Witch8State::Laughing;
         obstacleRunTimer(stateTimer, creatureSlotLength(*this, WITCH8_SLOT_LAUGH));
         SetAnimation(WITCH8_SLOT_LAUGH, false);
         if (trail)
             trail->Stop(false);
         sounds.Play(1, static_cast<int32_t>(x), 0, 1.0f);
         break;
-    case 2:
-        state = 1;
+    case Witch8State::Laughing:
+        state = Witch8State::FirstCast;
         obstacleRunTimer(stateTimer, creatureSlotLength(*this, WITCH8_SLOT_CAST1));
         SetAnimation(WITCH8_SLOT_CAST1, false);
         obstacleRunTimer(castTimer, kWitch8BallDelayMs);
         break;
-    case 1:
-        state = 3;
+    case Witch8State::FirstCast:
+        state = Witch8State::SecondCast;
         obstacleRunTimer(stateTimer, creatureSlotLength(*this, WITCH8_SLOT_CAST2));
         SetAnimation(WITCH8_SLOT_CAST2, false);
         obstacleRunTimer(castTimer, kWitch8BallDelayMs);
         break;
-    case 3:
-        state = 4;
+    case Witch8State::SecondCast:
+        state = Witch8State::Leaving;
         obstacleRunTimer(stateTimer, kWitch8FlightMs);
         SetAnimation(WITCH8_SLOT_MOVE, false);
         if (trail)
             trail->Start();
         sounds.Play(0, static_cast<int32_t>(x), kWitch8FlightMs, 1.0f);
         break;
-    default:
+    case Witch8State::Leaving:
         break;
     }
 }
 
 void cWitch_8lvl::Move()
 {
-    if (state == 0) {
+    if (state == Witch8State::GlidingIn) {
         drift.x *= kWitch8DriftSlowdown;
         drift.y *= kWitch8DriftSlowdown;
         x += drift.x;
         y += drift.y;
-    } else if (state == 4) {
+    } else if (state == Witch8State::Leaving) {
         drift.x += kWitch8DriftSpeedup;
         drift.y += kWitch8DriftSpeedup;
         x += drift.x;
         y += drift.y;
-    } else if (state == 1) {
+    } else if (state == Witch8State::FirstCast) {
         x += kWitch8CastStep1;
-    } else if (state == 3) {
+    } else if (state == Witch8State::SecondCast) {
         x += kWitch8CastStep2;
     }
 }

@@ -1,8 +1,8 @@
 // Map::cWitch_8lvl (level type "Witch_8lvl"): the witch of level 8 glides in for 3000 ms,
 // laughs, casts two fireballs at fixed points and flies away, speeding up, for 3000 ms before
 // she leaves the map. 3000 ms after each cast begins its hit names four of the level's fires
-// (event 195 each) and shows the area spell at the latest target. She moves by a drift vector
-// shared by every level-8 witch, once per update whatever its length. Not clickable.
+// (GameEvent::WitchCasts each) and shows the area spell at the latest target. She moves by a drift
+// vector shared by every level-8 witch, once per update whatever its length. Not clickable.
 // Game-loop thread only.
 #pragma once
 
@@ -19,6 +19,16 @@ class cBezierPyro;
 } // namespace FxManager
 
 namespace Map {
+
+// The level-8 witch's states, in the order she runs them: GlidingIn, Laughing, FirstCast,
+// SecondCast, Leaving.
+enum class Witch8State : int32_t {
+    GlidingIn = 0,
+    FirstCast = 1,
+    Laughing = 2,
+    SecondCast = 3,
+    Leaving = 4, // she flies away, then is removed
+};
 
 // Animation slots of the level-8 witch.
 enum : int {
@@ -55,7 +65,7 @@ public:
     void Draw(const sDrawContext* context) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
-    int32_t state = 0; // 0 glide in, 2 laugh, 1 cast 1, 3 cast 2, 4 fly away
+    Witch8State state = Witch8State::GlidingIn;
     Core::cTimer stateTimer;
     Core::cTimer hitTimer1;
     Core::cTimer hitTimer2;

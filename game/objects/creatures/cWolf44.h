@@ -2,8 +2,8 @@
 // Exorcists, one per support point and all free at once, is ordered (kind 2); when the work ends
 // they stay and cast one after another every 1600 ms, each leaving a fire (slots 5, 6, 7 drawn
 // at the fire points); then they are released (person state 8) and the wolf waits for Ragnar at
-// its Ragnar point (event 253). Ragnar's order (kind 1) starts a scene (202); its end shows
-// dialog 44 and posts 203 and 248. Slot 4 and effect 0 "BlueFire" are drawn under it.
+// its Ragnar point (GameEvent::WolfDefeated). Ragnar's order (kind 1) starts a scene (202); its end
+// shows dialog 44 and posts 203 and 248. Slot 4 and effect 0 "BlueFire" are drawn under it.
 // Game-loop thread only.
 #pragma once
 
@@ -59,7 +59,7 @@ public:
     // support point.
     bool IsReachable(bool fromHome, bool freeOnly) override;
     // Stage 0: the Exorcists' order (2, 1, 2), kind 2, workers kept; stage 3: Ragnar's (30, 1,
-    // 30), kind 1, sent on, closed, event 202. 1 when it cannot be paid.
+    // 30), kind 1, sent on, closed, GameEvent::ScriptedSceneStarts. 1 when it cannot be paid.
     int TryStartOperation(bool byPlayer) override;
     // Stage 0: the crew's cost (kind 2); after: kind 1's missing resources.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,

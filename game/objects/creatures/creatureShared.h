@@ -63,9 +63,9 @@ int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind,
 // resource into cost (when given); whether the store can pay.
 bool creatureRepairCost(const Map::cSubjectObject& subject, Game::cResources* cost);
 
-// A picked quest item reports itself: event 26 for the subjects named "WoodStone61", "Food17"
-// and "Ore1" in turn (each goes away), then event 96 (the item's id, the picker as second id,
-// type and sub-type ids, point).
+// A picked quest item reports itself: GameEvent::QuestAddressesSubjects for the subjects named
+// "WoodStone61", "Food17" and "Ore1" in turn (each goes away), then GameEvent::KeyPartTaken (the
+// item's id, the picker as second id, type and sub-type ids, point).
 void creaturePostPicked(const Map::cObject& item, int32_t pickerId);
 
 // The subject at the front of the operations queue unless it is queued already (nothing without

@@ -36,10 +36,11 @@ int errandStart(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkA
 int errandOrder(Map::cSubjectObject& subject, int kind, int walkAction, int workAction,
                 int releaseMode, bool deliver);
 
-// Event 27 naming the subject by its ids and point (value 1), or by its name id alone.
+// GameEvent::ObjectCompleted naming the subject by its ids and point (value 1), or by its name id
+// alone.
 void errandPostCompleted(const Map::cSubjectObject& subject, bool nameOnly);
 
-// Event 20 asking for the quest dialog.
+// GameEvent::ShowQuestDialog asking for the quest dialog.
 void errandShowDialog(int dialog);
 
 // The child script's name into out (GetChildScriptIni).

@@ -1,7 +1,7 @@
 // What the heart classes share (the bat, jumping, cage, chest and ice hearts, the key cave, the
 // winter ice): the collection, in which every worker of the subject's operation takes the heart
 // or key bag (the worker who brings it home posts 91 or 138), and the second operation that a
-// subject starts by itself once its first one ended with the workers kept (record in state 1).
+// subject starts by itself once its first one ended with the workers kept (record FinishedKept).
 // Game-loop thread only.
 #pragma once
 
@@ -24,7 +24,7 @@ enum : int {
     HEART_QUEUE_FRONT_IF_CREW = 2, // at the front when more than one worker is needed, else back
 };
 
-// The last required worker has arrived (the record's work started: state 4).
+// The last required worker has arrived (the record Arrived).
 bool heartAllIn(const Map::cSubjectObject& subject);
 
 // A finished heart object: its hint and marker children hidden, closed, not clickable.
@@ -55,7 +55,7 @@ struct sHeartSecondOrder {
     int queue = HEART_QUEUE_FRONT;
 };
 
-// The kept workers released (Game::cOperation::DispatchWorkers), the record idle (state 0),
+// The kept workers released (Game::cOperation::DispatchWorkers), the record Idle,
 // the kind-1 time, the work actions and flags (deliver as asked, workers-stay cleared), the
 // operation started as asked and the subject queued by the rule. Whether the record started (a
 // subject is queued either way).

@@ -16,11 +16,11 @@ class cCreatureWalker;
 
 constexpr const char* kSceneChildScript = "data/obstacles/icons.ini";
 
-// Event 202: an open-ended scripted scene starts (value 0, flag 1).
+// GameEvent::ScriptedSceneStarts: an open-ended scripted scene starts (value 0, flag 1).
 void scenePostStart();
-// Event 203: the scripted scene ends (value 0, flag 1). Also posted when a scene's walk cannot
-// start: an open-ended scene nothing else ends would take the player's orders for the rest of
-// the level.
+// GameEvent::ScriptedSceneEnds: the scripted scene ends (value 0, flag 1). Also posted when a
+// scene's walk cannot start: an open-ended scene nothing else ends would take the player's orders
+// for the rest of the level.
 void scenePostEnd();
 
 // The live object whose section name is name; null when none or removed.

@@ -36,7 +36,8 @@ gPointF witchMidPoint(gPointF a, gPointF b, float lift);
 // The effect born and drawn at the object's screen point, then started.
 void witchStartEffectAt(FxManager::cSimplePyro* effect, gPointF mapPoint);
 
-// Event 195 with the name id of the text as its first value (only while a registry exists).
+// GameEvent::WitchCasts with the name id of the text as its first value (only while a registry
+// exists).
 void witchPostCast(const char* targetName);
 
 // The map point of the object whose section has the name; (0, 0) when there is none.

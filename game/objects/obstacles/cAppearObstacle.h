@@ -39,12 +39,13 @@ public:
     // effect 0 named by effectName.
     bool LoadFromIni(const char* file, const char* section) override;
     // The watches; appearing, standing once nobody has to pass, fading once taken; true (the
-    // map deletes it, no event 25) when the fade ends.
+    // map deletes it, no GameEvent::ObjectRemoved) when the fade ends.
     bool Update(int dt) override;
     // Nothing while absent; faded while fading; else the subject's.
     void Draw(const sDrawContext* context) override;
     void OnLevelLoaded() override; // slot 0; no obstacle in the path grid
-    // Events 108, 27 and 83 besides the subject's.
+    // GameEvent::DrivenAway, GameEvent::ObjectCompleted and GameEvent::ObjectGathered besides the
+    // subject's.
     void RegisterInLists(Game::cEventRegistry* registry) override;
     bool IsOperable() override; // standing
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,

@@ -55,7 +55,7 @@ public:
     // The door started to close: a pulled arm is ready again and takes orders.
     virtual void OnDoorClosed();
 
-    // No more orders; a repair posts event 27 and opens the door; slot 1.
+    // No more orders; a repair posts GameEvent::ObjectCompleted and opens the door; slot 1.
     void Pull();
     cArmDoor* Door() const; // the door on the map, or null
 

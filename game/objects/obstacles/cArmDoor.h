@@ -44,7 +44,8 @@ public:
     // Closed: frame 0 of slot 0; open: its last frame; otherwise the animation; then the effect.
     void Draw(const sDrawContext* context) override;
     void OnLevelLoaded() override; // the kind id; effect 0 named by effectName
-    // Events 6, 209, 210, 242 and 243 besides the subject's.
+    // GameEvent::AllTasksCompleted, GameEvent::IndirectStarted, GameEvent::IndirectCompleted,
+    // GameEvent::MermanUnderwaterStep and GameEvent::SuperBonusTaken besides the subject's.
     void RegisterInLists(Game::cEventRegistry* registry) override;
     // The hint marker pointed at the arm, which is highlighted; always 2.
     int TryStartOperation(bool byPlayer) override;

@@ -1,6 +1,6 @@
 // Map::cAutumnRock (level type "AutumnRock"): a rock that workers break. 580 ms after the
-// worker's arrival it starts to break (slot 1, event 45); when slot 1 has played it lies as
-// rubble (slot 2) and stays on the map. Rock states: 0 standing, 1 breaking, 2 rubble.
+// worker's arrival it starts to break (slot 1, GameEvent::AutumnRockBroken); when slot 1 has played
+// it lies as rubble (slot 2) and stays on the map. Rock states: 0 standing, 1 breaking, 2 rubble.
 // Game-loop thread only.
 #pragma once
 

@@ -1,7 +1,7 @@
 // Map::cBarrikade (level type "brokenPath", sub-types "barrikada1" to "barrikada4"): a barricade
 // in the workers' way that one worker blows up. The work always lasts 1000 ms (÷ speed); its
-// end lights a 2000 ms fuse, whose end frees the path, posts event 27 and fades the barricade
-// out in 200 ms. Game-loop thread only.
+// end lights a 2000 ms fuse, whose end frees the path, posts GameEvent::ObjectCompleted and fades
+// the barricade out in 200 ms. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

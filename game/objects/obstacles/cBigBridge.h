@@ -23,7 +23,8 @@ public:
     void OnLevelLoaded() override;
     void SetHighlight(bool on) override; // the bridge's, then the back side's
     void SetFlipX(bool flip) override;   // the bridge's, then the back side's
-    // The subject's; event 51, "RepairDust_big" one layer up, the fade and the work sound.
+    // The subject's; GameEvent::TimedWorkStarted, "RepairDust_big" one layer up, the fade and the
+    // work sound.
     bool OnWorkerArrived(int32_t personId) override;
 
     // The back side from the factory, read from section backside, joined to the map at the

@@ -1,6 +1,7 @@
 // Map::cBigIce (level type "bigice"): a block of ice that needs one worker at each of its
-// support points at once. When the last has arrived (event 108) it melts 580 ms later, fades out
-// for 1000 ms and is removed (events 25 and 27). Game-loop thread only.
+// support points at once. When the last has arrived (GameEvent::DrivenAway) it melts 580 ms later,
+// fades out for 1000 ms and is removed (GameEvent::ObjectRemoved and GameEvent::ObjectCompleted).
+// Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -20,7 +21,8 @@ public:
 
     // ---- Overrides ----------------------------------------------------------------------------
     bool LoadFromIni(const char* file, const char* section) override; // + the "BigIce" sounds
-    // The melt delay, then the melt; removed at its end (event 27). Then the subject's update.
+    // The melt delay, then the melt; removed at its end (GameEvent::ObjectCompleted). Then the
+    // subject's update.
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // faded while melting
     // The kind id; as many workers as support points, all free at once; slot 0.
@@ -34,7 +36,7 @@ public:
     // every support point.
     bool IsReachable(bool fromHome, bool freeOnly) override;
     const char* GetHint() override; // null
-    // The last arrival starts the melt delay and posts event 108.
+    // The last arrival starts the melt delay and posts GameEvent::DrivenAway.
     bool OnWorkerArrived(int32_t personId) override;
     // The player's order: the repair (kind 2), workers not waiting; 1 when it cannot be paid.
     int TryStartOperation(bool byPlayer) override;

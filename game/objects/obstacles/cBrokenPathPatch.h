@@ -43,7 +43,7 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override;        // null
     const char* GetBlockedHint() override; // "#OBJECT_HINT_REPAIR" while working
-    // Event 51, the dust (or the dragon's breath), the fade and the work sound.
+    // GameEvent::TimedWorkStarted, the dust (or the dragon's breath), the fade and the work sound.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override;
     // 1 when the repair cannot be paid; else the work order and the repair started: 0.
@@ -54,8 +54,8 @@ public:
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     // Broken: slot 1 and the cells blocked. Whole and repaired by work: the statue's sunshine,
-    // the cells freed, event 27, the fog area opened, the fade reset, removed unless drawn after
-    // the repair, no longer clickable. The children hidden when it closes.
+    // the cells freed, GameEvent::ObjectCompleted, the fog area opened, the fade reset, removed
+    // unless drawn after the repair, no longer clickable. The children hidden when it closes.
     void SetBroken(bool broken, bool byWork);
     void SetFlipY(bool flip); // every slot mirrored vertically
     // The end points of the walking line (A, B) around the bound box's centre.

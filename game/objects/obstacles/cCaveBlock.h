@@ -1,6 +1,7 @@
 // Map::cCaveBlock (level type "caveblock"): rocks in a cave's mouth that workers clear. The
-// block fades in steps over the work and leaves the map at its end (event 27, then event 25
-// through Remove); the map frees its obstacle cells. Game-loop thread only.
+// block fades in steps over the work and leaves the map at its end (GameEvent::ObjectCompleted,
+// then GameEvent::ObjectRemoved through Remove); the map frees its obstacle cells. Game-loop thread
+// only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -32,9 +33,9 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // null
     const char* GetBlockedHint() override;
-    // Clearing: event 51, "RepairDust_small", the fade over the work, sound 0.
+    // Clearing: GameEvent::TimedWorkStarted, "RepairDust_small", the fade over the work, sound 0.
     bool OnWorkerArrived(int32_t personId) override;
-    // The hint hidden, cleared, event 27, removed, the subject's.
+    // The hint hidden, cleared, GameEvent::ObjectCompleted, removed, the subject's.
     bool OnOperationComplete() override;
     // 1 when the clearing cannot be paid; else work order (2, 10, 2) and the work started: 0.
     int TryStartOperation(bool byPlayer) override;

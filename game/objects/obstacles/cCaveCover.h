@@ -1,6 +1,6 @@
 // Map::cCaveCover (level type "cavecover"): a cover over a cave tied to a block by the level key
-// blockname. Event 27 naming the block plays sound 0 and fades the cover out in 2000 ms; then
-// it is removed. Game-loop thread only.
+// blockname. GameEvent::ObjectCompleted naming the block plays sound 0 and fades the cover out in
+// 2000 ms; then it is removed. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -19,8 +19,8 @@ public:
     cCaveCover(); // clickable
 
     // ---- Overrides ----------------------------------------------------------------------------
-    // The object's; event 27 naming the block starts the fade with sound 0. An empty blockname
-    // names nothing.
+    // The object's; GameEvent::ObjectCompleted naming the block starts the fade with sound 0. An
+    // empty blockname names nothing.
     void OnEvent(const Game::cEvent& event) override;
     // The object's keys, then blockname; the sound set "cavecover".
     bool LoadFromIni(const char* file, const char* section) override;

@@ -1,6 +1,6 @@
 // Map::cDarkRoadcrack: a broken path patch that can be repaired only after the object named by
-// targetTag was driven away (event 108 naming it). Until then a click is refused and highlights
-// that object. Game-loop thread only.
+// targetTag was driven away (GameEvent::DrivenAway naming it). Until then a click is refused and
+// highlights that object. Game-loop thread only.
 #pragma once
 
 #include "engine/base/gFixedString.h"
@@ -12,7 +12,7 @@ class cDarkRoadcrack : public cBrokenPathPatch {
 public:
     cDarkRoadcrack() = default;
 
-    // The subject's handling; event 108 naming the target activates the crack.
+    // The subject's handling; GameEvent::DrivenAway naming the target activates the crack.
     void OnEvent(const Game::cEvent& event) override;
     // The patch's keys, then targetTag (a warning when it is empty).
     bool LoadFromIni(const char* file, const char* section) override;

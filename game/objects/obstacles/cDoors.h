@@ -1,6 +1,6 @@
 // Map::cDoors (level type "brokenPath", sub-type "doors"): doors that open when a worker has
 // repaired them. The first worker starts the opening animation (slot 1); the doors are open
-// when it has run once. Completion posts event 201; the path grid is never touched.
+// when it has run once. Completion posts GameEvent::DoorOpened; the path grid is never touched.
 // Game-loop thread only.
 #pragma once
 
@@ -31,9 +31,9 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // null
     const char* GetBlockedHint() override;
-    // Event 51, slot 1, opening for the slot's length, sound 0.
+    // GameEvent::TimedWorkStarted, slot 1, opening for the slot's length, sound 0.
     bool OnWorkerArrived(int32_t personId) override;
-    // The hint hidden, event 201, the subject's.
+    // The hint hidden, GameEvent::DoorOpened, the subject's.
     bool OnOperationComplete() override;
     // 1 when the repair cannot be paid; else work order (2, 8, 2) and the repair started: 0.
     int TryStartOperation(bool byPlayer) override;

@@ -1,7 +1,7 @@
 // Map::cDryTree (level type "brokenPath", sub-type "dryTree"): a dead tree that workers saw
 // down. The sawing slot spans the work time; when the falling slot has played the tree lies
-// across the way (event 27): the path is free, walkers cross a bump over the trunk (sag 20: 10
-// pixels at the middle), and its branches join the map as an object of their own.
+// across the way (GameEvent::ObjectCompleted): the path is free, walkers cross a bump over the
+// trunk (sag 20: 10 pixels at the middle), and its branches join the map as an object of their own.
 //
 // Animation slots: 0 standing, 1 sawing, 2 falling, 3 lying. Game-loop thread only.
 #pragma once
@@ -38,7 +38,7 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override;        // null
     const char* GetBlockedHint() override; // "#OBJECT_HINT_REPAIR" while working
-    // Event 51; the sawing slot stretched over the work time; the saw's sound.
+    // GameEvent::TimedWorkStarted; the sawing slot stretched over the work time; the saw's sound.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // falling (slot 2), its sound, then the subject's
     // The player's order: the repair (kind 2); 1 when it cannot be paid.
@@ -47,8 +47,8 @@ public:
     // ---- Added operations ---------------------------------------------------------------------
     virtual bool IsActive(); // the standing flag
 
-    // Lying: event 27, the path freed, not clickable, the bound box over the trunk, the branches
-    // added to the map.
+    // Lying: GameEvent::ObjectCompleted, the path freed, not clickable, the bound box over the
+    // trunk, the branches added to the map.
     void Fell();
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -1,9 +1,9 @@
 // Map::cFallingObstacle (level type "brokenPath", sub-types "fallingobstacle",
 // "squidwardobstacle" and "iceobstacle"): a patch that is not on the map at first and falls onto
 // the path 1000 ms after the bonus named by DeletingBonus is taken, unless the object named by
-// targetTag went away first (then it never falls and stops blocking). Event 100 naming the
-// obstacle makes it fall at once. Once lying it is repaired as any broken path patch; a squid
-// obstacle shows its "Squid" effect until a worker reaches it.
+// targetTag went away first (then it never falls and stops blocking). GameEvent::DrumsStarted
+// naming the obstacle makes it fall at once. Once lying it is repaired as any broken path patch; a
+// squid obstacle shows its "Squid" effect until a worker reaches it.
 //
 // Fall states: 0 waiting and hidden, 1 falling, 2 lying (blocking, clickable), 4 fallen without a
 // deleting bonus (not blocking), 3 worked on. Animation slots: 0 falling, 1 lying.
@@ -35,7 +35,7 @@ class cFallingObstacle : public cBrokenPathPatch {
 public:
     // ---- Overrides ----------------------------------------------------------------------------
     // The subject's; then (until the fall started) the target's removal, the bonus taken or
-    // removed, and event 100 naming the obstacle.
+    // removed, and GameEvent::DrumsStarted naming the obstacle.
     void OnEvent(const Game::cEvent& event) override;
     bool LoadFromIni(const char* file, const char* section) override; // the patch's, then the keys
     // The fall timer's steps, then the patch's update.
@@ -63,7 +63,7 @@ public:
 
 private:
     bool IsSquid() const;
-    void FallByBonus(); // event 231, the 1000 ms wait, the block
+    void FallByBonus(); // GameEvent::ObstacleFell, the 1000 ms wait, the block
 };
 
 } // namespace Map

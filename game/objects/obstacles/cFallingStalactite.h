@@ -1,8 +1,8 @@
 // Map::cFallingStalactite (level type "brokenPath", sub-type "fallingstalactite"): a patch that
 // is not on the map at first and falls 1000 ms after the bonus named by DeletingBonus is taken
-// or removed (each such event restarts the wait); event 100 naming it makes it fall at once. The
-// map shakes hard when it starts to fall and when it lands. Once lying it is repaired as any
-// broken path patch; without a deleting bonus it lands without blocking.
+// or removed (each such event restarts the wait); GameEvent::DrumsStarted naming it makes it fall
+// at once. The map shakes hard when it starts to fall and when it lands. Once lying it is repaired
+// as any broken path patch; without a deleting bonus it lands without blocking.
 //
 // Fall states as the falling obstacle's (FallState). Animation slots: 0 falling, 1 lying.
 // Game-loop thread only.
@@ -19,8 +19,8 @@ namespace Map {
 class cFallingStalactite : public cBrokenPathPatch {
 public:
     // ---- Overrides ----------------------------------------------------------------------------
-    // The subject's; the bonus taken or removed (re)starts the 1000 ms wait; event 100 naming
-    // the stalactite makes it fall now.
+    // The subject's; the bonus taken or removed (re)starts the 1000 ms wait;
+    // GameEvent::DrumsStarted naming the stalactite makes it fall now.
     void OnEvent(const Game::cEvent& event) override;
     bool LoadFromIni(const char* file, const char* section) override; // the patch's, then the key
     bool Update(int dt) override; // the fall timer's steps, then the patch's update

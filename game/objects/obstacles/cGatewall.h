@@ -1,7 +1,7 @@
 // Map::cGatewall (level type "gatewall"): a broken wall that workers repair and that then opens
 // as a gate. The broken wall fades out in seven steps over the work; the step that takes it
-// below 1 posts event 27 (the blockers named after the wall go) and 3000 ms later the gate
-// opens once. The path grid is never touched. Game-loop thread only.
+// below 1 posts GameEvent::ObjectCompleted (the blockers named after the wall go) and 3000 ms later
+// the gate opens once. The path grid is never touched. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -21,7 +21,7 @@ public:
     // The subject's keys; the sound set named by the sub-type.
     bool LoadFromIni(const char* file, const char* section) override;
     bool UpdateAnimation(int dt) override; // the subject's
-    // The subject's; the fade steps, event 27, the gate opening; the sounds.
+    // The subject's; the fade steps, GameEvent::ObjectCompleted, the gate opening; the sounds.
     bool Update(int dt) override;
     // Broken: the wall (and the highlight); repairing: the fading wall over the repaired wall
     // and the gate; repaired: the wall and the gate. Then effect 0 and the sign.
@@ -34,7 +34,7 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // null
     const char* GetBlockedHint() override;
-    // Repairing: event 51, "RepairDust_big", the fade over the work, sound 0.
+    // Repairing: GameEvent::TimedWorkStarted, "RepairDust_big", the fade over the work, sound 0.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the hint hidden, the subject's
     // 1 when the repair cannot be paid; else work order (2, 7, 2) and the repair started: 0.

@@ -1,7 +1,7 @@
 // Map::cGiantCover (level type "giantcover"): a cover tied to a block by the level key
-// blockname that fades out on event 27 naming the block (and is no longer clickable), and fades
-// back in on event 236 or 238, from transparent even when it was still shown. It never leaves
-// the map. Game-loop thread only.
+// blockname that fades out on GameEvent::ObjectCompleted naming the block (and is no longer
+// clickable), and fades back in on GameEvent::Giant28Step or GameEvent::Unposted238, from
+// transparent even when it was still shown. It never leaves the map. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

@@ -1,7 +1,8 @@
 // Map::cIceStone (level type "icestone"): a frozen stone. A click hands it to the fire brother,
 // whose person thaws it ("Unice"); once thawed the stone's own workers break it
-// ("TotemExplosionSnow") and, 500 ms after the break, it reports itself broken (events 27 and
-// 215). The broken stone stays on the map and is no longer operable.
+// ("TotemExplosionSnow") and, 500 ms after the break, it reports itself broken
+// (GameEvent::ObjectCompleted and 215). The broken stone stays on the map and is no longer
+// operable.
 //
 // Stone states: 0 frozen, 1 thawed and waiting, 2 breaking, 3 broken. Animation slots: 0 frozen
 // (held on its first frame), 1 thawed, 2 broken; slots 0 and 1 also serve as overlays that fade

@@ -83,13 +83,13 @@ void cMegaBridge::OnLevelLoaded()
 {
     if (nodeAnim)
         nodeAnim->m_visible = 1;
-    SetState(0);
+    SetState(MegaBridgeState::Intact);
     cObject::OnLevelLoaded();
     workerKindId = mapNameId(workerType.c_str());
     supportsAmount = 1;
 }
 
-void cMegaBridge::SetState(int32_t n)
+void cMegaBridge::SetState(MegaBridgeState n)
 {
     trackNode = megaBridgeSwitchTrack(nodeAnim, trackNode, megaBridgeTrack(n));
     state = n;
@@ -99,23 +99,23 @@ void cMegaBridge::SetState(int32_t n)
     if (cMegaBridgeHandrail* rail = GetHandrail())
         rail->SetState(n);
     switch (n) {
-    case 2:
+    case MegaBridgeState::Collapsed:
         operationKind = OperationKind::Repair;
         break;
-    case 3:
-    case 5:
-    case 7:
+    case MegaBridgeState::Rebuilding1:
+    case MegaBridgeState::Rebuilding2:
+    case MegaBridgeState::Rebuilding3:
         PlaySound(kMegaBridgeSound);
         break;
-    case 4:
+    case MegaBridgeState::WaitingUpgrade:
         supports[0] = supports[1];
         operationKind = OperationKind::Upgrade;
         break;
-    case 6:
+    case MegaBridgeState::WaitingUpgrade2:
         supports[0] = supports[2];
         operationKind = OperationKind::Upgrade2;
         break;
-    case kMegaBridgeRebuilt:
+    case MegaBridgeState::Rebuilt:
         Close();
         SetObstacle(false);
         mapPostObjectEvent(GameEvent::ObjectCompleted, *this);
@@ -147,12 +147,13 @@ bool cMegaBridge::Update(int dt)
 {
     cSubjectObject::Update(dt);
     if (stateTimer.Update(dt)) {
-        if (state == 0) {
-            SetState(1);
+        if (state == MegaBridgeState::Intact) {
+            SetState(MegaBridgeState::Collapsing);
             stateTimer.SetPeriod(megaBridgeTrackMs(trackNode));
             stateTimer.Start(0);
-        } else if (state == 1 || state == 3 || state == 5 || state == 7) {
-            SetState(state + 1);
+        } else if (state == MegaBridgeState::Collapsing || state == MegaBridgeState::Rebuilding1 ||
+                   state == MegaBridgeState::Rebuilding2 || state == MegaBridgeState::Rebuilding3) {
+            SetState(megaBridgeNextState(state));
         }
     }
     return IsRemoved();
@@ -191,7 +192,8 @@ void cMegaBridge::SetHighlight(bool on)
 
 bool cMegaBridge::WaitsForOrder() const
 {
-    return state == 2 || state == 4 || state == 6;
+    return state == MegaBridgeState::Collapsed || state == MegaBridgeState::WaitingUpgrade ||
+           state == MegaBridgeState::WaitingUpgrade2;
 }
 
 bool cMegaBridge::OnMouseOver(gPoint point)
@@ -251,7 +253,7 @@ bool cMegaBridge::OnWorkerArrived(int32_t personId)
 bool cMegaBridge::OnOperationComplete()
 {
     OnMouseOut(gPoint{});
-    SetState(state + 1);
+    SetState(megaBridgeNextState(state));
     // A missing track lasts 0 ms: the bridge moves on rather than wait for ever.
     stateTimer.SetPeriod(megaBridgeTrackMs(trackNode));
     stateTimer.Start(0);

@@ -40,7 +40,7 @@ cMegaBridge* cMegaBridgeHandrail::GetOwner() const
     return gMap && ownerId != -1 ? dynamic_cast<cMegaBridge*>(gMap->FindById(ownerId)) : nullptr;
 }
 
-void cMegaBridgeHandrail::SetState(int32_t n)
+void cMegaBridgeHandrail::SetState(MegaBridgeState n)
 {
     trackNode = megaBridgeSwitchTrack(nodeAnim, trackNode, megaBridgeHandrailTrack(n));
     // Instantiated again, as the bridge's, from the bridge's random state.

@@ -6,6 +6,7 @@
 
 #include "engine/base/gFixedString.h"
 #include "game/map/cObject.h"
+#include "game/objects/obstacles/megaBridgeShared.h"
 
 #include <cstdint>
 
@@ -28,7 +29,7 @@ public:
     // ---- Non-virtual operations ---------------------------------------------------------------
     // The state's handrail track shown from its start (none for the states without one); the
     // animation instantiated again with the bridge's random state.
-    void SetState(int32_t n);
+    void SetState(MegaBridgeState n);
     // animationDirectory and newAnim from the description file; the animation loaded.
     void LoadDescription();
     cMegaBridge* GetOwner() const; // null once the bridge has left the map

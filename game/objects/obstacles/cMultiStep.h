@@ -1,7 +1,7 @@
 // Map::cMultiStep (level type "multistep"): an object workers rebuild in several steps, each an
 // order of its own (kinds 2, 4 and 5). Even steps wait for an order, odd steps are worked on
 // while the old look fades into the next one; at maxState the object is finished: the path is
-// freed, event 27 is posted and its glow flickers over the finished look.
+// freed, GameEvent::ObjectCompleted is posted and its glow flickers over the finished look.
 //
 // Animation slots: 0, 1, 2 the looks before steps 0, 2 and 4; 3 the finished look; 4 the glow.
 // Game-loop thread only.
@@ -33,7 +33,8 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override;        // null
     const char* GetBlockedHint() override; // "#OBJECT_HINT_REPAIR" while working
-    // Event 51, "RepairDust_verybig", sound 0, the next (odd) step and its cross-fade.
+    // GameEvent::TimedWorkStarted, "RepairDust_verybig", sound 0, the next (odd) step and its
+    // cross-fade.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the hint hidden, the next step, the subject's
     // 1 when the order cannot be paid; else work order (2, 7, 2) and the order started: 0.
@@ -59,7 +60,8 @@ public:
     Core::cObjectSounds stepSounds;
 
 private:
-    void Finish(); // the finished look, the path freed, the glow started, event 27
+    // the finished look, the path freed, the glow started, GameEvent::ObjectCompleted
+    void Finish();
 };
 
 } // namespace Map

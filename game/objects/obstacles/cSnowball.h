@@ -1,8 +1,8 @@
 // Map::cSnowball (level type "Snowball"): a big snowball that two workers roll in stages. Each
 // stage is an order (operation kind 1 at the stage's cost); when the second worker is in place
 // the ball rolls along a path to the stage's target, leaving a trail, and the stage ends when the
-// rolling animation has played (event 47). After the last stage the ball bursts (1000 ms) and
-// stays as a heap.
+// rolling animation has played (GameEvent::SnowballRollEnded). After the last stage the ball bursts
+// (1000 ms) and stays as a heap.
 //
 // Roll states: 0 waiting, 2 rolling, 3 bursting, 4 burst. Animation slots: 0 resting, 1 one
 // worker in place, 2 rolling, 9 the heap; slot 10's sprite is the trail. Effects: 0 rolling,

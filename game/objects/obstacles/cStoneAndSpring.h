@@ -42,7 +42,7 @@ public:
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetBlockedHint() override; // "#OBJECT_HINT_REPAIR" while working
-    // The subject's; event 51, the dust, the fade and sound 0 for the work.
+    // The subject's; GameEvent::TimedWorkStarted, the dust, the fade and sound 0 for the work.
     bool OnWorkerArrived(int32_t personId) override;
     // 1 without a store or when it cannot be paid, else started (0).
     int TryStartOperation(bool byPlayer) override;

@@ -33,7 +33,7 @@ public:
     // Not yet awake and ordered by the player: 1 when it cannot be paid, else started (0).
     int TryStartOperation(bool byPlayer) override;
 
-    // Closed, awake, the wake animation, event 27, sound 1.
+    // Closed, awake, the wake animation, GameEvent::ObjectCompleted, sound 1.
     void Wake();
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -1,7 +1,7 @@
-// Map::cStoneWall (level type "stonewall"): a wall that workers cannot touch. Event 214 (a
-// level character's cast) makes it crumble for 2000 ms; then its update answers true and the
-// map deletes it at once: no event 25, no fog opening; the map frees its obstacle cells.
-// Game-loop thread only.
+// Map::cStoneWall (level type "stonewall"): a wall that workers cannot touch.
+// GameEvent::StoneManBrotherCast (a level character's cast) makes it crumble for 2000 ms; then its
+// update answers true and the map deletes it at once: no GameEvent::ObjectRemoved, no fog opening;
+// the map frees its obstacle cells. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -17,7 +17,7 @@ constexpr int32_t kStoneWallDustMs = 1500;
 class cStoneWall : public cSubjectObject {
 public:
     // ---- Overrides ----------------------------------------------------------------------------
-    // The subject's; event 214 starts the crumble with "RepairDust_big".
+    // The subject's; GameEvent::StoneManBrotherCast starts the crumble with "RepairDust_big".
     void OnEvent(const Game::cEvent& event) override;
     bool LoadFromIni(const char* file, const char* section) override; // the subject's
     bool UpdateAnimation(int dt) override;                            // the subject's

@@ -7,7 +7,7 @@ class cSubjectObject;
 }
 
 // The subject's own blocked hint; "#OBJECT_HINT_REPAIR" when that is empty while workers work
-// (operation state 5).
+// (operation Working).
 const char* economyStepBlockedHint(Map::cSubjectObject& subject);
 // 1 without a store or when it cannot pay the kind's cost; else work order (walkAction, 7, 2)
 // and the order of the kind started: 0.

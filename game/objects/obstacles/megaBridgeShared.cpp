@@ -39,14 +39,21 @@ constexpr const char* kMegaBridgeHandrailTracks[kMegaBridgeRebuilt + 1] = {
 
 } // namespace
 
-const char* megaBridgeTrack(int32_t state)
+MegaBridgeState megaBridgeNextState(MegaBridgeState s)
 {
-    return state >= 0 && state <= kMegaBridgeRebuilt ? kMegaBridgeTracks[state] : "";
+    return static_cast<MegaBridgeState>(static_cast<int32_t>(s) + 1);
 }
 
-const char* megaBridgeHandrailTrack(int32_t state)
+const char* megaBridgeTrack(MegaBridgeState state)
 {
-    return state >= 0 && state <= kMegaBridgeRebuilt ? kMegaBridgeHandrailTracks[state] : "";
+    const int32_t n = static_cast<int32_t>(state);
+    return n >= 0 && n <= kMegaBridgeRebuilt ? kMegaBridgeTracks[n] : "";
+}
+
+const char* megaBridgeHandrailTrack(MegaBridgeState state)
+{
+    const int32_t n = static_cast<int32_t>(state);
+    return n >= 0 && n <= kMegaBridgeRebuilt ? kMegaBridgeHandrailTracks[n] : "";
 }
 
 N_Animation* megaBridgeLoadAnimation(const char* directory, const char* name)

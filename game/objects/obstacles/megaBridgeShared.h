@@ -13,13 +13,28 @@ namespace Map {
 class cObject;
 struct sDrawContext;
 
-constexpr int32_t kMegaBridgeRebuilt = 8;   // the last state
+// The bridge's states, in the order it runs them; the value indexes the track tables.
+enum class MegaBridgeState : int32_t {
+    Intact = 0,
+    Collapsing = 1,     // the collapse track's duration
+    Collapsed = 2,      // waiting for the first order (a repair)
+    Rebuilding1 = 3,    // the rebuilding tracks' durations
+    WaitingUpgrade = 4, // waiting for the second order (an upgrade), work point 1
+    Rebuilding2 = 5,
+    WaitingUpgrade2 = 6, // waiting for the third order (the second upgrade), work point 2
+    Rebuilding3 = 7,
+    Rebuilt = 8, // the path freed
+};
+
+constexpr int32_t kMegaBridgeRebuilt = static_cast<int32_t>(MegaBridgeState::Rebuilt); // the last
+// The state after s.
+MegaBridgeState megaBridgeNextState(MegaBridgeState s);
 constexpr int32_t kMegaBridgeDrawRise = 50; // the animations are drawn this far above y
 
 // The track node name of a state in the bridge's and in the handrail's animation; "" outside
-// 0..8 and for the handrail's states without a track (no node has an empty name).
-const char* megaBridgeTrack(int32_t state);
-const char* megaBridgeHandrailTrack(int32_t state);
+// the states and for the handrail's states without a track (no node has an empty name).
+const char* megaBridgeTrack(MegaBridgeState state);
+const char* megaBridgeHandrailTrack(MegaBridgeState state);
 
 // A new node animation read from directory + name (sprites named from directory); null for an
 // empty name.

@@ -22,8 +22,8 @@ constexpr int kStepFadeSteps = 7;
 constexpr int32_t kStepFadeStep = 36;
 
 // A worker began the work of the kind. With T the kind's time divided by the speed factor:
-// event 51 (T), "RepairDust_verybig" one layer above the subject at its point for T ms and sound
-// 0 of the set at its x for T ms. T.
+// GameEvent::TimedWorkStarted (T), "RepairDust_verybig" one layer above the subject at its point
+// for T ms and sound 0 of the set at its x for T ms. T.
 int32_t stepAnnounceWork(Map::cSubjectObject& subject, int kind, Core::cObjectSounds& sounds);
 // The cross-fade over the work time: period T / 7 started, alpha 255, step 36.
 void stepStartFade(Core::cTimer& timer, int32_t& alpha, int32_t& alphaStep, int32_t workMs);

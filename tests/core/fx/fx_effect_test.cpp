@@ -46,7 +46,7 @@ TEST_F(FxEffectTest, NewEffectIsStoppedWithOneInstancePerEmitter)
     cSimplePyro fx("Fx");
     ASSERT_EQ(fx.GetInstanceCount(), 2);
     EXPECT_TRUE(fx.IsStopped(true));
-    EXPECT_EQ(fx.GetState(), 0);
+    EXPECT_EQ(fx.GetState(), PyroState::Stopped);
     EXPECT_EQ(fx.Update(25), 0);
     fx.Render();
     EXPECT_TRUE(Instance(fx, 0)->calls.empty()) << "nothing before Start";
@@ -56,7 +56,7 @@ TEST_F(FxEffectTest, StartAndMoveToPlaceEveryInstanceAtItsOffsets)
 {
     cSimplePyro fx("Fx");
     fx.Start();
-    EXPECT_EQ(fx.GetState(), 3);
+    EXPECT_EQ(fx.GetState(), PyroState::Playing);
     for (int i = 0; i < 2; ++i) {
         const auto& calls = Instance(fx, i)->calls;
         ASSERT_EQ(calls.size(), 2u);
@@ -116,34 +116,34 @@ TEST_F(FxEffectTest, ParticlesThatDieAtOncePlayTwoSecondsPastTheTimeout)
         fx.Start();
         for (int step = 0; step < 4; ++step)
             EXPECT_EQ(fx.Update(500), 1) << c.what;
-        EXPECT_EQ(fx.GetState(), 3) << c.what << ": 2 s are not past 2 s";
+        EXPECT_EQ(fx.GetState(), PyroState::Playing) << c.what << ": 2 s are not past 2 s";
         EXPECT_EQ(fx.Update(500), 1) << c.what;
-        EXPECT_EQ(fx.GetState(), 0) << c.what << ": play once ends by itself";
+        EXPECT_EQ(fx.GetState(), PyroState::Stopped) << c.what << ": play once ends by itself";
         EXPECT_EQ(fx.Update(500), 0) << c.what;
     }
     cSimplePyro busy("Fx");
     busy.Start();
     for (int step = 0; step < 20; ++step)
         busy.Update(500);
-    EXPECT_EQ(busy.GetState(), 3) << "alive instances keep it playing";
+    EXPECT_EQ(busy.GetState(), PyroState::Playing) << "alive instances keep it playing";
 }
 
 TEST_F(FxEffectTest, SoftStopThenHardStop)
 {
     cSimplePyro fx("Fx");
     fx.Stop(false);
-    EXPECT_EQ(fx.GetState(), 0) << "a stopped effect stays stopped";
+    EXPECT_EQ(fx.GetState(), PyroState::Stopped) << "a stopped effect stays stopped";
     fx.Start();
     fx.Stop(false);
-    EXPECT_EQ(fx.GetState(), 2);
+    EXPECT_EQ(fx.GetState(), PyroState::Stopping);
     EXPECT_TRUE(fx.IsStopped(false));
     EXPECT_FALSE(fx.IsStopped(true));
     fx.Update(25);
     EXPECT_EQ(Instance(fx, 0)->Named("Simulate").back().values[5], 0.0f) << "no births";
     fx.Stop(false);
-    EXPECT_EQ(fx.GetState(), 2) << "the second soft stop changes nothing";
+    EXPECT_EQ(fx.GetState(), PyroState::Stopping) << "the second soft stop changes nothing";
     fx.Stop(true);
-    EXPECT_EQ(fx.GetState(), 0);
+    EXPECT_EQ(fx.GetState(), PyroState::Stopped);
     EXPECT_TRUE(fx.IsStopped(true));
     fx.Render();
     EXPECT_TRUE(Instance(fx, 0)->Named("Render").empty());
@@ -158,7 +158,7 @@ TEST_F(FxEffectTest, StoppingEffectEndsWhenItsParticlesHavePlayedOut)
     fx.Update(1000);
     Each(fx, [](cFakeInstance* i) { i->alive = 0; });
     fx.Update(1000);
-    EXPECT_EQ(fx.GetState(), 0) << "a stop was asked for: no new run";
+    EXPECT_EQ(fx.GetState(), PyroState::Stopped) << "a stop was asked for: no new run";
 }
 
 TEST_F(FxEffectTest, LoopingEffectStartsOverWithoutRestartingItsInstances)
@@ -168,7 +168,7 @@ TEST_F(FxEffectTest, LoopingEffectStartsOverWithoutRestartingItsInstances)
     fx.Start();
     for (int step = 0; step < 5; ++step)
         fx.Update(500);
-    EXPECT_EQ(fx.GetState(), 3);
+    EXPECT_EQ(fx.GetState(), PyroState::Playing);
     fx.Update(25);
     EXPECT_EQ(Instance(fx, 0)->Named("Simulate").back().values[0], 0.025f) << "time from 0";
     EXPECT_EQ(Instance(fx, 0)->Named("Restart").size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(FxEffectTest, NullInstanceEndsTheListForEveryOperation)
         fx->Update(500);
     EXPECT_EQ(Instance(*fx, 0)->Named("Simulate").size(), 8u);
     EXPECT_TRUE(last->calls.empty()) << "behind the null entry";
-    EXPECT_EQ(fx->GetState(), 3) << "never finishes by itself";
+    EXPECT_EQ(fx->GetState(), PyroState::Playing) << "never finishes by itself";
     EXPECT_EQ(fake.instances.size(), 2u);
     fx->Delete();
     EXPECT_EQ(fake.destroyed, 1);
@@ -253,11 +253,11 @@ TEST_F(FxEffectTest, SetPlayOnceFalseKeepsTheEffectPlaying)
     fx.Start();
     for (int step = 0; step < 12; ++step)
         EXPECT_EQ(fx.Update(500), 1);
-    EXPECT_EQ(fx.GetState(), 3);
+    EXPECT_EQ(fx.GetState(), PyroState::Playing);
     fx.SetPlayOnce(true);
     for (int step = 0; step < 6; ++step)
         fx.Update(500);
-    EXPECT_EQ(fx.GetState(), 0);
+    EXPECT_EQ(fx.GetState(), PyroState::Stopped);
 }
 
 TEST_F(FxEffectTest, NameInAnotherLetterCaseIsNoEffect)
@@ -266,7 +266,7 @@ TEST_F(FxEffectTest, NameInAnotherLetterCaseIsNoEffect)
     EXPECT_EQ(fx.GetInstanceCount(), 0) << "read as a particle file path, which is not there";
     fx.Start();
     EXPECT_EQ(fx.Update(25), 1);
-    EXPECT_EQ(fx.GetState(), 0) << "no instances: finished at the first update";
+    EXPECT_EQ(fx.GetState(), PyroState::Stopped) << "no instances: finished at the first update";
     for (const char* name : {"", static_cast<const char*>(nullptr)}) {
         cSimplePyro empty(name);
         EXPECT_EQ(empty.GetInstanceCount(), 0);

@@ -94,13 +94,14 @@ TEST_F(ParticleWndTest, TriggerStopsAtOnceOrLetsTheParticlesRunOut)
 {
     auto wnd = Window("Fire");
     wnd->Trigger(1, 0, 0);
-    EXPECT_EQ(wnd->GetEffect()->GetState(), 3);
+    EXPECT_EQ(wnd->GetEffect()->GetState(), FxManager::PyroState::Playing);
     wnd->Trigger(0, 1, 0);
     EXPECT_TRUE(wnd->GetEffect()->IsStopped(true)) << "Trigger(0, 1, 0): at once";
 
     wnd->Trigger(1, 0, 0);
     wnd->Trigger(0, 0, 0);
-    EXPECT_EQ(wnd->GetEffect()->GetState(), 2) << "Trigger(0, 0, 0): the particles run out";
+    EXPECT_EQ(wnd->GetEffect()->GetState(), FxManager::PyroState::Stopping)
+        << "Trigger(0, 0, 0): the particles run out";
     wnd->Update(1000);
     EXPECT_EQ(Instance(*wnd, 0)->Named("Simulate").back().values[5], 0.0f) << "no new births";
     for (int i = 0; i < 2; ++i)

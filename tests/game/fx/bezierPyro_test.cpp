@@ -47,7 +47,7 @@ TEST_F(BezierPyroTest, OneRecordPathStandsOnItsEndAfterTheDuration)
     EXPECT_FALSE(fx.IsFlying());
     EXPECT_EQ(fx.GetPosition().x, 30);
     EXPECT_EQ(fx.GetPosition().y, 40);
-    EXPECT_EQ(fx.GetState(), 2) << "stop at end: a soft stop";
+    EXPECT_EQ(fx.GetState(), FxManager::PyroState::Stopping) << "stop at end: a soft stop";
     EXPECT_EQ(Instance(&fx)->Named("Simulate").back().values[2], 30) << "born at the end point";
     fx.Update(25);
     EXPECT_EQ(fx.GetPosition().x, 30) << "a stopping effect does not move";
@@ -80,19 +80,19 @@ TEST_F(BezierPyroTest, TaskFlareBendsToTheTargetSwingsOutAndComesBack)
             EXPECT_FALSE(effect.Update(0.025f)) << ms << " ms: one flare is flying";
         EXPECT_NEAR(flare->GetPosition().x, p.x, 0.5f) << p.ms << " ms";
         EXPECT_NEAR(flare->GetPosition().y, p.y, 0.5f) << p.ms << " ms";
-        EXPECT_EQ(flare->GetState(), 3) << p.ms << " ms";
+        EXPECT_EQ(flare->GetState(), FxManager::PyroState::Playing) << p.ms << " ms";
     }
     for (; ms < 2000; ms += 25)
         effect.Update(0.025f);
     // 2000 ms of 12.5 ms flare steps: the float sum of the progress stays a rounding short of
     // 1, so the step that reaches it ends the flight
     EXPECT_NEAR(flare->GetProgress(), 1.0f, 1e-5f);
-    EXPECT_EQ(flare->GetState(), 3);
+    EXPECT_EQ(flare->GetState(), FxManager::PyroState::Playing);
     EXPECT_TRUE(effect.Update(0.025f)) << "the path is flown";
     EXPECT_FALSE(flare->IsFlying());
     EXPECT_EQ(flare->GetPosition().x, 900);
     EXPECT_EQ(flare->GetPosition().y, 100);
-    EXPECT_EQ(flare->GetState(), 2) << "stops softly";
+    EXPECT_EQ(flare->GetState(), FxManager::PyroState::Stopping) << "stops softly";
 }
 
 } // namespace

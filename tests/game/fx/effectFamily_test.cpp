@@ -82,22 +82,24 @@ TEST_F(EffectFamily, TrollCloudWaitsFadesInShowsAndFadesOutAfterTheSecondFeeding
     EXPECT_TRUE(cloud->HasFlag(Map::OBJECT_CLICKABLE));
     ASSERT_NE(cloud->effect, nullptr);
     EXPECT_STREQ(cloud->effect->GetName(), "TrollCloud");
-    EXPECT_EQ(cloud->effect->GetState(), 3);
+    EXPECT_EQ(cloud->effect->GetState(), FxManager::PyroState::Playing);
 
-    EXPECT_EQ(StepMap([&] { return cloud->state != 0; }), 240) << "6000 ms";
+    EXPECT_EQ(StepMap([&] { return cloud->state != Map::TrollCloudState::Waiting; }), 240)
+        << "6000 ms";
     EXPECT_EQ(DrawnAlpha(*cloud), 0);
     StepMap([] { return false; }, 40);
     EXPECT_NEAR(DrawnAlpha(*cloud), 128, 1) << "half of the 2000 ms";
-    EXPECT_EQ(StepMap([&] { return cloud->state != 1; }), 40);
-    EXPECT_EQ(cloud->state, 2);
+    EXPECT_EQ(StepMap([&] { return cloud->state != Map::TrollCloudState::FadingIn; }), 40);
+    EXPECT_EQ(cloud->state, Map::TrollCloudState::Shown);
     EXPECT_EQ(Count(GameEvent::TrollCloudStep), 1);
     EXPECT_EQ(DrawnAlpha(*cloud), 255);
 
     Post(GameEvent::TrollFed);
-    EXPECT_EQ(cloud->state, 2) << "the first feeding changes nothing";
+    EXPECT_EQ(cloud->state, Map::TrollCloudState::Shown) << "the first feeding changes nothing";
     Post(GameEvent::TrollFed);
-    EXPECT_EQ(cloud->state, 3);
-    EXPECT_EQ(cloud->effect->GetState(), 2) << "the smoke stops softly";
+    EXPECT_EQ(cloud->state, Map::TrollCloudState::FadingOut);
+    EXPECT_EQ(cloud->effect->GetState(), FxManager::PyroState::Stopping)
+        << "the smoke stops softly";
     EXPECT_EQ(DrawnAlpha(*cloud), 255);
     StepMap([] { return false; }, 160);
     EXPECT_NEAR(DrawnAlpha(*cloud), 128, 1) << "half of the 8000 ms";
@@ -182,7 +184,8 @@ TEST_F(EffectFamily, BubblesRiseOnlyOnTheirEventsWithOneOrTwoDrawsEach)
 
     const uint32_t state = Random::gGameState;
     const int before = gMap->Count();
-    for (int type : {24, 86, 88, 6, 105})
+    for (int type : {GameEvent::ObjectJoinedMap, GameEvent::FeatherPicked, GameEvent::BerriesPicked,
+                     GameEvent::AllTasksCompleted, GameEvent::TrollFed})
         Post(type, 0, gPoint{1, 1});
     EXPECT_EQ(Random::gGameState, state);
     EXPECT_EQ(gMap->Count(), before);
@@ -274,11 +277,12 @@ TEST_F(EffectFamily, EvilSmokeSendsTheWorkersOutOnceItsEffectStopped)
     EXPECT_TRUE(registry.List(GameEvent::AllTasksCompleted)->Count() == 1);
     EXPECT_FALSE(smoke->Update(25));
     Post(GameEvent::AllTasksCompleted);
-    EXPECT_EQ(smoke->effect->GetState(), 2);
+    EXPECT_EQ(smoke->effect->GetState(), FxManager::PyroState::Stopping);
     EXPECT_FALSE(smoke->Update(25));
     EXPECT_EQ(Count(GameEvent::WorkersLeaveByExit), 0) << "its particles still play";
     SetAlive(smoke->effect, 0);
-    for (int step = 0; step < 200 && smoke->effect->GetState() != 0; ++step)
+    for (int step = 0; step < 200 && smoke->effect->GetState() != FxManager::PyroState::Stopped;
+         ++step)
         smoke->UpdateAnimation(25);
     for (int step = 0; step < 40; ++step)
         EXPECT_FALSE(smoke->Update(25));
@@ -294,7 +298,7 @@ TEST_F(EffectFamily, DrumFireGoesOutOnTheBeatAndLeavesOnceItsParticlesAreGone)
 {
     auto* fire = Level<Map::cDrumFire>("effectname=Fire\n", 9);
     ASSERT_NE(fire->effect, nullptr);
-    EXPECT_EQ(fire->effect->GetState(), 3);
+    EXPECT_EQ(fire->effect->GetState(), FxManager::PyroState::Playing);
     const FxManager::cSimplePyro* fx = fire->effect;
     const Map::sDrawContext context;
     fire->UpdateAnimation(25);
@@ -308,7 +312,7 @@ TEST_F(EffectFamily, DrumFireGoesOutOnTheBeatAndLeavesOnceItsParticlesAreGone)
     StepMap([] { return false; }, 100);
     ASSERT_EQ(gMap->FindById(9), fire);
     Post(GameEvent::DrumsBeat);
-    EXPECT_EQ(fx->GetState(), 2);
+    EXPECT_EQ(fx->GetState(), FxManager::PyroState::Stopping);
     StepMap([] { return false; }, 100);
     ASSERT_EQ(gMap->FindById(9), fire) << "its particles still play";
     SetAlive(fx, 0);
@@ -321,7 +325,7 @@ TEST_F(EffectFamily, MagicTreePlaysItsEffectFromTheStart)
     auto* tree = Level<Map::cMagicTree>("");
     EXPECT_FALSE(tree->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_STREQ(tree->effect->GetName(), "MagicTree");
-    EXPECT_EQ(tree->effect->GetState(), 3);
+    EXPECT_EQ(tree->effect->GetState(), FxManager::PyroState::Playing);
     tree->anims[0].sprite = capture.sprite;
     const Map::sDrawContext context;
     const std::vector<sDrawnQuad> quads = capture.Frame([&] { tree->Draw(&context); });

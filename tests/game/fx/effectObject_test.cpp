@@ -50,7 +50,7 @@ TEST_F(EffectObject, LevelKeysAreRead)
 
     cEffect* playing = LevelEffect("Smoke", "");
     EXPECT_FALSE(playing->waiting);
-    EXPECT_EQ(playing->effect->GetState(), 3);
+    EXPECT_EQ(playing->effect->GetState(), FxManager::PyroState::Playing);
     EXPECT_EQ(playing->lifetime, -1);
 
     cEffect* unnamed = LevelEffect("", "");
@@ -77,7 +77,7 @@ TEST_F(EffectObject, AWaitingEffectStartsOnItsEventOnlyOnce)
         EXPECT_TRUE(effect->waiting);
         Post(GameEvent::WitchCasts, effect->nameId);
         EXPECT_FALSE(effect->waiting);
-        EXPECT_EQ(effect->effect->GetState(), 3);
+        EXPECT_EQ(effect->effect->GetState(), FxManager::PyroState::Playing);
         EXPECT_EQ(Restarts(effect), 1);
         effect->Draw(&context);
         EXPECT_EQ(Renders(effect), 1);
@@ -97,9 +97,9 @@ TEST_F(EffectObject, ALifetimeStopsSoftlyAfterItsStepsAndTheMapDeletesTheFinishe
     ASSERT_NE(effect, nullptr);
     const int32_t id = effect->id;
     const FxManager::cSimplePyro* fx = effect->effect;
-    const int steps = StepMap([&] { return fx->GetState() != 3; });
+    const int steps = StepMap([&] { return fx->GetState() != FxManager::PyroState::Playing; });
     EXPECT_EQ(steps, 120) << "3000 ms in steps of 25 ms";
-    EXPECT_EQ(fx->GetState(), 2) << "a soft stop";
+    EXPECT_EQ(fx->GetState(), FxManager::PyroState::Stopping) << "a soft stop";
     StepMap([] { return false; }, 200);
     ASSERT_EQ(gMap->FindById(id), effect) << "its particles still play";
     SetAlive(fx, 0);
@@ -113,18 +113,20 @@ TEST_F(EffectObject, OutsideTheFogAnEffectStopsSoftlyOnce)
         const char* name;
         const char* keys;
         std::vector<std::string> sounds;
-        int state; // once the fog is gone
+        FxManager::PyroState state; // once the fog is gone
     };
-    const Case cases[] = {{"Smoke", "DeleteOutsideFog=1\n", {"FireDying"}, 2},
-                          {"Fire", "DeleteOutsideFog=1\n", {}, 2},
-                          {"Smoke", "", {}, 3}};
+    const Case cases[] = {
+        {"Smoke", "DeleteOutsideFog=1\n", {"FireDying"}, FxManager::PyroState::Stopping},
+        {"Fire", "DeleteOutsideFog=1\n", {}, FxManager::PyroState::Stopping},
+        {"Smoke", "", {}, FxManager::PyroState::Playing}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.keys);
         fxSoundCalls().clear();
         Fog(true);
         cEffect* effect = LevelEffect(c.name, c.keys);
         EXPECT_FALSE(effect->Update(25));
-        EXPECT_EQ(effect->effect->GetState(), 3) << "still under the fog";
+        EXPECT_EQ(effect->effect->GetState(), FxManager::PyroState::Playing)
+            << "still under the fog";
         Fog(false);
         EXPECT_FALSE(effect->Update(25));
         EXPECT_EQ(effect->effect->GetState(), c.state);
@@ -154,21 +156,21 @@ TEST_F(EffectObject, FeatherAndBerryEventsStopOnlyTheirEffects)
     berryHere->SetPosition(gPointF{10.7f, 20.2f}); // still (10, 20) as whole numbers
 
     Post(GameEvent::FeatherPicked, 0, gPoint{10, 20});
-    EXPECT_EQ(quill->effect->GetState(), 2);
-    EXPECT_EQ(berryHere->effect->GetState(), 3);
-    EXPECT_EQ(smoke->effect->GetState(), 3);
+    EXPECT_EQ(quill->effect->GetState(), FxManager::PyroState::Stopping);
+    EXPECT_EQ(berryHere->effect->GetState(), FxManager::PyroState::Playing);
+    EXPECT_EQ(smoke->effect->GetState(), FxManager::PyroState::Playing);
 
     Post(GameEvent::BerriesPicked, 0, gPoint{10, 20});
-    EXPECT_EQ(berryHere->effect->GetState(), 2);
-    EXPECT_EQ(berryThere->effect->GetState(), 3);
-    EXPECT_EQ(smoke->effect->GetState(), 3);
+    EXPECT_EQ(berryHere->effect->GetState(), FxManager::PyroState::Stopping);
+    EXPECT_EQ(berryThere->effect->GetState(), FxManager::PyroState::Playing);
+    EXPECT_EQ(smoke->effect->GetState(), FxManager::PyroState::Playing);
 }
 
 TEST_F(EffectObject, RemoveIsASoftStopWithAnEffectAndAtOnceWithout)
 {
     cEffect* spawned = gMap->SpawnEffect("Smoke", 0, -1, gPoint{10, 20});
     spawned->Remove();
-    EXPECT_EQ(spawned->effect->GetState(), 2);
+    EXPECT_EQ(spawned->effect->GetState(), FxManager::PyroState::Stopping);
     EXPECT_FALSE(spawned->IsRemoved());
 
     cEffect bare;

@@ -65,16 +65,18 @@ TEST_F(FireWorksTest, RocketsLaunchInTurnAndTheShowEndsSoftlyAfterItsCycles)
     EXPECT_EQ(Launches(*show), (std::vector<size_t>{1, 1, 1})) << "0.8 s";
     Steps(*show, 16);
     EXPECT_EQ(Launches(*show), (std::vector<size_t>{1, 1, 1})) << "1.2 s: the index wraps";
-    EXPECT_EQ(show->GetState(), 2) << "stopping";
+    EXPECT_EQ(show->GetState(), FxManager::FireWorksState::Stopping) << "stopping";
     EXPECT_FALSE(show->IsRunning());
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(show->GetRocket(i)->GetState(), 2) << "rocket " << i << " stops softly";
+        EXPECT_EQ(show->GetRocket(i)->GetState(), FxManager::PyroState::Stopping)
+            << "rocket " << i << " stops softly";
     Steps(*show, 200);
-    EXPECT_EQ(show->GetState(), 2) << "a rocket still burns";
+    EXPECT_EQ(show->GetState(), FxManager::FireWorksState::Stopping) << "a rocket still burns";
     for (int i = 0; i < 3; ++i)
         SetAlive(show->GetRocket(i), 0);
     show->Update(0.025f);
-    EXPECT_EQ(show->GetState(), 0) << "idle once every rocket has stopped";
+    EXPECT_EQ(show->GetState(), FxManager::FireWorksState::Idle)
+        << "idle once every rocket has stopped";
     EXPECT_TRUE(fxSoundCalls().empty()) << "no launch after 1.5 s";
 }
 
@@ -96,7 +98,7 @@ TEST_F(FireWorksTest, BoomFromOneAndAHalfSecondsPannedForTheRelaunchedRocket)
     EXPECT_NE(fxSoundCalls()[0].pan, 0.0f);
     Steps(*show, 16 * 5); // launches at 2.0, 2.4, 2.8 and 3.2 s; at 3.6 s the third cycle ends
     EXPECT_EQ(fxSoundCalls().size(), 5u) << "one boom with every later launch";
-    EXPECT_EQ(show->GetState(), 2);
+    EXPECT_EQ(show->GetState(), FxManager::FireWorksState::Stopping);
 }
 
 TEST_F(FireWorksTest, PathsComeFromTheSilentStream)
@@ -139,12 +141,12 @@ TEST_F(FireWorksTest, StartIsRefusedWhileRunningAndAcceptedWhileStopping)
     EXPECT_EQ(Launches(*show), (std::vector<size_t>{1, 0, 0})) << "one launch";
     Steps(*show, 16);
     show->Stop(false);
-    EXPECT_EQ(show->GetState(), 2);
+    EXPECT_EQ(show->GetState(), FxManager::FireWorksState::Stopping);
     show->Start();
-    EXPECT_EQ(show->GetState(), 3);
+    EXPECT_EQ(show->GetState(), FxManager::FireWorksState::Running);
     EXPECT_EQ(Launches(*show), (std::vector<size_t>{2, 1, 0})) << "rocket 0 again";
     show->Stop(true);
-    EXPECT_EQ(show->GetState(), 0);
+    EXPECT_EQ(show->GetState(), FxManager::FireWorksState::Idle);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(show->GetRocket(i)->IsStopped(true)) << i;
     show->Render();
@@ -160,7 +162,8 @@ TEST_F(FireWorksTest, ShowWithoutRocketsEndsAtItsFirstDelay)
     Steps(*show, 15);
     EXPECT_TRUE(show->IsRunning());
     EXPECT_EQ(show->Update(0.025f), 1);
-    EXPECT_EQ(show->GetState(), 0) << "idle at once, nothing launched";
+    EXPECT_EQ(show->GetState(), FxManager::FireWorksState::Idle)
+        << "idle at once, nothing launched";
     EXPECT_EQ(show->Update(0.025f), 0);
     show->Render();
 }

@@ -21,7 +21,7 @@ TEST_F(FxManagerTest, InitReadsTheRegistryAgainAndMakesBothEffectSets)
     EXPECT_EQ(FxManager::FindParticleDesc("Extra", false), -1) << "the registry was emptied";
     ASSERT_NE(FxManager::gFireWorks, nullptr);
     EXPECT_EQ(FxManager::gFireWorks->GetRocketCount(), 6);
-    EXPECT_EQ(FxManager::gFireWorks->GetState(), 0);
+    EXPECT_EQ(FxManager::gFireWorks->GetState(), FxManager::FireWorksState::Idle);
     ASSERT_NE(FxManager::gTaskEffect, nullptr);
     for (FxManager::cBezierPyro* flare : FxManager::gTaskEffect->m_flares) {
         ASSERT_NE(flare, nullptr);
@@ -41,7 +41,8 @@ TEST_F(FxManagerTest, MissingEffectsFileGivesAnEmptyShow)
     FxManager::gFireWorks->Start();
     for (int step = 0; step < 4; ++step)
         FxManager::gFireWorks->Update(0.025f);
-    EXPECT_EQ(FxManager::gFireWorks->GetState(), 0) << "delay 0: ends at the first update";
+    EXPECT_EQ(FxManager::gFireWorks->GetState(), FxManager::FireWorksState::Idle)
+        << "delay 0: ends at the first update";
 }
 
 } // namespace

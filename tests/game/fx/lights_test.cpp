@@ -23,7 +23,7 @@ protected:
     {
         WorkTest::SetUp();
         gameSetScreenValues(1366, 768, 171);
-        for (int type : {25, 27})
+        for (int type : {GameEvent::ObjectRemoved, GameEvent::ObjectCompleted})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
         night = new Map::cDarkFog();
@@ -57,7 +57,8 @@ protected:
         light->OnLevelLoaded();
         return light;
     }
-    Map::cFireBrother* AddFireBrother(float x, float y, int state = 1)
+    Map::cFireBrother* AddFireBrother(float x, float y,
+                                      Map::FireBrotherState state = Map::FireBrotherState::Ready)
     {
         auto* brother = new Map::cFireBrother();
         brother->id = 30;
@@ -329,7 +330,7 @@ TEST_F(LightsTest, TheLightingOperationByState)
 TEST_F(LightsTest, ClicksAskTheFireBrotherForALightThatIsNotBurning)
 {
     AddWorker(10, 300, 300);
-    Map::cFireBrother* brother = AddFireBrother(900, 600, 0);
+    Map::cFireBrother* brother = AddFireBrother(900, 600, Map::FireBrotherState::WaitingForDialog);
     Map::cTorch* torch = AddLight<Map::cTorch>("Person_Repair_Time_Food=2\n");
     Map::cObject* child = new Map::cObject();
     child->id = 60;
@@ -339,7 +340,7 @@ TEST_F(LightsTest, ClicksAskTheFireBrotherForALightThatIsNotBurning)
 
     EXPECT_FALSE(torch->CanActNow()) << "the fire brother cannot act";
     EXPECT_STREQ(torch->GetHint(), "#REPAIR_THE_WELL");
-    brother->state = 1;
+    brother->state = Map::FireBrotherState::Ready;
     EXPECT_TRUE(torch->CanActNow());
     EXPECT_EQ(torch->GetHint(), nullptr);
     const char *title = "x", *spend = nullptr, *get = "x";
@@ -375,7 +376,7 @@ TEST_F(LightsTest, ClicksAskTheFireBrotherForALightThatIsNotBurning)
 
 TEST_F(LightsTest, TheFireBrotherHandsHisFireCarrierToAWaitingLight)
 {
-    Map::cFireBrother* brother = AddFireBrother(900, 600, 1);
+    Map::cFireBrother* brother = AddFireBrother(900, 600, Map::FireBrotherState::Ready);
     Map::cTorch* torch = AddLight<Map::cTorch>("");
     brother->AddTarget(torch);
     brother->Update(25);

@@ -55,7 +55,8 @@ TEST_F(TaskFlaresTest, FlareIsFreeOnlyOnceStopped)
     for (int step = 0; step < 100 && !FxManager::gTaskEffect->Update(0.025f); ++step) {
     }
     ASSERT_EQ(Flying(), 0);
-    ASSERT_EQ(Flare(0)->GetState(), 2) << "stopping: its particles play out";
+    ASSERT_EQ(Flare(0)->GetState(), FxManager::PyroState::Stopping)
+        << "stopping: its particles play out";
     FxManager::LaunchTaskFlare(gPointF{0, 0}, gPointF{900, 100});
     EXPECT_EQ(Flying(), 0) << "a stopping flare is not free";
     SetAlive(Flare(2), 0); // its particles are gone: stopped once 2 s of its time have passed

@@ -54,7 +54,8 @@ protected:
         UseFakeLibrary();
         ::testing::internal::GetCapturedStdout();
         gEventRegistry = &registry;
-        for (int type : {52, 53, 54, 55})
+        for (int type : {GameEvent::RainStarts, GameEvent::RainStops, GameEvent::SnowStarts,
+                         GameEvent::SnowStops})
             registry.Subscribe(type, &recorder);
         fxHeldCalls().clear();
         fxFakeSounds() = true;
@@ -125,7 +126,7 @@ TEST_F(WeatherTest, RainTintFadesInHoldsAndFadesOutWithTheSoundFollowing)
     EXPECT_EQ(Held("start")[0].value, 1) << "looping";
 
     Step(rain, 240); // 6000 ms
-    EXPECT_FALSE(rain.IsHidden()) << rain.effect->GetState();
+    EXPECT_FALSE(rain.IsHidden()) << static_cast<int>(rain.effect->GetState());
     EXPECT_NEAR(rain.tint.value, 15.0f, 0.01f);
     Step(rain, 240);
     EXPECT_FLOAT_EQ(rain.tint.value, 30.0f) << "full after 12000 ms";

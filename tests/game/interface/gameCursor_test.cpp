@@ -52,7 +52,7 @@ protected:
 
 TEST_F(GameCursor, FiveStatesOfTheNormalCursorNotCentredAndRunning)
 {
-    EXPECT_EQ(gGameCursor->state, 0u);
+    EXPECT_EQ(gGameCursor->state, kGameCursorNormal);
     EXPECT_EQ(gGameCursor->systemCursor, 0);
     const uint32_t id = strHashSafe("Cursor_Normal");
     for (const Core::cAnimationPlayer& player : gGameCursor->players) {
@@ -105,7 +105,7 @@ TEST_F(GameCursor, PausingParksTheStateAndResumingRestoresIt)
 {
     gGameCursor->state = 3;
     gInterface->SetPaused(true, false);
-    EXPECT_EQ(gGameCursor->state, 0u);
+    EXPECT_EQ(gGameCursor->state, kGameCursorNormal);
     EXPECT_EQ(gGameCursor->storedState, 3u);
     gInterface->SetPaused(false, false);
     EXPECT_EQ(gGameCursor->state, 3u);

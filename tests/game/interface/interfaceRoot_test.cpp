@@ -80,7 +80,7 @@ protected:
         CreateInterface();
         root = gInterface;
         gEventRegistry = &registry;
-        registry.Subscribe(197, &pauses);
+        registry.Subscribe(GameEvent::InputLock, &pauses);
         parent.UIWnd::AddChild(root); // the game view's place
     }
     void TearDown() override

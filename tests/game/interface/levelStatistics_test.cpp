@@ -326,8 +326,8 @@ TEST_F(LevelStatistics, AStarFliesLandsShakesAndRests)
     EXPECT_EQ(updates, 10) << "500 ms in all";
     EXPECT_EQ(star.state, Interface::StarState::Landed);
     EXPECT_EQ(statisticsSoundsNamed("StatisticsSeal"), 1);
-    EXPECT_EQ(star.hit->GetState(), 3) << "StarHit started";
-    EXPECT_NE(star.trail->GetState(), 3) << "the trail stops";
+    EXPECT_EQ(star.hit->GetState(), FxManager::PyroState::Playing) << "StarHit started";
+    EXPECT_NE(star.trail->GetState(), FxManager::PyroState::Playing) << "the trail stops";
     EXPECT_FLOAT_EQ(star.scale.current, 1.0f);
     EXPECT_FLOAT_EQ(star.x.current, 591.0f);
 
@@ -379,7 +379,7 @@ TEST_F(LevelStatistics, APressSkipsTheCountAndEnterThenPressesOK)
         EXPECT_EQ(statistics->Star(i).state, Interface::StarState::Done) << i;
         EXPECT_FLOAT_EQ(statistics->Star(i).x.current,
                         static_cast<float>(statistics->Star(i).end.x));
-        EXPECT_FALSE(statistics->Star(i).trail->GetState() == 3);
+        EXPECT_FALSE(statistics->Star(i).trail->GetState() == FxManager::PyroState::Playing);
     }
     EXPECT_EQ(statisticsSoundsNamed("StatisticsSeal"), seals) << "the others landed silently";
     statistics->OnPress(1, uiMakePoint(10, 10));

@@ -24,7 +24,7 @@ protected:
         panel.m_y = 600;
         panel.m_xs = 290;
         panel.m_ys = 160;
-        registry.Subscribe(5, &panel);
+        registry.Subscribe(GameEvent::TaskRowsLayout, &panel);
     }
     void TearDown() override
     {

@@ -333,7 +333,7 @@ TEST_F(TimeBar, NoTimeModeKeepsOnlyTheScoreAndTheFrozenBar)
          {"TimeBarGreen", "TimeBarYellow", "TimeBarRed", "ClawGold", "ClawSilver", "TimeBoard"})
         EXPECT_TRUE(Hidden(name)) << name;
     EXPECT_TRUE(Bar()->startFillTimer.IsStopped());
-    EXPECT_EQ(Effect(Interface::TimeEffectFill)->GetState(), 0);
+    EXPECT_EQ(Effect(Interface::TimeEffectFill)->GetState(), FxManager::PyroState::Stopped);
     EXPECT_EQ(Child("TimeBarGreen")->m_x, kBarX) << "no slide";
     gGameModel->scoreRecord.levelScore = 50;
     gGameModel->levelTimer.value = 5000; // the last band, were time kept
@@ -357,7 +357,7 @@ TEST_F(TimeBar, TheStartFillGrowsTheGreenBarOverFourSeconds)
 {
     ASSERT_TRUE(LoadLevel(100));
     FxManager::cSimplePyro* fill = Effect(Interface::TimeEffectFill);
-    EXPECT_EQ(fill->GetState(), 3);
+    EXPECT_EQ(fill->GetState(), FxManager::PyroState::Playing);
     for (int i = 1; i <= 160; ++i) {
         Bar()->Update(kStep);
         const float share = static_cast<float>((i - 1) * kStep) / 4000.0f;
@@ -367,7 +367,7 @@ TEST_F(TimeBar, TheStartFillGrowsTheGreenBarOverFourSeconds)
         EXPECT_FLOAT_EQ(fill->GetPosition().y, (1.0f - share) * kBarHeight + kBarY);
     }
     EXPECT_TRUE(Bar()->startFillTimer.IsStopped());
-    EXPECT_NE(fill->GetState(), 3) << "the fill's effect plays out";
+    EXPECT_NE(fill->GetState(), FxManager::PyroState::Playing) << "the fill's effect plays out";
     Bar()->Update(kStep);
     EXPECT_FLOAT_EQ(Value("TimeBarGreen"), 1.0f) << "the level timer drives the bar";
     EXPECT_EQ(std::count(interfacePlayedSounds().begin(), interfacePlayedSounds().end(),
@@ -388,10 +388,11 @@ TEST_F(TimeBar, ThePlayersStartEndsTheFillEarly)
     UIGameTimeInterface* bar = Bar();
     bar->Update(kStep);
     ASSERT_GT(Effect(Interface::TimeEffectFill)->GetInstanceCount(), 0);
-    ASSERT_EQ(Effect(Interface::TimeEffectFill)->GetState(), 3);
+    ASSERT_EQ(Effect(Interface::TimeEffectFill)->GetState(), FxManager::PyroState::Playing);
     ASSERT_TRUE(StartPlay()); // event 76 through the root
     EXPECT_TRUE(bar->startFillTimer.IsStopped());
-    EXPECT_EQ(Effect(Interface::TimeEffectFill)->GetState(), 2) << "stopped softly";
+    EXPECT_EQ(Effect(Interface::TimeEffectFill)->GetState(), FxManager::PyroState::Stopping)
+        << "stopped softly";
 }
 
 // ---- Slides --------------------------------------------------------------------------------------
@@ -438,7 +439,7 @@ TEST_F(TimeBar, AWarehouseUpgradeCutsTheMinuteAndShowsItsClaw)
     EXPECT_FALSE(Hidden("MinClaw80"));
     EXPECT_TRUE(Hidden("MinClaw90"));
     FxManager::cSimplePyro* claw = Effect(Interface::TimeEffectClaw);
-    EXPECT_EQ(claw->GetState(), 3);
+    EXPECT_EQ(claw->GetState(), FxManager::PyroState::Playing);
     EXPECT_FLOAT_EQ(claw->GetPosition().x, Child("MinClaw80")->m_x);
     EXPECT_FLOAT_EQ(claw->GetPosition().y, Child("MinClaw80")->m_y);
 
@@ -453,23 +454,24 @@ TEST_F(TimeBar, TheTimeStopFreezesTheBarAndItsEndBreaksIt)
 {
     ASSERT_TRUE(LoadLevel(100));
     Bar()->OnEvent(EventOf(GameEvent::BonusTimeStopOn));
-    EXPECT_EQ(Effect(Interface::TimeEffectIceFillUp)->GetState(), 3);
+    EXPECT_EQ(Effect(Interface::TimeEffectIceFillUp)->GetState(), FxManager::PyroState::Playing);
     UpdateBar(1000);
     EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.5f);
-    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), 0);
+    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), FxManager::PyroState::Stopped);
     UpdateBar(975);
     EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.9875f);
-    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), 0);
+    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), FxManager::PyroState::Stopped);
     UpdateBar(kStep);
     EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.9875f) << "the update on which the fill ends keeps it";
-    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), 3) << "TimeIce once full";
-    EXPECT_NE(Effect(Interface::TimeEffectIceFillUp)->GetState(), 3);
+    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), FxManager::PyroState::Playing)
+        << "TimeIce once full";
+    EXPECT_NE(Effect(Interface::TimeEffectIceFillUp)->GetState(), FxManager::PyroState::Playing);
     UpdateBar(100);
     EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.9875f);
 
     Bar()->OnEvent(EventOf(GameEvent::BonusTimeStopEnding));
-    EXPECT_EQ(Effect(Interface::TimeEffectIceBreak)->GetState(), 3);
-    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), 2);
+    EXPECT_EQ(Effect(Interface::TimeEffectIceBreak)->GetState(), FxManager::PyroState::Playing);
+    EXPECT_EQ(Effect(Interface::TimeEffectIce)->GetState(), FxManager::PyroState::Stopping);
     UpdateBar(575);
     EXPECT_FLOAT_EQ(Value("TimeBarFrozen"), 0.9875f);
     UpdateBar(kStep);

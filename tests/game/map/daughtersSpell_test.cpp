@@ -127,7 +127,7 @@ TEST_F(DaughtersSpell, AJobOrderTravelsOnlyAfterTwoWarpPhases)
             layerBackAt = ms;
         if (ms == 1500) {
             EXPECT_EQ(spell->warpPhase, SpellWarp::Warping);
-            EXPECT_EQ(spell->effects[0]->GetState(), 3);
+            EXPECT_EQ(spell->effects[0]->GetState(), FxManager::PyroState::Playing);
         }
     }
     EXPECT_EQ(warpedAt, 1500);
@@ -167,7 +167,7 @@ TEST_F(DaughtersSpell, WorkStopsTheEffectAndEventsAreIgnored)
     spell->StartEffect(0);
     spell->StartWork(OperationKind::Repair, 1000, 2);
     EXPECT_EQ(spell->state, PersonState::Working);
-    EXPECT_NE(spell->effects[0]->GetState(), 3);
+    EXPECT_NE(spell->effects[0]->GetState(), FxManager::PyroState::Playing);
 
     gamePostEvent(GameEvent::BonusSpeedOn);
     gamePostEvent(GameEvent::BonusMoreResourcesOn);

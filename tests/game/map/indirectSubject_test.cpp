@@ -30,7 +30,9 @@ protected:
     void SetUp() override
     {
         WorkTest::SetUp();
-        for (int type : {27, 111, 113, 116, 209, 210})
+        for (int type : {GameEvent::ObjectCompleted, GameEvent::SubjectClicked,
+                         GameEvent::OrderUnpaid, GameEvent::WorkerKindMissing,
+                         GameEvent::IndirectStarted, GameEvent::IndirectCompleted})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
     }
@@ -107,7 +109,9 @@ TEST_F(IndirectSubject, AClickAsksTheActorOnlyWhenItCanActAndTheRepairIsPaidFor)
         store.amounts = Game::cResources{{0, c.foodHeld, 0, 0}};
 
         EXPECT_FALSE(subject->OnClick(true)) << "the click starts nothing itself";
-        EXPECT_EQ(Posted({111, 113, 116, 209}), c.events);
+        EXPECT_EQ(Posted({GameEvent::SubjectClicked, GameEvent::OrderUnpaid,
+                          GameEvent::WorkerKindMissing, GameEvent::IndirectStarted}),
+                  c.events);
         EXPECT_EQ(subject->closed, c.asked);
         EXPECT_EQ(child->IsHidden(), c.asked);
         EXPECT_EQ(subject->actorCalls, c.asked ? 1 : 0);
@@ -132,7 +136,7 @@ TEST_F(IndirectSubject, TheAnswersOfTryStartOperation)
     ActedSubject* subject = AddActed();
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_EQ(subject->TryStartOperation(true), 2) << "actor not ready";
-    EXPECT_TRUE(Posted({209}).empty());
+    EXPECT_TRUE(Posted({GameEvent::IndirectStarted}).empty());
     EXPECT_STREQ(subject->GetHint(), "#REPAIR_THE_WELL");
     EXPECT_FALSE(subject->IsOperable());
 
@@ -222,7 +226,8 @@ TEST_F(IndirectSubject, CompletionFreesThePathAndPostsTwentySevenThenTwoHundredT
     const int row = cPathFinder::RowOf(400);
     ASSERT_EQ(gPathFinder->Record(column, row, 0).obstacleId, subject->id);
     ASSERT_NE(subject->effects[0], nullptr);
-    EXPECT_EQ(subject->effects[0]->GetState(), 3) << "playing since the level loaded";
+    EXPECT_EQ(subject->effects[0]->GetState(), FxManager::PyroState::Playing)
+        << "playing since the level loaded";
 
     ASSERT_TRUE(subject->QueueIndirectOperation(person->id));
     queue.Update(); // the given person is sent to the subject
@@ -230,19 +235,22 @@ TEST_F(IndirectSubject, CompletionFreesThePathAndPostsTwentySevenThenTwoHundredT
     EXPECT_EQ(subject->operation.workers.At(0), person->id);
     EXPECT_EQ(queue.Count(), 0);
     person->ResetAction(); // arrived
-    EXPECT_NE(subject->effects[0]->GetState(), 3) << "the effect stops when the worker arrives";
+    EXPECT_NE(subject->effects[0]->GetState(), FxManager::PyroState::Playing)
+        << "the effect stops when the worker arrives";
     ASSERT_EQ(subject->operation.state, Game::OperationState::Arrived);
 
     // Until the update that completes: the cells stay blocked and nothing is posted; in it,
     // the cells are freed and 27 comes before 210.
     int ms = 0;
-    while (Posted({27, 210}).empty() && ms < 10000) {
+    while (Posted({GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}).empty() &&
+           ms < 10000) {
         EXPECT_EQ(gPathFinder->Record(column, row, 0).obstacleId, subject->id);
         EXPECT_FALSE(subject->closed);
         gMap->Update(25);
         ms += 25;
     }
-    EXPECT_EQ(Posted({27, 210}), (std::vector<int>{27, 210}));
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}),
+              (std::vector<int>{27, 210}));
     EXPECT_EQ(gPathFinder->Record(column, row, 0).obstacleId, -1);
     EXPECT_FALSE(subject->HasFlag(Map::OBJECT_OBSTACLE));
     EXPECT_TRUE(subject->closed);
@@ -260,7 +268,8 @@ TEST_F(IndirectSubject, CompletionFreesThePathAndPostsTwentySevenThenTwoHundredT
 
     for (int i = 0; i < 10; ++i)
         gMap->Update(25);
-    EXPECT_EQ(Posted({27, 210}).size(), 2u) << "once";
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}).size(), 2u)
+        << "once";
     EXPECT_EQ(subject->done, 1);
     EXPECT_FALSE(subject->IsRemoved()) << "the class decides what follows";
 }

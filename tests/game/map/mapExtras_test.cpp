@@ -80,7 +80,7 @@ TEST_F(MapExtras, SpawnedEffectsTakeCountedIdsAndGoAfterTheirLifetime)
     EXPECT_EQ(first->y, 340.0f);
     EXPECT_EQ(first->lifetime, 3000);
     EXPECT_EQ(gMap->FindById(first->id), first);
-    for (int type : {86, 88}) {
+    for (int type : {GameEvent::FeatherPicked, GameEvent::BerriesPicked}) {
         EXPECT_TRUE(Subscribed(type, first)) << type;
         EXPECT_TRUE(Subscribed(type, second)) << type;
     }

@@ -176,8 +176,8 @@ TEST_F(MapObjects, AnObjectRemovedAfterItsTurnFreesItsCellsAndTakesItsChildren)
 TEST_F(MapObjects, DeletedObjectsLeaveTheRegistry)
 {
     ProbeObject* object = Add("gone", 1);
-    registry.Subscribe(27, object);
-    registry.Subscribe(83, object);
+    registry.Subscribe(GameEvent::ObjectCompleted, object);
+    registry.Subscribe(GameEvent::ObjectGathered, object);
     object->Remove();
     gMap->Update(25);
     EXPECT_FALSE(Subscribed(27, object));
@@ -267,7 +267,8 @@ TEST_F(MapObjects, DestroyStopsTheFireworksAtOnce)
     FxManager::gFireWorks->Start();
     ASSERT_TRUE(FxManager::gFireWorks->IsRunning());
     cMap::Destroy();
-    EXPECT_EQ(FxManager::gFireWorks->GetState(), 0) << "idle, not stopping";
+    EXPECT_EQ(FxManager::gFireWorks->GetState(), FxManager::FireWorksState::Idle)
+        << "idle, not stopping";
     delete FxManager::gFireWorks;
     FxManager::gFireWorks = nullptr;
 }

@@ -77,7 +77,8 @@ protected:
     {
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         gEventRegistry = &registry;
-        for (int type : {24, 25, 35, 50})
+        for (int type : {GameEvent::ObjectJoinedMap, GameEvent::ObjectRemoved,
+                         GameEvent::FogAreaOpens, GameEvent::ObjectReachableAgain})
             registry.Subscribe(type, &recorder);
         cMap::Create();
     }

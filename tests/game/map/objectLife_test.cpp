@@ -34,7 +34,7 @@ TEST_F(ObjectLife, ARemoveBlockEventFadesTheObjectOutAndRemovesIt)
     object.fogAreaRadius = 90;
     object.fogAreaRadius2 = 45;
     object.OnLevelLoaded();
-    for (int type : {108, 27, 83})
+    for (int type : {GameEvent::DrivenAway, GameEvent::ObjectCompleted, GameEvent::ObjectGathered})
         EXPECT_TRUE(Subscribed(type, &object)) << type;
     recorder.events.clear();
 
@@ -103,7 +103,7 @@ TEST_F(ObjectLife, AnObjectWithoutRemoveBlockNamesSubscribesNothingAndFindsItsPa
     child.parentTag = barn.nameId;
     child.OnLevelLoaded();
     EXPECT_EQ(child.parentId, 3);
-    for (int type : {108, 27, 83})
+    for (int type : {GameEvent::DrivenAway, GameEvent::ObjectCompleted, GameEvent::ObjectGathered})
         EXPECT_FALSE(Subscribed(type, &child));
 
     cObject& orphan = *Add("orphan", 5);

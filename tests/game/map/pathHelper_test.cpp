@@ -106,7 +106,7 @@ TEST_F(PathHelper, TheFlareShuttlesUntilTheArrowIsClicked)
 
     Post(GameEvent::ObjectCompleted, "Gate");
     EXPECT_TRUE(helper->active);
-    EXPECT_EQ(helper->flare->GetState(), 3);
+    EXPECT_EQ(helper->flare->GetState(), FxManager::PyroState::Playing);
     // Paths run between cell centres: within a cell of the points.
     EXPECT_NEAR(helper->flare->GetPosition().x, 100.0f, 10.0f);
     EXPECT_FLOAT_EQ(helper->follower.speed, cPathHelper::kFlareSpeed);
@@ -124,7 +124,7 @@ TEST_F(PathHelper, TheFlareShuttlesUntilTheArrowIsClicked)
     EXPECT_TRUE(helper->active);
     Post(GameEvent::SubjectClicked, "Arrow");
     EXPECT_FALSE(helper->active);
-    EXPECT_NE(helper->flare->GetState(), 3);
+    EXPECT_NE(helper->flare->GetState(), FxManager::PyroState::Playing);
     const std::vector<float> still = Run(helper, 8);
     EXPECT_TRUE(std::all_of(still.begin(), still.end(), [&](float x) { return x == xs.back(); }));
 }
@@ -164,7 +164,8 @@ TEST_F(PathHelper, RegistersItsFourEventsInOrder)
     cPathHelper* helper = Helper("Gate", "Arrow");
     Game::cEventRegistry own;
     helper->RegisterInLists(&own);
-    for (int type : {111, 108, 83, 27})
+    for (int type : {GameEvent::SubjectClicked, GameEvent::DrivenAway, GameEvent::ObjectGathered,
+                     GameEvent::ObjectCompleted})
         EXPECT_EQ(own.List(type)->Count(), 1) << type;
     EXPECT_EQ(own.List(GameEvent::PersonArrived)->Count(), 0);
 }

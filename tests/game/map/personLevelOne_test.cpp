@@ -32,7 +32,10 @@ protected:
         gMap->MarkObstacle(crack->id, false);
         gResourceStore = &store;
         gWorkersController = &controller;
-        for (int type : {62, 63, 70, 72, 78, 79, 80})
+        for (int type :
+             {GameEvent::PersonStartsWalk, GameEvent::PersonArrived, GameEvent::PersonLeavesHome,
+              GameEvent::WorkerCreated, GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+              GameEvent::ResourcesSpent})
             registry.Subscribe(type, &recorder);
         barn = gameFindBarn();
         ASSERT_NE(barn, nullptr);

@@ -142,7 +142,8 @@ TEST_F(PersonLinks, ARopeHoldsThePersonOnItsNearEndThenItsFarEnd)
         Step(person, [&] { return person->onRope; });
         EXPECT_EQ(person->action, c.onRope);
         EXPECT_FLOAT_EQ(person->speedScale, 0.0f);
-        EXPECT_NE(person->effects[0]->GetState(), 3) << "the running trail stops";
+        EXPECT_NE(person->effects[0]->GetState(), FxManager::PyroState::Playing)
+            << "the running trail stops";
         EXPECT_EQ(person->ropeId, rope->id);
         EXPECT_FLOAT_EQ(person->y, 350.0f) << "the near end";
         EXPECT_EQ(Step(person, [&] { return person->y != 350.0f; }), 600);

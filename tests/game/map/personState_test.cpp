@@ -23,7 +23,11 @@ protected:
     void SetUp() override
     {
         WorkTest::SetUp();
-        for (int type : {65, 68, 69, 71, 87, 89, 91, 92, 138, 198})
+        for (int type :
+             {GameEvent::CargoDelivered, GameEvent::WorkerWaitOver, GameEvent::BarnEntranceOver,
+              GameEvent::PersonCameOut, GameEvent::QuillBroughtHome, GameEvent::BerriesBroughtHome,
+              GameEvent::HeartBroughtHome, GameEvent::MushroomBroughtHome,
+              GameEvent::KeyBroughtHome, GameEvent::RosesBroughtHome})
             registry.Subscribe(type, &recorder);
         savedBase = gWorkerBaseSpeed;
         savedSpeed = gWorkerSpeed;
@@ -221,14 +225,16 @@ TEST_F(PersonStates, BagsShowTheirEffectAndAnnounceTheirArrival)
         EXPECT_EQ(person->bagKind, Map::mapNameId(c.bag));
         ASSERT_NE(person->effects[1], nullptr);
         EXPECT_STREQ(person->effects[1]->GetName(), c.effect ? c.effect : "Earlier");
-        EXPECT_EQ(person->effects[1]->GetState(), 3);
+        EXPECT_EQ(person->effects[1]->GetState(), FxManager::PyroState::Playing);
 
         person->state = PersonState::WalkingHome;
         person->action = PersonAction::MoveWithBag;
         person->target = barn->id;
         person->ResetAction();
         const std::vector<int> types = recorder.Types();
-        for (int type : {87, 89, 91, 92, 138, 198})
+        for (int type : {GameEvent::QuillBroughtHome, GameEvent::BerriesBroughtHome,
+                         GameEvent::HeartBroughtHome, GameEvent::MushroomBroughtHome,
+                         GameEvent::KeyBroughtHome, GameEvent::RosesBroughtHome})
             EXPECT_EQ(std::count(types.begin(), types.end(), type), type == c.event ? 1 : 0)
                 << type;
         if (c.event != 0) {
@@ -237,7 +243,7 @@ TEST_F(PersonStates, BagsShowTheirEffectAndAnnounceTheirArrival)
             EXPECT_EQ(e.x, 200);
             EXPECT_EQ(e.y, 340);
         }
-        EXPECT_EQ(person->effects[1]->GetState() == 3, !c.stopsEffect);
+        EXPECT_EQ(person->effects[1]->GetState() == FxManager::PyroState::Playing, !c.stopsEffect);
         EXPECT_EQ(person->bagKind, 0);
         gMap->DeleteWithChildren(person->id);
         gMap->PurgeRemoved();
@@ -346,24 +352,24 @@ TEST_F(PersonStates, TheSpeedBonusRaisesTheSpeedOnce)
     EXPECT_FLOAT_EQ(walker->speed, 0.1875f);
     EXPECT_FLOAT_EQ(ragnar->speed, 0.1875f);
     EXPECT_FLOAT_EQ(gWorkerSpeed, 0.1875f);
-    EXPECT_EQ(walker->effects[0]->GetState(), 3);
-    EXPECT_EQ(ragnar->effects[0]->GetState(), 0); // never for a Ragnar
+    EXPECT_EQ(walker->effects[0]->GetState(), FxManager::PyroState::Playing);
+    EXPECT_EQ(ragnar->effects[0]->GetState(), FxManager::PyroState::Stopped); // never for a Ragnar
 
     // A walk under the bonus keeps the trail; Ragnar's stays off.
     walker->SetAction(PersonAction::MoveWithBag);
     ragnar->SetAction(PersonAction::MoveWithBag);
-    EXPECT_EQ(walker->effects[0]->GetState(), 3);
-    EXPECT_EQ(ragnar->effects[0]->GetState(), 0);
+    EXPECT_EQ(walker->effects[0]->GetState(), FxManager::PyroState::Playing);
+    EXPECT_EQ(ragnar->effects[0]->GetState(), FxManager::PyroState::Stopped);
 
     gamePostEvent(GameEvent::BonusSpeedOver);
     EXPECT_FLOAT_EQ(walker->speed, 0.125f);
     EXPECT_FLOAT_EQ(gWorkerSpeed, 0.125f);
-    EXPECT_NE(walker->effects[0]->GetState(), 3);
+    EXPECT_NE(walker->effects[0]->GetState(), FxManager::PyroState::Playing);
 
     // Without the bonus a walking action stops the trail.
     walker->effects[0]->Start();
     walker->SetAction(PersonAction::Move);
-    EXPECT_NE(walker->effects[0]->GetState(), 3);
+    EXPECT_NE(walker->effects[0]->GetState(), FxManager::PyroState::Playing);
 }
 
 TEST_F(PersonStates, BonusFlagsFollowTheirEvents)
@@ -528,7 +534,11 @@ TEST_F(PersonStates, RegistersTheSubjectsEventsThenTheBonuses)
     gMap->AddObject(person);
     Game::cEventRegistry own;
     person->RegisterInLists(&own);
-    for (int type : {14, 63, 73, 66, 26, 152, 153, 142, 143, 150, 151}) {
+    for (int type : {GameEvent::PlayStopped, GameEvent::PersonArrived, GameEvent::PersonNoPath,
+                     GameEvent::PersonSentToObject, GameEvent::QuestAddressesSubjects,
+                     GameEvent::BonusFastOperationsOn, GameEvent::BonusFastOperationsOver,
+                     GameEvent::BonusSpeedOn, GameEvent::BonusSpeedOver,
+                     GameEvent::BonusMoreResourcesOn, GameEvent::BonusMoreResourcesOver}) {
         const gArray<Game::cObserver*>* list = own.List(type);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->Count(), 1) << type;

@@ -34,7 +34,8 @@ protected:
     {
         WorkTest::SetUp();
         SetSpeeds(0.1f, 0.1f);
-        for (int type : {62, 74, 75})
+        for (int type :
+             {GameEvent::PersonStartsWalk, GameEvent::PersonWalkedStep, GameEvent::AquamanMoved})
             registry.Subscribe(type, &recorder);
     }
     static void SetSpeeds(float base, float current)

@@ -296,8 +296,10 @@ TEST_F(PersonWalk, TheBagEffectAdvancesOnlyStandingOrWalkingWithTheBag)
         }
         person->SetAction(c.action);
         person->UpdateAnimation(25);
-        EXPECT_EQ(person->effects[0]->GetState(), 0) << c.action;
-        EXPECT_EQ(person->effects[1]->GetState(), c.bagAdvanced ? 0 : 3) << c.action;
+        EXPECT_EQ(person->effects[0]->GetState(), FxManager::PyroState::Stopped) << c.action;
+        EXPECT_EQ(person->effects[1]->GetState(),
+                  c.bagAdvanced ? FxManager::PyroState::Stopped : FxManager::PyroState::Playing)
+            << c.action;
         gMap->DeleteWithChildren(10);
         gMap->PurgeRemoved();
     }

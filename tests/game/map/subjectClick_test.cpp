@@ -38,7 +38,8 @@ protected:
     void SetUp() override
     {
         WorkTest::SetUp();
-        for (int type : {111, 112, 113, 116})
+        for (int type : {GameEvent::SubjectClicked, GameEvent::NoPathFromBarn,
+                         GameEvent::OrderUnpaid, GameEvent::WorkerKindMissing})
             registry.Subscribe(type, &recorder);
         savedMode = cProfile::Instance()->mode;
         SetMode(GameMode::Normal);

@@ -106,7 +106,9 @@ TEST_F(Subject, PersonVisibleStateHoldsTheWorkActionPlusOne)
 TEST_F(Subject, ItSubscribesToItsSevenEventsInOrder)
 {
     NotingSubject* subject = AddSubject(20, 400, 400, 100);
-    for (int type : {14, 63, 73, 66, 26, 152, 153})
+    for (int type : {GameEvent::PlayStopped, GameEvent::PersonArrived, GameEvent::PersonNoPath,
+                     GameEvent::PersonSentToObject, GameEvent::QuestAddressesSubjects,
+                     GameEvent::BonusFastOperationsOn, GameEvent::BonusFastOperationsOver})
         EXPECT_TRUE(Subscribed(type, subject)) << type;
     EXPECT_FALSE(Subscribed(27, subject)) << "no remove-block name";
 }

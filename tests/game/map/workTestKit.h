@@ -54,7 +54,10 @@ protected:
         gWorkersController = &controller;
         // An open grid: every cell walkable.
         gPathFinder->CreateGrid(cPathFinder::kMapWidth, cPathFinder::kMapHeight, nullptr);
-        for (int type : {63, 64, 70, 72, 78, 79, 80})
+        for (int type :
+             {GameEvent::PersonArrived, GameEvent::PersonSentHome, GameEvent::PersonLeavesHome,
+              GameEvent::WorkerCreated, GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+              GameEvent::ResourcesSpent})
             registry.Subscribe(type, &recorder);
         barn = new Map::cObject();
         barn->id = 1;

@@ -141,7 +141,7 @@ protected:
                                               "[Fade]\ntype=fade\nperiod=300\nstart=0\nfin=140\n");
         CreateInterface();
         gEventRegistry = &registry;
-        registry.Subscribe(197, &pauses);
+        registry.Subscribe(GameEvent::InputLock, &pauses);
         view.UIWnd::AddChild(gInterface);
     }
     void TearDown() override

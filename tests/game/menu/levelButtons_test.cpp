@@ -201,19 +201,19 @@ TEST_F(LevelButtons, ArrowsSlideThenBobOnTop)
 {
     Menu::cArrowMotion arrow;
     arrow.Show();
-    EXPECT_EQ(arrow.state, 1);
+    EXPECT_EQ(arrow.state, Menu::ArrowState::SlidingIn);
     for (int t = 0; t < 300; t += 25)
         arrow.Update(25);
-    EXPECT_EQ(arrow.state, 2);
+    EXPECT_EQ(arrow.state, Menu::ArrowState::Shown);
     EXPECT_NEAR(arrow.GetOffset(), 106.0f, 0.01f);
     for (int t = 0; t < 500; t += 25)
         arrow.Update(25);
     EXPECT_NEAR(arrow.GetOffset(), 111.0f, 0.01f) << "a quarter of the 2000 ms bob";
     arrow.Hide();
-    EXPECT_EQ(arrow.state, 3);
+    EXPECT_EQ(arrow.state, Menu::ArrowState::SlidingOut);
     for (int t = 0; t < 300; t += 25)
         arrow.Update(25);
-    EXPECT_EQ(arrow.state, 0);
+    EXPECT_EQ(arrow.state, Menu::ArrowState::Hidden);
     EXPECT_NEAR(arrow.GetOffset(), 0.0f, 0.01f);
 
     // Hidden again half-way in: back over the 150 ms run so far.
@@ -224,7 +224,7 @@ TEST_F(LevelButtons, ArrowsSlideThenBobOnTop)
     EXPECT_EQ(arrow.phase.timer.period, 150);
     for (int t = 0; t < 150; t += 25)
         arrow.Update(25);
-    EXPECT_EQ(arrow.state, 0);
+    EXPECT_EQ(arrow.state, Menu::ArrowState::Hidden);
 }
 
 } // namespace

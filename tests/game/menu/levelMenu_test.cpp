@@ -368,8 +368,10 @@ TEST_F(LevelMenu, EachArrowShowsWhileTheMapCanScrollItsWay)
         scroll->ScrollBy(c.scrollTo - scroll->m_offsetX, 0);
         ASSERT_EQ(scroll->m_offsetX, c.scrollTo);
         Step(40); // a second: the arrows slid in or out
-        EXPECT_EQ(menu->leftArrow.state, c.left ? 2 : 0);
-        EXPECT_EQ(menu->rightArrow.state, c.right ? 2 : 0);
+        EXPECT_EQ(menu->leftArrow.state,
+                  c.left ? Menu::ArrowState::Shown : Menu::ArrowState::Hidden);
+        EXPECT_EQ(menu->rightArrow.state,
+                  c.right ? Menu::ArrowState::Shown : Menu::ArrowState::Hidden);
         const int leftX = menu->FindChild("LeftArrow")->m_x;
         const int rightX = menu->FindChild("RightArrow")->m_x;
         EXPECT_EQ(leftX > -106 + 50, c.left) << "on the screen: " << leftX;

@@ -74,7 +74,7 @@ protected:
     }
     static int FireworksState()
     {
-        return FxManager::gFireWorks ? FxManager::gFireWorks->GetState() : -1;
+        return FxManager::gFireWorks ? static_cast<int>(FxManager::gFireWorks->GetState()) : -1;
     }
 };
 

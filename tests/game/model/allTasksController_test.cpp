@@ -23,7 +23,7 @@ protected:
     {
         gAllTaskCompletedController = &allTasks;
         ModelTest::SetUp(); // subscribed with the other level-wide observers
-        registry.Subscribe(66, &out);
+        registry.Subscribe(GameEvent::PersonSentToObject, &out);
         shownAtBarn = AddNamed(60, "simple", "", 100, 260, "barnWorkers");
         shownAtBarn->parentId = barn->id;
         building = new CountingBuilding();

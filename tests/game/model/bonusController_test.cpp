@@ -23,7 +23,12 @@ protected:
         iniFreeAll();
         cMap::Init(0); // the object factory, for hired Workers
         gObjectFactory->nextId = 100;
-        for (int type : {72, 78, 79, 80, 110, 139, 140, 143, 145, 148, 149, 151, 153})
+        for (int type :
+             {GameEvent::WorkerCreated, GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+              GameEvent::ResourcesSpent, GameEvent::BarnGift, GameEvent::BonusUsed,
+              GameEvent::NoBonusQuiet, GameEvent::BonusSpeedOver, GameEvent::BonusFastGenOver,
+              GameEvent::BonusTimeStopOver, GameEvent::BonusTimeStopEnding,
+              GameEvent::BonusMoreResourcesOver, GameEvent::BonusFastOperationsOver})
             registry.Subscribe(type, &heard);
         balance.caps[ResourceKind::Worker] = 10;
         // The demo balance's bonus keys.

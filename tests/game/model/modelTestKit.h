@@ -60,7 +60,11 @@ protected:
         gOperationsQueue = &queue;
         gGameModel = &model;
         gameLoadLevelStep(1, 5, GameMode::Normal); // the level set-up's subscriptions
-        for (int type : {1, 6, 13, 14, 15, 16, 17, 20, 69, 76, 81, 121})
+        for (int type :
+             {GameEvent::LevelModelStarted, GameEvent::AllTasksCompleted, GameEvent::LevelLost,
+              GameEvent::PlayStopped, GameEvent::GameMinute, GameEvent::LevelFinished,
+              GameEvent::FirstWorkerFree, GameEvent::ShowQuestDialog, GameEvent::BarnEntranceOver,
+              GameEvent::LevelTimerStarted, GameEvent::ShowResourceSource, GameEvent::Score3000})
             registry.Subscribe(type, &out);
     }
     void TearDown() override

@@ -25,9 +25,11 @@ protected:
     void SetUp() override
     {
         WorkTest::SetUp();
-        for (int type : {65, 66, 71, 73})
+        for (int type : {GameEvent::CargoDelivered, GameEvent::PersonSentToObject,
+                         GameEvent::PersonCameOut, GameEvent::PersonNoPath})
             registry.Subscribe(type, &recorder);
-        for (int type : {56, 63, 69})
+        for (int type :
+             {GameEvent::Unposted56, GameEvent::PersonArrived, GameEvent::BarnEntranceOver})
             registry.Subscribe(type, &controller);
         Random::Init(1234);
     }

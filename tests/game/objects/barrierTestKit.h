@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         ObstacleTest::SetUp();
-        for (int type : {201})
+        for (int type : {GameEvent::DoorOpened})
             registry.Subscribe(type, &recorder);
         work.Write("data/obstacles/sounds.ini",
                    "[CantDoOperation]\nsound0=Refuse\n[barricade]\nsound0=BarricadeWork\n"

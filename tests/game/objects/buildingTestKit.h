@@ -19,7 +19,11 @@ protected:
     void SetUp() override
     {
         WorkTest::SetUp();
-        for (int type : {27, 29, 30, 31, 33, 51, 71, 95, 112, 114, 234, 249})
+        for (int type :
+             {GameEvent::ObjectCompleted, GameEvent::UpgradeOrdered, GameEvent::BuildingUpgraded,
+              GameEvent::BuildingBuilt, GameEvent::BuildingBroke, GameEvent::TimedWorkStarted,
+              GameEvent::PersonCameOut, GameEvent::WarehouseLevel, GameEvent::NoPathFromBarn,
+              GameEvent::UpgradeUnpaid, GameEvent::Dragon26Step, GameEvent::WaitingBuildingBuilt})
             registry.Subscribe(type, &recorder);
         work.Write("data/translation.ini", "#NAME_HUT=Hut\n");
         work.Write("data/buildings/sounds.ini",

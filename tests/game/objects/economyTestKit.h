@@ -35,7 +35,12 @@ protected:
     void SetUp() override
     {
         WorkTest::SetUp();
-        for (int type : {27, 51, 83, 108, 111, 112, 113, 115, 116, 129, 130, 131})
+        for (int type :
+             {GameEvent::ObjectCompleted, GameEvent::TimedWorkStarted, GameEvent::ObjectGathered,
+              GameEvent::DrivenAway, GameEvent::SubjectClicked, GameEvent::NoPathFromBarn,
+              GameEvent::OrderUnpaid, GameEvent::BonusNotNow, GameEvent::WorkerKindMissing,
+              GameEvent::WarriorAttacksBonus, GameEvent::ExorcistCastsOnBonus,
+              GameEvent::DragonBreathesFire})
             registry.Subscribe(type, &recorder);
         savedMode = cProfile::Instance()->mode;
         savedLevel = cProfile::Instance()->GetCurrentLevel();

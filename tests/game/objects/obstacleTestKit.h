@@ -16,12 +16,15 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        for (int type : {36, 39, 40, 98, 195, 209, 210, 211, 215, 240, 241})
+        for (int type : {GameEvent::TotemDarkens, GameEvent::TotemBlownUp, GameEvent::SeidActivated,
+                         GameEvent::DrumsBeat, GameEvent::WitchCasts, GameEvent::IndirectStarted,
+                         GameEvent::IndirectCompleted, GameEvent::FireTorchOut,
+                         GameEvent::IceStoneBroken, GameEvent::TrapCaught, GameEvent::TrapReleased})
             registry.Subscribe(type, &recorder);
         work.Write("data/obstacles/sounds.ini", "[CantDoOperation]\nsound0=Refuse\n");
         iniFreeAll();
         gOperationsQueue = &queue;
-        registry.Subscribe(25, &queue);
+        registry.Subscribe(GameEvent::ObjectRemoved, &queue);
     }
     void TearDown() override
     {

@@ -48,7 +48,7 @@ TEST_F(GameScoresTest, ScoreTableFromTheDemoFile)
 TEST_F(GameScoresTest, AddScoreCapsAndPostsTheThresholdEvents)
 {
     JournalObserver listener(&journal, "");
-    for (int type : {121, 122, 123})
+    for (int type : {GameEvent::Score3000, GameEvent::Score5000, GameEvent::Score10000})
         registry.Subscribe(type, &listener);
     struct Case {
         int32_t before;

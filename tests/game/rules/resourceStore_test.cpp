@@ -37,7 +37,9 @@ protected:
     void SetUp() override
     {
         RulesTest::SetUp();
-        for (int type : {78, 79, 80, 119, 120})
+        for (int type :
+             {GameEvent::ResourcesChanged, GameEvent::ResourcesAdded, GameEvent::ResourcesSpent,
+              GameEvent::AllResourcesAtCap, GameEvent::ResourceAtCap})
             registry.Subscribe(type, &listener);
         balance.caps = cResources{{30, 30, 30, 30}};
         gBalance = &balance;

@@ -28,7 +28,7 @@ protected:
         EconomyTest::SetUp();
         gObjectFactory = new cObjectFactory();
         gObjectFactory->nextId = 100;
-        for (int type : {48, 84})
+        for (int type : {GameEvent::BonusAppeared, GameEvent::BonusPlaceGave})
             registry.Subscribe(type, &recorder);
         work.Write("data/bonus/bonuses.ini", kPlaceBonusTable);
         AddAnimations({{"Sea_Water", 1000}, {"Sea_Shown", 1000}, {"Sea_Up", 1000},
@@ -48,7 +48,7 @@ protected:
         T* place = Load<T>("Place" + std::to_string(id), type, "place",
                            "x=400\ny=300\nsupport1X=7\nsupport1Y=9\n" + keys, id);
         if (std::string(type) == "bonusPlace")
-            registry.Subscribe(83, place);
+            registry.Subscribe(GameEvent::ObjectGathered, place);
         return place;
     }
     FakeParticles particles;
@@ -94,7 +94,7 @@ TEST_F(BonusPlaceTest, APlaceWaitsItsPeriodAfterATakeShowingTheGrowth)
     EXPECT_EQ(first->y, 300);
     EXPECT_EQ(first->GetSupportOffset(1).x, 7) << "the place's support points";
     EXPECT_EQ(first->GetSupportOffset(1).y, 9);
-    EXPECT_TRUE(Posted({48}).empty()) << "no announcement at load";
+    EXPECT_TRUE(Posted({GameEvent::BonusAppeared}).empty()) << "no announcement at load";
     EXPECT_TRUE(Effects("BonusRespawn").empty());
 
     // Effects without particles would end at their first step: these loop until stopped.
@@ -122,7 +122,8 @@ TEST_F(BonusPlaceTest, APlaceWaitsItsPeriodAfterATakeShowingTheGrowth)
     Map::cBonus* next = Spawned(place);
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next->id, firstId);
-    EXPECT_EQ(Posted({48, 84}), (std::vector<int>{84, 48}));
+    EXPECT_EQ(Posted({GameEvent::BonusAppeared, GameEvent::BonusPlaceGave}),
+              (std::vector<int>{84, 48}));
     EXPECT_EQ(Last(48)->x, 400);
     EXPECT_EQ(Last(48)->y, 300);
     ASSERT_EQ(Effects("BonusRespawn").size(), 1u);
@@ -164,7 +165,7 @@ TEST_F(BonusPlaceTest, TheRespawnBonusFillsEveryEmptyPlaceAtOnce)
     gamePostEvent(GameEvent::BonusRespawn);
     EXPECT_NE(empty->spawnedId, -1) << "spawned at once";
     EXPECT_EQ(Spawned(full), out) << "a place with its bonus out spawns nothing";
-    EXPECT_EQ(Posted({48}), (std::vector<int>{48}));
+    EXPECT_EQ(Posted({GameEvent::BonusAppeared}), (std::vector<int>{48}));
     EXPECT_TRUE(empty->waitTimer.IsStopped());
     EXPECT_TRUE(full->waitTimer.IsStopped());
 }
@@ -197,7 +198,7 @@ TEST_F(BonusPlaceTest, ABonusThatLeavesWithoutATakeRestartsTheWait)
         Play([] { return false; }, 25);
         EXPECT_EQ(place->spawnedId, -1);
         EXPECT_FALSE(place->waitTimer.IsStopped()) << "waiting again";
-        EXPECT_TRUE(Posted({84}).empty()) << "no event 84 without a take";
+        EXPECT_TRUE(Posted({GameEvent::BonusPlaceGave}).empty()) << "no event 84 without a take";
         Play([&] { return place->spawnedId != -1; }, 6000);
         EXPECT_NE(Spawned(place), nullptr) << "a new bonus after the period";
     }

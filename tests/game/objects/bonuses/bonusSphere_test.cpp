@@ -26,7 +26,8 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        for (int type : {137, 199, 221})
+        for (int type :
+             {GameEvent::FoundEmpty, GameEvent::IceStatueBroken, GameEvent::RespawnBonusUsed})
             registry.Subscribe(type, &recorder);
         balance.bonusMaxTime = 60000;
         savedBalance = gBalance;
@@ -100,7 +101,7 @@ TEST_F(BonusSphereTest, AUseFillsTheChargeAndTheSphereRegrows)
     EXPECT_EQ(ms, 1000);
     EXPECT_EQ(sphere->sphereState, Map::SphereState::Ready);
     EXPECT_NE(sphere->GetOperationStatus(), 4);
-    EXPECT_EQ(Posted({221}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::RespawnBonusUsed}).size(), 1u);
 }
 
 TEST_F(BonusSphereTest, ThePrizeDrawOfTheSecondStatue)
@@ -143,7 +144,7 @@ TEST_F(BonusSphereTest, ThreeStatuesBrokenInTurnGiveOnePrize)
             EXPECT_EQ(statues[i]->currentAnim, statues[i]->hasPrize ? 1 : 2);
             ClearWorkers();
         }
-        EXPECT_EQ(Posted({137, 199}), c.events);
+        EXPECT_EQ(Posted({GameEvent::FoundEmpty, GameEvent::IceStatueBroken}), c.events);
         const Game::cEvent* started = Last(51);
         ASSERT_NE(started, nullptr);
         EXPECT_EQ(started->param0, 800) << "the break's own time";

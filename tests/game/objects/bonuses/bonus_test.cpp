@@ -243,7 +243,7 @@ TEST_F(BonusTest, TheTakeEffectFollowsTheTakeTime)
             EXPECT_FALSE(sound.IsStopped()) << "sound 0 plays for the take";
             EXPECT_EQ(sound.period, c.takeMs);
         } else {
-            EXPECT_TRUE(Posted({51}).empty());
+            EXPECT_TRUE(Posted({GameEvent::TimedWorkStarted}).empty());
             EXPECT_TRUE(bag->core.soundSet.entries[0].actionTimer.IsStopped());
         }
     }
@@ -368,7 +368,7 @@ TEST_F(BonusTest, ATripleBonusGivesThreeTakes)
         RunUntil([&] { return triple->operation.state == Game::OperationState::Finished; }, 2000);
         gMap->Update(25);
         slots.push_back(triple->currentAnim);
-        EXPECT_EQ(Posted({83}).size(), take == 2 ? 1u : 0u);
+        EXPECT_EQ(Posted({GameEvent::ObjectGathered}).size(), take == 2 ? 1u : 0u);
         EXPECT_EQ(triple->closed, take == 2);
     }
     EXPECT_EQ(slots, (std::vector<int>{1, 0, 0}));

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        for (int type : {25, 251})
+        for (int type : {GameEvent::ObjectRemoved, GameEvent::CollectionItemFound})
             registry.Subscribe(type, &recorder);
         AddAnimations({{"Catapult_Throw", 800}});
     }
@@ -103,7 +103,7 @@ TEST_F(CatapultTest, ABombTakesASecondAndTheCatapultGoesTwoSecondsLater)
     EXPECT_EQ(mapSoundCount("SetupBomb"), 1);
     ASSERT_EQ(Effects("Explosion_Smoke").size(), 1u);
 
-    int ms = Play([&] { return !Posted({108}).empty(); }, 5000);
+    int ms = Play([&] { return !Posted({GameEvent::DrivenAway}).empty(); }, 5000);
     EXPECT_NEAR(ms, 1000, 50) << "the bomb's time";
     EXPECT_FALSE(catapult->HasFlag(Map::OBJECT_OBSTACLE)) << "the cells freed at the take";
     EXPECT_FALSE(gPathFinder->Record(cPathFinder::ColumnOf(100), cPathFinder::RowOf(500), 0)

@@ -24,7 +24,7 @@ protected:
         work.Write("data/obstacles/sounds.ini",
                    "[CantDoOperation]\nsound0=Refuse\n[Fire]\nsound0=Splash\n");
         iniFreeAll();
-        for (int type : {65, 198})
+        for (int type : {GameEvent::CargoDelivered, GameEvent::RosesBroughtHome})
             registry.Subscribe(type, &recorder);
     }
     // The well at (200, 400), repaired unless told otherwise.
@@ -114,7 +114,7 @@ TEST_F(FireTest, WithoutAWellEveryFireIsClosed)
     EXPECT_EQ(fire->currentAnim, 0);
     ASSERT_NE(fire->effects[0], nullptr);
     EXPECT_STREQ(fire->effects[0]->GetName(), "MapFire");
-    EXPECT_EQ(fire->effects[0]->GetState(), 3);
+    EXPECT_EQ(fire->effects[0]->GetState(), FxManager::PyroState::Playing);
     EXPECT_STREQ(fire->soundSet.Entry(0).name.c_str(), "Splash");
     EXPECT_TRUE(Subscribed(98, fire));
     EXPECT_EQ(fire->workerKindId, 0) << "the subject's step is not run";

@@ -134,7 +134,8 @@ TEST_F(SeidStoneTest, WorkersActivateASeid)
     EXPECT_EQ(ms, 2000);
     EXPECT_TRUE(seid->closed);
     EXPECT_EQ(seid->currentAnim, 1);
-    EXPECT_EQ(Posted({27, 40}), (std::vector<int>{27, 40}));
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::SeidActivated}),
+              (std::vector<int>{27, 40}));
     EXPECT_EQ(Last(27)->objectId, -1);
     EXPECT_EQ(Last(27)->param0, 1);
     EXPECT_EQ(Last(40)->x, 400);
@@ -179,7 +180,7 @@ TEST_F(SeidStoneTest, AStoneFadesOverItsRemovalAndFreesTheSpring)
         const bool evil = std::strcmp(c.subType, "evilstone") == 0;
         ASSERT_EQ(stone->effects[1] != nullptr, evil);
         if (evil) {
-            EXPECT_EQ(stone->effects[1]->GetState(), 3);
+            EXPECT_EQ(stone->effects[1]->GetState(), FxManager::PyroState::Playing);
         }
 
         OrderAndArrive(stone, worker);
@@ -288,7 +289,7 @@ TEST_F(SeidStoneTest, AStoneManWakes580MsAfterTheArrival)
     EXPECT_EQ(ms, 600);
     EXPECT_EQ(man->operation.state, Game::OperationState::Working) << "the work goes on";
     EXPECT_TRUE(man->closed);
-    EXPECT_EQ(Posted({27}), (std::vector<int>{27}));
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted}), (std::vector<int>{27}));
     EXPECT_EQ(Last(27)->objectId, -1);
     EXPECT_EQ(Last(27)->param0, 1);
     EXPECT_EQ(man->currentAnim, 0);

@@ -55,7 +55,7 @@ TEST_F(TotemTest, KeysAndTheFirstIdlePeriod)
     ASSERT_NE(totem->effects[0], nullptr);
     ASSERT_NE(totem->effects[1], nullptr);
     EXPECT_STREQ(totem->effects[1]->GetName(), "TotemDark2");
-    EXPECT_EQ(totem->effects[0]->GetState(), 3);
+    EXPECT_EQ(totem->effects[0]->GetState(), FxManager::PyroState::Playing);
     EXPECT_STREQ(totem->soundSet.Entry(0).name.c_str(), "TotemHit");
     EXPECT_TRUE(Subscribed(195, totem));
     EXPECT_EQ(totem->GetOperationStatus(), 0);
@@ -123,7 +123,8 @@ TEST_F(TotemTest, TheBlastFollowsTheArrivalBy580Ms)
         EXPECT_FALSE(totem->anims[1].flags & Core::ANIM_REVERSE);
         EXPECT_FALSE(totem->anims[1].flags & Core::ANIM_LOOP);
         EXPECT_TRUE(totem->anims[1].flags & Core::ANIM_STICK_ON_END);
-        EXPECT_EQ(Posted({27, 39}), (std::vector<int>{27, 39}));
+        EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::TotemBlownUp}),
+                  (std::vector<int>{27, 39}));
         const Game::cEvent* done = Last(27);
         EXPECT_EQ(done->objectId, -1);
         EXPECT_EQ(done->nameId, totem->nameId);
@@ -150,7 +151,9 @@ TEST_F(TotemTest, TheBlastFollowsTheArrivalBy580Ms)
         EXPECT_TRUE(totem->anims[1].timer.IsStopped());
         EXPECT_EQ(totem->anims[1].GetTime(), 799);
         Play([&] { return totem->operation.state == Game::OperationState::Idle; });
-        EXPECT_EQ(Posted({27, 39}), (std::vector<int>{27, 39})) << "nothing more at the work's end";
+        EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::TotemBlownUp}),
+                  (std::vector<int>{27, 39}))
+            << "nothing more at the work's end";
     }
 }
 
@@ -186,7 +189,8 @@ TEST_F(TotemTest, ADormantTotemRisesOnTheWitchsCast)
     EXPECT_EQ(ms, 800) << "slot 0 once the reversed rising ends";
     OrderAndArrive(totem, worker);
     Play([&] { return totem->totemState == 2; });
-    EXPECT_EQ(Posted({27, 39}), (std::vector<int>{27, 39}));
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::TotemBlownUp}),
+              (std::vector<int>{27, 39}));
 }
 
 TEST_F(TotemTest, LinkedWellsKeepATotemFromBeingOrdered)

@@ -79,7 +79,8 @@ TEST_F(TrapTest, KeysAndEffectsOfATrap)
         ASSERT_NE(trap->effects[1], nullptr);
         EXPECT_STREQ(trap->effects[0]->GetName(), "WaterGrass");
         EXPECT_STREQ(trap->effects[1]->GetName(), "BubblesCatcher");
-        EXPECT_EQ(trap->effects[0]->GetState(), 0) << "started only by a catch";
+        EXPECT_EQ(trap->effects[0]->GetState(), FxManager::PyroState::Stopped)
+            << "started only by a catch";
     }
 }
 
@@ -134,8 +135,8 @@ TEST_F(TrapTest, OneDrawOfTheGameStreamDecidesTheCatch)
         EXPECT_EQ(caught[0].typeId, trap->typeId);
         EXPECT_EQ(caught[0].subTypeId, trap->subTypeId);
         EXPECT_EQ(caught[0].x, 300);
-        EXPECT_EQ(trap->effects[0]->GetState(), 3);
-        EXPECT_EQ(trap->effects[1]->GetState(), 3);
+        EXPECT_EQ(trap->effects[0]->GetState(), FxManager::PyroState::Playing);
+        EXPECT_EQ(trap->effects[1]->GetState(), FxManager::PyroState::Playing);
         EXPECT_EQ(mapSoundCount("WorkerCatched"), 1);
     }
 }

@@ -68,7 +68,8 @@ TEST_F(WindHoleTest, KeysEffectAndEvents)
     EXPECT_STREQ(hole->effectName.c_str(), "Wind");
     ASSERT_NE(hole->effects[0], nullptr);
     EXPECT_STREQ(hole->effects[0]->GetName(), "Wind");
-    EXPECT_EQ(hole->effects[0]->GetState(), 3) << "blowing from the load";
+    EXPECT_EQ(hole->effects[0]->GetState(), FxManager::PyroState::Playing)
+        << "blowing from the load";
     EXPECT_EQ(hole->currentAnim, 0);
     EXPECT_TRUE(Subscribed(195, hole));
     EXPECT_TRUE(Subscribed(63, hole));
@@ -111,8 +112,9 @@ TEST_F(WindHoleTest, WorkersCloseTheHole)
     EXPECT_TRUE(hole->closed);
     EXPECT_EQ(hole->currentAnim, 1);
     EXPECT_TRUE(hole->effects[0]->IsStopped(false));
-    EXPECT_EQ(Posted({25, 27}), (std::vector<int>{25, 27}));
-    for (int type : {25, 27}) {
+    EXPECT_EQ(Posted({GameEvent::ObjectRemoved, GameEvent::ObjectCompleted}),
+              (std::vector<int>{25, 27}));
+    for (int type : {GameEvent::ObjectRemoved, GameEvent::ObjectCompleted}) {
         const Game::cEvent* e = Last(type);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->objectId, -1) << type;

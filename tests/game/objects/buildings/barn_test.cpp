@@ -41,7 +41,8 @@ protected:
     {
         std::vector<int> types;
         for (size_t i = mark; i < recorder.events.size(); ++i)
-            for (int type : {78, 79, 72, 30})
+            for (int type : {GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+                             GameEvent::WorkerCreated, GameEvent::BuildingUpgraded})
                 if (recorder.events[i].type == type)
                     types.push_back(type);
         return types;

@@ -61,10 +61,10 @@ TEST_F(FoodBush, GatherRegrowGrowIn)
         EXPECT_EQ(bush->GetOperationStatus(), 4);
         EXPECT_FALSE(bush->IsOperable());
 
-        const size_t gathered = Posted({83}).size();
+        const size_t gathered = Posted({GameEvent::ObjectGathered}).size();
         Step(bush, [&] { return bush->stage != Stage::Gathering; });
         EXPECT_EQ(bush->stage, Stage::Regrowing);
-        ASSERT_EQ(Posted({83}).size(), gathered + 1);
+        ASSERT_EQ(Posted({GameEvent::ObjectGathered}).size(), gathered + 1);
         const Game::cEvent* event = Last(83);
         EXPECT_EQ(event->resourceKind, ResourceKind::Food);
         EXPECT_EQ(event->amount, 5);
@@ -81,7 +81,8 @@ TEST_F(FoodBush, GatherRegrowGrowIn)
         const int growMs = Step(bush, [&] { return bush->stage != Stage::GrowingIn; });
         EXPECT_EQ(growMs, 200);
         EXPECT_EQ(bush->stage, Stage::Ripe);
-        EXPECT_EQ(Posted({83}).size(), gathered + 1) << "one event per gather";
+        EXPECT_EQ(Posted({GameEvent::ObjectGathered}).size(), gathered + 1)
+            << "one event per gather";
     }
 }
 
@@ -90,7 +91,7 @@ TEST_F(FoodBush, OrdersOnlyWhenRipeAndPaid)
     cFoodBush* bush = LoadBush("growingPeriod=8000\nPerson_Get_Resource_Time_Food=2\n");
     store.amounts = Game::cResources{{0, 1, 0, 0}};
     EXPECT_FALSE(bush->OnClick(true)) << "the gather's Food is short";
-    EXPECT_EQ(Posted({113}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::OrderUnpaid}).size(), 1u);
     Game::cResources gain;
     Game::cResources cost;
     EXPECT_FALSE(bush->GetOperationCost(&gain, &cost, nullptr));

@@ -36,7 +36,7 @@ TEST_F(FountainTest, RepairFadesInSevenStepsThenTheWaterRuns)
     Map::cFountain* fountain = LoadFountain(700);
     ASSERT_NE(fountain->effects[0], nullptr);
     EXPECT_STREQ(fountain->effects[0]->GetName(), "Fountain");
-    EXPECT_EQ(fountain->effects[0]->GetState(), 0) << "made stopped";
+    EXPECT_EQ(fountain->effects[0]->GetState(), FxManager::PyroState::Stopped) << "made stopped";
     EXPECT_EQ(fountain->soundSet.Entry(0).name.c_str(), std::string("FountainRepair"));
     store.amounts[ResourceKind::Gold] = 4;
 
@@ -72,8 +72,9 @@ TEST_F(FountainTest, RepairFadesInSevenStepsThenTheWaterRuns)
 
     Play([&] { return fountain->stage == 2; }, 100);
     EXPECT_EQ(fountain->stage, 2);
-    EXPECT_EQ(fountain->effects[0]->GetState(), 3) << "the water plays";
-    EXPECT_EQ(Posted({27, 35}), (std::vector<int>{27, 35}));
+    EXPECT_EQ(fountain->effects[0]->GetState(), FxManager::PyroState::Playing) << "the water plays";
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::FogAreaOpens}),
+              (std::vector<int>{27, 35}));
     const Game::cEvent* done = Last(27);
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->objectId, fountain->id);

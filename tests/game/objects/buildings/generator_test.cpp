@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         BuildingTest::SetUp();
-        for (int type : {42, 77})
+        for (int type : {GameEvent::ProductionDelivered, GameEvent::ProductionChanged})
             registry.Subscribe(type, &recorder);
         savedLevel = cProfile::Instance()->GetCurrentLevel();
     }
@@ -105,7 +105,7 @@ TEST_F(Generator, FastGenDoublesWhileItRunsAndItsEffectPlaysOut)
 {
     cBuildingGenerator* generator = LoadGenerator("upgradeLevel=1\nupgradeLevelMax=1\n");
     ASSERT_NE(generator->bonusEffect, nullptr);
-    EXPECT_EQ(generator->bonusEffect->GetState(), 0);
+    EXPECT_EQ(generator->bonusEffect->GetState(), FxManager::PyroState::Stopped);
     const std::vector<std::pair<int, int32_t>> steps = {{0, 5}, {144, 10}, {145, 5}};
     for (const auto& [bonusEvent, expected] : steps) {
         SCOPED_TRACE(bonusEvent);
@@ -116,10 +116,12 @@ TEST_F(Generator, FastGenDoublesWhileItRunsAndItsEffectPlaysOut)
         EXPECT_EQ(store.amounts[ResourceKind::Food], expected);
         EXPECT_EQ(Events(42).back().amount, expected);
         if (bonusEvent == 144) {
-            EXPECT_EQ(generator->bonusEffect->GetState(), 3) << "playing";
+            EXPECT_EQ(generator->bonusEffect->GetState(), FxManager::PyroState::Playing)
+                << "playing";
         }
         if (bonusEvent == 145) {
-            EXPECT_EQ(generator->bonusEffect->GetState(), 2) << "stopping softly";
+            EXPECT_EQ(generator->bonusEffect->GetState(), FxManager::PyroState::Stopping)
+                << "stopping softly";
         }
     }
 }
@@ -371,9 +373,11 @@ TEST_F(Generator, OreGeneratorSmokesOrBubblesByLevelAndStopsAtWork)
         id += 20;
         ASSERT_NE(generator->effects[1], nullptr);
         EXPECT_STREQ(generator->effects[1]->GetName(), effect);
-        EXPECT_EQ(generator->effects[1]->GetState(), 3) << "started standing built";
+        EXPECT_EQ(generator->effects[1]->GetState(), FxManager::PyroState::Playing)
+            << "started standing built";
         generator->SetState(BS::Upgrading, false);
-        EXPECT_NE(generator->effects[1]->GetState(), 3) << "stopped at work";
+        EXPECT_NE(generator->effects[1]->GetState(), FxManager::PyroState::Playing)
+            << "stopped at work";
     }
 }
 

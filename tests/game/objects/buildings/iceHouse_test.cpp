@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
     {
         EconomyTest::SetUp();
         gOperationsQueue = &queue;
-        for (int type : {209, 210})
+        for (int type : {GameEvent::IndirectStarted, GameEvent::IndirectCompleted})
             registry.Subscribe(type, &recorder);
         work.Write("data/obstacles/sounds.ini",
                    "[CantDoOperation]\nsound0=Refuse\n[icehouse]\nsound0=IceCrack\n"
@@ -47,7 +48,7 @@ protected:
         gMap->Sort(); // its obstacle marked
         return house;
     }
-    Map::cFireBrother* AddFireBrother(int state)
+    Map::cFireBrother* AddFireBrother(Map::FireBrotherState state)
     {
         auto* brother = new Map::cFireBrother();
         brother->id = 30;
@@ -71,7 +72,8 @@ protected:
     {
         std::vector<int> types;
         for (size_t i = mark; i < recorder.events.size(); ++i)
-            for (int type : {27, 51, 209, 210})
+            for (int type : {GameEvent::ObjectCompleted, GameEvent::TimedWorkStarted,
+                             GameEvent::IndirectStarted, GameEvent::IndirectCompleted})
                 if (recorder.events[i].type == type)
                     types.push_back(type);
         return types;
@@ -83,7 +85,7 @@ protected:
 TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
 {
     ClearLevelAndWorker("Worker", 450, 400);
-    Map::cFireBrother* brother = AddFireBrother(1);
+    Map::cFireBrother* brother = AddFireBrother(Map::FireBrotherState::Ready);
     Map::cIceHouse* house = LoadHouse();
     house->operationTable.speedFactor = 2.0f; // the times are halved
     store.amounts = Game::cResources{{0, 5, 2, 0}};
@@ -211,20 +213,21 @@ TEST_F(IceHouseTest, AFrozenHouseTurnsOrdersAwayUnlessTheThawIsPaidAndTheFireBro
     struct Case {
         const char* name;
         int ore;
-        int brotherState; // -1: no fire brother
+        std::optional<Map::FireBrotherState> brotherState; // none: no fire brother
         bool operable;
         const char* hint;
     };
     const Case cases[] = {
-        {"the thaw not payable", 1, 1, true, nullptr},
-        {"the fire brother unable", 2, 0, false, "#NO_PATH_TO_FIRE_BROTHER"},
-        {"no fire brother", 2, -1, false, "#NO_PATH_TO_FIRE_BROTHER"},
+        {"the thaw not payable", 1, Map::FireBrotherState::Ready, true, nullptr},
+        {"the fire brother unable", 2, Map::FireBrotherState::WaitingForDialog, false,
+         "#NO_PATH_TO_FIRE_BROTHER"},
+        {"no fire brother", 2, std::nullopt, false, "#NO_PATH_TO_FIRE_BROTHER"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearLevelAndWorker("Worker", 450, 400);
         recorder.events.clear();
-        Map::cFireBrother* brother = c.brotherState >= 0 ? AddFireBrother(c.brotherState) : nullptr;
+        Map::cFireBrother* brother = c.brotherState ? AddFireBrother(*c.brotherState) : nullptr;
         Map::cIceHouse* house = LoadHouse();
         store.amounts = Game::cResources{{0, 0, c.ore, 0}};
         EXPECT_EQ(house->TryStartOperation(true), 2);
@@ -248,7 +251,7 @@ TEST_F(IceHouseTest, AFrozenHouseTurnsOrdersAwayUnlessTheThawIsPaidAndTheFireBro
 TEST_F(IceHouseTest, KeysHintsAndTheEmptyEffect)
 {
     ClearLevelAndWorker();
-    AddFireBrother(1);
+    AddFireBrother(Map::FireBrotherState::Ready);
     Map::cIceHouse* house = LoadHouse();
     EXPECT_STREQ(house->GetEffectName(), "");
     EXPECT_EQ(house->soundSet.Entry(1).name.c_str(), std::string("IceRepair"));

@@ -112,7 +112,7 @@ TEST_F(LevelOneData, TheBushIsGatheredAndRegrows)
 
 TEST_F(LevelOneData, TheOreMineGivesFourDigsOfFive)
 {
-    registry.Subscribe(33, &recorder);
+    registry.Subscribe(GameEvent::BuildingBroke, &recorder);
     ClearLevelAndWorker("Worker", 760, 330);
     auto* mine = dynamic_cast<Map::cBuildingMine*>(Make("OreMine1"));
     ASSERT_NE(mine, nullptr);
@@ -125,7 +125,7 @@ TEST_F(LevelOneData, TheOreMineGivesFourDigsOfFive)
         carried += worker->GetCargo().amount;
         RunUntil([&] { return mine->taken == 5 * dig; }, 3000);
         gMap->Update(25);
-        EXPECT_EQ(Posted({33}).size(), dig == 4 ? 1u : 0u);
+        EXPECT_EQ(Posted({GameEvent::BuildingBroke}).size(), dig == 4 ? 1u : 0u);
         worker->cargo = Game::cResourcePair{};
         ClearWorkers();
     }
@@ -137,14 +137,14 @@ TEST_F(LevelOneData, TheOreMineGivesFourDigsOfFive)
 
 TEST_F(LevelOneData, TheFoodGeneratorIsBuiltThenProduces)
 {
-    for (int type : {42, 77})
+    for (int type : {GameEvent::ProductionDelivered, GameEvent::ProductionChanged})
         registry.Subscribe(type, &recorder);
     ClearLevelAndWorker("Worker", 730, 590);
     auto* generator = dynamic_cast<Map::cFoodGenerator*>(Make("FoodGen1"));
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(generator->state, Map::BuildingState::NotBuilt);
     gamePostEvent(GameEvent::GameMinute);
-    EXPECT_TRUE(Posted({42}).empty()) << "nothing before it stands";
+    EXPECT_TRUE(Posted({GameEvent::ProductionDelivered}).empty()) << "nothing before it stands";
     const struct {
         const char* what;
         int32_t counter;

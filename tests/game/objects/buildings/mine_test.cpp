@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         BuildingTest::SetUp();
-        for (int type : {83, 85})
+        for (int type : {GameEvent::ObjectGathered, GameEvent::MineGave})
             registry.Subscribe(type, &recorder);
         work.Write("data/buildings/sounds.ini",
                    "[OreMine]\nsound0=Hammer\nsound1=Refuse\nsound2=Dig\n"
@@ -53,7 +53,8 @@ protected:
     {
         std::vector<int> types;
         for (size_t i = mark; i < recorder.events.size(); ++i)
-            for (int type : {33, 83, 85})
+            for (int type :
+                 {GameEvent::BuildingBroke, GameEvent::ObjectGathered, GameEvent::MineGave})
                 if (recorder.events[i].type == type)
                     types.push_back(type);
         return types;

@@ -15,7 +15,7 @@ protected:
     {
         EconomyTest::SetUp();
         gOperationsQueue = &queue;
-        registry.Subscribe(82, &recorder);
+        registry.Subscribe(GameEvent::MoneyExchanged, &recorder);
         AddAnimations({{"Merchant_Idle", 400}, {"Merchant_Count", 900}, {"Merchant_Bow", 1300}});
         savedStates[0] = Random::gGameState;
         savedStates[1] = Random::gSilentState;

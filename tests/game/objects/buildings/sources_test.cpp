@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        for (int type : {26, 88, 90, 96})
+        for (int type : {GameEvent::QuestAddressesSubjects, GameEvent::BerriesPicked,
+                         GameEvent::HeartPicked, GameEvent::KeyPartTaken})
             registry.Subscribe(type, &recorder);
         ClearLevelAndWorker("Worker", 400, 390);
     }
@@ -238,9 +239,9 @@ TEST_F(Sources, BerriesAppearOnTheBeatThenArePicked)
         EXPECT_EQ(berry->stage, Map::BerryStage::Picked);
         EXPECT_EQ(worker->bagKind, Map::mapNameId("berry"));
         EXPECT_TRUE(berry->operation.deliver);
-        const size_t picked = Posted({88}).size();
+        const size_t picked = Posted({GameEvent::BerriesPicked}).size();
         Step(berry, [&] { return berry->closed; }, 1000);
-        EXPECT_EQ(Posted({88}).size(), picked + 1);
+        EXPECT_EQ(Posted({GameEvent::BerriesPicked}).size(), picked + 1);
         EXPECT_EQ(Last(88)->objectId, berry->id);
         EXPECT_FALSE(Effects("ResourceCollecting").empty());
     }
@@ -290,7 +291,7 @@ TEST_F(Sources, SimpleRosesArePickedOnce)
     OrderAndArrive(roses, worker);
     EXPECT_EQ(worker->bagKind, Map::mapNameId("roses_bush"));
     Step(roses, [&] { return roses->closed; }, 1000);
-    ASSERT_EQ(Posted({90}).size(), 1u);
+    ASSERT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
     EXPECT_EQ(roses->currentAnim, 1);
     EXPECT_FALSE(roses->HasFlag(Map::OBJECT_CLICKABLE));
 }
@@ -329,7 +330,7 @@ TEST_F(Sources, IceRosesBreakThawAndAreOrderedAgain)
     EXPECT_EQ(worker->bagKind, Map::mapNameId("roses_bush"));
     const int pickMs = Step(roses, [&] { return roses->closed; }, 1000);
     EXPECT_LE(pickMs, 250);
-    EXPECT_EQ(Posted({90}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
     EXPECT_EQ(roses->currentAnim, 2);
     gOperationsQueue = nullptr;
 }

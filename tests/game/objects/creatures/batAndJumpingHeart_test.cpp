@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        registry.Subscribe(90, &recorder);
+        registry.Subscribe(GameEvent::HeartPicked, &recorder);
         gOperationsQueue = &queue;
         ClearLevelAndWorker();
     }
@@ -229,8 +229,8 @@ TEST_F(JumpingHeartTest, HiddenUnderTheFogThenAJumpThenCollectedAndFaded)
     ASSERT_EQ(Effects("ResourceCollecting").size(), 1u);
     EXPECT_EQ(Effects("ResourceCollecting")[0]->lifetime, 600);
 
-    Play([&] { return !Posted({90}).empty(); }, 2000);
-    ASSERT_EQ(Posted({90}).size(), 1u);
+    Play([&] { return !Posted({GameEvent::HeartPicked}).empty(); }, 2000);
+    ASSERT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
     EXPECT_EQ(Last(90)->objectId, heart->id);
     EXPECT_EQ(Last(90)->subTypeId, Map::mapNameId("JumpingHeart"));
     EXPECT_TRUE(heart->fading);

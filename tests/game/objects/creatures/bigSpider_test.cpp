@@ -19,7 +19,7 @@ protected:
         work.Write("data/obstacles/sounds.ini",
                    "[CantDoOperation]\nsound0=Refuse\n[BigSpider]\nsound0=SpiderDie\n");
         iniFreeAll();
-        for (int type : {25, 63})
+        for (int type : {GameEvent::ObjectRemoved, GameEvent::PersonArrived})
             registry.Subscribe(type, &recorder);
     }
     // At (400, 300) with three support points below it.

@@ -31,7 +31,7 @@ protected:
                        {"W_Stagger", kWolfStaggerMs}, {"W_Sink", kWolfSinkMs},
                        {"W_Fall", kWolfFallMs},     {"W_Tame", 1200},
                        {"W_Caught", kWolfCaughtMs}});
-        for (int type : {250, 252, 254})
+        for (int type : {GameEvent::BigWolfFed, GameEvent::BigWolfStep, GameEvent::WolfCaught})
             registry.Subscribe(type, &recorder);
         worker = AddWorker(10, 300, 400, true);
         store.amounts = Game::cResources{{5, 50, 0, 0}};
@@ -68,7 +68,10 @@ protected:
         ClearWorkers();
         worker->atHome = true;
     }
-    std::vector<int> WolfEvents() const { return Posted({250, 252, 254}); }
+    std::vector<int> WolfEvents() const
+    {
+        return Posted({GameEvent::BigWolfFed, GameEvent::BigWolfStep, GameEvent::WolfCaught});
+    }
 };
 
 TEST_F(BigWolfTest, AnOrderPausesTheHungerAndACancelLetsItRunOn)

@@ -43,7 +43,7 @@ protected:
                          "\n";
         work.Write(Map::kBuildersFile, anims);
         work.Write("data/translation.ini", "#BUILDER_NEEDS_ROSES=%s: bring %d roses, %d%%\n");
-        for (int type : {157, 158})
+        for (int type : {GameEvent::MainBuilderCalls, GameEvent::BuilderWorks})
             registry.Subscribe(type, &recorder);
         store.amounts = Game::cResources{{0, 30, 0, 0}};
     }
@@ -147,7 +147,7 @@ TEST_F(BuildersTest, AllInHeWorksThenCallsTheBuildersAndIdlesForEver)
     EXPECT_TRUE(main->animTimer.IsStopped());
     EXPECT_TRUE(main->IsOperable());
     OrderAndArrive(main, worker);
-    EXPECT_EQ(main->state, Map::MAINBUILDER_STATE_WORKING);
+    EXPECT_EQ(main->state, Map::MainBuilderState::Working);
     EXPECT_EQ(main->currentAnim, Map::MAINBUILDER_SLOT_WORK);
     EXPECT_EQ(main->animTimer.period, 1200);
     EXPECT_TRUE(main->closed);
@@ -159,13 +159,13 @@ TEST_F(BuildersTest, AllInHeWorksThenCallsTheBuildersAndIdlesForEver)
     Play([&] { return !Heard(157).empty(); }, 2000);
     ASSERT_EQ(Heard(157).size(), 1u);
     EXPECT_EQ(Heard(157)[0].nameId, main->nameId);
-    EXPECT_EQ(main->state, Map::MAINBUILDER_STATE_IDLE);
+    EXPECT_EQ(main->state, Map::MainBuilderState::Idle);
     EXPECT_EQ(main->currentAnim, Map::MAINBUILDER_SLOT_IDLE);
     EXPECT_EQ(main->animTimer.period % 500, 0);
     EXPECT_LE(main->animTimer.period, 4 * 500);
-    Play([&] { return main->state == Map::MAINBUILDER_STATE_GESTURE; }, 3000);
+    Play([&] { return main->state == Map::MainBuilderState::Gesture; }, 3000);
     EXPECT_EQ(main->animTimer.period, 300);
-    Play([&] { return main->state == Map::MAINBUILDER_STATE_IDLE; }, 1000);
+    Play([&] { return main->state == Map::MainBuilderState::Idle; }, 1000);
     Play([] { return false; }, 5000);
     EXPECT_EQ(Heard(157).size(), 1u) << "one call only";
 }

@@ -129,17 +129,17 @@ TEST_F(CastleChainsDraw, TheDrumsDarkenTheScreenWhileItRains)
 {
     struct Case {
         const char* name;
-        int32_t rainPhase;
+        Map::RainPhase rainPhase;
         int elapsed; // of a 1000 ms rain timer
         uint32_t alpha; // 0: no darkening
     };
     const Case cases[] = {
-        {"idle", Map::RAIN_NONE, 0, 0},
-        {"drumming, a quarter", Map::RAIN_DRUMMING, 250, 25},
-        {"raining", Map::RAIN_FALLING, 500, 100},
-        {"at its height", Map::RAIN_HEIGHT, 500, 100},
-        {"ending, three quarters", Map::RAIN_ENDING, 750, 25},
-        {"over", Map::RAIN_OVER, 0, 0},
+        {"idle", Map::RainPhase::None, 0, 0},
+        {"drumming, a quarter", Map::RainPhase::Drumming, 250, 25},
+        {"raining", Map::RainPhase::Falling, 500, 100},
+        {"at its height", Map::RainPhase::Height, 500, 100},
+        {"ending, three quarters", Map::RainPhase::Ending, 750, 25},
+        {"over", Map::RainPhase::Over, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,9 @@ protected:
                                                 "[castle]\nsound0=Hammer\n"
                                                 "[drums]\nsound0=DrumBeat\nsound1=Rain\n");
         iniFreeAll();
-        for (int type : {20, 44, 98, 99, 100, 198})
+        for (int type :
+             {GameEvent::ShowQuestDialog, GameEvent::ChainedDeerStep, GameEvent::DrumsBeat,
+              GameEvent::DrumsLastStage, GameEvent::DrumsStarted, GameEvent::RosesBroughtHome})
             registry.Subscribe(type, &recorder);
     }
     cCastle* Castle(const std::string& extra = "max_roses_count=2\n")
@@ -419,7 +421,7 @@ TEST_F(CastleChainsDrumsTest, TheDrumsIdleThenBeatDarkenAndBringTheRain)
     }
     EXPECT_EQ(berry->layer, 0);
     EXPECT_EQ(mapSoundCount("Rain"), 1);
-    EXPECT_EQ(drums->rainPhase, Map::RAIN_OVER);
+    EXPECT_EQ(drums->rainPhase, Map::RainPhase::Over);
     EXPECT_EQ(drums->DarkAlpha(), 0);
     EXPECT_EQ(Count(98), 1u);
     EXPECT_EQ(Count(99), 1u);

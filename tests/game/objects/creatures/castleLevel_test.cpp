@@ -112,7 +112,7 @@ TEST_F(CastleLevel, TheCastleTheDeerTheTrollTheDrumsAndTheGiant)
     ASSERT_EQ(Posted(GameEvent::ShowQuestDialog).size(), 1u);
     EXPECT_EQ(Posted(GameEvent::ShowQuestDialog)[0].event.param0, 101);
     EXPECT_LT(Posted(GameEvent::ShowQuestDialog)[0].ms, Posted(GameEvent::GiantHitBridge)[0].ms);
-    EXPECT_NE(mega->state, 0) << "the bridge collapses";
+    EXPECT_NE(mega->state, Map::MegaBridgeState::Intact) << "the bridge collapses";
     EXPECT_TRUE(Gone("Giant10"));
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::AllTasksCompleted).empty(); }, 10000,
                          "event 6"));

@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        for (int type : {125, 126, 127, 128})
+        for (int type : {GameEvent::CreatureClicked1, GameEvent::CreatureClicked2,
+                         GameEvent::CreatureClicked3, GameEvent::CreatureClicked4})
             registry.Subscribe(type, &recorder);
         gGameModel = &model;
         ClearLevel();

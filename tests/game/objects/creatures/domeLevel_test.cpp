@@ -37,7 +37,7 @@ protected:
 
 TEST_F(DomeLevel, SixThawedStonesDissolveTheDomeAndTheLevelEnds)
 {
-    EXPECT_EQ(brother->state, 1);
+    EXPECT_EQ(brother->state, Map::FireBrotherState::Ready);
     EXPECT_FLOAT_EQ(brother->light.radius, 200.0f);
     EXPECT_STREQ(dragon->GetHint(), "#DRAGON_HINT_UNDER_THE_DOME");
     for (int i = 1; i <= 6; ++i) {

@@ -28,10 +28,11 @@ protected:
                                                 "[dome]\nsound0=GateOpen\n"
                                                 "[Dragon]\nsound0=SpiderDie\nsound1=EagleCry\n");
         iniFreeAll();
-        for (int type : {213, 215, 216, 217})
+        for (int type : {GameEvent::WaterBrotherCast, GameEvent::IceStoneBroken,
+                         GameEvent::DomeOpened, GameEvent::DragonDefeated})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
-        registry.Subscribe(25, &queue);
+        registry.Subscribe(GameEvent::ObjectRemoved, &queue);
         gWorkerBaseSpeed = gWorkerSpeed = 1.0f;
     }
     void TearDown() override

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        registry.Subscribe(220, &recorder);
+        registry.Subscribe(GameEvent::EagleStep, &recorder);
         gameSetScreenValues(1024, 768, 0);
         work.Write("data/obstacles/sounds.ini", "[eagle]\nsound0=EagleCry\n");
         work.Write("data/creatures/eagle/eagle.ini", "[eagle]\nlayer=60\nanim0=Eagle_Fly\n"

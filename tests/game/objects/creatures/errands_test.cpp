@@ -32,7 +32,9 @@ protected:
                        {"Errand_C", 600},
                        {"Errand_D", 500},
                        {"Errand_E", 800}});
-        for (int type : {6, 20, 26, 97, 180, 230})
+        for (int type : {GameEvent::AllTasksCompleted, GameEvent::ShowQuestDialog,
+                         GameEvent::QuestAddressesSubjects, GameEvent::RedhoodStep,
+                         GameEvent::MushroomKingStep, GameEvent::MonksTalked})
             registry.Subscribe(type, &recorder);
         store.amounts = Game::cResources{{10, 10, 10, 10}};
     }
@@ -191,7 +193,8 @@ TEST_F(ErrandsTest, TheSecondGirlsFirstErrandCallsRagnar)
     ExpectCompleted(*girl, false);
     Play([&] { return girl->closed; }, 25);
     EXPECT_EQ(girl->currentAnim, 2);
-    EXPECT_EQ(Posted({97, 20}), (std::vector<int>{97, 20}));
+    EXPECT_EQ(Posted({GameEvent::RedhoodStep, GameEvent::ShowQuestDialog}),
+              (std::vector<int>{97, 20}));
     EXPECT_EQ(DialogsShown(), std::vector<int>{16});
     EXPECT_EQ(girl->phase, 1);
     EXPECT_EQ(mapSoundCount("GiantFoodWork"), 1);
@@ -218,7 +221,9 @@ TEST_F(ErrandsTest, TheMonksErrandPaysAndShowsKindTwo)
     ExpectCompleted(*monk, true);
     EXPECT_TRUE(Heard(230).empty());
     Play([&] { return !Heard(230).empty(); }, 25);
-    EXPECT_EQ(Posted({27, 230, 20}), (std::vector<int>{27, 230, 20}));
+    EXPECT_EQ(
+        Posted({GameEvent::ObjectCompleted, GameEvent::MonksTalked, GameEvent::ShowQuestDialog}),
+        (std::vector<int>{27, 230, 20}));
     EXPECT_EQ(DialogsShown(), std::vector<int>{24});
 }
 

@@ -20,13 +20,13 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        registry.Subscribe(20, &recorder);
+        registry.Subscribe(GameEvent::ShowQuestDialog, &recorder);
         AddAnimations(
             {{"Brother_Idle", 1000}, {"Brother_Gesture", 800}, {"Brother_Cast", 600}});
         work.Write("data/obstacles/sounds.ini", "[CantDoOperation]\nsound0=Refuse\n");
         iniFreeAll();
         gOperationsQueue = &queue;
-        registry.Subscribe(25, &queue);
+        registry.Subscribe(GameEvent::ObjectRemoved, &queue);
         gWorkerBaseSpeed = gWorkerSpeed = 1.0f;
     }
     void TearDown() override
@@ -102,7 +102,7 @@ TEST_F(FireBrotherTest, HisLightAtLinkTakesTheKeys)
             EXPECT_EQ(night->lights.At(0), &brother->light);
         }
         ASSERT_NE(brother->effects[0], nullptr) << "MapFire";
-        EXPECT_EQ(brother->state, 1);
+        EXPECT_EQ(brother->state, Map::FireBrotherState::Ready);
     }
     const cFireBrother constructed;
     EXPECT_EQ(constructed.radius, 200);
@@ -145,7 +145,7 @@ TEST_F(FireBrotherTest, HeCanActInStateOneWhenReachable)
     EXPECT_FALSE(brother->CanAct()) << "no Worker on the level";
     AddWorker(10, 500, 400);
     EXPECT_TRUE(brother->CanAct());
-    brother->state = 0;
+    brother->state = Map::FireBrotherState::WaitingForDialog;
     EXPECT_FALSE(brother->CanAct());
     brother->SetRadius(90);
     brother->SetIntensity(1.5f);
@@ -256,7 +256,7 @@ TEST_F(FireBrotherTest, ADialogBrotherIsOrderedByTheClickAndThenServes)
 {
     AddWorker(10, 500, 400);
     cFireBrother* brother = Brother("showDialog=1\nPerson_Repair_Time_Food=1\n");
-    EXPECT_EQ(brother->state, 0);
+    EXPECT_EQ(brother->state, Map::FireBrotherState::WaitingForDialog);
     EXPECT_FALSE(brother->CanAct());
     EXPECT_TRUE(brother->IsOperable());
 
@@ -276,8 +276,8 @@ TEST_F(FireBrotherTest, ADialogBrotherIsOrderedByTheClickAndThenServes)
     ASSERT_EQ(Heard(20).size(), 1u);
     EXPECT_EQ(Heard(20)[0].param0, 44);
     EXPECT_EQ(brother->dialogTimer.period, 500);
-    EXPECT_EQ(brother->state, 0);
-    const int ms = Run([&] { return brother->state == 1; });
+    EXPECT_EQ(brother->state, Map::FireBrotherState::WaitingForDialog);
+    const int ms = Run([&] { return brother->state == Map::FireBrotherState::Ready; });
     EXPECT_EQ(ms, 475) << "the arrival's step counts";
     EXPECT_EQ(brother->currentAnim, Map::BROTHER_SLOT_IDLE);
     EXPECT_FALSE(brother->HasFlag(Map::OBJECT_CLICKABLE));

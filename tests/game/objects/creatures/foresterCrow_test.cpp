@@ -21,7 +21,7 @@ protected:
                        {"Crow_Fidget", 300},
                        {"Crow_Home", 500},
                        {"Crow_Fly", 200}});
-        registry.Subscribe(156, &recorder);
+        registry.Subscribe(GameEvent::ForesterCrowFlew, &recorder);
     }
     // At (400, 300): place 0 flies right to (600, 300) and blocks around (500, 300); place 1
     // flies down to (400, 500) and blocks around (400, 400).
@@ -137,7 +137,7 @@ TEST_F(ForesterCrowTest, TwoOrdersSendItFromBothPlacesAndThenItTakesNoMore)
     blocker->id = 41;
     blocker->removeBlockName.Set("Crow1");
     gMap->AddObject(blocker);
-    registry.Subscribe(108, blocker); // as its link subscribes it
+    registry.Subscribe(GameEvent::DrivenAway, blocker); // as its link subscribes it
 
     OrderAndArrive(crow, worker);
     EXPECT_EQ(crow->operation.walkAction, 3);

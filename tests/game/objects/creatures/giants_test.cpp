@@ -40,7 +40,8 @@ protected:
                        {"G28_Wait", 1100},
                        {"G28_Walk", 800},
                        {"G28_Fight", 600}});
-        for (int type : {25, 228, 229, 235, 236, 237})
+        for (int type : {GameEvent::ObjectRemoved, GameEvent::Giant20Step, GameEvent::Giant20Dead,
+                         GameEvent::GiantsFight, GameEvent::Giant28Step, GameEvent::GiantFoodReady})
             registry.Subscribe(type, &recorder);
     }
     cGiant20* Giant20(const std::string& pound = "G20_Pound", int id = 30)
@@ -357,7 +358,8 @@ TEST_F(GiantsTest, TheGiantsWalkInTurnAndTheSecondArrivalStartsTheFight)
     mapPlayedSounds().clear();
     Play([&] { return !Heard(236).empty(); }, 30000);
     EXPECT_EQ(Heard(235).size(), 2u);
-    EXPECT_EQ(Posted({235, 236}), (std::vector<int>{235, 235, 236}));
+    EXPECT_EQ(Posted({GameEvent::GiantsFight, GameEvent::Giant28Step}),
+              (std::vector<int>{235, 235, 236}));
     EXPECT_TRUE(second->IsRemoved()) << "it leaves the map";
     EXPECT_EQ(second->currentAnim, Map::GIANT28_SLOT_FIGHT);
     EXPECT_EQ(mapSoundCount("GiantsFightForFood"), 1);

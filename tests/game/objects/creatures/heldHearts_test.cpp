@@ -13,7 +13,8 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        for (int type : {90, 93, 94})
+        for (int type :
+             {GameEvent::HeartPicked, GameEvent::CagedHeartFreed, GameEvent::HeartChestOpened})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
         AddAnimations(
@@ -113,8 +114,8 @@ TEST_F(HeldHeartTest, CagedTriesPost93AndFreeNothingThenTwoStonesFreeTheHeart)
     EXPECT_EQ(cage->operation.workAction, 9);
     EXPECT_EQ(cage->operation.releaseMode, 1);
     EXPECT_FALSE(cage->operation.deliver);
-    Play([&] { return !Posted({93}).empty(); }, 2000);
-    EXPECT_EQ(Posted({93}).size(), 1u);
+    Play([&] { return !Posted({GameEvent::CagedHeartFreed}).empty(); }, 2000);
+    EXPECT_EQ(Posted({GameEvent::CagedHeartFreed}).size(), 1u);
     EXPECT_EQ(cage->state, Map::CAGE_HEART_CAGED) << "the cage stays shut";
     EXPECT_EQ(worker->bagKind, 0);
     ClearWorkers();
@@ -151,7 +152,7 @@ TEST_F(HeldHeartTest, CagedTriesPost93AndFreeNothingThenTwoStonesFreeTheHeart)
     // Still caged (state 2): a try again posts 93 only.
     OrderAndArrive(cage, worker);
     EXPECT_EQ(cage->operation.kind, OperationKind::Repair);
-    Play([&] { return Posted({93}).size() == 2u; }, 2000);
+    Play([&] { return Posted({GameEvent::CagedHeartFreed}).size() == 2u; }, 2000);
     EXPECT_EQ(cage->state, Map::CAGE_HEART_WEAKENED);
     ClearWorkers();
 
@@ -182,7 +183,7 @@ TEST_F(HeldHeartTest, CagedTriesPost93AndFreeNothingThenTwoStonesFreeTheHeart)
     EXPECT_EQ(Play([&] { return cage->state == Map::CAGE_HEART_EMPTY; }, 1000), 300);
     EXPECT_EQ(cage->currentAnim, 6);
     EXPECT_TRUE(cage->closed);
-    EXPECT_EQ(Posted({93}).size(), 2u) << "kind 1 posts nothing";
+    EXPECT_EQ(Posted({GameEvent::CagedHeartFreed}).size(), 2u) << "kind 1 posts nothing";
 }
 
 TEST_F(HeldHeartTest, TheSecondStoneCountsWhateverTheCagesState)
@@ -229,7 +230,7 @@ TEST_F(HeldHeartTest, WithoutTheKeyAChestTryPosts94AndOpensNothing)
     OrderAndArrive(chest, worker);
     EXPECT_EQ(chest->operation.kind, OperationKind::Repair);
     EXPECT_FALSE(chest->operation.workersStay);
-    EXPECT_EQ(Posted({94}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::HeartChestOpened}).size(), 1u);
     Play([&] { return chest->operation.state == Game::OperationState::Idle; }, 2000);
     EXPECT_TRUE(chest->shut);
     EXPECT_TRUE(Blocked(600, 400));
@@ -299,7 +300,7 @@ TEST_F(HeldHeartTest, TheKeyOpensTheChestAndItCollectsWhenTheOpeningWorkHasEnded
             },
             5000);
         EXPECT_EQ(ms, c.collectAfter);
-        EXPECT_TRUE(Posted({90}).empty()) << "not before the collection";
+        EXPECT_TRUE(Posted({GameEvent::HeartPicked}).empty()) << "not before the collection";
         EXPECT_EQ(worker->state, Map::PersonState::Released);
         EXPECT_EQ(chest->operation.duration, 200);
         EXPECT_TRUE(chest->operation.deliver);
@@ -312,8 +313,8 @@ TEST_F(HeldHeartTest, TheKeyOpensTheChestAndItCollectsWhenTheOpeningWorkHasEnded
         chest->RequestWorkers();
         worker->ResetAction();
         EXPECT_EQ(worker->bagKind, Map::mapNameId("heart"));
-        Play([&] { return !Posted({90}).empty(); }, 1000);
-        ASSERT_EQ(Posted({90}).size(), 1u);
+        Play([&] { return !Posted({GameEvent::HeartPicked}).empty(); }, 1000);
+        ASSERT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
         EXPECT_FALSE(chest->HasFlag(Map::OBJECT_CLICKABLE));
         EXPECT_TRUE(chest->fading);
         EXPECT_EQ(Play([&] { return chest->currentAnim == 3; }, 1000), 175)
@@ -379,8 +380,8 @@ TEST_F(HeldHeartTest, TheIceIsBrokenThawedAndTheHeartCollectedByItself)
         Free(crew);
         Arrive(ice, crew);
         EXPECT_EQ(worker->bagKind, Map::mapNameId("heart"));
-        Play([&] { return !Posted({90}).empty(); }, 1000);
-        ASSERT_EQ(Posted({90}).size(), 1u);
+        Play([&] { return !Posted({GameEvent::HeartPicked}).empty(); }, 1000);
+        ASSERT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
         EXPECT_TRUE(ice->closed);
         EXPECT_FALSE(ice->HasFlag(Map::OBJECT_CLICKABLE));
         EXPECT_EQ(Play([&] { return ice->IsRemoved(); }, 2000), 975);

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        for (int type : {136, 137})
+        for (int type : {GameEvent::CaveKeyFound, GameEvent::FoundEmpty})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
         AddAnimations({{"Cave_Shut", 1000}, {"Cave_Open", 1000}});
@@ -63,9 +63,15 @@ protected:
         ClearWorkers();
         cave->RequestWorkers();
         worker->ResetAction();
-        const size_t found = Posted({136, 137}).size();
-        Play([&] { return Posted({136, 137}).size() > found; }, 5000);
-        return Last(136) && Posted({136, 137}).size() > found && recorder.events.back().type == 136;
+        const size_t found = Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}).size();
+        Play(
+            [&] {
+                return Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}).size() > found;
+            },
+            5000);
+        return Last(136) &&
+               Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}).size() > found &&
+               recorder.events.back().type == 136;
     }
 
     Game::cOperationsQueue queue;
@@ -115,8 +121,8 @@ TEST_F(KeyCaveTest, TheGateOpensThenTheSearchStartsByItselfAtTheFront)
     ASSERT_EQ(Heard(51).size(), 2u);
     EXPECT_EQ(Heard(51)[1].param0, 2000);
     EXPECT_EQ(worker->bagKind, 0) << "an empty cave: nothing carried";
-    Play([&] { return !Posted({136, 137}).empty(); }, 5000);
-    EXPECT_EQ(Posted({136, 137}), (std::vector<int>{137}));
+    Play([&] { return !Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}).empty(); }, 5000);
+    EXPECT_EQ(Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}), (std::vector<int>{137}));
     EXPECT_EQ(Last(137)->objectId, cave->id);
     EXPECT_TRUE(cave->closed);
     EXPECT_FALSE(cave->HasFlag(Map::OBJECT_CLICKABLE));
@@ -136,8 +142,8 @@ TEST_F(KeyCaveTest, AKeyedSearchCarriesTheKeyAndGlowsBeforeItEnds)
     EXPECT_EQ(worker->bagKind, Map::mapNameId("Key"));
     EXPECT_EQ(Play([&] { return cave->glowTimer.IsStopped(); }, 3000), 1200)
         << "800 ms before the 2000 ms search ends";
-    Play([&] { return !Posted({136, 137}).empty(); }, 5000);
-    EXPECT_EQ(Posted({136, 137}), (std::vector<int>{136}));
+    Play([&] { return !Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}).empty(); }, 5000);
+    EXPECT_EQ(Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}), (std::vector<int>{136}));
 }
 
 TEST_F(KeyCaveTest, TheLotteryPlacesTheKeyByTheDrawAndTheOpeningOrder)
@@ -172,7 +178,7 @@ TEST_F(KeyCaveTest, TheLotteryPlacesTheKeyByTheDrawAndTheOpeningOrder)
             EXPECT_EQ(OpenAndSearch(cave, c.highDraw ? high : low), c.keyed[n]);
             EXPECT_EQ(cave->holdsKey, c.keyed[n]);
         }
-        EXPECT_EQ(Posted({136}).size(), 1u) << "one key";
+        EXPECT_EQ(Posted({GameEvent::CaveKeyFound}).size(), 1u) << "one key";
     }
 }
 

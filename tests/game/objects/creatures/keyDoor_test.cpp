@@ -20,7 +20,8 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        for (int type : {26, 61, 90, 96})
+        for (int type : {GameEvent::QuestAddressesSubjects, GameEvent::KeyDoorOpened,
+                         GameEvent::HeartPicked, GameEvent::KeyPartTaken})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
         AddAnimations({{"Key_Glint", 800},
@@ -113,7 +114,8 @@ TEST_F(KeyDoorTest, ThePickUpKeepsItsWorkerThenReportsAndFreesItsCells)
     Play([&] { return part->carrying; }, 2000);
     EXPECT_EQ(part->operation.state, Game::OperationState::FinishedKept) << "the worker is kept";
     EXPECT_TRUE(part->operation.HasWorker(worker->id));
-    EXPECT_EQ(Posted({26, 96}), (std::vector<int>{26, 26, 26, 96}));
+    EXPECT_EQ(Posted({GameEvent::QuestAddressesSubjects, GameEvent::KeyPartTaken}),
+              (std::vector<int>{26, 26, 26, 96}));
     std::vector<int32_t> names;
     for (const Game::cEvent& e : recorder.events)
         if (e.type == 26)
@@ -136,7 +138,7 @@ TEST_F(KeyDoorTest, ThePickUpKeepsItsWorkerThenReportsAndFreesItsCells)
     Play([] { return false; }, 3000);
     EXPECT_TRUE(part->carrying);
     EXPECT_FALSE(part->IsRemoved());
-    EXPECT_EQ(Posted({96}).size(), 1u) << "reported once";
+    EXPECT_EQ(Posted({GameEvent::KeyPartTaken}).size(), 1u) << "reported once";
 }
 
 TEST_F(KeyDoorTest, TheCarrierIsHandedToTheDoorAndFurtherPartsWaitWhileItIsBusy)
@@ -197,10 +199,11 @@ TEST_F(KeyDoorTest, ThreePartsLightTheDoorAndOpenItOnce)
         ASSERT_EQ(glows.size(), 1u) << "spawned at the arrival";
         EXPECT_EQ(glows[0]->layer, door->layer + 2);
     }
-    EXPECT_TRUE(Posted({27, 61}).empty());
+    EXPECT_TRUE(Posted({GameEvent::ObjectCompleted, GameEvent::KeyDoorOpened}).empty());
     sinceThird += Play([&] { return door->stage == 1; }, 2000);
     EXPECT_EQ(sinceThird, 600) << "the first 25 ms step at or past 580 ms after the third";
-    EXPECT_EQ(Posted({27, 61}), (std::vector<int>{27, 61}));
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::KeyDoorOpened}),
+              (std::vector<int>{27, 61}));
     const Game::cEvent* done = Last(27);
     EXPECT_EQ(done->nameId, door->nameId);
     EXPECT_EQ(done->typeId, Map::mapNameId("keydoor"));
@@ -217,7 +220,9 @@ TEST_F(KeyDoorTest, ThreePartsLightTheDoorAndOpenItOnce)
     Play([] { return false; }, 1000);
     EXPECT_EQ(door->partCount, 4);
     EXPECT_EQ(door->currentAnim, 5);
-    EXPECT_EQ(Posted({27, 61}), (std::vector<int>{27, 61})) << "opened once";
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::KeyDoorOpened}),
+              (std::vector<int>{27, 61}))
+        << "opened once";
 }
 
 TEST_F(KeyDoorTest, TheDoorsClickCheckStartsNothing)
@@ -320,11 +325,11 @@ TEST_F(ChestTest, OpenedByOneKeptWorkThenEmptiedByAShortOneAtTheFront)
     worker->ResetAction();
     EXPECT_EQ(worker->bagKind, Map::mapNameId("chestgorn"));
     ASSERT_EQ(Effects("ResourceCollecting").size(), 1u);
-    EXPECT_TRUE(Posted({90}).empty());
+    EXPECT_TRUE(Posted({GameEvent::HeartPicked}).empty());
     Play([&] { return chest->stage == 3; }, 1000);
     EXPECT_EQ(chest->stage, 3);
     EXPECT_EQ(chest->currentAnim, 3);
-    ASSERT_EQ(Posted({90}).size(), 1u);
+    ASSERT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
     EXPECT_EQ(Last(90)->objectId, chest->id);
     EXPECT_EQ(Last(90)->subTypeId, Map::mapNameId("chestgorn"));
     EXPECT_FALSE(chest->HasFlag(Map::OBJECT_CLICKABLE));
@@ -339,7 +344,7 @@ TEST_F(ChestTest, AnOpeningWorkShorterThanTheDelayEndsItAndLetsItsWorkersGo)
     OrderAndArrive(chest, worker);
     Play([&] { return chest->stage == 3; }, 1000);
     EXPECT_EQ(chest->stage, 3);
-    EXPECT_EQ(Posted({90}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
     EXPECT_EQ(chest->operation.state, Game::OperationState::Idle) << "the record idle";
     EXPECT_EQ(chest->operation.workers.Count(), 0);
     EXPECT_EQ(worker->state, Map::PersonState::Released);
@@ -354,7 +359,7 @@ TEST_F(ChestTest, ACharacterArrivingRemovesTheChestOthersOnlyAnswer)
     Map::cChestGorn* chest = Chest(1500);
     EXPECT_TRUE(chest->OnCharacterArrived());
     EXPECT_TRUE(chest->IsRemoved());
-    EXPECT_EQ(Posted({25}), std::vector<int>{25});
+    EXPECT_EQ(Posted({GameEvent::ObjectRemoved}), std::vector<int>{25});
     auto* plain = Load<Map::cSubjectObject>("Plain1", "building", "any", "x=300\ny=300\n", 71);
     EXPECT_TRUE(plain->OnCharacterArrived());
     EXPECT_FALSE(plain->IsRemoved());

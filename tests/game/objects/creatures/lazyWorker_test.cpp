@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        for (int type : {20, 203})
+        for (int type : {GameEvent::ShowQuestDialog, GameEvent::ScriptedSceneEnds})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
         AddAnimations({{"Lazy_0", 2000},
@@ -99,7 +99,7 @@ TEST_F(LazyWorkerTest, TheCompletedOrderWakesHimAndReleasesTheWorkers3500msLater
 {
     Map::cLazyWorker* lazy = Lazy("");
     Rouse(lazy);
-    ASSERT_EQ(Posted({27}).size(), 1u);
+    ASSERT_EQ(Posted({GameEvent::ObjectCompleted}).size(), 1u);
     const Game::cEvent* done = Last(27);
     EXPECT_EQ(done->objectId, lazy->id);
     EXPECT_EQ(done->nameId, Map::mapNameId("Lazy1"));
@@ -198,14 +198,14 @@ TEST_F(LazyWorkerTest, TheQuestDialogShowsOnTheFirstLevelsOnly)
         Map::cLazyWorker* lazy = Lazy("");
         gamePostEvent(GameEvent::RagnarRousesWorker);
         UntilSlot(lazy, Map::LAZY_SLOT_STANDING_UP);
-        const int ms = Play([&] { return !Posted({20}).empty(); }, 3000);
+        const int ms = Play([&] { return !Posted({GameEvent::ShowQuestDialog}).empty(); }, 3000);
         if (!c.posted) {
-            EXPECT_TRUE(Posted({20}).empty());
+            EXPECT_TRUE(Posted({GameEvent::ShowQuestDialog}).empty());
             continue;
         }
         EXPECT_EQ(ms, kLazyTestStandMs - 100) << "100 ms before he is up";
         EXPECT_EQ(Last(20)->param0, 2);
-        EXPECT_EQ(Posted({20}).size(), 1u);
+        EXPECT_EQ(Posted({GameEvent::ShowQuestDialog}).size(), 1u);
     }
 }
 
@@ -248,9 +248,9 @@ TEST_F(LazyWorkerTest, ArrivingHeLeavesTheMapAndTheChestGoesWithHim)
         Play([] { return gMap->FindById(50) == nullptr; }, 10000);
         EXPECT_EQ(gMap->FindById(50), nullptr) << "he left the map";
         EXPECT_EQ(gMap->FindById(70), nullptr) << "the chest too";
-        ASSERT_EQ(Posted({203}).size(), 1u);
+        ASSERT_EQ(Posted({GameEvent::ScriptedSceneEnds}).size(), 1u);
         EXPECT_EQ(Last(203)->param1, 1);
-        EXPECT_EQ(Posted({25}).size(), 2u) << "each removed once";
+        EXPECT_EQ(Posted({GameEvent::ObjectRemoved}).size(), 2u) << "each removed once";
     }
 }
 

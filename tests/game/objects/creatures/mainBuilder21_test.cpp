@@ -15,7 +15,7 @@ protected:
     {
         CreatureTest::SetUp();
         AddAnimations({{"MB_Idle", 800}, {"MB_Turn", 700}, {"MB_Work", 1500}});
-        for (int type : {157, 229})
+        for (int type : {GameEvent::MainBuilderCalls, GameEvent::Giant20Dead})
             registry.Subscribe(type, &recorder);
         store.amounts = Game::cResources{{0, 10, 0, 0}};
         giant = new Map::cObject();

@@ -20,7 +20,9 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        for (int type : {20, 202, 203, 204, 205})
+        for (int type :
+             {GameEvent::ShowQuestDialog, GameEvent::ScriptedSceneStarts,
+              GameEvent::ScriptedSceneEnds, GameEvent::MermanStep, GameEvent::Rollo25Step})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
         AddAnimations({{"Red_0", 800},

@@ -28,7 +28,9 @@ protected:
     void SetUp() override
     {
         CreatureTest::SetUp();
-        for (int type : {20, 202, 203, 223, 225, 226})
+        for (int type : {GameEvent::ShowQuestDialog, GameEvent::ScriptedSceneStarts,
+                         GameEvent::ScriptedSceneEnds, GameEvent::RagnarRousesWorker,
+                         GameEvent::RagnarHornBlown, GameEvent::ShipDown})
             registry.Subscribe(type, &recorder);
         gOperationsQueue = &queue;
         AddAnimations({{"Scene_Idle", 900},
@@ -289,7 +291,8 @@ TEST_F(ScenesTest, Rollo4WithoutTheShipEndsTheSceneHeStarted)
 {
     auto* rollo = Load<Map::cRollo4>("Rollo4", "rollo4", "rollo4", RolloLines(500, 400), 41);
     gamePostEvent(GameEvent::RagnarHornBlown);
-    EXPECT_EQ(Posted({202, 203}), (std::vector<int>{202, 203}));
+    EXPECT_EQ(Posted({GameEvent::ScriptedSceneStarts, GameEvent::ScriptedSceneEnds}),
+              (std::vector<int>{202, 203}));
     EXPECT_EQ(rollo->stage, Map::ROLLO4_HIDDEN);
     Play([] { return false; }, 3000);
     EXPECT_FLOAT_EQ(rollo->x, 500.0f);

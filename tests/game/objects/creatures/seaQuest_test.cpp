@@ -31,7 +31,9 @@ protected:
                                                 "[mermaidjail]\nsound0=JailWork\n"
                                                 "[whalegrid]\nsound0=NetWork\n");
         iniFreeAll();
-        for (int type : {20, 227, 239, 244, 245, 246, 247})
+        for (int type : {GameEvent::ShowQuestDialog, GameEvent::SeaMermaidFreed,
+                         GameEvent::JailedMermaidFreed, GameEvent::WhaleGridRemoved,
+                         GameEvent::WhaleWentAway, GameEvent::WhaleStep, GameEvent::WhaleRepaired})
             registry.Subscribe(type, &recorder);
     }
     static std::string Slots()
@@ -140,7 +142,8 @@ TEST_F(SeaQuestTest, TheSeaMermaidIsFreedAndThenCallsTheQuestDialog)
     EXPECT_EQ(Play([&] { return mermaid->stage == Map::SEA_MERMAID_FREED; }), 600);
     EXPECT_TRUE(mermaid->closed);
     EXPECT_EQ(mermaid->currentAnim, 1);
-    EXPECT_EQ(Posted({27, 227}), (std::vector<int>{27, 227}));
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::SeaMermaidFreed}),
+              (std::vector<int>{27, 227}));
     EXPECT_EQ(Heard(227)[0].x, 400);
     EXPECT_EQ(mapSoundCount("Mermaid8Free"), 1);
     EXPECT_EQ(Count(20), 0u);

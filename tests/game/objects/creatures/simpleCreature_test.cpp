@@ -117,7 +117,9 @@ TEST_F(SimpleCreatureTest, FirstClickEventsComeOncePerObject)
                 creature->Update(25);
         }
         EXPECT_TRUE(creature->clickedOnce);
-        const std::vector<int> posted = Posted({125, 126, 128});
+        const std::vector<int> posted =
+            Posted({GameEvent::CreatureClicked1, GameEvent::CreatureClicked2,
+                    GameEvent::CreatureClicked4});
         if (c.type < 0)
             EXPECT_TRUE(posted.empty());
         else
@@ -130,7 +132,7 @@ TEST_F(SimpleCreatureTest, FirstClickEventsComeOncePerObject)
     gEventRegistry = &registry;
     recorder.events.clear();
     hammer->OnClick(true);
-    EXPECT_TRUE(Posted({125}).empty());
+    EXPECT_TRUE(Posted({GameEvent::CreatureClicked1}).empty());
 }
 
 TEST_F(SimpleCreatureTest, AChildCreatureSoundsAndPostsButNeitherHoversNorReacts)
@@ -143,7 +145,7 @@ TEST_F(SimpleCreatureTest, AChildCreatureSoundsAndPostsButNeitherHoversNorReacts
     EXPECT_FALSE(helmet->OnClick(true));
     EXPECT_EQ(helmet->currentAnim, 0) << "no reaction";
     EXPECT_FALSE(helmet->inAction);
-    EXPECT_EQ(Posted({128}), std::vector<int>{128});
+    EXPECT_EQ(Posted({GameEvent::CreatureClicked4}), std::vector<int>{128});
     EXPECT_EQ(mapSoundCount("Clank"), 1);
 
     EXPECT_FALSE(helmet->IsHighlighted());

@@ -21,7 +21,10 @@ protected:
     {
         BuildingTest::SetUp();
         gOperationsQueue = &queue;
-        for (int type : {50, 83, 108, 116, 242, 243, 255})
+        for (int type :
+             {GameEvent::ObjectReachableAgain, GameEvent::ObjectGathered, GameEvent::DrivenAway,
+              GameEvent::WorkerKindMissing, GameEvent::MermanUnderwaterStep,
+              GameEvent::SuperBonusTaken, GameEvent::TreeFolkCast})
             registry.Subscribe(type, &recorder);
         AddAnimations({{"Beast_Idle", 1000}, {"Beast_Act", 800}, {"Beast_Sleep", 900}});
         savedLevel = cProfile::Instance()->GetCurrentLevel();

@@ -33,7 +33,8 @@ protected:
         work.Write("data/obstacles/sounds.ini", "[CantDoOperation]\nsound0=Refuse\n"
                                                 "[troll]\nsound0=TrollScared\n");
         iniFreeAll();
-        for (int type : {20, 105, 159})
+        for (int type :
+             {GameEvent::ShowQuestDialog, GameEvent::TrollFed, GameEvent::GiantHitBridge})
             registry.Subscribe(type, &recorder);
     }
     cTroll* Troll()

@@ -21,7 +21,8 @@ protected:
     {
         CreatureTest::SetUp();
         AddAnimations({{"U_Wait", 1000}, {"U_Spell", 700}, {"U_After", 1000}});
-        for (int type : {207, 208, 222})
+        for (int type :
+             {GameEvent::UnfacedGotMasks, GameEvent::UnfacedAsksMasks, GameEvent::SoulFreed})
             registry.Subscribe(type, &recorder);
         work.Write("data/obstacles/sounds.ini", "[Unfaced]\nsound0=UnfacedCast\n");
     }
@@ -47,7 +48,10 @@ TEST_F(UnfacedTest, EachCompleteKindCastsTheSpellAndIsReported)
     EXPECT_EQ(unfaced->currentAnim, Map::UNFACED_SLOT_WAITING);
 
     Deed(200);
-    EXPECT_EQ(Posted({207, 208, 222}), (std::vector<int>{222})) << "every mask completes";
+    EXPECT_EQ(
+        Posted({GameEvent::UnfacedGotMasks, GameEvent::UnfacedAsksMasks, GameEvent::SoulFreed}),
+        (std::vector<int>{222}))
+        << "every mask completes";
     EXPECT_EQ(unfaced->currentAnim, Map::UNFACED_SLOT_SPELL);
     EXPECT_EQ(unfaced->spellTimer.period, 700);
     ASSERT_EQ(Effects("UnfacedSpell").size(), 1u);
@@ -64,18 +68,30 @@ TEST_F(UnfacedTest, EachCompleteKindCastsTheSpellAndIsReported)
     recorder.events.clear();
     Deed(206);
     Deed(206);
-    EXPECT_TRUE(Posted({207, 208, 222}).empty());
+    EXPECT_TRUE(
+        Posted({GameEvent::UnfacedGotMasks, GameEvent::UnfacedAsksMasks, GameEvent::SoulFreed})
+            .empty());
     Deed(206);
-    EXPECT_EQ(Posted({207, 208, 222}), (std::vector<int>{207, 222})) << "the third hydra";
+    EXPECT_EQ(
+        Posted({GameEvent::UnfacedGotMasks, GameEvent::UnfacedAsksMasks, GameEvent::SoulFreed}),
+        (std::vector<int>{207, 222}))
+        << "the third hydra";
 
     recorder.events.clear();
     for (int torch = 0; torch < 3; ++torch)
         Deed(211);
-    EXPECT_TRUE(Posted({207, 208, 222}).empty());
+    EXPECT_TRUE(
+        Posted({GameEvent::UnfacedGotMasks, GameEvent::UnfacedAsksMasks, GameEvent::SoulFreed})
+            .empty());
     Deed(211);
-    EXPECT_EQ(Posted({207, 208, 222}), (std::vector<int>{222, 208})) << "the fourth torch";
+    EXPECT_EQ(
+        Posted({GameEvent::UnfacedGotMasks, GameEvent::UnfacedAsksMasks, GameEvent::SoulFreed}),
+        (std::vector<int>{222, 208}))
+        << "the fourth torch";
     Deed(211);
-    EXPECT_EQ(Posted({207, 208, 222}), (std::vector<int>{222, 208, 222, 208}))
+    EXPECT_EQ(
+        Posted({GameEvent::UnfacedGotMasks, GameEvent::UnfacedAsksMasks, GameEvent::SoulFreed}),
+        (std::vector<int>{222, 208, 222, 208}))
         << "a fifth repeats both";
     EXPECT_EQ(mapSoundCount("UnfacedCast"), 4);
 }
@@ -114,7 +130,7 @@ protected:
                        {"WI_4", 1000},
                        {"WI_5", 800},
                        {"WI_6", 1000}});
-        for (int type : {46, 103})
+        for (int type : {GameEvent::FrozenGirlStep, GameEvent::WinterIceUncharmed})
             registry.Subscribe(type, &recorder);
         store.amounts = Game::cResources{{0, 20, 0, 0}};
     }
@@ -171,7 +187,7 @@ TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
 {
     cWinterIce* ice = Ice();
     worker = AddWorker(10, 500, 400);
-    EXPECT_EQ(ice->effects[0]->GetState(), 3) << "the sparkles";
+    EXPECT_EQ(ice->effects[0]->GetState(), FxManager::PyroState::Playing) << "the sparkles";
 
     Crack(ice, 1);
     ASSERT_EQ(Effects("IceExplode1").size(), 1u);
@@ -201,7 +217,7 @@ TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
     EXPECT_EQ(ice->operation.kind, OperationKind::GetResource);
     EXPECT_EQ(ice->operation.walkAction, 3);
     EXPECT_EQ(ice->operation.workAction, 15);
-    EXPECT_EQ(Posted({103}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::WinterIceUncharmed}).size(), 1u);
     EXPECT_EQ(ice->heartState, 1);
 
     auto* heart = static_cast<FxManager::cBezierPyro*>(ice->effects[1]);
@@ -216,13 +232,13 @@ TEST_F(WinterIceTest, TwoCracksThenTheHeartBringsTheGirlBack)
     EXPECT_EQ(Play([&] { return ice->heartState == 3; }), 2000);
     ASSERT_EQ(Effects("IceGirlAppear").size(), 1u);
     EXPECT_EQ(Effects("IceGirlAppear")[0]->layer, 52);
-    EXPECT_TRUE(Posted({46}).empty());
+    EXPECT_TRUE(Posted({GameEvent::FrozenGirlStep}).empty());
     EXPECT_EQ(Play([&] { return ice->stage == 5; }), 1900);
-    EXPECT_EQ(Posted({46}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::FrozenGirlStep}).size(), 1u);
     EXPECT_EQ(Effects("SunShine").size(), 1u);
     EXPECT_EQ(mapSoundCount("WinterUncharmed"), 1);
     EXPECT_FALSE(ice->HasFlag(Map::OBJECT_FOG_AREA));
-    EXPECT_NE(ice->effects[0]->GetState(), 3) << "the sparkles stop";
+    EXPECT_NE(ice->effects[0]->GetState(), FxManager::PyroState::Playing) << "the sparkles stop";
     EXPECT_EQ(ice->currentAnim, 5);
     EXPECT_EQ(Play([&] { return ice->stage == 6; }), 800 - 25) << "from the step it began in";
     EXPECT_EQ(ice->currentAnim, 6);
@@ -245,10 +261,10 @@ TEST_F(WinterIceTest, NoSecondHeartOrderWhileTheFirstBringsHerBack)
     worker->atHome = true;
     EXPECT_EQ(ice->TryStartOperation(true), 2);
     EXPECT_EQ(ice->operation.state, Game::OperationState::Idle);
-    EXPECT_EQ(Posted({103}).size(), 1u) << "one heart ordered";
+    EXPECT_EQ(Posted({GameEvent::WinterIceUncharmed}).size(), 1u) << "one heart ordered";
     Play([&] { return ice->stage == 5; });
     EXPECT_EQ(ice->stage, 5);
-    EXPECT_EQ(Posted({46}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::FrozenGirlStep}).size(), 1u);
 }
 
 TEST_F(WinterIceTest, BetweenOrdersTheAnimationIsReplayedEveryTwoToThreeSeconds)

@@ -20,7 +20,7 @@ protected:
                        {"W12_Appear", 900},
                        {"W12_Under", 1000},
                        {"W12_Stay", 1200}});
-        for (int type : {20, 28})
+        for (int type : {GameEvent::ShowQuestDialog, GameEvent::WitchTotemExploded})
             registry.Subscribe(type, &recorder);
         store.amounts = Game::cResources{{0, 10, 0, 0}};
         worker = AddWorker(10, 600, 460);
@@ -56,7 +56,8 @@ TEST_F(Witch12Test, TheTotemExplodesAndTheWitchAppearsInStages)
     ASSERT_EQ(Effects("TotemExplosionWB").size(), 1u);
     EXPECT_EQ(Effects("TotemExplosionWB")[0]->layer, 4);
     EXPECT_EQ(Effects("TotemExplosionWB")[0]->lifetime, 0);
-    EXPECT_EQ(Posted({27, 28}), (std::vector<int>{27, 28}));
+    EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::WitchTotemExploded}),
+              (std::vector<int>{27, 28}));
     EXPECT_EQ(Heard(28)[0].x, 600);
     EXPECT_EQ(Heard(27)[0].nameId, witch->nameId);
 

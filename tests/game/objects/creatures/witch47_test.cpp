@@ -23,7 +23,8 @@ protected:
                        {"W47_Gesture", 600},
                        {"W47_Cast", 800},
                        {"W47_Fly", 400}});
-        for (int type : {101, 102, 196})
+        for (int type :
+             {GameEvent::Witch47FlewAway, GameEvent::Witch47Step, GameEvent::WolvesAppear})
             registry.Subscribe(type, &recorder);
         work.Write("data/flyingwitch/sounds.ini",
                    "[Witch_47lvl]\nsound0=W47Laugh\nsound1=W47Throw\n");
@@ -125,10 +126,10 @@ TEST_F(Witch47Test, BothNecromancersSendHerFlyingToHerPlace)
     EXPECT_NE(witch->mode, 3);
     Necro("Necro_SE2");
     EXPECT_EQ(witch->mode, 3);
-    EXPECT_EQ(Posted({102}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::Witch47Step}).size(), 1u);
     EXPECT_EQ(witch->currentAnim, Map::WITCH47_SLOT_FLIGHT);
     EXPECT_FLOAT_EQ(witch->x, 300) << "placed back at her start";
-    EXPECT_EQ(witch->effects[0]->GetState(), 3) << "the bats";
+    EXPECT_EQ(witch->effects[0]->GetState(), FxManager::PyroState::Playing) << "the bats";
     EXPECT_FALSE(witch->HasFlag(Map::OBJECT_CLICKABLE));
 
     Play([&] { return witch->stateTimer.value >= 1500; });
@@ -145,7 +146,7 @@ TEST_F(Witch47Test, BothNecromancersSendHerFlyingToHerPlace)
 
     Necro("Necro_SE1");
     EXPECT_EQ(witch->mode, 0) << "a third necromancer starts nothing";
-    EXPECT_EQ(Posted({102}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::Witch47Step}).size(), 1u);
 }
 
 // The editor's key '1' moves her place; the necromancers' end then sends her there.
@@ -201,7 +202,7 @@ TEST_F(Witch47Test, TheWarriorAndTheExorcistBeatHerAndSheFliesAway)
     EXPECT_EQ(Effects("ExorcistSpell").size(), 1u);
 
     Play([&] { return witch->mode == 4; });
-    EXPECT_EQ(Posted({101}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::Witch47FlewAway}).size(), 1u);
     EXPECT_EQ(witch->currentAnim, 6);
     EXPECT_FALSE(witch->HasFlag(Map::OBJECT_FOG_AREA));
     EXPECT_EQ(Play([&] { return witch->batsTimer.IsStopped(); }), 800) << "the bats";
@@ -211,7 +212,7 @@ TEST_F(Witch47Test, TheWarriorAndTheExorcistBeatHerAndSheFliesAway)
     EXPECT_EQ(Play([&] { return witch->mode == 6; }), 3000);
     EXPECT_NEAR(witch->x, 512, 5);
     EXPECT_EQ(Play([] { return gMap->FindByName("Witch47") == nullptr; }), 2000);
-    EXPECT_EQ(Posted({101}).size(), 1u);
+    EXPECT_EQ(Posted({GameEvent::Witch47FlewAway}).size(), 1u);
 }
 
 TEST_F(Witch47Test, TheOrderIsRefusedWhenTheCostCannotBePaid)

@@ -56,7 +56,7 @@ TEST_F(WitchScenesDraw, TheLevel1WitchIsNotDrawnWhileSheAppears)
     Map::cWitch_1lvl witch;
     Dress(witch.anims[0], "w0.png");
     EXPECT_EQ(QuadsOf(witch), 0u);
-    witch.state = 1;
+    witch.state = Map::WitchSceneState::FirstIdle;
     EXPECT_EQ(QuadsOf(witch), 1u);
     witch.SetHidden(true);
     EXPECT_EQ(QuadsOf(witch), 0u);
@@ -69,7 +69,7 @@ TEST_F(WitchScenesDraw, TheLevel33WitchIsDrawnAgainstHerFlip)
     for (Map::cWitchCutScene* witch : {static_cast<Map::cWitchCutScene*>(&one),
                                        static_cast<Map::cWitchCutScene*>(&three)}) {
         Dress(witch->anims[0], "w0.png");
-        witch->state = 1;
+        witch->state = Map::WitchSceneState::FirstIdle;
     }
     EXPECT_FALSE(FirstQuadMirrored(one));
     EXPECT_TRUE(FirstQuadMirrored(three));

@@ -46,7 +46,7 @@ TEST_F(WitchScenesLevel, Level129PlaysTheFourScenesAndTheWitchOf47IsBeaten)
     for (const char* fire : {"Fire1", "Fire4", "Fire8"})
         EXPECT_TRUE(Heard(fire, GameEvent::WitchCasts)) << fire;
     EXPECT_EQ(Posted(GameEvent::Witch33Step).size(), 1u);
-    EXPECT_EQ(witch37->state, 0) << "she waits for the wolf";
+    EXPECT_EQ(witch37->state, Map::Witch37State::WaitingForWolf) << "she waits for the wolf";
 
     ASSERT_TRUE(Order("Wolf_SE1"));
     ASSERT_TRUE(RunUntil([] { return Gone("Witch37"); }, kWitchScenesLevelMs,

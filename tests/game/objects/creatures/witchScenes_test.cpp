@@ -28,7 +28,8 @@ protected:
                        {"FlyingWitch_cast8a", 2400},
                        {"FlyingWitch_laugh", 800},
                        {"W37_Stand", 1000}});
-        for (int type : {58, 104, 195})
+        for (int type :
+             {GameEvent::Witch37SendsSnow, GameEvent::Witch33Step, GameEvent::WitchCasts})
             registry.Subscribe(type, &recorder);
         std::string sounds;
         for (const char* section :
@@ -80,8 +81,9 @@ TEST_P(WitchCutSceneTimeline, AppearsCastsCallsTheSmokeAndLeaves)
     else
         scene = Load<Map::cWitch_33lvl>("Witch", c.type, c.type, "x=300\ny=400\n", 40);
     EXPECT_FALSE(scene->HasFlag(Map::OBJECT_CLICKABLE));
-    EXPECT_EQ(scene->state, 0);
-    EXPECT_EQ(scene->appear->GetState(), 3) << "the appear effect plays";
+    EXPECT_EQ(scene->state, Map::WitchSceneState::Appearing);
+    EXPECT_EQ(scene->appear->GetState(), FxManager::PyroState::Playing)
+        << "the appear effect plays";
     ASSERT_EQ(scene->ball->GetPathCount(), 2);
     const sBezierRecord* path = scene->ball->GetPath();
     EXPECT_FLOAT_EQ(path[0].end.x, 300 + c.ballDx + Side());
@@ -91,26 +93,26 @@ TEST_P(WitchCutSceneTimeline, AppearsCastsCallsTheSmokeAndLeaves)
     EXPECT_FLOAT_EQ(path[1].end.x, 600 + Side());
     EXPECT_EQ(scene->ball->GetDuration(), 2000);
 
-    int ms = Play([&] { return scene->state == 1; });
+    int ms = Play([&] { return scene->state == Map::WitchSceneState::FirstIdle; });
     EXPECT_EQ(ms, 400) << "the appear effect alone";
     EXPECT_EQ(mapSoundCount("Scene0"), 1) << "played on the sound set's update";
-    ms += Play([&] { return scene->state == 2; });
+    ms += Play([&] { return scene->state == Map::WitchSceneState::Laughing; });
     EXPECT_EQ(ms, 2400) << "two idle lengths";
     EXPECT_EQ(scene->currentAnim, Map::WITCHSCENE_SLOT_LAUGH);
-    ms += Play([&] { return scene->state == 3; });
+    ms += Play([&] { return scene->state == Map::WitchSceneState::Casting; });
     EXPECT_EQ(mapSoundCount("Scene1"), 1);
     EXPECT_EQ(ms, 3200);
     EXPECT_EQ(scene->currentAnim, Map::WITCHSCENE_SLOT_CAST);
     ms += Play([&] { return scene->ball->IsFlying(); });
     EXPECT_EQ(ms, 4175) << "1000 ms into the cast (its timer ran in the cast's first step)";
-    ms += Play([&] { return scene->state == 4; });
+    ms += Play([&] { return scene->state == Map::WitchSceneState::LastIdle; });
     EXPECT_EQ(mapSoundCount("Scene2"), 1);
     EXPECT_EQ(ms, 4700);
     EXPECT_TRUE(Casts().empty());
     ms += Play([&] { return !Casts().empty(); });
     EXPECT_EQ(ms, 6175) << "the ball flies 2000 ms";
     EXPECT_EQ(Casts(), (std::vector<int32_t>{Map::mapNameId(c.target)}));
-    ms += Play([&] { return scene->state == 5; });
+    ms += Play([&] { return scene->state == Map::WitchSceneState::Leaving; });
     EXPECT_EQ(ms, 10700) << "six idle lengths";
     EXPECT_EQ(Casts().back(), Map::mapNameId("EvilSmoke1"));
     EXPECT_TRUE(Heard(104).empty());
@@ -145,21 +147,21 @@ TEST_F(WitchScenesTest, Level37WaitsForTheWolfThenSendsTheSnowAndShowsTheStones)
     for (const char* wolf : {"Wolf_SE2", "Wolf1"})
         gamePostEvent(108, [&](Game::cEvent& e) { e.nameId = Map::mapNameId(wolf); });
     Play([] { return false; }, 5000);
-    EXPECT_EQ(witch->state, 0) << "another name: she waits on";
+    EXPECT_EQ(witch->state, Map::Witch37State::WaitingForWolf) << "another name: she waits on";
     EXPECT_EQ(mapSoundCount("Scene0"), 0);
 
     gamePostEvent(108, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Wolf_SE1"); });
-    EXPECT_EQ(witch->state, 1);
-    int ms = Play([&] { return witch->state == 2; });
+    EXPECT_EQ(witch->state, Map::Witch37State::WolfGone);
+    int ms = Play([&] { return witch->state == Map::Witch37State::Snowing; });
     EXPECT_EQ(ms, 3000);
     EXPECT_EQ(mapSoundCount("Scene0"), 1);
     ASSERT_EQ(Effects("Snowslip").size(), 1u);
     EXPECT_EQ(Effects("Snowslip")[0]->layer, 4);
-    ms += Play([&] { return witch->state == 3; });
+    ms += Play([&] { return witch->state == Map::Witch37State::Fading; });
     EXPECT_EQ(ms, 5200);
     EXPECT_EQ(mapSoundCount("Scene1"), 1);
     EXPECT_TRUE(stone21->IsHidden());
-    ms += Play([&] { return witch->state == 4; });
+    ms += Play([&] { return witch->state == Map::Witch37State::StonesShown; });
     EXPECT_EQ(ms, 6700) << "the 1500 ms fade";
     for (Map::cBrokenPathPatch* stone : {stone21, stone31}) {
         EXPECT_FALSE(stone->IsHidden());
@@ -179,7 +181,7 @@ TEST_F(WitchScenesTest, Level8CastsTwiceAndHitsTheEightFires)
     Map::cWitch_8lvl::drift = gPointF{3.0f, 3.0f};
     auto* witch = Load<Map::cWitch_8lvl>("Witch", "Witch_8lvl", "Witch_8lvl", "x=100\ny=100\n", 40);
     EXPECT_FLOAT_EQ(Map::cWitch_8lvl::drift.x, 10.0f) << "reset by the level's load";
-    EXPECT_EQ(witch->trail->GetState(), 3);
+    EXPECT_EQ(witch->trail->GetState(), FxManager::PyroState::Playing);
 
     witch->Update(25);
     EXPECT_FLOAT_EQ(witch->x, 100 + 9.7f);
@@ -187,11 +189,11 @@ TEST_F(WitchScenesTest, Level8CastsTwiceAndHitsTheEightFires)
     EXPECT_FLOAT_EQ(witch->x, 100 + 9.7f + 9.409f);
     EXPECT_EQ(mapSoundCount("Scene0"), 1);
 
-    int ms = 275 + Play([&] { return witch->state == 2; });
+    int ms = 275 + Play([&] { return witch->state == Map::Witch8State::Laughing; });
     EXPECT_EQ(ms, 3000);
     EXPECT_EQ(witch->currentAnim, Map::WITCH8_SLOT_LAUGH);
     const float stoodX = witch->x;
-    ms += Play([&] { return witch->state == 1; });
+    ms += Play([&] { return witch->state == Map::Witch8State::FirstCast; });
     EXPECT_EQ(ms, 3800);
     EXPECT_EQ(mapSoundCount("Scene1"), 1);
     EXPECT_FLOAT_EQ(witch->x, stoodX + 0.2f) << "she stood while she laughed; casting, 0.2";
@@ -211,7 +213,7 @@ TEST_F(WitchScenesTest, Level8CastsTwiceAndHitsTheEightFires)
     EXPECT_EQ(Casts()[4], fire("Fire1"));
     EXPECT_EQ(Casts()[7], fire("Fire7"));
     EXPECT_FLOAT_EQ(witch->areaSpell->GetPosition().x, 688 + Side());
-    EXPECT_EQ(witch->state, 4);
+    EXPECT_EQ(witch->state, Map::Witch8State::Leaving);
     ms += Play([] { return Gone("Witch"); });
     EXPECT_EQ(ms, 11600);
 }

@@ -22,7 +22,8 @@ protected:
                        {"Ice_Defeat", 900},
                        {"Ice_Cast", 1500},
                        {"Ice_Overlay", 700}});
-        for (int type : {20, 232, 233})
+        for (int type :
+             {GameEvent::ShowQuestDialog, GameEvent::Dragon23GotEgg, GameEvent::IceWitchDefeated})
             registry.Subscribe(type, &recorder);
     }
     cIceWitch* Witch()

@@ -25,7 +25,9 @@ protected:
                        {"W44_Cast", 1000},
                        {"W44_Under", 1000},
                        {"W44_Fire", 600}});
-        for (int type : {20, 202, 203, 248, 253})
+        for (int type :
+             {GameEvent::ShowQuestDialog, GameEvent::ScriptedSceneStarts,
+              GameEvent::ScriptedSceneEnds, GameEvent::Wolf44Step, GameEvent::WolfDefeated})
             registry.Subscribe(type, &recorder);
         store.amounts = Game::cResources{{0, 20, 0, 0}};
     }

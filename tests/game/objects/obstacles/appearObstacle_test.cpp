@@ -80,7 +80,7 @@ TEST_F(AppearTest, TheHandlersEventsStartTheWait)
         Advance(obstacle, 25);
         EXPECT_EQ(obstacle->appearState, c.appears ? Map::APPEAR_STANDING : Map::APPEAR_ABSENT);
     }
-    for (int type : {27, 83, 108})
+    for (int type : {GameEvent::ObjectCompleted, GameEvent::ObjectGathered, GameEvent::DrivenAway})
         EXPECT_TRUE(Subscribed(type, gMap->FindById(30))) << type;
 
     cAppearObstacle* again = Obstacle("handlerName=Gold1\n", 40);

@@ -336,7 +336,8 @@ TEST_F(ArmDoorTest, PassersAndTheLevelsEndKeepTheDoorOpen)
 {
     cArmDoor* door = Door("closeTimeout=1500\n");
     EXPECT_TRUE(Subscribed(6, door));
-    for (int type : {209, 242, 210, 243})
+    for (int type : {GameEvent::IndirectStarted, GameEvent::MermanUnderwaterStep,
+                     GameEvent::IndirectCompleted, GameEvent::SuperBonusTaken})
         EXPECT_TRUE(Subscribed(type, door)) << type;
     door->OnEvent(Game::cEvent(209));
     door->OnEvent(Game::cEvent(242));

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         ObstacleTest::SetUp();
-        registry.Subscribe(45, &recorder);
+        registry.Subscribe(GameEvent::AutumnRockBroken, &recorder);
     }
     cAutumnRock* Rock(const std::string& keys = "", int id = 30)
     {

@@ -209,7 +209,9 @@ TEST_F(PatchTest, RoadCrackRepairOnLevelOne)
         EXPECT_LE(ms, 3025);
         EXPECT_FALSE(Blocked(510, 390)) << "the cells freed";
         if (c.drawnAfter) {
-            EXPECT_EQ(Posted({25, 27, 35}), (std::vector<int>{27, 35}));
+            EXPECT_EQ(Posted({GameEvent::ObjectRemoved, GameEvent::ObjectCompleted,
+                              GameEvent::FogAreaOpens}),
+                      (std::vector<int>{27, 35}));
             EXPECT_FALSE(crack->HasFlag(Map::OBJECT_OBSTACLE));
             EXPECT_EQ(crack->alpha, 255);
             EXPECT_TRUE(crack->patchFadeTimer.IsStopped());
@@ -219,7 +221,9 @@ TEST_F(PatchTest, RoadCrackRepairOnLevelOne)
             gMap->Update(25);
             EXPECT_EQ(gMap->FindById(id), crack) << "drawn whole";
         } else {
-            EXPECT_EQ(Posted({25, 27, 35}), (std::vector<int>{27, 35, 25}));
+            EXPECT_EQ(Posted({GameEvent::ObjectRemoved, GameEvent::ObjectCompleted,
+                              GameEvent::FogAreaOpens}),
+                      (std::vector<int>{27, 35, 25}));
             EXPECT_EQ(gMap->FindById(id), nullptr);
         }
         const Game::cEvent* done = Last(27);
@@ -239,7 +243,7 @@ TEST_F(PatchTest, AStatueSpawnsSunshineOnlyWhenRepairedByWork)
     statue->y = 200.4f;
     statue->SetBroken(false, false);
     EXPECT_TRUE(Effects("SunShine").empty());
-    EXPECT_TRUE(Posted({27}).empty()) << "not by work: nothing reported";
+    EXPECT_TRUE(Posted({GameEvent::ObjectCompleted}).empty()) << "not by work: nothing reported";
     statue->SetBroken(true, false);
     EXPECT_TRUE(statue->HasFlag(Map::OBJECT_OBSTACLE));
     statue->SetBroken(false, true);
@@ -294,13 +298,13 @@ TEST_F(PatchTest, ADragonBreathesFireInsteadOfTheDust)
     EXPECT_EQ(crack->operationTable.Time(OperationKind::Repair), 2000);
     store.amounts = Game::cResources{{0, 5, 0, 0}};
     OrderAndArrive(crack, dragon);
-    EXPECT_TRUE(Posted({51}).empty());
+    EXPECT_TRUE(Posted({GameEvent::TimedWorkStarted}).empty());
     EXPECT_TRUE(Effects("RepairDust_small").empty());
     const std::vector<Map::cEffect*> breath = Effects("Dragon_r");
     ASSERT_EQ(breath.size(), 1u) << "the crack lies to the dragon's right";
     EXPECT_EQ(breath[0]->lifetime, 1200);
     EXPECT_EQ(static_cast<int>(breath[0]->x), 400);
-    EXPECT_EQ(Posted({131}), std::vector<int>{131});
+    EXPECT_EQ(Posted({GameEvent::DragonBreathesFire}), std::vector<int>{131});
     EXPECT_TRUE(crack->operation.deliver);
     EXPECT_EQ(mapPlayedSounds(), std::vector<std::string>{"BabyDragonAttack"});
 }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        registry.Subscribe(231, &recorder);
+        registry.Subscribe(GameEvent::ObstacleFell, &recorder);
         work.Write("data/obstacles/sounds.ini", "[CantDoOperation]\nsound0=Refuse\n");
     }
     Map::cFallingObstacle* Obstacle(const std::string& extra, int id = 3,
@@ -93,12 +93,13 @@ TEST_F(FallTest, TheBonusTakenDropsTheObstacleWhichWorkersRepair)
         Map::cFallingObstacle* fall =
             Obstacle("isBroken=1\nDeletingBonus=Gold1\ntargetTag=Rock1\n", ++id);
         Post(c.bonusEvent, "Gold1");
-        ASSERT_EQ(Posted({231}).size(), 1u);
+        ASSERT_EQ(Posted({GameEvent::ObstacleFell}).size(), 1u);
         EXPECT_EQ(Last(231)->nameId, Map::mapNameId("Rock1")) << "names the target";
         EXPECT_TRUE(fall->fallStarted);
         EXPECT_TRUE(Blocked());
         Post(c.bonusEvent, "Gold1");
-        EXPECT_EQ(Posted({231}).size(), 1u) << "once started, events change nothing";
+        EXPECT_EQ(Posted({GameEvent::ObstacleFell}).size(), 1u)
+            << "once started, events change nothing";
 
         Run(975);
         EXPECT_EQ(fall->fallState, Map::FALL_WAITING);
@@ -117,7 +118,7 @@ TEST_F(FallTest, TheBonusTakenDropsTheObstacleWhichWorkersRepair)
         store.amounts = Game::cResources{{0, 5, 0, 0}};
         OrderAndArrive(fall, worker);
         EXPECT_EQ(fall->fallState, Map::FALL_WORKED);
-        EXPECT_EQ(Posted({51}).size(), 1u);
+        EXPECT_EQ(Posted({GameEvent::TimedWorkStarted}).size(), 1u);
         recorder.events.clear();
         RunUntil([&] { return !gMap->FindById(id) || !fall->isBroken; });
         EXPECT_FALSE(Blocked()) << "freed at the repair";
@@ -134,7 +135,7 @@ TEST_F(FallTest, TheTargetGoneFirstReleasesTheObstacleForGood)
     EXPECT_FALSE(Blocked()) << "no longer blocks";
     Post(83, "Gold1");
     Run(3000);
-    EXPECT_TRUE(Posted({231}).empty());
+    EXPECT_TRUE(Posted({GameEvent::ObstacleFell}).empty());
     EXPECT_EQ(fall->fallState, Map::FALL_WAITING) << "never falls";
     EXPECT_TRUE(fall->IsHidden());
     EXPECT_FALSE(Blocked());
@@ -146,11 +147,11 @@ TEST_F(FallTest, NamelessEventsNameNoObstacleAndNoStalactite)
     // must neither release nor drop anything.
     Map::cFallingObstacle* fall = Obstacle("isBroken=1\n");
     Map::cFallingStalactite* stal = Stalactite("isBroken=1\n");
-    for (int type : {25, 83})
+    for (int type : {GameEvent::ObjectRemoved, GameEvent::ObjectGathered})
         gamePostEvent(type, [](Game::cEvent& e) { e.nameId = 0; });
     EXPECT_FALSE(fall->released);
     EXPECT_FALSE(fall->fallStarted);
-    EXPECT_TRUE(Posted({231}).empty());
+    EXPECT_TRUE(Posted({GameEvent::ObstacleFell}).empty());
     Run(3000);
     EXPECT_EQ(fall->fallState, Map::FALL_WAITING);
     EXPECT_EQ(stal->fallState, Map::FALL_WAITING);
@@ -199,7 +200,7 @@ TEST_F(FallTest, EventHundredDropsAtOnceAndWithoutABonusNothingBlocks)
         EXPECT_EQ(state(), c.endState);
         EXPECT_EQ(Blocked(), c.blocks);
         EXPECT_EQ(patch->HasFlag(Map::OBJECT_CLICKABLE), c.blocks);
-        EXPECT_TRUE(Posted({231}).empty()) << "not by the bonus: no 231";
+        EXPECT_TRUE(Posted({GameEvent::ObstacleFell}).empty()) << "not by the bonus: no 231";
     }
 }
 
@@ -247,7 +248,8 @@ TEST_F(FallTest, AStalactiteRestartsItsWaitAndShakesTheMapTwice)
     EXPECT_EQ(gMap->shakeAmplitude, 15) << "and again as it lands";
     EXPECT_TRUE(stal->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_TRUE(Blocked());
-    EXPECT_TRUE(Posted({231}).empty()) << "a stalactite posts nothing of its own";
+    EXPECT_TRUE(Posted({GameEvent::ObstacleFell}).empty())
+        << "a stalactite posts nothing of its own";
 }
 
 } // namespace

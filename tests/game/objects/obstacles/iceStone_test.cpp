@@ -30,7 +30,7 @@ protected:
                                id);
     }
     // The fire brother (the creatures' class) in the state.
-    Map::cFireBrother* Brother(int state)
+    Map::cFireBrother* Brother(Map::FireBrotherState state)
     {
         auto* brother = new Map::cFireBrother();
         brother->id = 50;
@@ -55,7 +55,7 @@ TEST_F(IceStoneTest, WithoutAFireBrotherWhoCanActTheStoneWaits)
         recorder.events.clear();
         cIceStone* stone = Stone();
         if (brotherState >= 0)
-            Brother(brotherState);
+            Brother(Map::FireBrotherState::WaitingForDialog);
         EXPECT_FALSE(stone->CanActNow());
         EXPECT_FALSE(stone->IsOperable());
         EXPECT_STREQ(stone->GetHint(), "#NO_PATH_TO_FIRE_BROTHER");
@@ -96,7 +96,7 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
     Map::cPerson* second = AddWorker(11, 420, 420);
     cIceStone* stone = Stone("isObstacle=1\nobstacleXS=20\nobstacleYS=20\n");
     gMap->Sort();
-    Map::cFireBrother* brother = Brother(1);
+    Map::cFireBrother* brother = Brother(Map::FireBrotherState::Ready);
     ASSERT_TRUE(stone->IsOperable());
     EXPECT_EQ(stone->GetHint(), nullptr);
 

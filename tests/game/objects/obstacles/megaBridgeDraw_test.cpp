@@ -15,6 +15,7 @@ namespace {
 
 using Map::cMegaBridge;
 using Map::cMegaBridgeHandrail;
+using Map::MegaBridgeState;
 
 // A textured quad: its width (100 a track, 30 a highlight node) and its centre.
 struct sMegaQuad {
@@ -83,7 +84,7 @@ protected:
 TEST_F(MegaBridgeDraw, TheHighlightNodeFollowsTheHoverOneFrameLate)
 {
     cMegaBridge* bridge = Bridge();
-    bridge->SetState(2);
+    bridge->SetState(MegaBridgeState::Collapsed);
     const sMegaQuad track{100, 681, 340}; // x + 171, y - 50
     const sMegaQuad glow{30, 681, 340};
     struct Frame {
@@ -124,7 +125,7 @@ TEST_F(MegaBridgeDraw, TheHighlightNodeFollowsTheHoverOneFrameLate)
     ASSERT_NE(rail, nullptr);
     EXPECT_EQ(Drawn(*rail, Map::sDrawContext{}), std::vector<sMegaQuad>{})
         << "no handrail track while waiting for the first order";
-    bridge->SetState(6);
+    bridge->SetState(MegaBridgeState::WaitingUpgrade2);
     bridge->SetFlag(Map::OBJECT_HOVERED, true);
     Drawn(*bridge, Map::sDrawContext{});
     EXPECT_EQ(Drawn(*bridge, Map::sDrawContext{}), (std::vector<sMegaQuad>{track, glow}));
@@ -143,8 +144,9 @@ TEST_F(MegaBridgeDraw, WithoutANodeAnimationNothingIsDrawn)
     EXPECT_EQ(bridge->nodeAnim, nullptr);
     EXPECT_EQ(rail->nodeAnim, nullptr);
     gamePostEvent(GameEvent::GiantHitBridge, [](Game::cEvent&) {});
-    Play([&] { return bridge->state == 2; }, 1100);
-    EXPECT_EQ(bridge->state, 2) << "a missing collapse track lasts no time";
+    Play([&] { return bridge->state == MegaBridgeState::Collapsed; }, 1100);
+    EXPECT_EQ(bridge->state, MegaBridgeState::Collapsed)
+        << "a missing collapse track lasts no time";
     bridge->SetFlag(Map::OBJECT_HOVERED, true);
     for (int frame = 0; frame < 2; ++frame) {
         EXPECT_EQ(Drawn(*bridge, Map::sDrawContext{}), std::vector<sMegaQuad>{});

@@ -13,6 +13,7 @@ namespace {
 
 using Map::cMegaBridge;
 using Map::cMegaBridgeHandrail;
+using Map::MegaBridgeState;
 
 using tMegaNames = std::vector<std::string>;
 
@@ -32,14 +33,15 @@ TEST_F(MegaBridgeTest, CollapsesOnTheGiantsBlowAndIsRebuiltInThreeOrders)
 
     gamePostEvent(GameEvent::GiantHitBridge, [](Game::cEvent&) {});
     EXPECT_EQ(gMap->shakeAmplitude, 15) << "a strong shake";
-    EXPECT_EQ(RunUntil([&] { return bridge->state != 0; }), 1000);
-    EXPECT_EQ(bridge->state, 1);
+    EXPECT_EQ(RunUntil([&] { return bridge->state != MegaBridgeState::Intact; }), 1000);
+    EXPECT_EQ(bridge->state, MegaBridgeState::Collapsing);
     EXPECT_EQ(megaVisibleTracks(bridge->nodeAnim), tMegaNames{"State_Destruction"});
     EXPECT_EQ(megaVisibleTracks(rail->nodeAnim), tMegaNames{"State_Destruction_VeryTop"});
-    EXPECT_EQ(RunUntil([&] { return bridge->state != 1; }), 500) << "the collapse track's length";
+    EXPECT_EQ(RunUntil([&] { return bridge->state != MegaBridgeState::Collapsing; }), 500)
+        << "the collapse track's length";
 
     struct Order {
-        int waiting;
+        MegaBridgeState waiting;
         const char* waitingTrack;
         int kind;
         gPoint workPoint;
@@ -49,9 +51,23 @@ TEST_F(MegaBridgeTest, CollapsesOnTheGiantsBlowAndIsRebuiltInThreeOrders)
         int rebuildingMs;
     };
     const Order orders[] = {
-        {2, "State_Destructed", 2, {-80, 0}, 1400, "State_Construction1", {}, 1500},
-        {4, "State_Construction1_Idle", 4, {-70, 10}, 2100, "State_Construction2", {}, 500},
-        {6,
+        {MegaBridgeState::Collapsed,
+         "State_Destructed",
+         2,
+         {-80, 0},
+         1400,
+         "State_Construction1",
+         {},
+         1500},
+        {MegaBridgeState::WaitingUpgrade,
+         "State_Construction1_Idle",
+         4,
+         {-70, 10},
+         2100,
+         "State_Construction2",
+         {},
+         500},
+        {MegaBridgeState::WaitingUpgrade2,
          "State_Construction2_Idle",
          5,
          {70, 12},
@@ -61,7 +77,7 @@ TEST_F(MegaBridgeTest, CollapsesOnTheGiantsBlowAndIsRebuiltInThreeOrders)
          750},
     };
     for (const Order& order : orders) {
-        SCOPED_TRACE(order.waiting);
+        SCOPED_TRACE(static_cast<int>(order.waiting));
         ASSERT_EQ(bridge->state, order.waiting);
         EXPECT_EQ(megaVisibleTracks(bridge->nodeAnim), tMegaNames{order.waitingTrack});
         EXPECT_TRUE(bridge->IsOperable());
@@ -86,19 +102,20 @@ TEST_F(MegaBridgeTest, CollapsesOnTheGiantsBlowAndIsRebuiltInThreeOrders)
         EXPECT_EQ(bridge->state, order.waiting) << "worked on while waiting";
 
         RunUntil([&] { return bridge->state != order.waiting; }, order.workMs + 1000);
-        EXPECT_EQ(bridge->state, order.waiting + 1);
+        EXPECT_EQ(bridge->state, Map::megaBridgeNextState(order.waiting));
         EXPECT_FALSE(bridge->IsOperable());
         EXPECT_EQ(megaVisibleTracks(bridge->nodeAnim), tMegaNames{order.rebuildingTrack});
         EXPECT_EQ(megaVisibleTracks(rail->nodeAnim), order.railWhileRebuilding);
         EXPECT_EQ(mapSoundCount("Bridge_and_lians"), 1);
         EXPECT_EQ(Count(27), 0);
         // The timer starts in the update that completes the order: one step of it has run.
-        const int ms = RunUntil([&] { return bridge->state != order.waiting + 1; });
+        const int ms =
+            RunUntil([&] { return bridge->state != Map::megaBridgeNextState(order.waiting); });
         EXPECT_NEAR(ms, order.rebuildingMs, 25) << "the rebuilding track's length";
         RunUntil([&] { return bridge->operation.state == Game::OperationState::Idle; }, 1000);
         ClearWorkers();
     }
-    EXPECT_EQ(bridge->state, 8);
+    EXPECT_EQ(bridge->state, MegaBridgeState::Rebuilt);
     EXPECT_EQ(megaVisibleTracks(bridge->nodeAnim), tMegaNames{"State_Initial"});
     EXPECT_EQ(megaVisibleTracks(rail->nodeAnim), tMegaNames{"State_Initial_VeryTop"});
     EXPECT_FALSE(bridge->IsOperable());
@@ -118,24 +135,25 @@ TEST_F(MegaBridgeTest, TheGiantsBlowRestartsTheStateTimerWhateverTheState)
 {
     struct Case {
         const char* name;
-        int from;
-        int after; // 1000 ms after the blow
+        MegaBridgeState from;
+        MegaBridgeState after; // 1000 ms after the blow
     };
     const Case cases[] = {
-        {"intact: the collapse", 0, 1},
-        {"waiting for an order: nothing", 2, 2},
-        {"rebuilding (a 1500 ms track): ended early", 3, 4},
-        {"rebuilt: nothing", 8, 8},
+        {"intact: the collapse", MegaBridgeState::Intact, MegaBridgeState::Collapsing},
+        {"waiting for an order: nothing", MegaBridgeState::Collapsed, MegaBridgeState::Collapsed},
+        {"rebuilding (a 1500 ms track): ended early", MegaBridgeState::Rebuilding1,
+         MegaBridgeState::WaitingUpgrade},
+        {"rebuilt: nothing", MegaBridgeState::Rebuilt, MegaBridgeState::Rebuilt},
     };
     int id = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearLevel();
         cMegaBridge* bridge = Bridge(++id);
-        if (c.from == 3) {
-            bridge->SetState(2);
+        if (c.from == MegaBridgeState::Rebuilding1) {
+            bridge->SetState(MegaBridgeState::Collapsed);
             bridge->OnOperationComplete(); // the first order done: the first rebuilding track
-        } else if (c.from != 0) {
+        } else if (c.from != MegaBridgeState::Intact) {
             bridge->SetState(c.from);
         }
         ASSERT_EQ(bridge->state, c.from);
@@ -155,7 +173,7 @@ TEST_F(MegaBridgeTest, TheGiantsBlowRestartsTheStateTimerWhateverTheState)
 TEST_F(MegaBridgeTest, TheHandrailFollowsTheBridgesStates)
 {
     struct Row {
-        int state;
+        MegaBridgeState state;
         const char* bridgeTrack;
         tMegaNames railTracks;
         bool operable;
@@ -163,21 +181,36 @@ TEST_F(MegaBridgeTest, TheHandrailFollowsTheBridgesStates)
         int workPointX;
     };
     const Row rows[] = {
-        {0, "State_Initial", {"State_Initial_VeryTop"}, false, 2, -80},
-        {1, "State_Destruction", {"State_Destruction_VeryTop"}, false, 2, -80},
-        {2, "State_Destructed", {}, true, 2, -80},
-        {3, "State_Construction1", {}, false, 2, -80},
-        {4, "State_Construction1_Idle", {}, true, 4, -70},
-        {5, "State_Construction2", {}, false, 4, -70},
-        {6, "State_Construction2_Idle", {"State_Construction2_VeryTop"}, true, 5, 70},
-        {7, "State_Construction3", {"State_Construction3"}, false, 5, 70},
-        {8, "State_Initial", {"State_Initial_VeryTop"}, false, 5, 70},
+        {MegaBridgeState::Intact, "State_Initial", {"State_Initial_VeryTop"}, false, 2, -80},
+        {MegaBridgeState::Collapsing,
+         "State_Destruction",
+         {"State_Destruction_VeryTop"},
+         false,
+         2,
+         -80},
+        {MegaBridgeState::Collapsed, "State_Destructed", {}, true, 2, -80},
+        {MegaBridgeState::Rebuilding1, "State_Construction1", {}, false, 2, -80},
+        {MegaBridgeState::WaitingUpgrade, "State_Construction1_Idle", {}, true, 4, -70},
+        {MegaBridgeState::Rebuilding2, "State_Construction2", {}, false, 4, -70},
+        {MegaBridgeState::WaitingUpgrade2,
+         "State_Construction2_Idle",
+         {"State_Construction2_VeryTop"},
+         true,
+         5,
+         70},
+        {MegaBridgeState::Rebuilding3,
+         "State_Construction3",
+         {"State_Construction3"},
+         false,
+         5,
+         70},
+        {MegaBridgeState::Rebuilt, "State_Initial", {"State_Initial_VeryTop"}, false, 5, 70},
     };
     cMegaBridge* bridge = Bridge();
     cMegaBridgeHandrail* rail = bridge->GetHandrail();
     ASSERT_NE(rail, nullptr);
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.state);
+        SCOPED_TRACE(static_cast<int>(row.state));
         bridge->time = 0.3f;
         rail->time = 0.3f;
         bridge->SetState(row.state);
@@ -195,13 +228,13 @@ TEST_F(MegaBridgeTest, TheHandrailFollowsTheBridgesStates)
         EXPECT_EQ(bridge->supports[0].x, row.workPointX);
     }
     // The tracks loop; the handrail's time runs only while it shows a track.
-    bridge->SetState(2);
+    bridge->SetState(MegaBridgeState::Collapsed);
     Play([] { return false; }, 900);
     EXPECT_NEAR(bridge->time, 0.9f, 0.001f);
     EXPECT_EQ(rail->time, 0.0f);
     Play([] { return false; }, 200);
     EXPECT_NEAR(bridge->time, 0.1f, 0.03f) << "back to the start after its 1 s";
-    bridge->SetState(6);
+    bridge->SetState(MegaBridgeState::WaitingUpgrade2);
     Play([] { return false; }, 500);
     EXPECT_NEAR(rail->time, 0.5f, 0.001f);
 }
@@ -249,7 +282,7 @@ TEST_F(MegaBridgeTest, TheOrderIsRefusedWhileItCannotBePaid)
 {
     AddWorker(10, 400, 390);
     cMegaBridge* bridge = Bridge();
-    bridge->SetState(2);
+    bridge->SetState(MegaBridgeState::Collapsed);
     store.amounts = Game::cResources{{0, 4, 5, 5}};
     EXPECT_EQ(bridge->TryStartOperation(true), 1);
     EXPECT_EQ(bridge->operation.state, Game::OperationState::Idle);
@@ -267,7 +300,7 @@ TEST_F(MegaBridgeTest, TheOrderIsRefusedWhileItCannotBePaid)
     bridge->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(bridge->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
     bridge->operation.state = Game::OperationState::Idle;
-    bridge->SetState(3);
+    bridge->SetState(MegaBridgeState::Rebuilding1);
     EXPECT_TRUE(bridge->GetOperationCost(nullptr, &cost, nullptr)) << "rebuilding: nothing to pay";
     store.amounts = Game::cResources{{0, 5, 5, 5}};
     EXPECT_EQ(bridge->TryStartOperation(true), 1) << "no order while rebuilding";
@@ -280,15 +313,17 @@ TEST_F(MegaBridgeTest, WithoutTracksEveryStepStillLeadsToTheRebuiltBridge)
     cMegaBridge* bridge = Bridge(3, BridgeKeys(""));
     ASSERT_EQ(bridge->nodeAnim, nullptr);
     bridge->OnEvent(Game::cEvent(GameEvent::GiantHitBridge));
-    for (int ms = 0; ms < 1100 && bridge->state < 2; ms += 25)
+    for (int ms = 0; ms < 1100 && bridge->state != MegaBridgeState::Collapsed; ms += 25)
         bridge->Update(25);
-    ASSERT_EQ(bridge->state, 2) << "collapsed";
-    for (int waiting : {2, 4, 6}) {
+    ASSERT_EQ(bridge->state, MegaBridgeState::Collapsed) << "collapsed";
+    for (MegaBridgeState waiting : {MegaBridgeState::Collapsed, MegaBridgeState::WaitingUpgrade,
+                                    MegaBridgeState::WaitingUpgrade2}) {
         ASSERT_EQ(bridge->state, waiting);
         bridge->OnOperationComplete();
-        EXPECT_EQ(bridge->state, waiting + 1);
+        EXPECT_EQ(bridge->state, Map::megaBridgeNextState(waiting));
         bridge->Update(25);
-        EXPECT_EQ(bridge->state, waiting + 2) << "the rebuilding state without a track";
+        EXPECT_EQ(bridge->state, Map::megaBridgeNextState(Map::megaBridgeNextState(waiting)))
+            << "the rebuilding state without a track";
     }
     EXPECT_FALSE(Blocked());
 }
@@ -311,9 +346,9 @@ TEST_F(MegaBridgeTest, TheDemoAnimationsHoldEveryStatesTrack)
     ASSERT_NE(bridge->nodeAnim, nullptr);
     ASSERT_NE(rail, nullptr);
     ASSERT_NE(rail->nodeAnim, nullptr);
-    for (int state = 0; state <= 8; ++state) {
+    for (int state = 0; state <= Map::kMegaBridgeRebuilt; ++state) {
         SCOPED_TRACE(state);
-        bridge->SetState(state);
+        bridge->SetState(static_cast<MegaBridgeState>(state));
         ASSERT_NE(bridge->trackNode, nullptr);
         EXPECT_NE(
             bridge->nodeAnim->FindNode((std::string(bridge->trackNode->m_name) + "H").c_str()),

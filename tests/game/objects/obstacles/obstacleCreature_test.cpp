@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        for (int type : {25, 195, 196})
+        for (int type : {GameEvent::ObjectRemoved, GameEvent::WitchCasts, GameEvent::WolvesAppear})
             registry.Subscribe(type, &recorder);
         work.Write("data/obstacles/sounds.ini",
                    "[CantDoOperation]\nsound0=Refuse\n[wolf]\nsound0=Growl\nsound1=Howl\n"
@@ -88,7 +88,7 @@ TEST_F(ObstacleCreatureTest, TheNamedBonusCallsAWaitingCreature)
     EXPECT_TRUE(Drawn(slug));
     EXPECT_EQ(mapSoundCount("Howl"), 0) << "a called creature keeps quiet";
     PickUp("Gold1");
-    EXPECT_EQ(Posted({196}).size(), 1u) << "called once";
+    EXPECT_EQ(Posted({GameEvent::WolvesAppear}).size(), 1u) << "called once";
 }
 
 TEST_F(ObstacleCreatureTest, ANamelessPickUpCallsNoCreature)
@@ -97,7 +97,7 @@ TEST_F(ObstacleCreatureTest, ANamelessPickUpCallsNoCreature)
     auto* wolf = Wolf("startOnEffect=1\n");
     PickUp("");
     EXPECT_TRUE(wolf->IsWaiting()) << "an empty DeletingBonus matches nothing";
-    EXPECT_TRUE(Posted({196}).empty());
+    EXPECT_TRUE(Posted({GameEvent::WolvesAppear}).empty());
 }
 
 TEST_F(ObstacleCreatureTest, AnEventNamingTheCreatureFadesItIn)
@@ -159,7 +159,7 @@ TEST_F(ObstacleCreatureTest, AWolfDrivenOffGivesItsRewardAndFades)
     EXPECT_EQ(wolf->creature.currentAnim, 0);
     EXPECT_EQ(worker->GetCargo().kind, ResourceKind::Food);
     EXPECT_EQ(worker->GetCargo().amount, 20);
-    RunUntil([&] { return !Posted({83}).empty(); }, 5000);
+    RunUntil([&] { return !Posted({GameEvent::ObjectGathered}).empty(); }, 5000);
     const Game::cEvent* taken = Last(83);
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(taken->amount, 20);

@@ -85,7 +85,8 @@ TEST_F(ObstaclesLevel, TheFireBrothersWorkerThawsTheIceStoneAndWorkersBreakIt)
     // The brother waits for his dialog: the player's click calls a Worker to him.
     auto* brother = Get<Map::cFireBrother>("Brother1");
     ASSERT_TRUE(Click("Brother1"));
-    ASSERT_TRUE(RunUntil([brother] { return brother->state == 1; }, 30000, "brother ready"));
+    ASSERT_TRUE(RunUntil([brother] { return brother->state == Map::FireBrotherState::Ready; },
+                         30000, "brother ready"));
     EXPECT_TRUE(ice->IsOperable());
     Click("Ice1");
     ASSERT_TRUE(RunUntil([this] { return Heard("Ice1", GameEvent::IceStoneBroken); }, 30000,

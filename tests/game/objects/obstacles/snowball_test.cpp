@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         EconomyTest::SetUp();
-        registry.Subscribe(47, &recorder);
+        registry.Subscribe(GameEvent::SnowballRollEnded, &recorder);
         work.Write("data/obstacles/sounds.ini",
                    "[CantDoOperation]\nsound0=Refuse\n[snowball]\nsound0=Roll\nsound1=Burst\n");
     }
@@ -121,7 +121,7 @@ TEST_F(SnowballTest, TheBallRollsOnceOrStagesMaxTimesThenBursts)
             const int ms = RunUntil([&] { return ball->rollState != Map::SNOWBALL_ROLLING; });
             EXPECT_EQ(ms, ball->anims[2].timer.period) << "ended by the rolling animation";
             EXPECT_GT(ball->x, static_cast<float>(ball->startPoint.x)) << "rolled on its path";
-            EXPECT_EQ(Posted({47}).size(), roll + 1);
+            EXPECT_EQ(Posted({GameEvent::SnowballRollEnded}).size(), roll + 1);
             EXPECT_EQ(Last(47)->param0, c.lastFlags[roll]);
             EXPECT_EQ(ball->stage, static_cast<int>(roll) + 1);
             RunUntil([&] { return ball->operation.state == Game::OperationState::Idle; }, 1000);
@@ -176,7 +176,7 @@ TEST_F(SnowballTest, TheSecondStageCostsKindTwosCostAndTheRollEndsShortOfAFarTar
     EXPECT_EQ(static_cast<int>(ball->x), before.x);
     EXPECT_EQ(static_cast<int>(ball->y), before.y);
     EXPECT_TRUE(Blocked(before.x, before.y));
-    EXPECT_EQ(Posted({47}).size(), 2u);
+    EXPECT_EQ(Posted({GameEvent::SnowballRollEnded}).size(), 2u);
 }
 
 } // namespace

@@ -122,21 +122,27 @@ TEST_F(StepsRollsAndFallsLevel, APosted159CollapsesMega1WhichWorkersRebuildInThr
     ASSERT_NE(rail->nodeAnim, nullptr) << "the demo handrail";
     EXPECT_EQ(rail->x, bridge->x);
     EXPECT_EQ(rail->y, bridge->y);
-    EXPECT_EQ(bridge->state, 0);
+    EXPECT_EQ(bridge->state, Map::MegaBridgeState::Intact);
     EXPECT_TRUE(Blocked(-30, 150));
     EXPECT_FALSE(Click("Mega1")) << "no orders while intact";
 
     gamePostEvent(GameEvent::GiantHitBridge, [](Game::cEvent&) {});
     EXPECT_EQ(gMap->shakeAmplitude, 15) << "a strong shake";
     const int hit = Now();
-    ASSERT_TRUE(RunUntil([&] { return bridge->state == 2; }, 3000, "Mega1 collapsed"));
+    ASSERT_TRUE(RunUntil([&] { return bridge->state == Map::MegaBridgeState::Collapsed; }, 3000,
+                         "Mega1 collapsed"));
     EXPECT_NEAR(Now() - hit, 1000 + 800, kStepMs) << "the blow's 1000 ms, then the collapse track";
 
     const struct {
         int kind;
         int workPointX; // map x of the Workers' point
-        int rebuilt;    // the state reached after the order's track
-    } orders[] = {{2, -120, 4}, {4, 50, 6}, {5, -30, 8}};
+        Map::MegaBridgeState done;    // the state reached when the order is done
+        Map::MegaBridgeState rebuilt; // the state reached after the order's track
+    } orders[] = {
+        {2, -120, Map::MegaBridgeState::Rebuilding1, Map::MegaBridgeState::WaitingUpgrade},
+        {4, 50, Map::MegaBridgeState::Rebuilding2, Map::MegaBridgeState::WaitingUpgrade2},
+        {5, -30, Map::MegaBridgeState::Rebuilding3, Map::MegaBridgeState::Rebuilt},
+    };
     for (const auto& order : orders) {
         SCOPED_TRACE(order.kind);
         EXPECT_TRUE(bridge->IsOperable());
@@ -144,8 +150,8 @@ TEST_F(StepsRollsAndFallsLevel, APosted159CollapsesMega1WhichWorkersRebuildInThr
         EXPECT_EQ(bridge->GetSupportPoint(0).x, order.workPointX);
         const int food = Food();
         Order("Mega1");
-        ASSERT_TRUE(RunUntil([&] { return bridge->state == order.rebuilt - 1; }, 20000,
-                             "Mega1's order done"));
+        ASSERT_TRUE(
+            RunUntil([&] { return bridge->state == order.done; }, 20000, "Mega1's order done"));
         EXPECT_EQ(Food(), food - 2) << "the order's cost";
         EXPECT_EQ(PostedAbout("Mega1", GameEvent::TimedWorkStarted).back().event.param0, 600);
         EXPECT_FALSE(Click("Mega1")) << "no orders while its track plays";

@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         BarrierTest::SetUp();
-        for (int type : {214, 236, 238})
+        for (int type :
+             {GameEvent::StoneManBrotherCast, GameEvent::Giant28Step, GameEvent::Unposted238})
             registry.Subscribe(type, &recorder);
     }
     cStoneWall* Wall(int id = 80)
@@ -177,7 +178,8 @@ TEST_F(WallAndCoverTest, TheGiantCoverFadesOutAndComesBack)
         cGiantCover* cover = Cover<cGiantCover>("giantcover", "GiantCover" + std::to_string(id),
                                                 id, "Cave1");
         ++id;
-        for (int type : {27, 236, 238})
+        for (int type :
+             {GameEvent::ObjectCompleted, GameEvent::Giant28Step, GameEvent::Unposted238})
             EXPECT_TRUE(Subscribed(type, cover)) << type;
         EXPECT_TRUE(cover->HasFlag(Map::OBJECT_CLICKABLE));
         const Map::sDrawContext context;
