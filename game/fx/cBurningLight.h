@@ -57,10 +57,10 @@ public:
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool OnWorkerArrived(int32_t personId) override; // the base's; "TurnTorch" when taken
-    // The subject's answer; a player's allowed click on a light that is not burning: 1 when the
-    // store cannot pay kind 2, else the children hidden (once), the fire brother asked, the yes
-    // sign.
-    int TryStartOperation(bool byPlayer) override;
+    // The subject's answer; a player's allowed click on a light that is not burning: Refused
+    // when the store cannot pay kind 2, else the children hidden (once), the fire brother
+    // asked, the yes sign; Allowed.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // Kind 1 (burning out) or 2 of 1000 ms with the person at no cost, queued once.
     bool QueueIndirectOperation(int32_t personId) override;
     bool CanActNow() override;      // a fire brother that can act

@@ -15,6 +15,7 @@
 #include "game/map/IPersonOperationSubject.h"
 #include "game/map/cObject.h"
 #include "game/map/cOperation.h"
+#include "game/map/operationAnswers.h"
 
 #include <cstdint>
 
@@ -97,8 +98,9 @@ public:
     virtual bool OnWorkerArrived(int32_t personId);
     // Shows the hint child again while hovered and open; true.
     virtual bool OnOperationComplete();
-    // 0 started, 1 refused, 2 allowed but nothing started.
-    virtual int TryStartOperation(bool byPlayer);
+    // The base starts nothing: Allowed while the record is idle and workers are free (or the
+    // mode is not Normal, or no workers controller exists); else Refused.
+    virtual StartAnswer TryStartOperation(bool byPlayer);
     virtual void RefuseFeedback();
     // Pays the kind's cost and starts the record at the scaled time; whether it started.
     virtual bool StartOperation(int kind);

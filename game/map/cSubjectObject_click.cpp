@@ -88,11 +88,11 @@ bool cSubjectObject::OnClick(bool byPlayer)
         }
     }
     switch (TryStartOperation(byPlayer)) {
-    case 0:
+    case StartAnswer::Started:
         ShowSign(true);
         refusalCount = 0;
         return true;
-    case 1:
+    case StartAnswer::Refused:
         RefuseFeedback();
         return false;
     default:
@@ -100,11 +100,12 @@ bool cSubjectObject::OnClick(bool byPlayer)
     }
 }
 
-int cSubjectObject::TryStartOperation(bool)
+StartAnswer cSubjectObject::TryStartOperation(bool)
 {
     if (!subjectInNormalMode() || !gWorkersController || HasEnoughWorkers(false))
-        return operation.state == Game::OperationState::Idle ? 2 : 1;
-    return 1;
+        return operation.state == Game::OperationState::Idle ? StartAnswer::Allowed
+                                                             : StartAnswer::Refused;
+    return StartAnswer::Refused;
 }
 
 void cSubjectObject::RefuseFeedback()

@@ -75,18 +75,18 @@ bool cBonusRespawn::GetOperationCost(Game::cResources*, Game::cResources* cost, 
     return GetMissingResources(OperationKind::GetResource, cost, true);
 }
 
-int cBonusRespawn::TryStartOperation(bool byPlayer)
+StartAnswer cBonusRespawn::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (sphereState != SphereState::Ready || !CanAfford(OperationKind::GetResource))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kSphereWalkAction;
     operation.workAction = kSphereWorkAction;
     operation.releaseMode = kSphereReleaseMode;
     StartOperation(OperationKind::GetResource);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cBonusRespawn::OnWorkerArrived(int32_t personId)

@@ -50,8 +50,8 @@ public:
     // The subject's arrival: the fire effect stops, put out, the fade starts, sound 0.
     bool OnWorkerArrived(int32_t personId) override;
     // The arrow at a broken well; a real paid order with a repaired well closes the fire,
-    // hands it to the well, shows yes and posts 209. Always 2 then (started later by the well).
-    int TryStartOperation(bool byPlayer) override;
+    // hands it to the well, shows yes and posts 209. Always Allowed then (the well starts it).
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual void OnPutOut(); // nothing

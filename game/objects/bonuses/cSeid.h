@@ -43,8 +43,8 @@ public:
     bool OnWorkerArrived(int32_t personId) override; // the subject's; sound 0 for the work
     // The subject's, then the activation: closed, state 1, effect 0, events 27 and 40, "Seid".
     bool OnOperationComplete() override;
-    // Dormant (state 0) and ordered by the player: 1 when it cannot be paid, else started (0).
-    int TryStartOperation(bool byPlayer) override;
+    // Dormant (state 0) and ordered by the player: Refused when it cannot be paid, else Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     N_Animation* CurrentNodeAnimation() const;
 

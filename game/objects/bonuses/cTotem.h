@@ -49,8 +49,8 @@ public:
     bool IsOperationAllowed() override; // the linked wells equal `wells`
     // The subject's; sound 0 for the work; the blast 580 ms later.
     bool OnWorkerArrived(int32_t personId) override;
-    // Standing (state 0) and ordered by the player: 1 when it cannot be paid, else started (0).
-    int TryStartOperation(bool byPlayer) override;
+    // Standing (state 0) and ordered by the player: Refused when it cannot be paid, else Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     void OnOperationNotAllowed() override; // nothing
 
     // ---- Non-virtual operations ---------------------------------------------------------------

@@ -130,7 +130,7 @@ bool cTripleBonus::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cTripleBonus::TryStartOperation(bool byPlayer)
+StartAnswer cTripleBonus::TryStartOperation(bool byPlayer)
 {
     return bonusTryStart(*this, cSubjectObject::TryStartOperation(byPlayer), byPlayer,
                          core.MayBeTaken(), core.resourceKind);

@@ -32,7 +32,7 @@ public:
     bool IsOperationAllowed() override;
     const char* GetBlockedHint() override;
     bool OnWorkerArrived(int32_t personId) override; // the worker, Warrior and Exorcist effects
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool StartOperation(int kind) override;
     void OnOperationNotAllowed() override;
 

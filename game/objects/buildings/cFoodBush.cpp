@@ -46,7 +46,7 @@ int cFoodBush::GetOperationStatus()
     return stage != SourceStage::Ripe ? 4 : cSubjectObject::GetOperationStatus();
 }
 
-int cFoodBush::TryStartOperation(bool byPlayer)
+StartAnswer cFoodBush::TryStartOperation(bool byPlayer)
 {
     return economySourceTryStart(*this, byPlayer,
                                  stage == SourceStage::Ripe && CanAfford(OperationKind::GetResource),

@@ -39,9 +39,9 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     // Stage 2, the water effect, the hover ended, event 27, the fog area; the subject's.
     bool OnOperationComplete() override;
-    // The player's allowed order: 1 without a store or the means to pay the repair; else the
-    // repair started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's allowed order: Refused without a store or the means to pay the repair; else
+    // the repair Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t stage = 0; // 0 broken, 1 repairing, 2 repaired

@@ -75,7 +75,7 @@ public:
     // The catch posts 254; a feeding moves the stage on, starts the hunger, posts 250 (and 252).
     bool OnOperationComplete() override;
     // The player's order of the next feeding (or the catch); the hunger paused.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The subject's cancel; in stage 1 or 3 the hunger runs on.
     void CancelOperation() override;
     void OnOperationNotAllowed() override; // nothing

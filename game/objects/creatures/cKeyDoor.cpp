@@ -59,13 +59,14 @@ void cKeyDoor::OnLevelLoaded()
     SetAnimation(0, false);
 }
 
-int cKeyDoor::TryStartOperation(bool)
+StartAnswer cKeyDoor::TryStartOperation(bool)
 {
     // Refused only when the level lacks workers of the kind, free or not.
     if (cProfile::Instance()->mode == GameMode::Normal && gWorkersController &&
         !HasEnoughWorkers(true))
-        return 1;
-    return operation.state == Game::OperationState::Idle ? 2 : 1;
+        return StartAnswer::Refused;
+    return operation.state == Game::OperationState::Idle ? StartAnswer::Allowed
+                                                         : StartAnswer::Refused;
 }
 
 int cKeyDoor::GetOperationStatus()

@@ -24,9 +24,10 @@ public:
     void SaveToIni(const char* file) override;            // the subject's, flipX and the child list
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void OnLevelLoaded() override;                        // the subject's; slot 0
-    // Starts nothing: 1 in the Normal mode when the level lacks the Workers the door requires
-    // (HasEnoughWorkers(false) false); else 2 while the record is idle and 1 while it runs.
-    int TryStartOperation(bool byPlayer) override;
+    // Starts nothing: Refused in the Normal mode when the level lacks the Workers the door
+    // requires (HasEnoughWorkers(true) false); else Allowed while the record is idle and
+    // Refused while it runs.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     int GetOperationStatus() override; // the subject's; 0 becomes 3 when not allowed
     // The missing resources of kind 2; whether the player can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,

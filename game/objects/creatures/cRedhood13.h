@@ -23,8 +23,9 @@ public:
     bool IsOperable() override;      // true
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    // The player's errand: (2, 1, 1), kind 1, unclickable once started; 0 only when it started.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's errand: (2, 1, 1), kind 1; Started only when the errand started, and then
+    // the creature is no longer clickable.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override;  // the subject's; event 97, dialog 13
     bool OnOperationComplete() override;              // event 27 naming her; the subject's
 

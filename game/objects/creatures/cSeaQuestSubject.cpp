@@ -89,7 +89,7 @@ const char* cSeaQuestSubject::GetHint()
     return nullptr;
 }
 
-int cSeaQuestSubject::TryStartOperation(bool byPlayer)
+StartAnswer cSeaQuestSubject::TryStartOperation(bool byPlayer)
 {
     if (!OrderAllowed())
         return cSubjectObject::TryStartOperation(byPlayer);

@@ -31,9 +31,9 @@ public:
                           Game::cResources* third) override; // the repair's
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // null
-    // The player's order while OrderAllowed: the repair with walk, work and release 2, 9, 2 (0),
-    // or 1 when the store cannot pay; otherwise the subject's answer.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order while OrderAllowed: the repair with walk, work and release 2, 9, 2
+    // (Started), or Refused when the store cannot pay; otherwise the subject's answer.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added --------------------------------------------------------------------------------
     virtual bool OrderAllowed() const { return true; }

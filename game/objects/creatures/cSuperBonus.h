@@ -45,8 +45,8 @@ public:
     const char* GetHint() override; // "#REPAIR_THE_TAVERN" while the tavern does not stand
     // The bonus's; a Worker creature's dust, stage fade and work sound; a Warrior's sound.
     bool OnWorkerArrived(int32_t personId) override;
-    // A player's payable order while the tavern stands: linked to it, 2.
-    int TryStartOperation(bool byPlayer) override;
+    // A player's payable order while the tavern stands: linked to it, Allowed.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in order ---------------------------------------------------
     // The tavern's hand-over: the clearing (kind 2) with that person, queued at the back. True.
@@ -54,9 +54,9 @@ public:
     // The first map object of type "building" and sub-type "tavern", or null.
     virtual cTavern* FindTavern();
 
-    // The order's first steps: the subject's answer, 1 without a standing tavern; true when it
-    // is a player's order, allowed (2) and payable, which the tavern may take.
-    bool TavernTakesOrder(bool byPlayer, int* answer);
+    // The order's first steps: the subject's answer, Refused without a standing tavern; true
+    // when it is a player's order, Allowed and payable, which the tavern may take.
+    bool TavernTakesOrder(bool byPlayer, StartAnswer* answer);
     // The operation kind whose cost the order tests and the hint shows: 1 awake, 5 asleep.
     int CostKind() const;
     bool TavernReady();

@@ -30,8 +30,8 @@ public:
     void Draw(const sDrawContext* context) override; // faded, then not at all
     int GetOperationStatus() override;               // the subject's
     bool IsOperable() override;                      // free
-    // Free: the subject's answer and order; else 2 at once.
-    int TryStartOperation(bool byPlayer) override;
+    // Free: the subject's answer and order; else Allowed at once.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override; // "WhaleHeal", "WhaleCure"
     bool OnOperationComplete() override;             // healed, event 247, away in 500 ms
 

@@ -52,7 +52,7 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
-    int TryStartOperation(bool byPlayer) override; // kind 2, (3, 8, 2), deliver
+    StartAnswer TryStartOperation(bool byPlayer) override; // kind 2, (3, 8, 2), deliver
     bool OnOperationComplete() override;           // the run to target[stage]
 
     // ---- Own operations -----------------------------------------------------------------------

@@ -65,10 +65,10 @@ int cWitch12::GetOperationStatus()
     return status == 0 && !IsOperationAllowed() ? 3 : status;
 }
 
-int cWitch12::TryStartOperation(bool byPlayer)
+StartAnswer cWitch12::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2 || stage != 0)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed || stage != 0)
         return answer;
     return errandOrder(*this, OperationKind::Repair, 2, 9, 2, false);
 }

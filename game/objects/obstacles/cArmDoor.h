@@ -45,8 +45,8 @@ public:
     void OnLevelLoaded() override; // the kind id; effect 0 named by effectName
     // Events 6, 209, 210, 242 and 243 besides the subject's.
     void RegisterInLists(Game::cEventRegistry* registry) override;
-    // The hint marker pointed at the arm, which is highlighted; always 2.
-    int TryStartOperation(bool byPlayer) override;
+    // The hint marker pointed at the arm, which is highlighted; always Allowed.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------
     virtual void SetCloseTimeout(int32_t ms);

@@ -40,7 +40,7 @@ public:
     // The bomb set: "SetupBomb", the bomber, closed, "Explosion_Smoke" for 2000 ms.
     bool OnWorkerArrived(int32_t personId) override;
     // The repair time forced to 1000 ms and the workers delivered; work order (3, 28, 2).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     gFixedString<100> soundKey;

@@ -45,14 +45,14 @@ void cDarkRoadcrack::RegisterInLists(Game::cEventRegistry* registry)
         registry->Subscribe(GameEvent::DrivenAway, this);
 }
 
-int cDarkRoadcrack::TryStartOperation(bool byPlayer)
+StartAnswer cDarkRoadcrack::TryStartOperation(bool byPlayer)
 {
     if (active)
         return cBrokenPathPatch::TryStartOperation(byPlayer);
     if (targetTag.Length() > 0 && gMap)
         if (cObject* target = gMap->FindByName(targetTag.c_str()))
             target->SetHighlight(true);
-    return 1;
+    return StartAnswer::Refused;
 }
 
 bool cDarkRoadcrack::IsActive()

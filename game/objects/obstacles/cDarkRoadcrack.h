@@ -19,8 +19,8 @@ public:
     int GetOperationStatus() override; // 3 while inactive
     void OnLevelLoaded() override;     // the patch's
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 108
-    // Active: the patch's answer. Inactive: the target is highlighted; 1.
-    int TryStartOperation(bool byPlayer) override;
+    // Active: the patch's answer. Inactive: the target is highlighted; Refused.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool IsActive() override; // active
 
     bool active = false;

@@ -17,11 +17,11 @@ using OpState = Game::OperationState;
 // repair's cost and may be operable.
 class ClickSubject : public NotingSubject {
 public:
-    int TryStartOperation(bool byPlayer) override
+    Map::StartAnswer TryStartOperation(bool byPlayer) override
     {
         if (startKind < 0)
             return cSubjectObject::TryStartOperation(byPlayer);
-        return StartOperation(startKind) ? 0 : 1;
+        return StartOperation(startKind) ? Map::StartAnswer::Started : Map::StartAnswer::Refused;
     }
     bool GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*) override
     {
@@ -261,11 +261,12 @@ TEST_F(SubjectClick, TheBaseAnswerFollowsTheGameMode)
     ClickSubject* subject = AddClickSubject(20, 400);
     struct Case {
         int mode;
-        int answer;
+        Map::StartAnswer answer;
         bool feedback;
     };
-    for (const Case c : {Case{GameMode::Normal, 1, true}, Case{GameMode::Multiclick, 2, false},
-                         Case{GameMode::NoTime, 2, false}}) {
+    for (const Case c : {Case{GameMode::Normal, Map::StartAnswer::Refused, true},
+                         Case{GameMode::Multiclick, Map::StartAnswer::Allowed, false},
+                         Case{GameMode::NoTime, Map::StartAnswer::Allowed, false}}) {
         SCOPED_TRACE(c.mode);
         SetMode(c.mode);
         subject->noSign.Stop();
@@ -279,12 +280,12 @@ TEST_F(SubjectClick, TheBaseAnswerFollowsTheGameMode)
 
     SetMode(GameMode::Normal);
     person->state = Map::PersonState::Free;
-    EXPECT_EQ(subject->TryStartOperation(true), 2) << "a free worker";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Allowed) << "a free worker";
     subject->operation.state = Game::OperationState::Started;
-    EXPECT_EQ(subject->TryStartOperation(true), 1) << "not idle";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Refused) << "not idle";
     gWorkersController = nullptr;
     subject->operation.state = Game::OperationState::Idle;
-    EXPECT_EQ(subject->TryStartOperation(true), 2) << "no controller";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Allowed) << "no controller";
 }
 
 TEST_F(SubjectClick, OperationStatus)

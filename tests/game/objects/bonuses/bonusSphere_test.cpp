@@ -167,7 +167,7 @@ TEST_F(BonusSphereTest, AStatueIsCountedOnceAndTheCounterStartsAgainWithTheLevel
     EXPECT_EQ(next->statueState, Map::StatueState::Whole);
 
     gResourceStore = nullptr;
-    EXPECT_EQ(next->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(next->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
 }
 

@@ -60,7 +60,7 @@ TEST_F(BonusTest, AKindThatMayNotBeGatheredIsRefused)
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->resourceKind, ResourceKind::Food);
     EXPECT_STREQ(food->GetBlockedHint(), "#OBJECT_HINT_CANT_HARVERST");
-    EXPECT_EQ(food->TryStartOperation(true), 1);
+    EXPECT_EQ(food->TryStartOperation(true), Map::StartAnswer::Refused);
 
     store.gathering[ResourceKind::Food] = 1;
     EXPECT_NE(food->GetOperationStatus(), 3);

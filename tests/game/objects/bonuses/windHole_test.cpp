@@ -129,7 +129,7 @@ TEST_F(WindHoleTest, WorkersCloseTheHole)
     gMap->Update(25); // the record back to idle
     ASSERT_EQ(hole->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(hole->OnClick(true)) << "closed for good";
-    EXPECT_EQ(hole->TryStartOperation(true), 2);
+    EXPECT_EQ(hole->TryStartOperation(true), Map::StartAnswer::Allowed);
 }
 
 TEST_F(WindHoleTest, AWalkerCrossesAtThreeTenthsOfItsSpeedUntilTheHoleCloses)

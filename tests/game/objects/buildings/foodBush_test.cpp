@@ -102,10 +102,10 @@ TEST_F(FoodBush, OrdersOnlyWhenRipeAndPaid)
 
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     bush->stage = Stage::Regrowing;
-    EXPECT_EQ(bush->TryStartOperation(true), 1) << "not ripe";
+    EXPECT_EQ(bush->TryStartOperation(true), Map::StartAnswer::Refused) << "not ripe";
     EXPECT_EQ(bush->operation.state, Game::OperationState::Idle);
     bush->stage = Stage::Ripe;
-    EXPECT_EQ(bush->TryStartOperation(true), 0);
+    EXPECT_EQ(bush->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 0) << "paid at the order";
 
     const char* title = nullptr;

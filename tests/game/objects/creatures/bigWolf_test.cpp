@@ -129,7 +129,7 @@ TEST_F(BigWolfTest, AnOrderTheStoreCannotPayIsRefused)
     Game::cResources missing;
     EXPECT_FALSE(wolf->GetOperationCost(nullptr, &missing, nullptr));
     EXPECT_EQ(missing[ResourceKind::Food], 1) << "2 wanted, 1 held";
-    EXPECT_EQ(wolf->TryStartOperation(true), 1);
+    EXPECT_EQ(wolf->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(wolf->hungerTimer.flags & Core::TIMER_PAUSED);
     EXPECT_EQ(mapSoundCount("Wolf45Click"), 0);

@@ -22,7 +22,7 @@ TEST_F(SuperBonusTest, WithoutAStandingTavernTheOrderIsRefusedAndTheTavernShown)
     EXPECT_TRUE(tavern->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_EQ(tavern->waiting.Count(), 0);
     EXPECT_FALSE(beast->ordered);
-    EXPECT_EQ(beast->TryStartOperation(true), 1);
+    EXPECT_EQ(beast->TryStartOperation(true), Map::StartAnswer::Refused);
 
     gMap->DeleteWithChildren(tavern->id);
     gMap->PurgeRemoved();
@@ -37,7 +37,7 @@ TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
     cTavern* tavern = LoadTavern();
     cSuperBonus* beast = Beast("Warrior");
     EXPECT_EQ(beast->GetHint(), nullptr);
-    EXPECT_EQ(beast->TryStartOperation(true), 2);
+    EXPECT_EQ(beast->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_TRUE(beast->ordered);
     EXPECT_TRUE(beast->closed);
     EXPECT_TRUE(beast->signShown) << "the yes sign";
@@ -94,7 +94,8 @@ TEST_F(SuperBonusTest, TheOrderTestsTheCostItShows)
     EXPECT_TRUE(beast->GetOperationCost(&gain, &cost, nullptr));
     EXPECT_EQ(gain[ResourceKind::Gold], 5);
     EXPECT_EQ(cost[ResourceKind::Food], 2);
-    EXPECT_EQ(beast->TryStartOperation(true), 2) << "ordered: the shown cost can be paid";
+    EXPECT_EQ(beast->TryStartOperation(true), Map::StartAnswer::Allowed)
+        << "ordered: the shown cost can be paid";
     EXPECT_TRUE(beast->ordered);
 }
 

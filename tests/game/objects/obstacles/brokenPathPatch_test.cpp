@@ -260,12 +260,13 @@ TEST_F(PatchTest, TheOrderIsRefusedWhileTheRepairCannotBePaid)
     AddWorker(10, 400, 390);
     Map::cBrokenPathPatch* crack = Crack();
     store.amounts = Game::cResources{{0, 4, 0, 0}};
-    EXPECT_EQ(crack->TryStartOperation(true), 1);
+    EXPECT_EQ(crack->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(crack->operation.state, Game::OperationState::Idle);
     gResourceStore = nullptr;
-    EXPECT_EQ(crack->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(crack->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
-    EXPECT_EQ(crack->TryStartOperation(false), 2) << "not the player's: the subject's answer";
+    EXPECT_EQ(crack->TryStartOperation(false), Map::StartAnswer::Allowed)
+        << "not the player's: the subject's answer";
 
     Game::cResources cost;
     EXPECT_FALSE(crack->GetOperationCost(nullptr, &cost, nullptr));
@@ -340,7 +341,7 @@ TEST_F(PatchTest, ADarkCrackRefusesAndShowsItsTargetUntilTheTargetIsDrivenAway)
     gamePostEvent(108, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Rock1"); });
     EXPECT_TRUE(dark->IsActive());
     EXPECT_NE(dark->GetOperationStatus(), 3);
-    EXPECT_EQ(dark->TryStartOperation(true), 0);
+    EXPECT_EQ(dark->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(dark->operation.state, Game::OperationState::Started);
 }
 
@@ -351,7 +352,8 @@ TEST_F(PatchTest, ADarkCrackWithoutATargetStaysInactive)
     EXPECT_TRUE(Subscribed(108, dark));
     gamePostEvent(108); // nameless
     EXPECT_FALSE(dark->IsActive());
-    EXPECT_EQ(dark->TryStartOperation(true), 1) << "nothing to highlight, still refused";
+    EXPECT_EQ(dark->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "nothing to highlight, still refused";
 }
 
 class BridgeTest : public PatchTest {
