@@ -50,7 +50,8 @@ public:
     bool OnOperationComplete() override;
     // The light out of the night layer, then the object's removal (fog area, event 25).
     void Remove() override;
-    int GetOperationStatus() override; // 3 for the subject's 0 while not operable
+    // The subject's status; Ready becomes Impossible while not operable.
+    OperationStatus GetOperationStatus() override;
     bool IsOperable() override;        // unlit or burning out
     // True while burning; else whether the store can pay kind 1 (burning out) or 2.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,

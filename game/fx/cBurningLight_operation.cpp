@@ -65,10 +65,10 @@ bool cBurningLight::OnOperationComplete()
     return true;
 }
 
-int cBurningLight::GetOperationStatus()
+OperationStatus cBurningLight::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperable() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperable() ? OperationStatus::Impossible : status;
 }
 
 bool cBurningLight::IsOperable()

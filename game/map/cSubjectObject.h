@@ -41,8 +41,9 @@ public:
     // text from the default section of "data/translation.ini"), deleteOnGamePlayFinished and
     // cursor; then the refusal sound.
     bool LoadFromIni(const char* file, const char* section) override;
-    // 4 busy; 3 no path or cannot pay; 0 a free worker and idle; else 1 (waiting for workers).
-    int GetOperationStatus() override;
+    // Busy while the record works; Impossible without a path or the means to pay; Ready with a
+    // free worker and the record idle; else WaitingForWorkers.
+    OperationStatus GetOperationStatus() override;
     const char16_t* GetDisplayName() override;
     const char* GetNameKey() override;
     int GetCursor() override; // 0 when closed

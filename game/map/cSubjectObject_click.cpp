@@ -123,21 +123,23 @@ void cSubjectObject::RefuseFeedback()
     }
 }
 
-int cSubjectObject::GetOperationStatus()
+OperationStatus cSubjectObject::GetOperationStatus()
 {
     if (operation.state != Game::OperationState::Idle &&
         operation.state != Game::OperationState::Started)
-        return 4;
+        return OperationStatus::Busy;
     if (!IsReachable(true, false))
-        return 3;
+        return OperationStatus::Impossible;
     Game::cResources gain;
     Game::cResources cost;
     Game::cResources third;
     if (!GetOperationCost(&gain, &cost, &third))
-        return 3;
+        return OperationStatus::Impossible;
     if (needsFreeWorkers && !HasEnoughWorkers(true))
-        return 3;
-    return HasEnoughWorkers(false) && operation.state == Game::OperationState::Idle ? 0 : 1;
+        return OperationStatus::Impossible;
+    return HasEnoughWorkers(false) && operation.state == Game::OperationState::Idle
+               ? OperationStatus::Ready
+               : OperationStatus::WaitingForWorkers;
 }
 
 const char* cSubjectObject::GetBlockedHint()

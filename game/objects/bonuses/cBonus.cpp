@@ -87,9 +87,9 @@ bool cBonus::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cBonus::GetOperationStatus()
+OperationStatus cBonus::GetOperationStatus()
 {
-    return core.MayBeTaken() ? cSubjectObject::GetOperationStatus() : 3;
+    return core.MayBeTaken() ? cSubjectObject::GetOperationStatus() : OperationStatus::Impossible;
 }
 
 bool cBonus::Update(int dt)

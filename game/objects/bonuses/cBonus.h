@@ -16,7 +16,7 @@ public:
 
     // ---- Overrides ----------------------------------------------------------------------------
     bool LoadFromIni(const char* file, const char* section) override; // the subject's, then ours
-    int GetOperationStatus() override; // 3 when it may not be taken
+    OperationStatus GetOperationStatus() override; // Impossible when it may not be taken
     // The subject's; the breath; the end of the take; the lifetime; the appearance.
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // through the appearance or the fade

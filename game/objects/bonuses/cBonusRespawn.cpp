@@ -37,9 +37,10 @@ bool cBonusRespawn::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cBonusRespawn::GetOperationStatus()
+OperationStatus cBonusRespawn::GetOperationStatus()
 {
-    return sphereState == SphereState::Ready ? cSubjectObject::GetOperationStatus() : 4;
+    return sphereState == SphereState::Ready ? cSubjectObject::GetOperationStatus()
+                                             : OperationStatus::Busy;
 }
 
 void cBonusRespawn::OnLevelLoaded()

@@ -24,7 +24,7 @@ public:
     cBonusRespawn();
 
     bool LoadFromIni(const char* file, const char* section) override; // and growingPeriod
-    int GetOperationStatus() override; // 4 unless ready
+    OperationStatus GetOperationStatus() override;                    // Busy unless ready
     // The subject's; the end of a use (the charge filled, event 221); the regrowing and
     // reappearing ends.
     bool Update(int dt) override;

@@ -45,9 +45,9 @@ bool cFire::IsWellBroken()
     return well && !well->IsRepaired();
 }
 
-int cFire::GetOperationStatus()
+OperationStatus cFire::GetOperationStatus()
 {
-    return IsWellBroken() ? 3 : cSubjectObject::GetOperationStatus();
+    return IsWellBroken() ? OperationStatus::Impossible : cSubjectObject::GetOperationStatus();
 }
 
 const char* cFire::GetHint()

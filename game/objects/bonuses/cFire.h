@@ -32,7 +32,8 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's, then 98
     void OnEvent(const Game::cEvent& event) override;              // rain puts the fire out
-    int GetOperationStatus() override; // 3 while the well is broken; else the subject's
+    // Impossible while the well is broken; else the subject's.
+    OperationStatus GetOperationStatus() override;
     // Slot 0, the fire effect started (mirrored with the object), the sound set "Fire"; closed
     // at once when the level has no well. The object's and subject's steps are not run.
     void OnLevelLoaded() override;

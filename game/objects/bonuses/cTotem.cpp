@@ -76,10 +76,11 @@ void cTotem::OnEvent(const Game::cEvent& event)
         Rise();
 }
 
-int cTotem::GetOperationStatus()
+OperationStatus cTotem::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
 void cTotem::OnLevelLoaded()

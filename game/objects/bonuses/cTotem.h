@@ -30,8 +30,8 @@ public:
     void RegisterInLists(Game::cEventRegistry* registry) override;
     // The subject's handling; event 195 naming the totem raises it.
     void OnEvent(const Game::cEvent& event) override;
-    // The base status, or 3 when the base answers 0 and the order is not allowed.
-    int GetOperationStatus() override;
+    // The base status, or Impossible when the base answers Ready and the order is not allowed.
+    OperationStatus GetOperationStatus() override;
     // The sound set "Totem", slot 0 at a random phase, the effects placed and started, the
     // first idle period drawn from the game stream.
     void OnLevelLoaded() override;

@@ -31,9 +31,9 @@ bool cTripleBonus::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cTripleBonus::GetOperationStatus()
+OperationStatus cTripleBonus::GetOperationStatus()
 {
-    return core.MayBeTaken() ? cSubjectObject::GetOperationStatus() : 3;
+    return core.MayBeTaken() ? cSubjectObject::GetOperationStatus() : OperationStatus::Impossible;
 }
 
 bool cTripleBonus::Update(int dt)

@@ -41,9 +41,10 @@ void cFoodBush::GetChildScriptIni(char* out, int size)
     economySourceChildScript(out, size);
 }
 
-int cFoodBush::GetOperationStatus()
+OperationStatus cFoodBush::GetOperationStatus()
 {
-    return stage != SourceStage::Ripe ? 4 : cSubjectObject::GetOperationStatus();
+    return stage != SourceStage::Ripe ? OperationStatus::Busy
+                                      : cSubjectObject::GetOperationStatus();
 }
 
 StartAnswer cFoodBush::TryStartOperation(bool byPlayer)

@@ -146,10 +146,11 @@ bool cBigWolf::WantsWorkerFromHome()
     return stage < WOLF_STAGE_CLOSING;
 }
 
-int cBigWolf::GetOperationStatus()
+OperationStatus cBigWolf::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
 bool cBigWolf::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)

@@ -64,7 +64,8 @@ public:
     // The subject's drawing; in stages 1 and 3 the hunger bar and mark; the fading mark.
     void Draw(const sDrawContext* context) override;
     bool WantsWorkerFromHome() override; // stages below 4
-    int GetOperationStatus() override;   // 0 becomes 3 when the operation is not allowed
+    // The subject's; Ready becomes Impossible when the operation is not allowed.
+    OperationStatus GetOperationStatus() override;
     // The resources still missing for the next feeding's kind; whether the store can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

@@ -69,10 +69,11 @@ StartAnswer cKeyDoor::TryStartOperation(bool)
                                                          : StartAnswer::Refused;
 }
 
-int cKeyDoor::GetOperationStatus()
+OperationStatus cKeyDoor::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
 bool cKeyDoor::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)

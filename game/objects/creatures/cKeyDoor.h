@@ -28,7 +28,8 @@ public:
     // requires (HasEnoughWorkers(true) false); else Allowed while the record is idle and
     // Refused while it runs.
     StartAnswer TryStartOperation(bool byPlayer) override;
-    int GetOperationStatus() override; // the subject's; 0 becomes 3 when not allowed
+    // The subject's; Ready becomes Impossible when not allowed.
+    OperationStatus GetOperationStatus() override;
     // The missing resources of kind 2; whether the player can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

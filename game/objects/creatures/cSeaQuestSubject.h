@@ -24,8 +24,8 @@ public:
     void SaveToIni(const char* file) override; // the object's keys, flipX and childScript
     void GetChildScriptIni(char* out, int size) override;
     void OnLevelLoaded() override; // the object's, then the worker kind id from workerType
-    // The subject's status; 0 becomes 3 when the operation is not allowed.
-    int GetOperationStatus() override;
+    // The subject's status; Ready becomes Impossible when the operation is not allowed.
+    OperationStatus GetOperationStatus() override;
     bool IsOperable() override; // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // the repair's

@@ -63,13 +63,13 @@ void cSuperBonus::OnEvent(const Game::cEvent& event)
     PostNamed(GameEvent::TreeFolkCast);
 }
 
-int cSuperBonus::GetOperationStatus()
+OperationStatus cSuperBonus::GetOperationStatus()
 {
     if (!TavernReady())
-        return 3;
+        return OperationStatus::Impossible;
     const int kind = core.resourceKind;
     if (kind != ResourceKind::None && (!gResourceStore || gResourceStore->gathering[kind] < 1))
-        return 3;
+        return OperationStatus::Impossible;
     return cSubjectObject::GetOperationStatus();
 }
 

@@ -24,8 +24,9 @@ public:
     // The subject's; event 50 naming this sleeping creature wakes it in 1000 ms
     // ("TreeFolk17Cast", event 255).
     void OnEvent(const Game::cEvent& event) override;
-    // 3 without a standing tavern or when its resource may not be taken; else the subject's.
-    int GetOperationStatus() override;
+    // Impossible without a standing tavern or when its resource may not be taken; else the
+    // subject's.
+    OperationStatus GetOperationStatus() override;
     // The bonus's; the wake, the idle cycle, the stage fade; events 27 and 243 at the work's end.
     bool Update(int dt) override;
     // The stage fade while worked (slot k + 1 under slot k fading), else the bonus's drawing.

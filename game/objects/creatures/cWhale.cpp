@@ -85,7 +85,7 @@ void cWhale::Draw(const sDrawContext* context)
         DrawFaded(context, fadeTimer);
 }
 
-int cWhale::GetOperationStatus()
+OperationStatus cWhale::GetOperationStatus()
 {
     return cSubjectObject::GetOperationStatus();
 }

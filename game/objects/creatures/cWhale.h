@@ -28,7 +28,7 @@ public:
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 244
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // faded, then not at all
-    int GetOperationStatus() override;               // the subject's
+    OperationStatus GetOperationStatus() override;   // the subject's
     bool IsOperable() override;                      // free
     // Free: the subject's answer and order; else Allowed at once.
     StartAnswer TryStartOperation(bool byPlayer) override;

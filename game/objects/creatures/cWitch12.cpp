@@ -59,10 +59,11 @@ void cWitch12::OnLevelLoaded()
     obstacleRunTimer(idleTimer, witch12IdlePeriod());
 }
 
-int cWitch12::GetOperationStatus()
+OperationStatus cWitch12::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
 StartAnswer cWitch12::TryStartOperation(bool byPlayer)

@@ -34,7 +34,7 @@ bool cBarrikade::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cBarrikade::GetOperationStatus()
+OperationStatus cBarrikade::GetOperationStatus()
 {
     return cSubjectObject::GetOperationStatus();
 }

@@ -22,7 +22,7 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     // The subject's keys, then soundKey, which names the sound set's section.
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetOperationStatus() override; // the subject's
+    OperationStatus GetOperationStatus() override; // the subject's
     // The subject's; the sounds; the fuse's end blows the barricade up; a finished work lights
     // the fuse.
     bool Update(int dt) override;

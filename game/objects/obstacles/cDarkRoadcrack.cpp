@@ -28,9 +28,9 @@ bool cDarkRoadcrack::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cDarkRoadcrack::GetOperationStatus()
+OperationStatus cDarkRoadcrack::GetOperationStatus()
 {
-    return active ? cBrokenPathPatch::GetOperationStatus() : 3;
+    return active ? cBrokenPathPatch::GetOperationStatus() : OperationStatus::Impossible;
 }
 
 void cDarkRoadcrack::OnLevelLoaded()

@@ -16,7 +16,7 @@ public:
     void OnEvent(const Game::cEvent& event) override;
     // The patch's keys, then targetTag (a warning when it is empty).
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetOperationStatus() override; // 3 while inactive
+    OperationStatus GetOperationStatus() override; // Impossible while inactive
     void OnLevelLoaded() override;     // the patch's
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 108
     // Active: the patch's answer. Inactive: the target is highlighted; Refused.

@@ -305,7 +305,9 @@ TEST_F(LightsTest, TheLightingOperationByState)
         Map::cTorch* torch = AddLight<Map::cTorch>("Person_Repair_Time=5000\n", ++id);
         torch->state = c.state;
         EXPECT_EQ(torch->IsOperable(), c.operable);
-        EXPECT_EQ(torch->GetOperationStatus(), c.operable ? 0 : 3) << "3 while burning";
+        EXPECT_EQ(torch->GetOperationStatus(),
+                  c.operable ? Map::OperationStatus::Ready : Map::OperationStatus::Impossible)
+            << "impossible while burning";
         if (!c.operable)
             continue;
         queue.Clear();

@@ -12,6 +12,7 @@
 namespace {
 
 using OpState = Game::OperationState;
+using Status = Map::OperationStatus;
 
 // A subject whose answers the tests set: it starts a repair (when startKind is set), pays the
 // repair's cost and may be operable.
@@ -298,17 +299,17 @@ TEST_F(SubjectClick, OperationStatus)
         int foodHeld;
         bool workerFree;
         bool needsFree;
-        int status;
+        Status status;
     };
     const Case cases[] = {
-        {"busy", OpState::Walking, 400, 2, true, false, 4},
-        {"working", OpState::Working, 400, 2, true, false, 4},
-        {"unreachable", OpState::Idle, 5000, 2, true, false, 3},
-        {"cannot pay", OpState::Idle, 400, 1, true, false, 3},
-        {"can do", OpState::Idle, 400, 2, true, false, 0},
-        {"started, waiting", OpState::Started, 400, 2, true, false, 1},
-        {"no free worker", OpState::Idle, 400, 2, false, false, 1},
-        {"needs free, has them", OpState::Idle, 400, 2, false, true, 1},
+        {"busy", OpState::Walking, 400, 2, true, false, Status::Busy},
+        {"working", OpState::Working, 400, 2, true, false, Status::Busy},
+        {"unreachable", OpState::Idle, 5000, 2, true, false, Status::Impossible},
+        {"cannot pay", OpState::Idle, 400, 1, true, false, Status::Impossible},
+        {"can do", OpState::Idle, 400, 2, true, false, Status::Ready},
+        {"started, waiting", OpState::Started, 400, 2, true, false, Status::WaitingForWorkers},
+        {"no free worker", OpState::Idle, 400, 2, false, false, Status::WaitingForWorkers},
+        {"needs free, has them", OpState::Idle, 400, 2, false, true, Status::WaitingForWorkers},
     };
     int id = 20;
     for (const Case& c : cases) {
@@ -325,7 +326,8 @@ TEST_F(SubjectClick, OperationStatus)
 
     ClickSubject* warrior = AddClickSubject(40, 400, "Warrior");
     warrior->needsFreeWorkers = true;
-    EXPECT_EQ(warrior->GetOperationStatus(), 3) << "needs free workers, none of the kind";
+    EXPECT_EQ(warrior->GetOperationStatus(), Map::OperationStatus::Impossible)
+        << "needs free workers, none of the kind";
 }
 
 TEST_F(SubjectClick, BlockedHints)

@@ -96,7 +96,7 @@ TEST_F(WindHoleTest, WorkersCloseTheHole)
     store.amounts = Game::cResources{{0, 3, 0, 0}};
     EXPECT_FALSE(hole->OnClick(true)) << "4 Food cannot be paid";
     EXPECT_EQ(hole->operation.state, Game::OperationState::Idle);
-    EXPECT_EQ(hole->GetOperationStatus(), 3);
+    EXPECT_EQ(hole->GetOperationStatus(), Map::OperationStatus::Impossible);
 
     store.amounts = Game::cResources{{0, 4, 0, 0}};
     OrderAndArrive(hole, worker);

@@ -15,7 +15,7 @@ TEST_F(SuperBonusTest, WithoutAStandingTavernTheOrderIsRefusedAndTheTavernShown)
     AddWorker(50, 100, 340, true, "Warrior");
     cTavern* tavern = LoadTavern("state=4\n");
     cSuperBonus* beast = Beast("Warrior");
-    EXPECT_EQ(beast->GetOperationStatus(), 3);
+    EXPECT_EQ(beast->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_STREQ(beast->GetHint(), "#REPAIR_THE_TAVERN");
     EXPECT_FALSE(beast->OnClick(true));
     EXPECT_EQ(beast->refusalCount, 1) << "the refusal feedback";
@@ -26,7 +26,7 @@ TEST_F(SuperBonusTest, WithoutAStandingTavernTheOrderIsRefusedAndTheTavernShown)
 
     gMap->DeleteWithChildren(tavern->id);
     gMap->PurgeRemoved();
-    EXPECT_EQ(beast->GetOperationStatus(), 3) << "no tavern";
+    EXPECT_EQ(beast->GetOperationStatus(), Map::OperationStatus::Impossible) << "no tavern";
     EXPECT_EQ(beast->GetHint(), nullptr);
 }
 

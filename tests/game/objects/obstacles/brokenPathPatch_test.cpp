@@ -330,7 +330,7 @@ TEST_F(PatchTest, ADarkCrackRefusesAndShowsItsTargetUntilTheTargetIsDrivenAway)
                                            roadCrackKeys() + "targetTag=Rock1\n", 4);
     store.amounts = Game::cResources{{0, 5, 0, 0}};
     EXPECT_FALSE(dark->IsActive());
-    EXPECT_EQ(dark->GetOperationStatus(), 3);
+    EXPECT_EQ(dark->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_FALSE(dark->OnClick(true));
     EXPECT_EQ(dark->operation.state, Game::OperationState::Idle);
     EXPECT_TRUE(rock->HasFlag(Map::OBJECT_HIGHLIGHTED));
@@ -340,7 +340,7 @@ TEST_F(PatchTest, ADarkCrackRefusesAndShowsItsTargetUntilTheTargetIsDrivenAway)
     EXPECT_FALSE(dark->IsActive());
     gamePostEvent(108, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Rock1"); });
     EXPECT_TRUE(dark->IsActive());
-    EXPECT_NE(dark->GetOperationStatus(), 3);
+    EXPECT_NE(dark->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_EQ(dark->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(dark->operation.state, Game::OperationState::Started);
 }
