@@ -28,6 +28,13 @@ namespace Map {
 constexpr int kSubjectDisappearMs = 500;
 constexpr int kSubjectDefaultWorkAction = 8; // "gather"
 
+// The style of the information panel shown over a subject (GetInfoKind).
+enum class InfoKind : int32_t {
+    Plain = 0,    // the common panel
+    Dwelling = 1, // a dwelling's: the barn, the heroes' huts
+    Mine = 2,     // the mine's
+};
+
 class cSubjectObject : public cObject, public Game::IPersonOperationSubject {
 public:
     cSubjectObject();           // clickable; the record reports its steps to this subject
@@ -70,7 +77,7 @@ public:
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual bool WantsWorkerFromHome(); // false
-    virtual int GetInfoKind();          // 0
+    virtual InfoKind GetInfoKind();     // Plain
     virtual bool IsInfoAvailable();     // true
     virtual bool IsExchange();          // false
     // Empties the text and returns it.

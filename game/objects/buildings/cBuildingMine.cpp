@@ -52,9 +52,9 @@ int cBuildingMine::GetResourceKind()
     return resourceKind;
 }
 
-int cBuildingMine::GetInfoKind()
+InfoKind cBuildingMine::GetInfoKind()
 {
-    return 2;
+    return InfoKind::Mine;
 }
 
 bool cBuildingMine::LoadFromIni(const char* file, const char* section)

@@ -33,7 +33,7 @@ public:
     // The building's keys, then resource, resourceValue and resourceMax; the circle's slots;
     // for gold and ore the icon, the dust effect (effect 1) and the sound set by kind.
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetInfoKind() override; // 2
+    InfoKind GetInfoKind() override;                 // Mine
     void SetState(int newState, bool flag) override; // the building's; "bar" shown in 0 and 11
     // "#OBJECT_HINT_MINE", the building's operation key, "#OBJECT_HINT_STOCK".
     void GetHintKeys(const char** title, const char** spend, const char** stock) override;

@@ -125,7 +125,7 @@ TEST_F(Barn, CostsCountTheWorkersAndTheNextGain)
     }
     EXPECT_EQ(demo->GetLevelGain(1), 1);
     EXPECT_EQ(demo->GetGainKind(), ResourceKind::Worker);
-    EXPECT_EQ(demo->GetInfoKind(), 1);
+    EXPECT_EQ(demo->GetInfoKind(), Map::InfoKind::Dwelling);
     gWorkersController = nullptr;
     EXPECT_FALSE(demo->GetOperationCost(nullptr, nullptr, nullptr));
     gWorkersController = &controller;

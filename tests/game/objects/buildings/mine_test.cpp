@@ -190,7 +190,7 @@ TEST_F(Mine, CostsAndHintsShowTheDigAndTheStock)
     store.amounts = Game::cResources{{0, 1, 0, 0}};
     cBuildingMine* mine = LoadMine("resource=Ore\nresourceValue=4\nresourceMax=10\n"
                                    "Person_Get_Resource_Time_Food=2\nPerson_Repair_Time_Gold=3\n");
-    EXPECT_EQ(mine->GetInfoKind(), 2);
+    EXPECT_EQ(mine->GetInfoKind(), Map::InfoKind::Mine);
     const char* title = nullptr;
     const char* spend = "x";
     const char* stock = nullptr;
