@@ -51,17 +51,18 @@ public:
     // The light out of the night layer, then the object's removal (fog area,
     // GameEvent::ObjectRemoved).
     void Remove() override;
-    int GetOperationStatus() override; // 3 for the subject's 0 while not operable
+    // The subject's status; Ready becomes Impossible while not operable.
+    OperationStatus GetOperationStatus() override;
     bool IsOperable() override;        // unlit or burning out
     // True while burning; else whether the store can pay kind 1 (burning out) or 2.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool OnWorkerArrived(int32_t personId) override; // the base's; "TurnTorch" when taken
-    // The subject's answer; a player's allowed click on a light that is not burning: 1 when the
-    // store cannot pay kind 2, else the children hidden (once), the fire brother asked, the yes
-    // sign.
-    int TryStartOperation(bool byPlayer) override;
+    // The subject's answer; a player's allowed click on a light that is not burning: Refused
+    // when the store cannot pay kind 2, else the children hidden (once), the fire brother
+    // asked, the yes sign; Allowed.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // Kind 1 (burning out) or 2 of 1000 ms with the person at no cost, queued once.
     bool QueueIndirectOperation(int32_t personId) override;
     bool CanActNow() override;      // a fire brother that can act

@@ -65,10 +65,10 @@ bool cBurningLight::OnOperationComplete()
     return true;
 }
 
-int cBurningLight::GetOperationStatus()
+OperationStatus cBurningLight::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperable() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperable() ? OperationStatus::Impossible : status;
 }
 
 bool cBurningLight::IsOperable()
@@ -101,17 +101,17 @@ bool cBurningLight::OnWorkerArrived(int32_t personId)
     return taken;
 }
 
-int cBurningLight::TryStartOperation(bool byPlayer)
+StartAnswer cBurningLight::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer || state == LIGHT_BURNING)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer || state == LIGHT_BURNING)
         return answer;
     if (!CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     Close();
     ActOnTarget();
     ShowSign(true);
-    return 2;
+    return StartAnswer::Allowed;
 }
 
 bool cBurningLight::QueueIndirectOperation(int32_t personId)

@@ -94,7 +94,7 @@ bool cFocusMarker::Update(int dt)
     cObject::Update(dt);
     if (!IsHidden() && gMap)
         if (cObject* owner = gMap->FindById(parentId))
-            status = owner->GetOperationStatus();
+            status = static_cast<int32_t>(owner->GetOperationStatus()); // its slot
     return false;
 }
 

@@ -1,7 +1,8 @@
 // Icon::cFocusMarker (type icon, sub-type focusMarker): the marker a subject object shows over
 // itself while the player points at it (child "focusMarker"). It draws the animation slot named
-// by its owner's operation status (0 can be done, 1 waiting for workers, 3 impossible; 4 and
-// above nothing), gently pulsing. Starts hidden and not clickable.
+// by the number of its owner's operation status (Map::OperationStatus: Ready 0,
+// WaitingForWorkers 1, Impossible 3; Busy 4 and above nothing), gently pulsing. Starts hidden
+// and not clickable.
 #pragma once
 
 #include "core/util/cTimedValue.h"

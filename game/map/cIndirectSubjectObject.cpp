@@ -105,20 +105,20 @@ bool cIndirectSubjectObject::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cIndirectSubjectObject::TryStartOperation(bool byPlayer)
+StartAnswer cIndirectSubjectObject::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
         return answer;
     if (!CanActNow())
-        return 2;
+        return StartAnswer::Allowed;
     Close();
     ActOnTarget();
     ShowSign(true);
     mapPostObjectEvent(GameEvent::IndirectStarted, *this);
-    return 2;
+    return StartAnswer::Allowed;
 }
 
 void cIndirectSubjectObject::OnIndirectOperationDone() {}

@@ -34,7 +34,7 @@ public:
     bool OnWorkerArrived(int32_t personId) override; // the subject's, then effect 0 stops; true
     // A player's allowed click with the repair paid for asks the actor (ActOnTarget), closes
     // the object and posts 209 when the actor can act now; nothing is started here.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual void OnIndirectOperationDone(); // nothing

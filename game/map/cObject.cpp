@@ -94,7 +94,10 @@ void cObject::SetPosition(gPointF point)
 }
 
 float cObject::GetHeightOffsetAt(gPoint) { return 0.0f; }
-int cObject::GetOperationStatus() { return 4; }
+OperationStatus cObject::GetOperationStatus()
+{
+    return OperationStatus::Busy;
+}
 const char16_t* cObject::GetDisplayName() { return nullptr; }
 const char* cObject::GetNameKey() { return nullptr; }
 int cObject::GetCursor() { return 0; }

@@ -16,6 +16,7 @@
 #include "engine/base/gFixedString.h"
 #include "engine/base/gPoint.h"
 #include "engine/graphics/sRenderState.h"
+#include "game/map/operationAnswers.h"
 #include "game/map/sDrawContext.h"
 #include "game/rules/cObserver.h"
 
@@ -85,7 +86,7 @@ public:
     virtual void SetPositionInt(gPoint point); // as floats through SetPosition
     virtual void SetPosition(gPointF point);
     virtual float GetHeightOffsetAt(gPoint point); // 0
-    virtual int GetOperationStatus();              // 4: nothing to do
+    virtual OperationStatus GetOperationStatus();  // Busy: nothing to do
     virtual const char16_t* GetDisplayName();      // null
     virtual const char* GetNameKey();              // null
     virtual int GetCursor();                       // 0

@@ -15,6 +15,7 @@
 #include "game/map/IPersonOperationSubject.h"
 #include "game/map/cObject.h"
 #include "game/map/cOperation.h"
+#include "game/map/operationAnswers.h"
 
 #include <cstdint>
 
@@ -26,6 +27,13 @@ namespace Map {
 
 constexpr int kSubjectDisappearMs = 500;
 constexpr int kSubjectDefaultWorkAction = 8; // "gather"
+
+// The style of the information panel shown over a subject (GetInfoKind).
+enum class InfoKind : int32_t {
+    Plain = 0,    // the common panel
+    Dwelling = 1, // a dwelling's: the barn, the heroes' huts
+    Mine = 2,     // the mine's
+};
 
 class cSubjectObject : public cObject, public Game::IPersonOperationSubject {
 public:
@@ -43,8 +51,9 @@ public:
     // text from the default section of "data/translation.ini"), deleteOnGamePlayFinished and
     // cursor; then the refusal sound.
     bool LoadFromIni(const char* file, const char* section) override;
-    // 4 busy; 3 no path or cannot pay; 0 a free worker and idle; else 1 (waiting for workers).
-    int GetOperationStatus() override;
+    // Busy while the record works; Impossible without a path or the means to pay; Ready with a
+    // free worker and the record idle; else WaitingForWorkers.
+    OperationStatus GetOperationStatus() override;
     const char16_t* GetDisplayName() override;
     const char* GetNameKey() override;
     int GetCursor() override; // 0 when closed
@@ -75,7 +84,7 @@ public:
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual bool WantsWorkerFromHome(); // false
-    virtual int GetInfoKind();          // 0
+    virtual InfoKind GetInfoKind();     // Plain
     virtual bool IsInfoAvailable();     // true
     virtual bool IsExchange();          // false
     // Empties the text and returns it.
@@ -104,8 +113,9 @@ public:
     virtual bool OnWorkerArrived(int32_t personId);
     // Shows the hint child again while hovered and open; true.
     virtual bool OnOperationComplete();
-    // 0 started, 1 refused, 2 allowed but nothing started.
-    virtual int TryStartOperation(bool byPlayer);
+    // The base starts nothing: Allowed while the record is idle and workers are free (or the
+    // mode is not Normal, or no workers controller exists); else Refused.
+    virtual StartAnswer TryStartOperation(bool byPlayer);
     virtual void RefuseFeedback();
     // Pays the kind's cost and starts the record at the scaled time; whether it started.
     virtual bool StartOperation(int kind);

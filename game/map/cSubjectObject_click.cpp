@@ -88,11 +88,11 @@ bool cSubjectObject::OnClick(bool byPlayer)
         }
     }
     switch (TryStartOperation(byPlayer)) {
-    case 0:
+    case StartAnswer::Started:
         ShowSign(true);
         refusalCount = 0;
         return true;
-    case 1:
+    case StartAnswer::Refused:
         RefuseFeedback();
         return false;
     default:
@@ -100,11 +100,12 @@ bool cSubjectObject::OnClick(bool byPlayer)
     }
 }
 
-int cSubjectObject::TryStartOperation(bool)
+StartAnswer cSubjectObject::TryStartOperation(bool)
 {
     if (!subjectInNormalMode() || !gWorkersController || HasEnoughWorkers(false))
-        return operation.state == Game::OperationState::Idle ? 2 : 1;
-    return 1;
+        return operation.state == Game::OperationState::Idle ? StartAnswer::Allowed
+                                                             : StartAnswer::Refused;
+    return StartAnswer::Refused;
 }
 
 void cSubjectObject::RefuseFeedback()
@@ -122,21 +123,23 @@ void cSubjectObject::RefuseFeedback()
     }
 }
 
-int cSubjectObject::GetOperationStatus()
+OperationStatus cSubjectObject::GetOperationStatus()
 {
     if (operation.state != Game::OperationState::Idle &&
         operation.state != Game::OperationState::Started)
-        return 4;
+        return OperationStatus::Busy;
     if (!IsReachable(true, false))
-        return 3;
+        return OperationStatus::Impossible;
     Game::cResources gain;
     Game::cResources cost;
     Game::cResources third;
     if (!GetOperationCost(&gain, &cost, &third))
-        return 3;
+        return OperationStatus::Impossible;
     if (needsFreeWorkers && !HasEnoughWorkers(true))
-        return 3;
-    return HasEnoughWorkers(false) && operation.state == Game::OperationState::Idle ? 0 : 1;
+        return OperationStatus::Impossible;
+    return HasEnoughWorkers(false) && operation.state == Game::OperationState::Idle
+               ? OperationStatus::Ready
+               : OperationStatus::WaitingForWorkers;
 }
 
 const char* cSubjectObject::GetBlockedHint()

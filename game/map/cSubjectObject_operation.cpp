@@ -11,9 +11,9 @@ bool cSubjectObject::WantsWorkerFromHome()
 {
     return false;
 }
-int cSubjectObject::GetInfoKind()
+InfoKind cSubjectObject::GetInfoKind()
 {
-    return 0;
+    return InfoKind::Plain;
 }
 bool cSubjectObject::IsInfoAvailable()
 {

@@ -46,20 +46,20 @@ const char* bonusBlockedHint(cSubjectObject& subject, const char* baseHint, bool
     return baseHint;
 }
 
-int bonusTryStart(cSubjectObject& subject, int baseAnswer, bool byPlayer, bool allowed,
-                  int resourceKind)
+StartAnswer bonusTryStart(cSubjectObject& subject, StartAnswer baseAnswer, bool byPlayer,
+                          bool allowed, int resourceKind)
 {
-    if (baseAnswer != 2 || !byPlayer)
+    if (baseAnswer != StartAnswer::Allowed || !byPlayer)
         return baseAnswer;
     if (!allowed || !subject.CanAfford(OperationKind::GetResource))
-        return 1;
+        return StartAnswer::Refused;
     if (subject.workerType.Length() > 0 && std::strcmp(subject.workerType.c_str(), "Worker") != 0)
         subject.operation.deliver = true;
     subject.operation.walkAction = kBonusWalkAction;
     subject.operation.workAction = subject.workAction;
     subject.operation.releaseMode = bonusReleaseMode(resourceKind);
     subject.StartOperation(OperationKind::GetResource);
-    return 0;
+    return StartAnswer::Started;
 }
 
 void bonusDraw(cSubjectObject& subject, const cBonusCore& core, const sDrawContext* context)
@@ -87,9 +87,9 @@ bool cBonus::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cBonus::GetOperationStatus()
+OperationStatus cBonus::GetOperationStatus()
 {
-    return core.MayBeTaken() ? cSubjectObject::GetOperationStatus() : 3;
+    return core.MayBeTaken() ? cSubjectObject::GetOperationStatus() : OperationStatus::Impossible;
 }
 
 bool cBonus::Update(int dt)
@@ -168,7 +168,7 @@ bool cBonus::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cBonus::TryStartOperation(bool byPlayer)
+StartAnswer cBonus::TryStartOperation(bool byPlayer)
 {
     return bonusTryStart(*this, cSubjectObject::TryStartOperation(byPlayer), byPlayer,
                          core.MayBeTaken(), core.resourceKind);

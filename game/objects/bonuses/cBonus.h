@@ -16,7 +16,7 @@ public:
 
     // ---- Overrides ----------------------------------------------------------------------------
     bool LoadFromIni(const char* file, const char* section) override; // the subject's, then ours
-    int GetOperationStatus() override; // 3 when it may not be taken
+    OperationStatus GetOperationStatus() override; // Impossible when it may not be taken
     // The subject's; the breath; the end of the take; the lifetime; the appearance.
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // through the appearance or the fade
@@ -31,8 +31,8 @@ public:
     bool IsOperationAllowed() override; // the take rule
     const char* GetBlockedHint() override;
     bool OnWorkerArrived(int32_t personId) override; // the cargo and the effect of the kind
-    // 1 when it may not be taken or cannot be paid; else the take started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused when it may not be taken or cannot be paid; else the take Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool StartOperation(int kind) override;
     void OnOperationNotAllowed() override; // GameEvent::BonusNotNow with the kind
 
@@ -48,10 +48,10 @@ void bonusHintKeys(const cSubjectObject& subject, const char** title, const char
 // The blocked hint of a take: the subject's, "#OBJECT_HINT_CANT_HARVERST" when clicked and not
 // allowed, "#OBJECT_HINT_HARVEST" while working.
 const char* bonusBlockedHint(cSubjectObject& subject, const char* baseHint, bool allowed);
-// The order of a take: the base answer unless it allows a player's order; 1 when not allowed
-// or unpaid; else the deliver flag for heroes, the work order and the take started: 0.
-int bonusTryStart(cSubjectObject& subject, int baseAnswer, bool byPlayer, bool allowed,
-                  int resourceKind);
+// The order of a take: the base answer unless it allows a player's order; Refused when not
+// allowed or unpaid; else the deliver flag for heroes, the work order and the take Started.
+StartAnswer bonusTryStart(cSubjectObject& subject, StartAnswer baseAnswer, bool byPlayer,
+                          bool allowed, int resourceKind);
 // Through the appearance's alpha (or the subject's fade); the context alpha back to 255.
 void bonusDraw(cSubjectObject& subject, const cBonusCore& core, const sDrawContext* context);
 

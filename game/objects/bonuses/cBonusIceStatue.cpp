@@ -83,18 +83,18 @@ void cBonusIceStatue::GetHintKeys(const char** title, const char** spend, const 
         *get = nullptr;
 }
 
-int cBonusIceStatue::TryStartOperation(bool byPlayer)
+StartAnswer cBonusIceStatue::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kStatueWalkAction;
     operation.workAction = kStatueWorkAction;
     operation.releaseMode = kStatueReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cBonusIceStatue::OnWorkerArrived(int32_t personId)

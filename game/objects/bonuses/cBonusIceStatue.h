@@ -38,8 +38,8 @@ public:
     // Counted once when whole (the prize draw at the second, the prize at the third without
     // one given); the deliver flag cleared; GameEvent::TimedWorkStarted for the break time.
     bool OnWorkerArrived(int32_t personId) override;
-    // A player's order it can pay: work order (2, 10, 1), kind 2 started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // A player's order it can pay: work order (2, 10, 1), kind 2 Started; else Refused.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // The level-wide statue counter and prize-given flag.
     static int32_t sBrokenCount;

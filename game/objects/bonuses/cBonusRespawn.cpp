@@ -37,9 +37,10 @@ bool cBonusRespawn::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cBonusRespawn::GetOperationStatus()
+OperationStatus cBonusRespawn::GetOperationStatus()
 {
-    return sphereState == SphereState::Ready ? cSubjectObject::GetOperationStatus() : 4;
+    return sphereState == SphereState::Ready ? cSubjectObject::GetOperationStatus()
+                                             : OperationStatus::Busy;
 }
 
 void cBonusRespawn::OnLevelLoaded()
@@ -75,18 +76,18 @@ bool cBonusRespawn::GetOperationCost(Game::cResources*, Game::cResources* cost, 
     return GetMissingResources(OperationKind::GetResource, cost, true);
 }
 
-int cBonusRespawn::TryStartOperation(bool byPlayer)
+StartAnswer cBonusRespawn::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (sphereState != SphereState::Ready || !CanAfford(OperationKind::GetResource))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kSphereWalkAction;
     operation.workAction = kSphereWorkAction;
     operation.releaseMode = kSphereReleaseMode;
     StartOperation(OperationKind::GetResource);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cBonusRespawn::OnWorkerArrived(int32_t personId)

@@ -24,7 +24,7 @@ public:
     cBonusRespawn();
 
     bool LoadFromIni(const char* file, const char* section) override; // and growingPeriod
-    int GetOperationStatus() override; // 4 unless ready
+    OperationStatus GetOperationStatus() override; // Busy unless ready
     // The subject's; the end of a use (the charge filled, GameEvent::RespawnBonusUsed); the
     // regrowing and reappearing ends.
     bool Update(int dt) override;
@@ -39,8 +39,8 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     bool OnWorkerArrived(int32_t personId) override; // ready: slot 2 reversed, used
-    // A player's order of a ready sphere it can pay: work order (2, 8, 2), kind 1 started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // A player's order of a ready sphere it can pay: work order (2, 8, 2), kind 1 Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     int32_t sphereState = SphereState::Ready;
     Core::cTimer stateTimer;

@@ -165,20 +165,20 @@ bool cCatapult::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cCatapult::TryStartOperation(bool byPlayer)
+StartAnswer cCatapult::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::GetResource))
-        return 1;
+        return StartAnswer::Refused;
     operationTable.times[OperationKind::GetResource] = kCatapultBombMs;
     operation.deliver = true;
     operation.walkAction = kCatapultWalkAction;
     operation.workAction = kCatapultWorkAction;
     operation.releaseMode = kCatapultReleaseMode;
     StartOperation(OperationKind::GetResource);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cCatapult::StartOperation(int kind)

@@ -35,8 +35,8 @@ public:
     void OnLevelLoaded() override;                   // idle; the trail "ExplosiveFire"
     void CancelOperation() override;
     bool OnWorkerArrived(int32_t personId) override; // closed; the bomb's sound and smoke
-    // A player's order it can pay: the 1000 ms bomb with work order (3, 28, 2): 0.
-    int TryStartOperation(bool byPlayer) override;
+    // A player's order it can pay: the 1000 ms bomb with work order (3, 28, 2), Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool StartOperation(int kind) override;
     bool IsRemovedWhenTaken() override; // false
 

@@ -45,9 +45,9 @@ bool cFire::IsWellBroken()
     return well && !well->IsRepaired();
 }
 
-int cFire::GetOperationStatus()
+OperationStatus cFire::GetOperationStatus()
 {
-    return IsWellBroken() ? 3 : cSubjectObject::GetOperationStatus();
+    return IsWellBroken() ? OperationStatus::Impossible : cSubjectObject::GetOperationStatus();
 }
 
 const char* cFire::GetHint()
@@ -91,7 +91,7 @@ void cFire::OnLevelLoaded()
     soundSet.Load(kFireSoundsFile, "Fire");
 }
 
-int cFire::TryStartOperation(bool byPlayer)
+StartAnswer cFire::TryStartOperation(bool byPlayer)
 {
     cWell* well = FindWell();
     if (well && !well->IsRepaired()) {
@@ -101,16 +101,16 @@ int cFire::TryStartOperation(bool byPlayer)
                 arrow->AddTarget(well->id, false);
         well->SetHighlight(true);
     }
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair) || !well || !well->IsRepaired())
-        return 2;
+        return StartAnswer::Allowed;
     Close();
     well->AddFire(this);
     ShowSign(true);
     mapPostObjectEvent(GameEvent::IndirectStarted, *this);
-    return 2;
+    return StartAnswer::Allowed;
 }
 
 bool cFire::QueueIndirectOperation(int32_t personId)

@@ -32,7 +32,8 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's, then 98
     void OnEvent(const Game::cEvent& event) override;              // rain puts the fire out
-    int GetOperationStatus() override; // 3 while the well is broken; else the subject's
+    // Impossible while the well is broken; else the subject's.
+    OperationStatus GetOperationStatus() override;
     // Slot 0, the fire effect started (mirrored with the object), the sound set "Fire"; closed
     // at once when the level has no well. The object's and subject's steps are not run.
     void OnLevelLoaded() override;
@@ -50,8 +51,8 @@ public:
     // The subject's arrival: the fire effect stops, put out, the fade starts, sound 0.
     bool OnWorkerArrived(int32_t personId) override;
     // The arrow at a broken well; a real paid order with a repaired well closes the fire,
-    // hands it to the well, shows yes and posts 209. Always 2 then (started later by the well).
-    int TryStartOperation(bool byPlayer) override;
+    // hands it to the well, shows yes and posts 209. Always Allowed then (the well starts it).
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual void OnPutOut(); // nothing

@@ -155,18 +155,18 @@ bool cSeid::OnOperationComplete()
     return answer;
 }
 
-int cSeid::TryStartOperation(bool byPlayer)
+StartAnswer cSeid::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2 || seidState != 0)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed || seidState != 0)
         return answer;
     if (!CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kSeidWalkAction;
     operation.workAction = kSeidWorkAction;
     operation.releaseMode = kSeidReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 } // namespace Map

@@ -44,8 +44,8 @@ public:
     // The subject's, then the activation: closed, state 1, effect 0, GameEvent::ObjectCompleted and
     // GameEvent::SeidActivated, "Seid".
     bool OnOperationComplete() override;
-    // Dormant (state 0) and ordered by the player: 1 when it cannot be paid, else started (0).
-    int TryStartOperation(bool byPlayer) override;
+    // Dormant (state 0) and ordered by the player: Refused when it cannot be paid, else Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     N_Animation* CurrentNodeAnimation() const;
 

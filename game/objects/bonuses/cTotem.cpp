@@ -76,10 +76,11 @@ void cTotem::OnEvent(const Game::cEvent& event)
         Rise();
 }
 
-int cTotem::GetOperationStatus()
+OperationStatus cTotem::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
 void cTotem::OnLevelLoaded()
@@ -181,18 +182,18 @@ bool cTotem::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cTotem::TryStartOperation(bool byPlayer)
+StartAnswer cTotem::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2 || totemState != 0)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed || totemState != 0)
         return answer;
     if (!CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kTotemWalkAction;
     operation.workAction = kTotemWorkAction;
     operation.releaseMode = kTotemReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 void cTotem::BlowUp()

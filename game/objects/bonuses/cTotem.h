@@ -30,8 +30,8 @@ public:
     void RegisterInLists(Game::cEventRegistry* registry) override;
     // The subject's handling; GameEvent::WitchCasts naming the totem raises it.
     void OnEvent(const Game::cEvent& event) override;
-    // The base status, or 3 when the base answers 0 and the order is not allowed.
-    int GetOperationStatus() override;
+    // The base status, or Impossible when the base answers Ready and the order is not allowed.
+    OperationStatus GetOperationStatus() override;
     // The sound set "Totem", slot 0 at a random phase, the effects placed and started, the
     // first idle period drawn from the game stream.
     void OnLevelLoaded() override;
@@ -49,8 +49,8 @@ public:
     bool IsOperationAllowed() override; // the linked wells equal `wells`
     // The subject's; sound 0 for the work; the blast 580 ms later.
     bool OnWorkerArrived(int32_t personId) override;
-    // Standing (state 0) and ordered by the player: 1 when it cannot be paid, else started (0).
-    int TryStartOperation(bool byPlayer) override;
+    // Standing (state 0) and ordered by the player: Refused when it cannot be paid, else Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     void OnOperationNotAllowed() override; // nothing
 
     // ---- Non-virtual operations ---------------------------------------------------------------

@@ -31,9 +31,9 @@ bool cTripleBonus::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cTripleBonus::GetOperationStatus()
+OperationStatus cTripleBonus::GetOperationStatus()
 {
-    return core.MayBeTaken() ? cSubjectObject::GetOperationStatus() : 3;
+    return core.MayBeTaken() ? cSubjectObject::GetOperationStatus() : OperationStatus::Impossible;
 }
 
 bool cTripleBonus::Update(int dt)
@@ -130,7 +130,7 @@ bool cTripleBonus::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cTripleBonus::TryStartOperation(bool byPlayer)
+StartAnswer cTripleBonus::TryStartOperation(bool byPlayer)
 {
     return bonusTryStart(*this, cSubjectObject::TryStartOperation(byPlayer), byPlayer,
                          core.MayBeTaken(), core.resourceKind);

@@ -15,7 +15,7 @@ public:
     cTripleBonus(); // clickable
 
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetOperationStatus() override;
+    OperationStatus GetOperationStatus() override;
     // The subject's; a finished take uses one charge: slot (charges left - 1) while charges
     // remain, else the bonus's end of the take and its event.
     bool Update(int dt) override;
@@ -32,7 +32,7 @@ public:
     bool IsOperationAllowed() override;
     const char* GetBlockedHint() override;
     bool OnWorkerArrived(int32_t personId) override; // the worker, Warrior and Exorcist effects
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool StartOperation(int kind) override;
     void OnOperationNotAllowed() override;
 

@@ -111,18 +111,18 @@ bool cWindHole::OnOperationComplete()
     return answer;
 }
 
-int cWindHole::TryStartOperation(bool byPlayer)
+StartAnswer cWindHole::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2 || holeState != 0)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed || holeState != 0)
         return answer;
     if (!CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kWindWalkAction;
     operation.workAction = kWindWorkAction;
     operation.releaseMode = kWindReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 } // namespace Map

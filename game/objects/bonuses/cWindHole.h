@@ -33,8 +33,8 @@ public:
     // The subject's, then the hole closes: state 1, slot 1, the effects stop,
     // GameEvent::ObjectRemoved, GameEvent::ObjectCompleted.
     bool OnOperationComplete() override;
-    // The player's order while blowing: 1 when the closing cannot be paid, else started (0).
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order while blowing: Refused when the closing cannot be paid, else Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------
     // Whether a walker at the point is in the wind: never once closed; else strictly inside

@@ -24,7 +24,7 @@ bool cAppleTree::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cAppleTree::TryStartOperation(bool byPlayer)
+StartAnswer cAppleTree::TryStartOperation(bool byPlayer)
 {
     return economySourceTryStart(*this, byPlayer,
                                  stage == SourceStage::Ripe && CanAfford(OperationKind::GetResource),

@@ -15,7 +15,7 @@ class cAppleTree : public cFoodBush {
 public:
     // The subject's keys, then growingPeriod, growingTimes and gatherValue; the kind Food.
     bool LoadFromIni(const char* file, const char* section) override;
-    int TryStartOperation(bool byPlayer) override; // work order 2, 28, 3
+    StartAnswer TryStartOperation(bool byPlayer) override; // work order 2, 28, 3
     void GetHintKeys(const char** title, const char** spend, const char** stock) override;
     // The gather's missing resources; gain[Food] (0 with no gathers left) and the stock.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* spend,

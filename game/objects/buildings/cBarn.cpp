@@ -32,9 +32,9 @@ bool cBarn::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cBarn::GetInfoKind()
+InfoKind cBarn::GetInfoKind()
 {
-    return 1;
+    return InfoKind::Dwelling;
 }
 
 int32_t cBarn::GetLevelGain(int)

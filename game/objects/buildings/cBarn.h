@@ -14,7 +14,7 @@ public:
 
     // The building's keys, then iconsX, iconsY, workerX and workerY.
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetInfoKind() override;          // 1
+    InfoKind GetInfoKind() override;     // Dwelling
     int32_t GetLevelGain(int) override;  // 1
     int GetGainKind() override;          // 0: workers
     // Without a workers controller false. Built: gain the Workers counted and, with an upgrade

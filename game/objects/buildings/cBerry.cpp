@@ -78,18 +78,18 @@ void cBerry::OnEvent(const Game::cEvent& event)
     stage = BerryStage::Appearing;
 }
 
-int cBerry::TryStartOperation(bool byPlayer)
+StartAnswer cBerry::TryStartOperation(bool byPlayer)
 {
-    const int result = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || result != 2)
+    const StartAnswer result = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || result != StartAnswer::Allowed)
         return result;
     if (!economyStoreCoversGather(*this))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kBerryWalkAction;
     operation.workAction = workAction;
     operation.releaseMode = kBerryReleaseMode;
     operation.deliver = true;
-    return StartOperation(OperationKind::GetResource) ? 0 : 1;
+    return StartOperation(OperationKind::GetResource) ? StartAnswer::Started : StartAnswer::Refused;
 }
 
 void cBerry::GetHintKeys(const char** title, const char** spend, const char** stock)

@@ -32,7 +32,7 @@ public:
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 98
     void OnEvent(const Game::cEvent& event) override; // 98 while waiting: the berries appear
     // With a store covering the gather: work order 2, the subject's work action, 3, delivered.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     void GetHintKeys(const char** title, const char** spend, const char** stock) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* spend,
                           Game::cResources* stock) override;

@@ -88,7 +88,7 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     // 5 and 15 -> 0, 3 -> 10, 2 -> 11 (true for these).
     bool OnOperationComplete() override;
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     void RefuseFeedback() override; // only while an upgrade is left
 
     // ---- Virtual operations added, in slot order ----------------------------------------------

@@ -52,9 +52,9 @@ int cBuildingMine::GetResourceKind()
     return resourceKind;
 }
 
-int cBuildingMine::GetInfoKind()
+InfoKind cBuildingMine::GetInfoKind()
 {
-    return 2;
+    return InfoKind::Mine;
 }
 
 bool cBuildingMine::LoadFromIni(const char* file, const char* section)
@@ -139,17 +139,17 @@ bool cBuildingMine::IsOperable()
            upgradeLevel < upgradeLevelMax || taken < resourceMax;
 }
 
-int cBuildingMine::TryStartOperation(bool byPlayer)
+StartAnswer cBuildingMine::TryStartOperation(bool byPlayer)
 {
-    const int result = cBuilding::TryStartOperation(byPlayer);
-    if (!byPlayer || result != 2 || state != BuildingState::Built || IsExhausted() ||
-        !CanAfford(OperationKind::GetResource))
+    const StartAnswer result = cBuilding::TryStartOperation(byPlayer);
+    if (!byPlayer || result != StartAnswer::Allowed || state != BuildingState::Built ||
+        IsExhausted() || !CanAfford(OperationKind::GetResource))
         return result;
     operation.walkAction = kMineWalkAction;
     operation.workAction = kMineWorkAction;
     operation.releaseMode = kMineReleaseMode;
     StartOperation(OperationKind::GetResource);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cBuildingMine::OnWorkerArrived(int32_t personId)

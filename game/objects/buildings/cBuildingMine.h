@@ -33,7 +33,7 @@ public:
     // The building's keys, then resource, resourceValue and resourceMax; the circle's slots;
     // for gold and ore the icon, the dust effect (effect 1) and the sound set by kind.
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetInfoKind() override; // 2
+    InfoKind GetInfoKind() override;                 // Mine
     void SetState(int newState, bool flag) override; // the building's; "bar" shown in 0 and 11
     // "#OBJECT_HINT_MINE", the building's operation key, "#OBJECT_HINT_STOCK".
     void GetHintKeys(const char** title, const char** spend, const char** stock) override;
@@ -42,7 +42,7 @@ public:
     bool IsOperable() override; // built or broken, an upgrade left, or stock left
     // The building's order first; then, for the player's start allowed in state 0 with stock
     // left and the dig payable: the dig (work order 2, 0, 3; kind 1).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // A dig's arrival (state 0): bar, sound entry 2, dust, the cargo; else the building's.
     bool OnWorkerArrived(int32_t personId) override;
     bool Update(int dt) override;          // a finished dig's result; then the building's

@@ -34,26 +34,26 @@ void cBuilding::StartBuildingOperation(int kind)
     StartOperation(kind);
 }
 
-int cBuilding::TryStartOperation(bool byPlayer)
+StartAnswer cBuilding::TryStartOperation(bool byPlayer)
 {
-    const int result = cSubjectObject::TryStartOperation(byPlayer);
+    const StartAnswer result = cSubjectObject::TryStartOperation(byPlayer);
     if (!byPlayer)
         return result;
     if (state == BuildingState::Built && upgradeLevel >= upgradeLevelMax) {
         PlayNothingToDo();
         return result;
     }
-    if (result != 2)
+    if (result != StartAnswer::Allowed)
         return result;
     if (state == BuildingState::Broken || state == BuildingState::NotBuilt) {
         const int kind = state == BuildingState::Broken ? OperationKind::Repair : OperationKind::Build;
         if (!CanAfford(kind))
-            return 1;
+            return StartAnswer::Refused;
         StartBuildingOperation(kind);
-        return 0;
+        return StartAnswer::Started;
     }
     if (OnChildClick(-1, buildingChildId("upgradeLevel"), byPlayer))
-        return 0;
+        return StartAnswer::Started;
     if (state == BuildingState::Built)
         PlayNothingToDo();
     return result;
@@ -69,7 +69,7 @@ bool cBuilding::RequestUpgrade(bool check)
 
 bool cBuilding::OnChildClick(int, int childSubTypeId, bool byPlayer)
 {
-    if (cSubjectObject::TryStartOperation(byPlayer) != 2 || !byPlayer ||
+    if (cSubjectObject::TryStartOperation(byPlayer) != StartAnswer::Allowed || !byPlayer ||
         childSubTypeId != buildingChildId("upgradeLevel"))
         return false;
     if (!RequestUpgrade(false))

@@ -79,7 +79,7 @@ bool cFishingPlace::OnClick(bool byPlayer)
     return cFoodBush::OnClick(byPlayer);
 }
 
-int cFishingPlace::TryStartOperation(bool byPlayer)
+StartAnswer cFishingPlace::TryStartOperation(bool byPlayer)
 {
     return economySourceTryStart(*this, byPlayer,
                                  stage == FishingStage::Ready &&

@@ -28,7 +28,7 @@ public:
     // newAnim; the node animation with "fishing0" hidden and "fishing1" current.
     bool LoadFromIni(const char* file, const char* section) override;
     bool OnClick(bool byPlayer) override; // refused unless ready
-    int TryStartOperation(bool byPlayer) override; // work order 2, 0, 3
+    StartAnswer TryStartOperation(bool byPlayer) override; // work order 2, 0, 3
     void GetHintKeys(const char** title, const char** spend, const char** stock) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* spend,
                           Game::cResources* stock) override;

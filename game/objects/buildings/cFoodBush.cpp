@@ -41,12 +41,13 @@ void cFoodBush::GetChildScriptIni(char* out, int size)
     economySourceChildScript(out, size);
 }
 
-int cFoodBush::GetOperationStatus()
+OperationStatus cFoodBush::GetOperationStatus()
 {
-    return stage != SourceStage::Ripe ? 4 : cSubjectObject::GetOperationStatus();
+    return stage != SourceStage::Ripe ? OperationStatus::Busy
+                                      : cSubjectObject::GetOperationStatus();
 }
 
-int cFoodBush::TryStartOperation(bool byPlayer)
+StartAnswer cFoodBush::TryStartOperation(bool byPlayer)
 {
     return economySourceTryStart(*this, byPlayer,
                                  stage == SourceStage::Ripe && CanAfford(OperationKind::GetResource),

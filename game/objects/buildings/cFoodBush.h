@@ -27,9 +27,9 @@ public:
     // The subject's keys, then growingPeriod and gatherValue; the kind becomes Food.
     bool LoadFromIni(const char* file, const char* section) override;
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
-    int GetOperationStatus() override; // 4 while not ripe
+    OperationStatus GetOperationStatus() override;        // Busy while not ripe
     // Ripe and payable: the gather (work order 2, 8, 3).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     void GetHintKeys(const char** title, const char** spend, const char** stock) override;
     // The missing resources of the gather; gain[Food] = gatherValue.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* spend,

@@ -143,19 +143,19 @@ bool cFountain::OnOperationComplete()
     return cSubjectObject::OnOperationComplete();
 }
 
-int cFountain::TryStartOperation(bool byPlayer)
+StartAnswer cFountain::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     // Repaired once: a second order would be paid for and post 27 again.
     if (!IsOperable() || !gResourceStore || !CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kFountainWalkAction;
     operation.workAction = kFountainWorkAction;
     operation.releaseMode = kFountainReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 } // namespace Map

@@ -41,9 +41,9 @@ public:
     // Stage 2, the water effect, the hover ended, GameEvent::ObjectCompleted, the fog area; the
     // subject's.
     bool OnOperationComplete() override;
-    // The player's allowed order: 1 without a store or the means to pay the repair; else the
-    // repair started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's allowed order: Refused without a store or the means to pay the repair; else
+    // the repair Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t stage = 0; // 0 broken, 1 repairing, 2 repaired

@@ -19,9 +19,9 @@ bool cHunterBuilding::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cHunterBuilding::GetInfoKind()
+InfoKind cHunterBuilding::GetInfoKind()
 {
-    return 1;
+    return InfoKind::Dwelling;
 }
 
 void cHunterBuilding::RegisterInLists(Game::cEventRegistry* registry)

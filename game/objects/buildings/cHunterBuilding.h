@@ -14,7 +14,7 @@ class cHunterBuilding : public cBuilding {
 public:
     // The building's keys, then hunter.
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetInfoKind() override; // 1
+    InfoKind GetInfoKind() override; // Dwelling
     // The building's; GameEvent::Dragon26Step repairs the Dragon's hut (and so creates its hero).
     void OnEvent(const Game::cEvent& event) override;
     // The building's events and 234.

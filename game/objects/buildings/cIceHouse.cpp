@@ -162,30 +162,30 @@ void cIceHouse::StartFade(int32_t workMs)
     step = kIceHouseFadeStep;
 }
 
-int cIceHouse::TryStartOperation(bool byPlayer)
+StartAnswer cIceHouse::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (stage == 0) {
         if (!gResourceStore || !CanAfford(OperationKind::Repair) || !CanActNow())
-            return 2;
+            return StartAnswer::Allowed;
         Close();
         ActOnTarget();
         ShowSign(true);
         mapPostObjectEvent(GameEvent::IndirectStarted, *this);
-        return 2;
+        return StartAnswer::Allowed;
     }
     if (stage != 2)
-        return 2;
+        return StartAnswer::Allowed;
     if (!gResourceStore || !CanAfford(OperationKind::GetResource))
-        return 1;
+        return StartAnswer::Refused;
     operation.workersStay = false;
     operation.walkAction = kIceHouseRepairWalkAction;
     operation.workAction = kIceHouseRepairWorkAction;
     operation.releaseMode = kIceHouseRepairReleaseMode;
     StartOperation(OperationKind::GetResource);
-    return 0;
+    return StartAnswer::Started;
 }
 
 const char* cIceHouse::GetEffectName()

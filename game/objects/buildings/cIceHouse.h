@@ -37,9 +37,9 @@ public:
     // dust, the repair's fade and sound 1, closed. False for an arrival the record refuses.
     bool OnWorkerArrived(int32_t personId) override;
     // The player's allowed order. Stage 0: with the thaw paid for and the fire brother able,
-    // he is asked (closed, yes sign, GameEvent::IndirectStarted); 2 either way. Stage 2: 1 without
-    // the means to pay the repair, else the repair started: 0. Other stages: 2.
-    int TryStartOperation(bool byPlayer) override;
+    // he is asked (closed, yes sign, GameEvent::IndirectStarted); Allowed either way. Stage 2:
+    // Refused without the means to pay the repair, else the repair Started. Other stages: Allowed.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Indirect subject operations ----------------------------------------------------------
     // The thaw's end: slot 1 playing, the unfreeze timer, "Unice_Big", stage 2, reopened,

@@ -35,13 +35,13 @@ bool cIceRoses::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cIceRoses::TryStartOperation(bool byPlayer)
+StartAnswer cIceRoses::TryStartOperation(bool byPlayer)
 {
-    const int result = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || result != 2)
+    const StartAnswer result = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || result != StartAnswer::Allowed)
         return result;
     if (!economyStoreCoversGather(*this))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kIceRosesWalkAction;
     if (frozen) {
         operation.workAction = kIceRosesBreakAction;
@@ -52,7 +52,7 @@ int cIceRoses::TryStartOperation(bool byPlayer)
         operation.releaseMode = kIceRosesPickRelease;
         operation.deliver = true;
     }
-    return StartOperation(OperationKind::GetResource) ? 0 : 1;
+    return StartOperation(OperationKind::GetResource) ? StartAnswer::Started : StartAnswer::Refused;
 }
 
 bool cIceRoses::IsOperable()

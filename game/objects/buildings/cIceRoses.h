@@ -24,7 +24,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override;
     // Frozen: the break (work order 2, 10, 1, the workers staying); else the picking
     // (2, 8, 3, delivered).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool IsOperable() override; // while frozen
     // Frozen: the break delay, effect 1, sound entry 0; thawed: "ResourceCollecting" and the
     // roses' bag token.

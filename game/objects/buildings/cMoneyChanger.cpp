@@ -110,15 +110,15 @@ bool cMoneyChanger::OnOperationComplete()
     return cSubjectObject::OnOperationComplete();
 }
 
-int cMoneyChanger::TryStartOperation(bool byPlayer)
+StartAnswer cMoneyChanger::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::GetResource))
-        return 1;
+        return StartAnswer::Refused;
     StartDelivery(kChangerWalkAction, kChangerWorkAction, kChangerReleaseMode);
-    return 0;
+    return StartAnswer::Started;
 }
 
 } // namespace Map

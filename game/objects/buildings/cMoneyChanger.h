@@ -39,9 +39,9 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     // With isOnlyOneExchange: the children hidden and closed; then the subject's.
     bool OnOperationComplete() override;
-    // The player's allowed order: 1 without a store or the means to pay kind 1; else the
-    // exchange started (its workers delivered home): 0.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's allowed order: Refused without a store or the means to pay kind 1; else the
+    // exchange Started (its workers delivered home).
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     Core::cTimer idleTimer;

@@ -37,7 +37,7 @@ void cMushroom::GetChildScriptIni(char* out, int size)
     economySourceChildScript(out, size);
 }
 
-int cMushroom::TryStartOperation(bool byPlayer)
+StartAnswer cMushroom::TryStartOperation(bool byPlayer)
 {
     return economyOneShotTryStart(*this, byPlayer, kMushroomWalkAction, kMushroomWorkAction,
                                   kMushroomReleaseMode);

@@ -20,7 +20,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override; // the subject's, soundKey
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     // With a store covering the gather: work order 2, 12, 3.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     void GetHintKeys(const char** title, const char** spend, const char** stock) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* spend,
                           Game::cResources* stock) override;

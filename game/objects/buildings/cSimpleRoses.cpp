@@ -56,7 +56,7 @@ void cSimpleRoses::OnLevelLoaded()
     StartEffect(0);
 }
 
-int cSimpleRoses::TryStartOperation(bool byPlayer)
+StartAnswer cSimpleRoses::TryStartOperation(bool byPlayer)
 {
     return economyOneShotTryStart(*this, byPlayer, kRosesWalkAction, kRosesWorkAction,
                                   kRosesReleaseMode);

@@ -18,7 +18,7 @@ public:
     bool LoadFromIni(const char* file, const char* section) override;
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void OnLevelLoaded() override; // the subject's step, slot 0, the sparkles
-    int TryStartOperation(bool byPlayer) override; // a covered gather: work order 2, 8, 3
+    StartAnswer TryStartOperation(bool byPlayer) override; // a covered gather: work order 2, 8, 3
     void GetHintKeys(const char** title, const char** spend, const char** stock) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* spend,
                           Game::cResources* stock) override;

@@ -161,19 +161,19 @@ bool cWell::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cWell::TryStartOperation(bool byPlayer)
+StartAnswer cWell::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer || stage != 0)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer || stage != 0)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.deliver = true;
     operation.walkAction = kWellRepairWalkAction;
     operation.workAction = kWellRepairWorkAction;
     operation.releaseMode = kWellRepairReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 void cWell::AddFire(cObject* fire)

@@ -36,9 +36,9 @@ public:
     // Broken: the dust, the repair timer and sound 0 for the repair time. Repaired: the carrier
     // noted and sound 1. False for an arrival the record does not take.
     bool OnWorkerArrived(int32_t personId) override;
-    // Broken and the player's allowed order: 1 without the means to pay the repair; else the
-    // repair started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // Broken and the player's allowed order: Refused without the means to pay the repair; else
+    // the repair Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Operations added ---------------------------------------------------------------------
     void AddFire(cObject* fire); // its id joins the waiting fires; nothing for null

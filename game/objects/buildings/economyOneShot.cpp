@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-int economyOneShotTryStart(Map::cSubjectObject& source, bool byPlayer, int walkAction,
-                           int workAction, int releaseMode)
+Map::StartAnswer economyOneShotTryStart(Map::cSubjectObject& source, bool byPlayer, int walkAction,
+                                        int workAction, int releaseMode)
 {
     return economySourceTryStart(source, byPlayer, economyStoreCoversGather(source), walkAction,
                                  workAction, releaseMode);

@@ -11,18 +11,19 @@
 #include <cmath>
 #include <cstdio>
 
-int economySourceTryStart(Map::cSubjectObject& source, bool byPlayer, bool ready, int walkAction,
-                          int workAction, int releaseMode)
+Map::StartAnswer economySourceTryStart(Map::cSubjectObject& source, bool byPlayer, bool ready,
+                                       int walkAction, int workAction, int releaseMode)
 {
-    const int result = source.cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || result != 2)
+    const Map::StartAnswer result = source.cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || result != Map::StartAnswer::Allowed)
         return result;
     if (!ready)
-        return 1;
+        return Map::StartAnswer::Refused;
     source.operation.walkAction = walkAction;
     source.operation.workAction = workAction;
     source.operation.releaseMode = releaseMode;
-    return source.StartOperation(OperationKind::GetResource) ? 0 : 1;
+    return source.StartOperation(OperationKind::GetResource) ? Map::StartAnswer::Started
+                                                             : Map::StartAnswer::Refused;
 }
 
 bool economyStoreCoversGather(const Map::cSubjectObject& source)

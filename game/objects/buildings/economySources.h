@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/util/cTimer.h"
+#include "game/map/operationAnswers.h"
 
 #include <cstdint>
 
@@ -13,10 +14,10 @@ class cSubjectObject;
 // The child list file of every resource source.
 constexpr const char* kSourceChildScript = "data/bonus/icons.ini";
 
-// The subject's order step; for the player's start allowed (2): refused (1) unless ready;
-// else the work order (walk, work, release) and the gather (kind 1) started (0).
-int economySourceTryStart(Map::cSubjectObject& source, bool byPlayer, bool ready, int walkAction,
-                          int workAction, int releaseMode);
+// The subject's order step; for the player's start Allowed: Refused unless ready; else the
+// work order (walk, work, release) and the gather (kind 1) Started (Refused if it did not).
+Map::StartAnswer economySourceTryStart(Map::cSubjectObject& source, bool byPlayer, bool ready,
+                                       int walkAction, int workAction, int releaseMode);
 // Whether a store exists and holds the gather's cost (the one-shot sources' readiness).
 bool economyStoreCoversGather(const Map::cSubjectObject& source);
 // The regrowing sources' progress: with shown the timer's fraction (0 for a period of 0) and

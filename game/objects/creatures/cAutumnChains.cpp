@@ -272,16 +272,17 @@ bool cAutumnChains::OnOperationComplete()
     return true;
 }
 
-int cAutumnChains::TryStartOperation(bool byPlayer)
+StartAnswer cAutumnChains::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer || state != CHAINS_FREE || !CanAfford(OperationKind::Repair))
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer || state != CHAINS_FREE ||
+        !CanAfford(OperationKind::Repair))
         return answer;
     operation.walkAction = kChainsWalkAction;
     operation.workAction = kChainsWorkAction;
     operation.releaseMode = kChainsReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 } // namespace Map

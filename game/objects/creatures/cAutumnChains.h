@@ -83,7 +83,7 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // slot 4 for its length; true
     // The subject's answer; a player's order in state 1 that can be paid: (3, 8, 1), kind 2.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     // The chain starts breaking (nothing unless it holds).

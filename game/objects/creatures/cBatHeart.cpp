@@ -92,17 +92,17 @@ bool cBatHeart::GetOperationCost(Game::cResources*, Game::cResources* cost, Game
     return GetMissingResources(OperationKind::GetResource, cost, true);
 }
 
-int cBatHeart::TryStartOperation(bool byPlayer)
+StartAnswer cBatHeart::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     operation.walkAction = kBatHeartWalkAction;
     operation.workAction = kBatHeartWorkAction;
     operation.releaseMode = stage >= stagesMax ? kBatHeartTakenRelease : kBatHeartFlightRelease;
     StartOperation(OperationKind::GetResource);
     operation.deliver = stage == stagesMax;
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cBatHeart::OnWorkerArrived(int32_t personId)

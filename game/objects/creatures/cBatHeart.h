@@ -42,8 +42,8 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // kind 1's
     // The subject's answer; a player's allowed click: (2, 8, 3) after the last flight (carried
-    // home), else (2, 8, 1); StartOperation(1); 0.
-    int TryStartOperation(bool byPlayer) override;
+    // home), else (2, 8, 1); StartOperation(1); Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The subject's arrival; all in: the bats come, or the heart is taken (its bag on every
     // worker, removed 300 ms later).
     bool OnWorkerArrived(int32_t personId) override;

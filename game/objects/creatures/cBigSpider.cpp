@@ -94,12 +94,12 @@ bool cBigSpider::OnWorkerArrived(int32_t personId)
     return answer;
 }
 
-int cBigSpider::TryStartOperation(bool byPlayer)
+StartAnswer cBigSpider::TryStartOperation(bool byPlayer)
 {
-    const int answer = creatureTryStartOrder(*this, byPlayer, OperationKind::Repair,
-                                             kBigSpiderWalkAction, kBigSpiderWorkAction,
-                                             kBigSpiderReleaseMode);
-    if (answer == 0)
+    const StartAnswer answer =
+        creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kBigSpiderWalkAction,
+                              kBigSpiderWorkAction, kBigSpiderReleaseMode);
+    if (answer == StartAnswer::Started)
         operation.waitAction = 0;
     return answer;
 }

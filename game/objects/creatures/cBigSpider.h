@@ -46,9 +46,9 @@ public:
     // The crew's last arrival: the death delay, the children hidden, the sound,
     // GameEvent::DrivenAway.
     bool OnWorkerArrived(int32_t personId) override;
-    // The player's order: the repair (kind 2), early arrivals not waiting; 1 when it cannot be
-    // paid.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order: the repair (kind 2), early arrivals not waiting; Refused when it
+    // cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     Core::cObjectSounds soundSet;

@@ -146,10 +146,11 @@ bool cBigWolf::WantsWorkerFromHome()
     return stage < WOLF_STAGE_CLOSING;
 }
 
-int cBigWolf::GetOperationStatus()
+OperationStatus cBigWolf::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
 bool cBigWolf::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)
@@ -169,18 +170,17 @@ const char* cBigWolf::GetHint()
 
 void cBigWolf::OnOperationNotAllowed() {}
 
-int cBigWolf::TryStartOperation(bool byPlayer)
+StartAnswer cBigWolf::TryStartOperation(bool byPlayer)
 {
     const bool catching = feedKind == OperationKind::GetResource;
-    const int answer = creatureTryStartOrder(*this, byPlayer, feedKind,
-                                             catching ? kWolfCatchWalk : kWolfFeedWalk,
-                                             catching ? kWolfCatchWork : kWolfFeedWork,
-                                             kWolfReleaseMode);
-    if (answer != 0)
+    const StartAnswer answer =
+        creatureTryStartOrder(*this, byPlayer, feedKind, catching ? kWolfCatchWalk : kWolfFeedWalk,
+                              catching ? kWolfCatchWork : kWolfFeedWork, kWolfReleaseMode);
+    if (answer != StartAnswer::Started)
         return answer;
     PlaySound("Wolf45Click");
     hungerTimer.flags |= Core::TIMER_PAUSED;
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cBigWolf::OnWorkerArrived(int32_t personId)

@@ -64,7 +64,8 @@ public:
     // The subject's drawing; in stages 1 and 3 the hunger bar and mark; the fading mark.
     void Draw(const sDrawContext* context) override;
     bool WantsWorkerFromHome() override; // stages below 4
-    int GetOperationStatus() override;   // 0 becomes 3 when the operation is not allowed
+    // The subject's; Ready becomes Impossible when the operation is not allowed.
+    OperationStatus GetOperationStatus() override;
     // The resources still missing for the next feeding's kind; whether the store can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
@@ -75,7 +76,7 @@ public:
     // The catch posts 254; a feeding moves the stage on, starts the hunger, posts 250 (and 252).
     bool OnOperationComplete() override;
     // The player's order of the next feeding (or the catch); the hunger paused.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The subject's cancel; in stage 1 or 3 the hunger runs on.
     void CancelOperation() override;
     void OnOperationNotAllowed() override; // nothing

@@ -99,20 +99,20 @@ bool cCageHeart::GetOperationCost(Game::cResources*, Game::cResources* cost, Gam
     return GetMissingResources(OperationKind::GetResource, cost, true);
 }
 
-int cCageHeart::TryStartOperation(bool byPlayer)
+StartAnswer cCageHeart::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (state == CAGE_HEART_FREE) {
         if (!gResourceStore || !CanAfford(OperationKind::GetResource))
-            return 2;
+            return StartAnswer::Allowed;
         operation.deliver = true;
         operation.walkAction = kCageHeartWalkAction;
         operation.workAction = kCageHeartTakeWork;
         operation.releaseMode = kCageHeartTakeRelease;
         StartOperation(OperationKind::GetResource);
-        return 0;
+        return StartAnswer::Started;
     }
     if (state == CAGE_HEART_CAGED || state == CAGE_HEART_WEAKENED) {
         operation.deliver = false;
@@ -120,7 +120,7 @@ int cCageHeart::TryStartOperation(bool byPlayer)
         operation.workAction = kCageHeartTryWork;
         operation.releaseMode = kCageHeartTryRelease;
         // Refused when the try cannot be paid (StartOperation checks its cost).
-        return StartOperation(OperationKind::Repair) ? 0 : 1;
+        return StartOperation(OperationKind::Repair) ? StartAnswer::Started : StartAnswer::Refused;
     }
     return answer;
 }

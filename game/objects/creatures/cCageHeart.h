@@ -46,9 +46,9 @@ public:
     bool IsOperable() override; // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // kind 1's
-    // Free: kind 1 with (2, 8, 3), carried home (2 when it cannot be paid); caged (0, 2): the
-    // kind-2 try with (2, 9, 1) (1 when it cannot be paid); else the subject's answer.
-    int TryStartOperation(bool byPlayer) override;
+    // Free: kind 1 with (2, 8, 3), carried home (Allowed when it cannot be paid); caged (0, 2):
+    // the kind-2 try with (2, 9, 1) (Refused when it cannot be paid); else the subject's answer.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The subject's arrival; all in for kind 1: the heart bag, state 5, 300 ms, not clickable.
     bool OnWorkerArrived(int32_t personId) override;
     // kind 2: GameEvent::CagedHeartFreed; else the glow stops; true

@@ -184,12 +184,12 @@ bool cCastle::OnOperationComplete()
     return cSubjectObject::OnOperationComplete();
 }
 
-int cCastle::TryStartOperation(bool byPlayer)
+StartAnswer cCastle::TryStartOperation(bool byPlayer)
 {
     if (stage == CASTLE_WAITING_ROSES && RosesMissing() > 0)
-        return 1;
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+        return StartAnswer::Refused;
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     const int walk = stage == CASTLE_WAITING_ROSES ? kCastleRosesWalkAction : kCastleWalkAction;
     return economyStartStepOrder(*this, operationKind, walk);

@@ -60,9 +60,9 @@ public:
     // cross-fade.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the hint hidden, the next stage, the subject's
-    // 1 in stage 2 with roses missing; else the order of the current kind (walk action 3 in
-    // stage 2), 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused in stage 2 with roses missing; else the order of the current kind (walk action 3
+    // in stage 2), Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     void SetStage(int32_t s);

@@ -109,12 +109,12 @@ bool cCaveWithKey::GetOperationCost(Game::cResources*, Game::cResources* cost, G
         stage == CAVE_CLOSED ? OperationKind::Repair : OperationKind::GetResource, cost, true);
 }
 
-int cCaveWithKey::TryStartOperation(bool byPlayer)
+StartAnswer cCaveWithKey::TryStartOperation(bool byPlayer)
 {
-    const int answer =
+    const StartAnswer answer =
         creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kCaveWalkAction,
                               kCaveGateWorkAction, kCaveGateReleaseMode);
-    if (answer == 0 && byPlayer)
+    if (answer == StartAnswer::Started && byPlayer)
         operation.workersStay = true;
     return answer;
 }

@@ -43,8 +43,8 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // kind 2's, kind 1's once open
-    // The creature order of kind 2 with (2, 10, 1), workers kept; 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // The creature order of kind 2 with (2, 10, 1), workers kept; Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // All in: the key bag and the glow timer (with the key), the gate's timer and sound entry 0
     // (shut), GameEvent::TimedWorkStarted.
     bool OnWorkerArrived(int32_t personId) override;

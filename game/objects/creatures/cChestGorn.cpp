@@ -52,12 +52,12 @@ bool cChestGorn::IsOperable()
     return stage == CHEST_CLOSED;
 }
 
-int cChestGorn::TryStartOperation(bool byPlayer)
+StartAnswer cChestGorn::TryStartOperation(bool byPlayer)
 {
-    const int answer =
+    const StartAnswer answer =
         creatureTryStartOrder(*this, byPlayer, OperationKind::GetResource, kChestOpenWalkAction,
                               kChestOpenWorkAction, kChestOpenReleaseMode);
-    if (answer == 0)
+    if (answer == StartAnswer::Started)
         operation.workersStay = true;
     return answer;
 }

@@ -34,7 +34,7 @@ public:
     void OnLevelLoaded() override;                        // the subject's; slot stage
     bool IsOperable() override;                           // closed only
     // The creature order of kind 1 with the work order (2, 10, 1), its Workers kept.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // kind 1's missing resources
     void GetHintKeys(const char** title, const char** spend, const char** get) override;

@@ -99,19 +99,19 @@ const char* cChestHeart::GetBlockedHint()
     return nullptr;
 }
 
-int cChestHeart::TryStartOperation(bool byPlayer)
+StartAnswer cChestHeart::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     const int kind = hasKey ? OperationKind::GetResource : OperationKind::Repair;
     if (!gResourceStore || !CanAfford(kind))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kChestHeartWalkAction;
     operation.workAction = kChestHeartWorkAction;
     operation.releaseMode = kChestHeartReleaseMode;
     operation.workersStay = hasKey;
-    return StartOperation(kind) ? 0 : 1;
+    return StartOperation(kind) ? StartAnswer::Started : StartAnswer::Refused;
 }
 
 bool cChestHeart::StartOperation(int kind)

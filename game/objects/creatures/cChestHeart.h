@@ -39,9 +39,9 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // kind 1's
     const char* GetBlockedHint() override;
-    // With the key: kind 1, (2, 8, 1), workers kept (1 when it cannot be paid); without: the
-    // kind-2 try, (2, 8, 1) (1 when it cannot be paid).
-    int TryStartOperation(bool byPlayer) override;
+    // With the key: kind 1, (2, 8, 1), workers kept (Refused when it cannot be paid); without:
+    // the kind-2 try, (2, 8, 1) (Refused when it cannot be paid).
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool StartOperation(int kind) override; // sound entry 1 at its x, then the subject's
     // All in: kind 1 while shut: the opening; kind 1 once open: the collection; else
     // GameEvent::HeartChestOpened.

@@ -161,14 +161,14 @@ bool cDragon::OnOperationComplete()
     return true;
 }
 
-int cDragon::TryStartOperation(bool byPlayer)
+StartAnswer cDragon::TryStartOperation(bool byPlayer)
 {
     if (state == DRAGON_UNDER_DOME || state == DRAGON_FREE)
-        return 2;
-    const int answer = creatureTryStartOrder(*this, byPlayer, OperationKind::Repair,
-                                             kDragonWalkAction, kDragonWorkAction,
-                                             kDragonReleaseMode);
-    if (answer == 0)
+        return StartAnswer::Allowed;
+    const StartAnswer answer =
+        creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kDragonWalkAction,
+                              kDragonWorkAction, kDragonReleaseMode);
+    if (answer == StartAnswer::Started)
         operation.deliver = false;
     return answer;
 }

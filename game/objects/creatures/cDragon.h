@@ -59,8 +59,8 @@ public:
     // The crew's last arrival: state 3, closed, sound 0, GameEvent::DrivenAway.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the subject's; true
-    // 2 in states 0 and 1; in the fight the crew's order (kind 2), 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // Allowed in states 0 and 1; in the fight the crew's order (kind 2), Refused when unpaid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t state = DRAGON_UNDER_DOME;

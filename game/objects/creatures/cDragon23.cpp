@@ -73,11 +73,11 @@ bool cDragon23::WantsWorkerFromHome()
     return stage == 0;
 }
 
-int cDragon23::TryStartOperation(bool byPlayer)
+StartAnswer cDragon23::TryStartOperation(bool byPlayer)
 {
     const sDragonOrder* order = dragonOrderOf(stage);
     if (!order)
-        return 1;
+        return StartAnswer::Refused;
     return creatureTryStartOrder(*this, byPlayer, order->kind, order->walkAction,
                                  order->workAction, order->releaseMode);
 }

@@ -25,8 +25,8 @@ public:
     // The fire timer, the slot timer, the finished order (in that order), the subject's update.
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // valid contexts only
-    // 1 outside stages 0, 2, 4; else the order policy with kinds 2, 4, 5.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused outside stages 0, 2, 4; else the order policy with kinds 2, 4, 5.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The missing resources of the stage's kind; false outside stages 0, 2, 4.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

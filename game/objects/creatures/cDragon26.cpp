@@ -44,10 +44,10 @@ void cDragon26::RestartAnimTimer()
     obstacleRunTimer(animTimer, creatureSlotLength(*this, currentAnim));
 }
 
-int cDragon26::TryStartOperation(bool byPlayer)
+StartAnswer cDragon26::TryStartOperation(bool byPlayer)
 {
     if (stage != kDragon26OrderStage)
-        return 1;
+        return StartAnswer::Refused;
     return creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kDragon26WalkAction,
                                  kDragon26WorkAction, kDragon26ReleaseMode);
 }

@@ -27,8 +27,8 @@ public:
     bool Update(int dt) override;
     // The subject's drawing, the overlay at OverlayAlpha, then the sign at the dragon's point.
     void Draw(const sDrawContext* context) override;
-    // 1 outside stage 2; else the order policy with kind 2 and the triple (2, 10, 2).
-    int TryStartOperation(bool byPlayer) override;
+    // Refused outside stage 2; else the order policy with kind 2 and the triple (2, 10, 2).
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // false outside stage 2
     // The subject's acceptance; then sound 0 at its x for the order's scaled time.

@@ -38,7 +38,7 @@ void cDragonEgg::OnLevelLoaded()
     creatureStartAtRandomPhase(*this);
 }
 
-int cDragonEgg::TryStartOperation(bool byPlayer)
+StartAnswer cDragonEgg::TryStartOperation(bool byPlayer)
 {
     return creatureTryStartOrder(*this, byPlayer, OperationKind::GetResource,
                                  kDragonEggWalkAction, kDragonEggWorkAction,

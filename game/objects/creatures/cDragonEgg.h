@@ -26,7 +26,7 @@ public:
     // the children hidden and the cells freed. The removed flag.
     bool Update(int dt) override;
     // The order policy with kind 1 and the triple (2, 8, 3).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when the pick-up costs anything.

@@ -226,12 +226,12 @@ void cDrums::GetHintKeys(const char** title, const char** spend, const char** ge
     obstacleCrewHintKeys(*this, title, spend, get);
 }
 
-int cDrums::TryStartOperation(bool byPlayer)
+StartAnswer cDrums::TryStartOperation(bool byPlayer)
 {
-    const int answer = creatureTryStartOrder(*this, byPlayer, OperationKind::Repair,
-                                             kDrumsWalkAction, kDrumsWorkAction,
-                                             kDrumsReleaseMode);
-    if (answer == 0)
+    const StartAnswer answer =
+        creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kDrumsWalkAction,
+                              kDrumsWorkAction, kDrumsReleaseMode);
+    if (answer == StartAnswer::Started)
         operation.deliver = false;
     return answer;
 }

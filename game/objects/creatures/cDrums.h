@@ -58,7 +58,7 @@ public:
     // GameEvent::DrumsStarted.
     bool OnWorkerArrived(int32_t personId) override;
     // The subject's answer; a player's order that can be paid: (3, 4, 1), kind 2, no delivery.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // The darkening's alpha now (0: none).
     int32_t DarkAlpha() const;

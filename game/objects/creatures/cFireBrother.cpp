@@ -224,14 +224,14 @@ bool cFireBrother::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cFireBrother::TryStartOperation(bool byPlayer)
+StartAnswer cFireBrother::TryStartOperation(bool byPlayer)
 {
     if (state == FireBrotherState::Ready)
-        return 2;
-    const int answer =
+        return StartAnswer::Allowed;
+    const StartAnswer answer =
         creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kBrotherDialogWalkAction,
                               kBrotherDialogWorkAction, kBrotherDialogReleaseMode);
-    if (answer == 0)
+    if (answer == StartAnswer::Started)
         operation.deliver = true;
     return answer;
 }

@@ -63,9 +63,9 @@ public:
     // State 1: the cast cuts any gesture and the person joins the arrived workers. State 0: the
     // dialog timer and GameEvent::ShowQuestDialog (quest 44).
     bool OnWorkerArrived(int32_t personId) override;
-    // State 1: 2. State 0: the player's allowed order takes a Worker to him (kind 2, deliver),
-    // 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // State 1: Allowed. State 0: the player's allowed order takes a Worker to him (kind 2,
+    // deliver), Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in slot order ----------------------------------------------
     virtual void AddTarget(cObject* asking); // its id joins the waiting targets; null: nothing

@@ -134,7 +134,7 @@ void cForesterCrow::OnLevelLoaded()
     Perch();
 }
 
-int cForesterCrow::TryStartOperation(bool byPlayer)
+StartAnswer cForesterCrow::TryStartOperation(bool byPlayer)
 {
     return creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kCrowWalkAction,
                                  kCrowWorkAction, kCrowReleaseMode);

@@ -69,7 +69,7 @@ void cGiantFood::OnLevelLoaded()
     cSubjectObject::OnLevelLoaded();
 }
 
-int cGiantFood::TryStartOperation(bool byPlayer)
+StartAnswer cGiantFood::TryStartOperation(bool byPlayer)
 {
     return creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kGiantFoodWalkAction,
                                  kGiantFoodWorkAction, kGiantFoodReleaseMode);

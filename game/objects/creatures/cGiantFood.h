@@ -31,9 +31,9 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     // The flying effect as the second effect; slot 0; the subject's.
     void OnLevelLoaded() override;
-    // The player's order: the cooking (kind 2, walk 3, work 0, release 2); 1 when it cannot be
-    // paid.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order: the cooking (kind 2, walk 3, work 0, release 2); Refused when it
+    // cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The cooking's (kind 2) missing resources, its whole cost until ordered; whether the store
     // can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,

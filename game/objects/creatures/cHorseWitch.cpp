@@ -48,9 +48,9 @@ void cHorseWitch::OnLevelLoaded()
     obstacleRunTimer(idleTimer, horseWitchIdleMs());
 }
 
-int cHorseWitch::TryStartOperation(bool byPlayer)
+StartAnswer cHorseWitch::TryStartOperation(bool byPlayer)
 {
-    const int answer = cBonus::TryStartOperation(byPlayer);
+    const StartAnswer answer = cBonus::TryStartOperation(byPlayer);
     PlaySound("horsewitch");
     return answer;
 }

@@ -23,7 +23,8 @@ public:
     void OnEvent(const Game::cEvent& event) override; // the subject's; a cast naming her
     // Only her own link: the worker kind "Exorcist", the idle timer (the bases' is not run).
     void OnLevelLoaded() override;
-    int TryStartOperation(bool byPlayer) override; // the bonus's answer; "horsewitch" always
+    // The bonus's answer; "horsewitch" always.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The bonus's update; the idle cycle while not casting; the cast's end. The removed flag.
     bool Update(int dt) override;
 

@@ -92,12 +92,12 @@ bool cIceHeart::GetOperationCost(Game::cResources*, Game::cResources* cost, Game
     return GetMissingResources(OperationKind::GetResource, cost, true);
 }
 
-int cIceHeart::TryStartOperation(bool byPlayer)
+StartAnswer cIceHeart::TryStartOperation(bool byPlayer)
 {
-    const int answer =
+    const StartAnswer answer =
         creatureTryStartOrder(*this, byPlayer, OperationKind::GetResource, kIceHeartWalkAction,
                               kIceHeartWorkAction, kIceHeartReleaseMode);
-    if (answer == 0 && byPlayer)
+    if (answer == StartAnswer::Started && byPlayer)
         operation.workersStay = true;
     return answer;
 }

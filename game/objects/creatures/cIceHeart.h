@@ -37,8 +37,8 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // kind 1's
-    // The creature order of kind 1 with (2, 10, 1), workers kept; 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // The creature order of kind 1 with (2, 10, 1), workers kept; Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // All in: frozen: the break timer, the glow, sound entry 0; thawed: the collection.
     bool OnWorkerArrived(int32_t personId) override;
     bool Update(int dt) override;

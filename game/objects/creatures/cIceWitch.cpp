@@ -84,14 +84,14 @@ void cIceWitch::OnLevelLoaded()
     cSubjectObject::OnLevelLoaded();
 }
 
-int cIceWitch::TryStartOperation(bool byPlayer)
+StartAnswer cIceWitch::TryStartOperation(bool byPlayer)
 {
     if (stage != 1 && stage != 3)
-        return 1;
+        return StartAnswer::Refused;
     const int kind = stage == 1 ? OperationKind::Repair : OperationKind::Upgrade;
-    const int answer = creatureTryStartOrder(*this, byPlayer, kind, kIceWitchWalkAction,
-                                             kIceWitchWorkAction, kIceWitchReleaseMode);
-    if (answer == 0 && stage == 1)
+    const StartAnswer answer = creatureTryStartOrder(*this, byPlayer, kind, kIceWitchWalkAction,
+                                                     kIceWitchWorkAction, kIceWitchReleaseMode);
+    if (answer == StartAnswer::Started && stage == 1)
         PlaySound("IcewitchLaugh");
     return answer;
 }

@@ -38,8 +38,8 @@ public:
     void OnEvent(const Game::cEvent& event) override;
     // The ice circle started, the cast shown, closed, the object's link, the worker kind.
     void OnLevelLoaded() override;
-    // 1 outside stages 1 and 3; else the order policy: kind 2 (stage 1) or kind 4 (stage 3).
-    int TryStartOperation(bool byPlayer) override;
+    // Refused outside stages 1 and 3; else the order policy: kind 2 (stage 1) or 4 (stage 3).
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     // The dragon's attack (stage 1) or the exorcist's spell (stage 3).

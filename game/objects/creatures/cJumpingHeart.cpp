@@ -74,12 +74,12 @@ bool cJumpingHeart::GetOperationCost(Game::cResources*, Game::cResources* cost, 
     return GetMissingResources(OperationKind::GetResource, cost, true);
 }
 
-int cJumpingHeart::TryStartOperation(bool byPlayer)
+StartAnswer cJumpingHeart::TryStartOperation(bool byPlayer)
 {
-    const int answer =
+    const StartAnswer answer =
         creatureTryStartOrder(*this, byPlayer, OperationKind::GetResource, kJumpingHeartWalkAction,
                               kJumpingHeartWorkAction, kJumpingHeartReleaseMode);
-    if (answer == 0 && byPlayer)
+    if (answer == StartAnswer::Started && byPlayer)
         operation.deliver = true;
     return answer;
 }

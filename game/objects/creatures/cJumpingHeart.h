@@ -39,8 +39,8 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // kind 1's
-    // The creature order of kind 1 with (2, 8, 3), carried home; 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // The creature order of kind 1 with (2, 8, 3), carried home; Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The subject's arrival; all in: "ResourceCollecting" and the heart bag on every worker.
     bool OnWorkerArrived(int32_t personId) override;
     // The fog watch, the wait, the jump, the end of the work and the fade; the subject's update.

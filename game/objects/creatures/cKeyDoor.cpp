@@ -59,19 +59,21 @@ void cKeyDoor::OnLevelLoaded()
     SetAnimation(0, false);
 }
 
-int cKeyDoor::TryStartOperation(bool)
+StartAnswer cKeyDoor::TryStartOperation(bool)
 {
     // Refused only when the level lacks workers of the kind, free or not.
     if (cProfile::Instance()->mode == GameMode::Normal && gWorkersController &&
         !HasEnoughWorkers(true))
-        return 1;
-    return operation.state == Game::OperationState::Idle ? 2 : 1;
+        return StartAnswer::Refused;
+    return operation.state == Game::OperationState::Idle ? StartAnswer::Allowed
+                                                         : StartAnswer::Refused;
 }
 
-int cKeyDoor::GetOperationStatus()
+OperationStatus cKeyDoor::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
 bool cKeyDoor::GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*)

@@ -25,10 +25,12 @@ public:
     void SaveToIni(const char* file) override;            // the subject's, flipX and the child list
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void OnLevelLoaded() override;                        // the subject's; slot 0
-    // Starts nothing: 1 in the Normal mode when the level lacks the Workers the door requires
-    // (HasEnoughWorkers(false) false); else 2 while the record is idle and 1 while it runs.
-    int TryStartOperation(bool byPlayer) override;
-    int GetOperationStatus() override; // the subject's; 0 becomes 3 when not allowed
+    // Starts nothing: Refused in the Normal mode when the level lacks the Workers the door
+    // requires (HasEnoughWorkers(true) false); else Allowed while the record is idle and
+    // Refused while it runs.
+    StartAnswer TryStartOperation(bool byPlayer) override;
+    // The subject's; Ready becomes Impossible when not allowed.
+    OperationStatus GetOperationStatus() override;
     // The missing resources of a repair; whether the player can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

@@ -47,7 +47,7 @@ void cKeyPart::OnLevelLoaded()
     SetAnimation(0, true);
 }
 
-int cKeyPart::TryStartOperation(bool byPlayer)
+StartAnswer cKeyPart::TryStartOperation(bool byPlayer)
 {
     return creatureTryStartOrder(*this, byPlayer, OperationKind::GetResource, kKeyPartWalkAction,
                                  kKeyPartWorkAction, kKeyPartReleaseMode);

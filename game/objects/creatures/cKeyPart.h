@@ -26,7 +26,7 @@ public:
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void OnLevelLoaded() override;                        // the subject's; slot 0 at a random phase
     // The creature order of kind 1 with the work order (2, 8, 3).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The missing resources of kind 1; whether the player can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

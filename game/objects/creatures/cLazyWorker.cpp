@@ -80,11 +80,11 @@ void cLazyWorker::OnLevelLoaded()
 
 // ---- The order -------------------------------------------------------------------------------
 
-int cLazyWorker::TryStartOperation(bool byPlayer)
+StartAnswer cLazyWorker::TryStartOperation(bool byPlayer)
 {
-    const int answer = creatureTryStartOrder(*this, byPlayer, operationKind, kLazyWalkAction,
-                                             kLazyWorkAction, kLazyReleaseMode);
-    if (answer == 0) {
+    const StartAnswer answer = creatureTryStartOrder(
+        *this, byPlayer, operationKind, kLazyWalkAction, kLazyWorkAction, kLazyReleaseMode);
+    if (answer == StartAnswer::Started) {
         operation.deliver = true;
         operation.workersStay = true;
         Close();

@@ -47,7 +47,7 @@ public:
     void OnLevelLoaded() override;                        // the subject's; slot stage
     // The creature order of operationKind with the work order (30, 29, 30), the Workers sent on
     // and kept; the children hidden once it started.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // operationKind's missing resources
     // No title, no gain key; "#OBJECT_HINT_SPEND" when operationKind costs anything.

@@ -72,10 +72,10 @@ void cMainBuilder::OnEvent(const Game::cEvent& event)
     }
 }
 
-int cMainBuilder::TryStartOperation(bool byPlayer)
+StartAnswer cMainBuilder::TryStartOperation(bool byPlayer)
 {
     if (useRoses && !hasRoses)
-        return 1;
+        return StartAnswer::Refused;
     return creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kMainBWalkAction,
                                  kMainBWorkAction, kMainBReleaseMode);
 }

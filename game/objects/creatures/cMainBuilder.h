@@ -41,7 +41,7 @@ public:
     // The subject's; all workers in: working, slot 2, closed, "Mainbuilder".
     bool OnWorkerArrived(int32_t personId) override;
     // Refused while roses are wanted; else the order policy: kind 2, (3, 1, 2).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool WantsWorkerFromHome() override; // true: workers on the map
     bool IsOperable() override;          // not while working
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,

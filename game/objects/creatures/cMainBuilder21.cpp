@@ -121,7 +121,7 @@ bool cMainBuilder21::WantsWorkerFromHome()
     return true;
 }
 
-int cMainBuilder21::TryStartOperation(bool byPlayer)
+StartAnswer cMainBuilder21::TryStartOperation(bool byPlayer)
 {
     if (!giantGone) {
         if (targetTag.Length() > 0 && gMap) {
@@ -130,10 +130,10 @@ int cMainBuilder21::TryStartOperation(bool byPlayer)
                 gameShowHintMarker(giant->id, true);
             }
         }
-        return 1;
+        return StartAnswer::Refused;
     }
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     return errandOrder(*this, OperationKind::Repair, kMainBuilderWalkAction, kMainBuilderWorkAction,
                        kMainBuilderReleaseMode, false);

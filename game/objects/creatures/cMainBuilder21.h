@@ -39,9 +39,9 @@ public:
     bool Update(int dt) override; // the subject's; the stages (157 after slot 2); the sound set
     bool IsOperable() override;   // IsNotWorking
     bool WantsWorkerFromHome() override; // true: only workers already out on the map
-    // Giant gone: (3, 1, 2), kind 2; 1 when it cannot be paid. Giant there: the giant
-    // highlighted and pointed at; 1.
-    int TryStartOperation(bool byPlayer) override;
+    // Giant gone: (3, 1, 2), kind 2; Refused when it cannot be paid. Giant there: the giant
+    // highlighted and pointed at; Refused.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // Giant gone: kind 2's missing resources; else nothing to pay, true.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

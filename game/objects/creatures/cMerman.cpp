@@ -94,10 +94,10 @@ bool cMerman::OnOperationComplete()
     return true;
 }
 
-int cMerman::TryStartOperation(bool byPlayer)
+StartAnswer cMerman::TryStartOperation(bool byPlayer)
 {
     if (state == MERMAN_FREE)
-        return 2;
+        return StartAnswer::Allowed;
     return creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, 2, 1, 2);
 }
 

@@ -36,7 +36,8 @@ public:
     const char* GetHint() override;                  // "#MERMAN_HINT" when free
     bool OnWorkerArrived(int32_t personId) override; // the quest dialog 26 (not on level 29)
     bool OnOperationComplete() override;             // free; GameEvent::MermanStep
-    int TryStartOperation(bool byPlayer) override;   // 2 when free; else the paid kind 2
+    // Allowed when free; else the paid repair.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added -------------------------------------------------------------
     virtual void MeetRollo(); // nothing

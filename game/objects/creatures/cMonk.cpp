@@ -94,7 +94,7 @@ void cMonk::SaveToIni(const char* file)
     errandSaveChildScript(*this, file, kErrandChildScript);
 }
 
-int cMonk::TryStartOperation(bool byPlayer)
+StartAnswer cMonk::TryStartOperation(bool byPlayer)
 {
     return errandStart(*this, byPlayer, OperationKind::Repair, 30, 1, 30, true);
 }

@@ -39,8 +39,8 @@ public:
     bool IsOperable() override;                // true
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    // The player's errand: delivering, (30, 1, 30), kind 2; 0 only when it started.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's errand: delivering, (30, 1, 30), kind 2; Started only when the errand started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The errand's (kind 2) missing resources, its whole cost until ordered.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

@@ -62,10 +62,11 @@ void cMushroomKing::SaveToIni(const char* file)
     errandSaveChildScript(*this, file, kErrandChildScript);
 }
 
-int cMushroomKing::TryStartOperation(bool byPlayer)
+StartAnswer cMushroomKing::TryStartOperation(bool byPlayer)
 {
-    const int answer = errandStart(*this, byPlayer, OperationKind::GetResource, 2, 1, 1, false);
-    if (byPlayer && answer == 0)
+    const StartAnswer answer =
+        errandStart(*this, byPlayer, OperationKind::GetResource, 2, 1, 1, false);
+    if (byPlayer && answer == StartAnswer::Started)
         SetFlag(OBJECT_CLICKABLE, false);
     return answer;
 }

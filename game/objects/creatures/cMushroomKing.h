@@ -26,8 +26,9 @@ public:
     bool IsOperable() override;    // true
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    // The player's errand: (2, 1, 1), kind 1, unclickable once started; 0 only when it started.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's errand: (2, 1, 1), kind 1, unclickable once started; Started only when it
+    // started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // the subject's; GameEvent::MushroomKingStep, dialog 391
     bool OnWorkerArrived(int32_t personId) override;
     // GameEvent::ObjectCompleted with the name id; the subject's

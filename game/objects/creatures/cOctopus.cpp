@@ -79,9 +79,9 @@ bool cOctopus::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cOctopus::TryStartOperation(bool byPlayer)
+StartAnswer cOctopus::TryStartOperation(bool byPlayer)
 {
-    int answer = 0;
+    StartAnswer answer = StartAnswer::Started;
     if (!TavernTakesOrder(byPlayer, &answer))
         return answer;
     Close();
@@ -89,7 +89,7 @@ int cOctopus::TryStartOperation(bool byPlayer)
     for (int32_t i = 0; i < Links(); ++i)
         tavern->LinkSuperBonus(this, workerKindId);
     ShowSign(true);
-    return 2;
+    return StartAnswer::Allowed;
 }
 
 void cOctopus::RequestWorkers()

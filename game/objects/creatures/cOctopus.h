@@ -27,7 +27,7 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     // As the super bonus's, without the ordered flag and GameEvent::MermanUnderwaterStep: linked
     // once per support point.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // Sends the next drinker handed over, if any (one walk each).
     void RequestWorkers() override;
     bool IsRemovedWhenTaken() override; // false: it stays after the work

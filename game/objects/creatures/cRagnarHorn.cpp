@@ -79,17 +79,18 @@ const char* cRagnarHorn::GetHint()
     return shipRepaired ? nullptr : hint.c_str();
 }
 
-int cRagnarHorn::TryStartOperation(bool byPlayer)
+StartAnswer cRagnarHorn::TryStartOperation(bool byPlayer)
 {
     if (!shipRepaired) {
         cSubjectObject::TryStartOperation(byPlayer);
-        return 1;
+        return StartAnswer::Refused;
     }
     operationTable.times[OperationKind::Repair] = creatureSlotLength(*this, HORN_SLOT_RAISE) +
                                                   creatureSlotLength(*this, HORN_SLOT_LOWER) +
                                                   kHornWorkExtraMs;
-    const int answer = creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, 2, 0, 2);
-    if (answer == 0)
+    const StartAnswer answer =
+        creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, 2, 0, 2);
+    if (answer == StartAnswer::Started)
         operation.workersStay = false;
     return answer;
 }

@@ -52,9 +52,9 @@ public:
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // "#RAGNAR_REPAIR_THE_SHIP" translated until the repair
-    // Refused (1) without the repaired ship; a player's paid kind 2 of slots 3 + 5 + 800 ms,
+    // Refused without the repaired ship; a player's paid kind 2 of slots 3 + 5 + 800 ms,
     // work order (2, 0, 2), the Workers let go at its end.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override; // closed; slot 3 for the slot shown before
     // blown; GameEvent::RagnarHornBlown; the subject's
     bool OnOperationComplete() override;

@@ -40,10 +40,11 @@ void cRedhood13::SaveToIni(const char* file)
     errandSaveChildScript(*this, file, kErrandChildScript);
 }
 
-int cRedhood13::TryStartOperation(bool byPlayer)
+StartAnswer cRedhood13::TryStartOperation(bool byPlayer)
 {
-    const int answer = errandStart(*this, byPlayer, OperationKind::GetResource, 2, 1, 1, false);
-    if (byPlayer && answer == 0)
+    const StartAnswer answer =
+        errandStart(*this, byPlayer, OperationKind::GetResource, 2, 1, 1, false);
+    if (byPlayer && answer == StartAnswer::Started)
         SetFlag(OBJECT_CLICKABLE, false);
     return answer;
 }

@@ -58,7 +58,7 @@ void cRedhood16::SaveToIni(const char* file)
     errandSaveChildScript(*this, file, kErrandChildScript);
 }
 
-int cRedhood16::TryStartOperation(bool byPlayer)
+StartAnswer cRedhood16::TryStartOperation(bool byPlayer)
 {
     if (phase == 0)
         return errandStart(*this, byPlayer, ErrandKind(), 2, 16, 2, true);

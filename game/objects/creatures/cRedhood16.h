@@ -25,9 +25,9 @@ public:
     bool IsOperable() override; // true
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    // Phase 0: (2, 16, 2), delivering, kind 1; phase 1: (30, 28, 30), kind 2. 0 only when the
-    // errand started.
-    int TryStartOperation(bool byPlayer) override;
+    // Phase 0: (2, 16, 2), delivering, kind 1; phase 1: (30, 28, 30), kind 2. Started only
+    // when the errand started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The current errand's missing resources (its whole cost until ordered).
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

@@ -125,7 +125,7 @@ const char* cRollo28::GetHint()
     return operationKind == OperationKind::GetResource ? "#ROLLO_HINT1" : nullptr;
 }
 
-int cRollo28::TryStartOperation(bool byPlayer)
+StartAnswer cRollo28::TryStartOperation(bool byPlayer)
 {
     return sceneRolloOrder(*this, byPlayer, operationKind);
 }

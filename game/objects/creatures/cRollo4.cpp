@@ -123,7 +123,7 @@ const char* cRollo4::GetHint()
     return operationKind == OperationKind::GetResource ? "#ROLLO_HINT1" : nullptr;
 }
 
-int cRollo4::TryStartOperation(bool byPlayer)
+StartAnswer cRollo4::TryStartOperation(bool byPlayer)
 {
     return sceneRolloOrder(*this, byPlayer, operationKind);
 }

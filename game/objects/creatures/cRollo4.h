@@ -53,7 +53,7 @@ public:
                           Game::cResources* third) override; // the kind's missing resources
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override;                // "#ROLLO_HINT1" for kind 1
-    int TryStartOperation(bool byPlayer) override; // the Rollos' order of the kind
+    StartAnswer TryStartOperation(bool byPlayer) override; // the Rollos' order of the kind
     bool OnOperationComplete() override;           // after kind 1: dialog 252 and kind 2
 
     // ---- Own operations -----------------------------------------------------------------------

@@ -157,10 +157,10 @@ const char* cRollo_25::GetHint()
     return mermanPath ? "#ROLLO_MERMAN_PATH_HINT" : nullptr;
 }
 
-int cRollo_25::TryStartOperation(bool byPlayer)
+StartAnswer cRollo_25::TryStartOperation(bool byPlayer)
 {
     if (mermanPath)
-        return 1;
+        return StartAnswer::Refused;
     return sceneRolloOrder(*this, byPlayer, operationKind);
 }
 

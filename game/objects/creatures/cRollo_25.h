@@ -49,7 +49,8 @@ public:
                           Game::cResources* third) override; // path flag: true; else missing
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // "#ROLLO_MERMAN_PATH_HINT" while the path flag is set
-    int TryStartOperation(bool byPlayer) override; // 1 while the path flag is set; else the order
+    // Refused while the path flag is set; else the Rollos' order of the kind.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool OnOperationComplete() override;           // the walk to the merman
 
     // ---- Own operations -----------------------------------------------------------------------

@@ -62,10 +62,11 @@ void cSeaQuestSubject::OnLevelLoaded()
     workerKindId = mapNameId(workerType.c_str());
 }
 
-int cSeaQuestSubject::GetOperationStatus()
+OperationStatus cSeaQuestSubject::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
 bool cSeaQuestSubject::IsOperable()
@@ -89,7 +90,7 @@ const char* cSeaQuestSubject::GetHint()
     return nullptr;
 }
 
-int cSeaQuestSubject::TryStartOperation(bool byPlayer)
+StartAnswer cSeaQuestSubject::TryStartOperation(bool byPlayer)
 {
     if (!OrderAllowed())
         return cSubjectObject::TryStartOperation(byPlayer);

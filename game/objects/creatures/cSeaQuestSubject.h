@@ -24,16 +24,16 @@ public:
     void SaveToIni(const char* file) override; // the object's keys, flipX and childScript
     void GetChildScriptIni(char* out, int size) override;
     void OnLevelLoaded() override; // the object's, then the worker kind id from workerType
-    // The subject's status; 0 becomes 3 when the operation is not allowed.
-    int GetOperationStatus() override;
+    // The subject's status; Ready becomes Impossible when the operation is not allowed.
+    OperationStatus GetOperationStatus() override;
     bool IsOperable() override; // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // the repair's
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // null
-    // The player's order while OrderAllowed: the repair with walk, work and release 2, 9, 2 (0),
-    // or 1 when the store cannot pay; otherwise the subject's answer.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order while OrderAllowed: the repair with walk, work and release 2, 9, 2
+    // (Started), or Refused when the store cannot pay; otherwise the subject's answer.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added --------------------------------------------------------------------------------
     virtual bool OrderAllowed() const { return true; }

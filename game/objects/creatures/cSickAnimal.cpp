@@ -88,13 +88,13 @@ bool cSickAnimal::IsOperable()
     return true;
 }
 
-int cSickAnimal::TryStartOperation(bool byPlayer)
+StartAnswer cSickAnimal::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2 || stage != SICKANIMAL_SICK)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed || stage != SICKANIMAL_SICK)
         return answer;
-    const int started = errandOrder(*this, OperationKind::Repair, 2, 9, 2, true);
-    if (started == 0)
+    const StartAnswer started = errandOrder(*this, OperationKind::Repair, 2, 9, 2, true);
+    if (started == StartAnswer::Started)
         PlaySound("SickDeer");
     return started;
 }

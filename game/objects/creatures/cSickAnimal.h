@@ -39,9 +39,9 @@ public:
     void OnLevelLoaded() override; // the subject's; slot 0; the idle timer 5000..15000 ms
     bool Update(int dt) override;  // the idle cycles and the heal timer; the subject's
     bool IsOperable() override;    // true
-    // The player's order while sick: delivering, (2, 9, 2), kind 2, "SickDeer"; 1 when it cannot
-    // be paid or does not start.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order while sick: delivering, (2, 9, 2), kind 2, "SickDeer"; Refused when it
+    // cannot be paid or does not start.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The healing's (kind 2) missing resources, its whole cost until ordered.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

@@ -45,9 +45,9 @@ void cSquidward::Cast()
     obstacleRunTimer(castTimer, creatureSlotLength(*this, kSquidCastSlot));
 }
 
-int cSquidward::TryStartOperation(bool byPlayer)
+StartAnswer cSquidward::TryStartOperation(bool byPlayer)
 {
-    const int answer = cBonus::TryStartOperation(byPlayer);
+    const StartAnswer answer = cBonus::TryStartOperation(byPlayer);
     PlaySound("squidward");
     return answer;
 }

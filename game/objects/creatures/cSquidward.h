@@ -15,7 +15,7 @@ public:
 
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 231
     void OnEvent(const Game::cEvent& event) override;
-    int TryStartOperation(bool byPlayer) override; // the bonus's, with "squidward" always
+    StartAnswer TryStartOperation(bool byPlayer) override; // the bonus's, with "squidward" always
     // The bonus's; the idle cycle unless casting; the cast's end back to slot 0.
     bool Update(int dt) override;
     void OnLevelLoaded() override; // the bonus's; the first idle period

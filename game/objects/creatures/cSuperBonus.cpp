@@ -63,13 +63,13 @@ void cSuperBonus::OnEvent(const Game::cEvent& event)
     PostNamed(GameEvent::TreeFolkCast);
 }
 
-int cSuperBonus::GetOperationStatus()
+OperationStatus cSuperBonus::GetOperationStatus()
 {
     if (!TavernReady())
-        return 3;
+        return OperationStatus::Impossible;
     const int kind = core.resourceKind;
     if (kind != ResourceKind::None && (!gResourceStore || gResourceStore->gathering[kind] < 1))
-        return 3;
+        return OperationStatus::Impossible;
     return cSubjectObject::GetOperationStatus();
 }
 
@@ -206,19 +206,19 @@ bool cSuperBonus::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-bool cSuperBonus::TavernTakesOrder(bool byPlayer, int* answer)
+bool cSuperBonus::TavernTakesOrder(bool byPlayer, StartAnswer* answer)
 {
     *answer = cSubjectObject::TryStartOperation(byPlayer);
     if (!TavernReady()) {
-        *answer = 1;
+        *answer = StartAnswer::Refused;
         return false;
     }
-    return byPlayer && *answer == 2 && CanAfford(CostKind());
+    return byPlayer && *answer == StartAnswer::Allowed && CanAfford(CostKind());
 }
 
-int cSuperBonus::TryStartOperation(bool byPlayer)
+StartAnswer cSuperBonus::TryStartOperation(bool byPlayer)
 {
-    int answer = 0;
+    StartAnswer answer = StartAnswer::Started;
     if (!TavernTakesOrder(byPlayer, &answer))
         return answer;
     ordered = true;
@@ -226,7 +226,7 @@ int cSuperBonus::TryStartOperation(bool byPlayer)
     FindTavern()->LinkSuperBonus(this, workerKindId);
     ShowSign(true);
     PostNamed(GameEvent::MermanUnderwaterStep);
-    return 2;
+    return StartAnswer::Allowed;
 }
 
 bool cSuperBonus::QueueWarriorOperation(int32_t personId)

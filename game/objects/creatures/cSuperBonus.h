@@ -26,8 +26,9 @@ public:
     // ms
     // ("TreeFolk17Cast", GameEvent::TreeFolkCast).
     void OnEvent(const Game::cEvent& event) override;
-    // 3 without a standing tavern or when its resource may not be taken; else the subject's.
-    int GetOperationStatus() override;
+    // Impossible without a standing tavern or when its resource may not be taken; else the
+    // subject's.
+    OperationStatus GetOperationStatus() override;
     // The bonus's; the wake, the idle cycle, the stage fade; GameEvent::ObjectCompleted and
     // GameEvent::SuperBonusTaken at the work's end.
     bool Update(int dt) override;
@@ -48,8 +49,8 @@ public:
     const char* GetHint() override; // "#REPAIR_THE_TAVERN" while the tavern does not stand
     // The bonus's; a Worker creature's dust, stage fade and work sound; a Warrior's sound.
     bool OnWorkerArrived(int32_t personId) override;
-    // A player's payable order while the tavern stands: linked to it, 2.
-    int TryStartOperation(bool byPlayer) override;
+    // A player's payable order while the tavern stands: linked to it, Allowed.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in order ---------------------------------------------------
     // The tavern's hand-over: the clearing (kind 2) with that person, queued at the back. True.
@@ -57,9 +58,9 @@ public:
     // The first map object of type "building" and sub-type "tavern", or null.
     virtual cTavern* FindTavern();
 
-    // The order's first steps: the subject's answer, 1 without a standing tavern; true when it
-    // is a player's order, allowed (2) and payable, which the tavern may take.
-    bool TavernTakesOrder(bool byPlayer, int* answer);
+    // The order's first steps: the subject's answer, Refused without a standing tavern; true
+    // when it is a player's order, Allowed and payable, which the tavern may take.
+    bool TavernTakesOrder(bool byPlayer, StartAnswer* answer);
     // The operation kind whose cost the order tests and the hint shows: 1 awake, 5 asleep.
     int CostKind() const;
     bool TavernReady();

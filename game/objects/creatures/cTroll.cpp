@@ -120,12 +120,12 @@ void cTroll::GetHintKeys(const char** title, const char** spend, const char** ge
     obstacleCrewHintKeys(*this, title, spend, get);
 }
 
-int cTroll::TryStartOperation(bool byPlayer)
+StartAnswer cTroll::TryStartOperation(bool byPlayer)
 {
-    const int answer = creatureTryStartOrder(*this, byPlayer, OperationKind::Repair,
-                                             kTrollWalkAction, kTrollWorkAction,
-                                             kTrollReleaseMode);
-    if (answer == 0)
+    const StartAnswer answer =
+        creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kTrollWalkAction,
+                              kTrollWorkAction, kTrollReleaseMode);
+    if (answer == StartAnswer::Started)
         operation.deliver = false;
     return answer;
 }

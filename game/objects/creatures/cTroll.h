@@ -38,7 +38,7 @@ public:
     // stopped.
     bool OnWorkerArrived(int32_t personId) override;
     // The subject's answer; a player's order that can be paid: (3, 16, 1), kind 2, no delivery.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     int32_t phase = TROLL_IDLE;

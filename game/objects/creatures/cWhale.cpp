@@ -85,7 +85,7 @@ void cWhale::Draw(const sDrawContext* context)
         DrawFaded(context, fadeTimer);
 }
 
-int cWhale::GetOperationStatus()
+OperationStatus cWhale::GetOperationStatus()
 {
     return cSubjectObject::GetOperationStatus();
 }
@@ -95,10 +95,10 @@ bool cWhale::IsOperable()
     return stage == WHALE_FREE;
 }
 
-int cWhale::TryStartOperation(bool byPlayer)
+StartAnswer cWhale::TryStartOperation(bool byPlayer)
 {
     if (stage != WHALE_FREE)
-        return 2;
+        return StartAnswer::Allowed;
     return cSeaQuestSubject::TryStartOperation(byPlayer);
 }
 

@@ -29,10 +29,10 @@ public:
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 244
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // faded, then not at all
-    int GetOperationStatus() override;               // the subject's
+    OperationStatus GetOperationStatus() override;   // the subject's
     bool IsOperable() override;                      // free
-    // Free: the subject's answer and order; else 2 at once.
-    int TryStartOperation(bool byPlayer) override;
+    // Free: the subject's answer and order; else Allowed at once.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override; // "WhaleHeal", "WhaleCure"
     // healed, GameEvent::WhaleRepaired, away in 500 ms
     bool OnOperationComplete() override;

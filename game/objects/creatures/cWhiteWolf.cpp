@@ -172,12 +172,12 @@ bool cWhiteWolf::UpdateAnimation(int dt)
     return fired;
 }
 
-int cWhiteWolf::TryStartOperation(bool byPlayer)
+StartAnswer cWhiteWolf::TryStartOperation(bool byPlayer)
 {
-    const int answer =
+    const StartAnswer answer =
         creatureTryStartOrder(*this, byPlayer, OperationKind::Repair, kWhiteWolfWalkAction,
                               kWhiteWolfWorkAction, kWhiteWolfReleaseMode);
-    if (byPlayer && answer == 0)
+    if (byPlayer && answer == StartAnswer::Started)
         operation.deliver = true;
     return answer;
 }

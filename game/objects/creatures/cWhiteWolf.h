@@ -54,7 +54,7 @@ public:
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // A repair order (walking with the bag, gathering, sent home walking), delivered.
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool OnOperationComplete() override;           // the run to target[stage]
 
     // ---- Own operations -----------------------------------------------------------------------

@@ -91,14 +91,14 @@ int cWinterIce::OrderKind() const
     return stage == WINTERICE_WAITING ? OperationKind::GetResource : OperationKind::Repair;
 }
 
-int cWinterIce::TryStartOperation(bool byPlayer)
+StartAnswer cWinterIce::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (stage == WINTERICE_FROZEN || stage == WINTERICE_CRACKED) {
         if (!CanAfford(OperationKind::Repair))
-            return 2;
+            return StartAnswer::Allowed;
         winterIceSetOrder(operation, kWinterIceCrackWalk, kWinterIceCrackWork,
                           kWinterIceCrackRelease);
         StartOperation(OperationKind::Repair);
@@ -107,14 +107,14 @@ int cWinterIce::TryStartOperation(bool byPlayer)
                           kWinterIceHeartRelease);
         // Nothing started (the store cannot pay) is no order.
         if (!StartOperation(OperationKind::GetResource))
-            return 2;
+            return StartAnswer::Allowed;
         gamePostEvent(GameEvent::WinterIceUncharmed);
     } else {
-        return 2;
+        return StartAnswer::Allowed;
     }
     replaying = false;
     animTimer.Stop();
-    return 0;
+    return StartAnswer::Started;
 }
 
 void cWinterIce::RequestWorkers()

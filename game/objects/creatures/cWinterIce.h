@@ -39,8 +39,8 @@ public:
     bool LoadFromIni(const char* file, const char* section) override; // + its two effects
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void OnLevelLoaded() override; // the first replay pause, the sparkles, the subject's
-    // Stage 0 or 2: the repair; stage 4: the heart (GameEvent::WinterIceUncharmed); else 2.
-    int TryStartOperation(bool byPlayer) override;
+    // Stage 0 or 2: the repair; stage 4: the heart (GameEvent::WinterIceUncharmed); else Allowed.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The subject's; in stage 4 the workers carry the heart bag.
     void RequestWorkers() override;
     bool WantsWorkerFromHome() override; // stage 4: the heart's workers come from home

@@ -59,16 +59,17 @@ void cWitch12::OnLevelLoaded()
     obstacleRunTimer(idleTimer, witch12IdlePeriod());
 }
 
-int cWitch12::GetOperationStatus()
+OperationStatus cWitch12::GetOperationStatus()
 {
-    const int status = cSubjectObject::GetOperationStatus();
-    return status == 0 && !IsOperationAllowed() ? 3 : status;
+    const OperationStatus status = cSubjectObject::GetOperationStatus();
+    return status == OperationStatus::Ready && !IsOperationAllowed() ? OperationStatus::Impossible
+                                                                     : status;
 }
 
-int cWitch12::TryStartOperation(bool byPlayer)
+StartAnswer cWitch12::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2 || stage != 0)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed || stage != 0)
         return answer;
     return errandOrder(*this, OperationKind::Repair, 2, 9, 2, false);
 }

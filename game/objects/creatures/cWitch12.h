@@ -41,9 +41,10 @@ public:
     bool Update(int dt) override; // the idle cycle, the explosion and the stages; the subject's
     void Draw(const sDrawContext* context) override; // slot 7 under her from slot 4 on
     bool IsOperable() override;                       // true
-    int GetOperationStatus() override; // the subject's; 0 becomes 3 when not allowed
-    // While the totem stands: (2, 9, 2), kind 2; 1 when it cannot be paid or does not start.
-    int TryStartOperation(bool byPlayer) override;
+    // The subject's; Ready becomes Impossible when not allowed.
+    OperationStatus GetOperationStatus() override;
+    // While the totem stands: (2, 9, 2), kind 2; Refused when unpaid or it does not start.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // The blast's (kind 2) missing resources, its whole cost until ordered.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

@@ -212,13 +212,13 @@ void cWitch_47lvl::GetHintKeys(const char** title, const char** spend, const cha
     creatureSpendHintKeys(*this, OperationKind::GetResource, title, spend, get);
 }
 
-int cWitch_47lvl::TryStartOperation(bool byPlayer)
+StartAnswer cWitch_47lvl::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::GetResource))
-        return 1;
+        return StartAnswer::Refused;
     const int kind = OperationKind::GetResource;
     const int32_t duration = operationTable.ScaledTime(kind);
     witch47SetOrder(operation);
@@ -228,7 +228,7 @@ int cWitch_47lvl::TryStartOperation(bool byPlayer)
     ShowSign(true);
     SetOrdered(false);
     Close();
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cWitch_47lvl::OnWorkerArrived(int32_t personId)

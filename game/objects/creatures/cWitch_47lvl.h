@@ -61,7 +61,7 @@ public:
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // Both records started by the player's order (the cost on the warrior's).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override; // counted by both records
     bool Update(int dt) override;                    // see the .cpp
     // Flying in: the bats and herself; flying away: the bats alone; else the subject's. Then

@@ -216,25 +216,25 @@ bool cWolf44::IsReachable(bool fromHome, bool freeOnly)
     return cSubjectObject::IsReachable(fromHome, freeOnly) && obstacleHomeReachesSupports(*this);
 }
 
-int cWolf44::TryStartOperation(bool byPlayer)
+StartAnswer cWolf44::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (stage == WOLF44_WAITING) {
         if (!CanAfford(OperationKind::Repair))
-            return 1;
+            return StartAnswer::Refused;
         PlaySound("Wolf44Click");
-        const int started = errandOrder(*this, OperationKind::Repair, 2, 1, 2, false);
-        if (started == 0) {
+        const StartAnswer started = errandOrder(*this, OperationKind::Repair, 2, 1, 2, false);
+        if (started == StartAnswer::Started) {
             operation.workersStay = true;
             operation.waitAction = 0;
         }
         return started;
     }
     if (stage == WOLF44_WAITS_RAGNAR) {
-        const int started = errandOrder(*this, OperationKind::GetResource, 30, 1, 30, true);
-        if (started == 0) {
+        const StartAnswer started = errandOrder(*this, OperationKind::GetResource, 30, 1, 30, true);
+        if (started == StartAnswer::Started) {
             Close();
             gamePostEvent(GameEvent::ScriptedSceneStarts, [](Game::cEvent& e) {
                 e.param0 = 0;

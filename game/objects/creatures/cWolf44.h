@@ -59,8 +59,8 @@ public:
     // support point.
     bool IsReachable(bool fromHome, bool freeOnly) override;
     // Stage 0: the Exorcists' order (2, 1, 2), kind 2, workers kept; stage 3: Ragnar's (30, 1,
-    // 30), kind 1, sent on, closed, GameEvent::ScriptedSceneStarts. 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // 30), kind 1, sent on, closed, GameEvent::ScriptedSceneStarts. Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     // Stage 0: the crew's cost (kind 2); after: kind 1's missing resources.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

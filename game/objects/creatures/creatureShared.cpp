@@ -94,17 +94,17 @@ void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_
     });
 }
 
-int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
-                          int workAction, int releaseMode)
+Map::StartAnswer creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind,
+                                       int walkAction, int workAction, int releaseMode)
 {
-    const int answer = subject.cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2)
+    const Map::StartAnswer answer = subject.cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != Map::StartAnswer::Allowed)
         return answer;
     if (!gResourceStore || !subject.CanAfford(kind))
-        return 1;
+        return Map::StartAnswer::Refused;
     creatureSetWorkActions(subject, walkAction, workAction, releaseMode);
     subject.StartOperation(kind);
-    return 0;
+    return Map::StartAnswer::Started;
 }
 
 bool creatureRepairCost(const Map::cSubjectObject& subject, Game::cResources* cost)

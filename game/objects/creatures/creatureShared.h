@@ -8,6 +8,8 @@
 // Game-loop thread only.
 #pragma once
 
+#include "game/map/operationAnswers.h"
+
 #include <cstdint>
 
 namespace Core {
@@ -50,14 +52,14 @@ void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_
 
 // The answer to TryStartOperation for a creature that starts its own order (kind) on the
 // player's click:
-//   1. the subject's base answer (cSubjectObject::TryStartOperation); any answer but 2, and
-//      every answer to a click not made by the player, is returned as it is;
-//   2. 1 (refused) without a resource store or when the store is short of the kind's cost;
+//   1. the subject's base answer (cSubjectObject::TryStartOperation); any answer but Allowed,
+//      and every answer to a click not made by the player, is returned as it is;
+//   2. Refused without a resource store or when the store is short of the kind's cost;
 //   3. otherwise the operation record takes the walk action, work action and release mode,
-//      StartOperation(kind) pays and starts it, and the answer is 0 (started).
+//      StartOperation(kind) pays and starts it, and the answer is Started.
 // Callers add their own sounds and flags around it.
-int creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
-                          int workAction, int releaseMode);
+Map::StartAnswer creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind,
+                                       int walkAction, int workAction, int releaseMode);
 
 // GetOperationCost of a creature ordered with the repair (kind 2): the store's shortfall per
 // resource into cost (when given); whether the store can pay.

@@ -43,26 +43,26 @@ void errandIdleStep(Map::cSubjectObject& subject, Core::cTimer& idle, int dt)
     obstacleRunTimer(idle, creatureSlotLength(subject, slot));
 }
 
-int errandStart(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
-                int workAction, int releaseMode, bool deliver)
+Map::StartAnswer errandStart(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
+                             int workAction, int releaseMode, bool deliver)
 {
-    const int answer = subject.cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2)
+    const Map::StartAnswer answer = subject.cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != Map::StartAnswer::Allowed)
         return answer;
     return errandOrder(subject, kind, walkAction, workAction, releaseMode, deliver);
 }
 
-int errandOrder(Map::cSubjectObject& subject, int kind, int walkAction, int workAction,
-                int releaseMode, bool deliver)
+Map::StartAnswer errandOrder(Map::cSubjectObject& subject, int kind, int walkAction, int workAction,
+                             int releaseMode, bool deliver)
 {
     if (!subject.CanAfford(kind) || !subject.StartOperation(kind))
-        return 1;
+        return Map::StartAnswer::Refused;
     subject.operation.walkAction = walkAction;
     subject.operation.workAction = workAction;
     subject.operation.releaseMode = releaseMode;
     if (deliver)
         subject.operation.deliver = true;
-    return 0;
+    return Map::StartAnswer::Started;
 }
 
 void errandPostCompleted(const Map::cSubjectObject& subject, bool nameOnly)

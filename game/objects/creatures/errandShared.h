@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/util/cTimer.h"
+#include "game/map/operationAnswers.h"
 
 #include <cstdint>
 
@@ -25,16 +26,16 @@ void errandLink(Map::cSubjectObject& subject, Core::cTimer* idle);
 // from slot 0 to slot 1 or 2 for its length.
 void errandIdleStep(Map::cSubjectObject& subject, Core::cTimer& idle, int dt);
 
-// The player's errand: the subject's answer unless it is 2 to a player's click; 1 when the kind
-// cannot be paid or its operation does not start; else errandOrder's.
-int errandStart(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
-                int workAction, int releaseMode, bool deliver);
+// The player's errand: the subject's answer unless it is Allowed to a player's click; Refused
+// when the kind cannot be paid or its operation does not start; else errandOrder's.
+Map::StartAnswer errandStart(Map::cSubjectObject& subject, bool byPlayer, int kind, int walkAction,
+                             int workAction, int releaseMode, bool deliver);
 
-// The errand itself: 1 when the kind cannot be paid or its operation does not start (nothing
-// changed); else the record takes the walk action, work action, release mode and send-on flag
-// and the answer is 0.
-int errandOrder(Map::cSubjectObject& subject, int kind, int walkAction, int workAction,
-                int releaseMode, bool deliver);
+// The errand itself: Refused when the kind cannot be paid or its operation does not start
+// (nothing changed); else the record takes the walk action, work action, release mode and
+// send-on flag and the answer is Started.
+Map::StartAnswer errandOrder(Map::cSubjectObject& subject, int kind, int walkAction, int workAction,
+                             int releaseMode, bool deliver);
 
 // GameEvent::ObjectCompleted naming the subject by its ids and point (value 1), or by its name id
 // alone.

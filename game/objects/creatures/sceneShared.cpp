@@ -42,11 +42,12 @@ void sceneStartWalk(Map::cSubjectObject& subject, Map::cCreatureWalker& walker, 
     subject.StartEffect(0);
 }
 
-int sceneRolloOrder(Map::cSubjectObject& subject, bool byPlayer, int kind)
+Map::StartAnswer sceneRolloOrder(Map::cSubjectObject& subject, bool byPlayer, int kind)
 {
     const int walkAction = kind == OperationKind::GetResource ? 2 : 3;
-    const int answer = creatureTryStartOrder(subject, byPlayer, kind, walkAction, 1, 2);
-    if (answer == 0)
+    const Map::StartAnswer answer =
+        creatureTryStartOrder(subject, byPlayer, kind, walkAction, 1, 2);
+    if (answer == Map::StartAnswer::Started)
         subject.Close();
     return answer;
 }

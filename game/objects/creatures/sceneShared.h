@@ -4,6 +4,7 @@
 // Game-loop thread only.
 #pragma once
 
+#include "game/map/operationAnswers.h"
 #include "game/map/pathTypes.h"
 
 #include <cstdint>
@@ -39,7 +40,7 @@ bool sceneUpdateAfterLevelEnd(Map::cObject& object, int dt);
 
 // The Rollos' order (kind): the creature order with the work order (2 for kind 1, else 3), 1, 2;
 // started, the subject is closed. The creature order's answer.
-int sceneRolloOrder(Map::cSubjectObject& subject, bool byPlayer, int kind);
+Map::StartAnswer sceneRolloOrder(Map::cSubjectObject& subject, bool byPlayer, int kind);
 // No title or gain key; "#OBJECT_HINT_SPEND" when any cost of the kind is above 0 (or always).
 void sceneSpendKey(const Map::cSubjectObject& subject, int kind, bool always, const char** title,
                    const char** spend, const char** get);

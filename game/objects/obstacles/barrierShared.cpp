@@ -9,18 +9,18 @@
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
 
-int barrierTryStart(Map::cSubjectObject& subject, int subjectAnswer, bool byPlayer,
-                    int32_t walkAction, int32_t workAction)
+Map::StartAnswer barrierTryStart(Map::cSubjectObject& subject, Map::StartAnswer subjectAnswer,
+                                 bool byPlayer, int32_t walkAction, int32_t workAction)
 {
-    if (subjectAnswer != 2 || !byPlayer)
+    if (subjectAnswer != Map::StartAnswer::Allowed || !byPlayer)
         return subjectAnswer;
     if (!gResourceStore || !subject.CanAfford(OperationKind::Repair))
-        return 1;
+        return Map::StartAnswer::Refused;
     subject.operation.walkAction = walkAction;
     subject.operation.workAction = workAction;
     subject.operation.releaseMode = 2;
     subject.StartOperation(OperationKind::Repair);
-    return 0;
+    return Map::StartAnswer::Started;
 }
 
 void barrierHintKeys(const char** title, const char** spend, const char** get)

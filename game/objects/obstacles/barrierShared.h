@@ -5,6 +5,7 @@
 
 #include "engine/base/gFixedString.h"
 #include "engine/base/gPoint.h"
+#include "game/map/operationAnswers.h"
 
 #include <cstdint>
 
@@ -29,11 +30,11 @@ constexpr int32_t kBarrierFadeStep = 36;
 constexpr const char* kBarrierSoundsFile = "data/obstacles/sounds.ini";
 constexpr int32_t kCoverFadeMs = 2000;
 
-// The player's repair order after the subject answered: unless the answer is 2 and the order
-// is the player's, the answer; 1 without a store or when the repair cannot be paid; else the
-// work order set, the repair (kind 2) started and 0.
-int barrierTryStart(Map::cSubjectObject& subject, int subjectAnswer, bool byPlayer,
-                    int32_t walkAction, int32_t workAction);
+// The player's repair order after the subject answered: unless the answer is Allowed and the
+// order is the player's, the answer; Refused without a store or when the repair cannot be
+// paid; else the work order set and the repair (kind 2) Started.
+Map::StartAnswer barrierTryStart(Map::cSubjectObject& subject, Map::StartAnswer subjectAnswer,
+                                 bool byPlayer, int32_t walkAction, int32_t workAction);
 // The hint keys of the repaired barriers: title and get null, spend "#OBJECT_HINT_SPEND".
 void barrierHintKeys(const char** title, const char** spend, const char** get);
 // The subject's blocked text, or "#OBJECT_HINT_REPAIR" when that is empty while working.

@@ -150,15 +150,15 @@ bool cAppearObstacle::OnWorkerArrived(int32_t personId)
     return answer;
 }
 
-int cAppearObstacle::TryStartOperation(bool byPlayer)
+StartAnswer cAppearObstacle::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::GetResource))
-        return 1;
+        return StartAnswer::Refused;
     StartDelivery(kAppearWalkAction, workAction, kAppearReleaseMode);
-    return 0;
+    return StartAnswer::Started;
 }
 
 void cAppearObstacle::AddPersonOnWayOut(cPerson* person)

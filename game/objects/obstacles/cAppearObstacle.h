@@ -53,8 +53,8 @@ public:
     // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" when the take costs anything.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool OnWorkerArrived(int32_t personId) override; // the take's sound; no more orders
-    // The player's order: the take (kind 1, delivered); 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order: the take (kind 1, delivered); Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------
     void AddPersonOnWayOut(cPerson* person) override;

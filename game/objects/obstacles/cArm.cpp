@@ -90,10 +90,10 @@ const char* cArm::GetHint()
     return nullptr;
 }
 
-int cArm::TryStartOperation(bool byPlayer)
+StartAnswer cArm::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     int kind = OperationKind::Repair;
     int action = kArmRepairAction;
@@ -101,15 +101,15 @@ int cArm::TryStartOperation(bool byPlayer)
         kind = OperationKind::GetResource;
         action = kArmPullAction;
     } else if (armState != ARM_BROKEN) {
-        return 2;
+        return StartAnswer::Allowed;
     }
     if (!CanAfford(kind))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kArmWalkAction;
     operation.workAction = action;
     operation.releaseMode = kArmReleaseMode;
     StartOperation(kind);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cArm::OnWorkerArrived(int32_t personId)

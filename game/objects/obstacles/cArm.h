@@ -43,9 +43,9 @@ public:
     // Broken: the repair sound and dust. Ready or pulled: slot 3 and the door opened.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the subject's, then Pull
-    // The player's order: the repair (kind 2) while broken, the pull (kind 1) while ready; 2
-    // once pulled; 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order: the repair (kind 2) while broken, the pull (kind 1) while ready;
+    // Allowed once pulled; Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------
     virtual bool IsBroken();

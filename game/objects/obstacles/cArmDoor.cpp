@@ -91,7 +91,7 @@ cArm* cArmDoor::Arm() const
     return armId != -1 && gMap ? dynamic_cast<cArm*>(gMap->FindById(armId)) : nullptr;
 }
 
-int cArmDoor::TryStartOperation(bool)
+StartAnswer cArmDoor::TryStartOperation(bool)
 {
     if (cArm* arm = Arm()) {
         if (auto* marker = dynamic_cast<Icon::cObjectHintMarker*>(
@@ -99,7 +99,7 @@ int cArmDoor::TryStartOperation(bool)
             marker->AddTarget(arm->id, true);
         arm->SetHighlight(true);
     }
-    return 2;
+    return StartAnswer::Allowed;
 }
 
 void cArmDoor::StartSlot(bool reverse)

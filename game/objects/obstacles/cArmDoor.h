@@ -47,8 +47,8 @@ public:
     // GameEvent::AllTasksCompleted, GameEvent::IndirectStarted, GameEvent::IndirectCompleted,
     // GameEvent::MermanUnderwaterStep and GameEvent::SuperBonusTaken besides the subject's.
     void RegisterInLists(Game::cEventRegistry* registry) override;
-    // The hint marker pointed at the arm, which is highlighted; always 2.
-    int TryStartOperation(bool byPlayer) override;
+    // The hint marker pointed at the arm, which is highlighted; always Allowed.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------
     virtual void SetCloseTimeout(int32_t ms);

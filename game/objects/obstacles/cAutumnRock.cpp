@@ -34,10 +34,10 @@ bool cAutumnRock::OnWorkerArrived(int32_t personId)
     return answer;
 }
 
-int cAutumnRock::TryStartOperation(bool byPlayer)
+StartAnswer cAutumnRock::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
         return answer;
@@ -46,7 +46,7 @@ int cAutumnRock::TryStartOperation(bool byPlayer)
     operation.releaseMode = kRockReleaseMode;
     StartOperation(OperationKind::Repair);
     Close();
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cAutumnRock::Update(int dt)

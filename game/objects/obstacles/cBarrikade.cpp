@@ -34,7 +34,7 @@ bool cBarrikade::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cBarrikade::GetOperationStatus()
+OperationStatus cBarrikade::GetOperationStatus()
 {
     return cSubjectObject::GetOperationStatus();
 }
@@ -128,10 +128,11 @@ bool cBarrikade::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cBarrikade::TryStartOperation(bool byPlayer)
+StartAnswer cBarrikade::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer == 2 && byPlayer && gResourceStore && CanAfford(OperationKind::Repair)) {
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer == StartAnswer::Allowed && byPlayer && gResourceStore &&
+        CanAfford(OperationKind::Repair)) {
         operationTable.times[OperationKind::Repair] = kBarricadeWorkMs;
         operation.deliver = true;
     }

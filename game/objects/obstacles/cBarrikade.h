@@ -22,7 +22,7 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     // The subject's keys, then soundKey, which names the sound set's section.
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetOperationStatus() override; // the subject's
+    OperationStatus GetOperationStatus() override; // the subject's
     // The subject's; the sounds; the fuse's end blows the barricade up; a finished work lights
     // the fuse.
     bool Update(int dt) override;
@@ -40,7 +40,7 @@ public:
     // The bomb set: "SetupBomb", the bomber, closed, "Explosion_Smoke" for 2000 ms.
     bool OnWorkerArrived(int32_t personId) override;
     // The repair time forced to 1000 ms and the workers delivered; work order (3, 28, 2).
-    int TryStartOperation(bool byPlayer) override;
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------
     gFixedString<100> soundKey;

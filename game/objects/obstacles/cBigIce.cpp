@@ -82,19 +82,19 @@ bool cBigIce::OnWorkerArrived(int32_t personId)
     return answer;
 }
 
-int cBigIce::TryStartOperation(bool byPlayer)
+StartAnswer cBigIce::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kBigIceWalkAction;
     operation.workAction = kBigIceWorkAction;
     operation.releaseMode = kBigIceReleaseMode;
     operation.waitAction = 0;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cBigIce::Update(int dt)

@@ -231,18 +231,18 @@ bool cBrokenPathPatch::OnOperationComplete()
     return cSubjectObject::OnOperationComplete();
 }
 
-int cBrokenPathPatch::TryStartOperation(bool byPlayer)
+StartAnswer cBrokenPathPatch::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kPatchWalkAction;
     operation.workAction = workAction;
     operation.releaseMode = kPatchReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cBrokenPathPatch::IsActive()

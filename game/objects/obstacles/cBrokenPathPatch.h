@@ -46,8 +46,8 @@ public:
     // GameEvent::TimedWorkStarted, the dust (or the dragon's breath), the fade and the work sound.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override;
-    // 1 when the repair cannot be paid; else the work order and the repair started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused when the repair cannot be paid; else the work order and the repair Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added -------------------------------------------------------------
     virtual bool IsActive(); // isBroken

@@ -127,7 +127,7 @@ bool cCaveBlock::OnOperationComplete()
     return cSubjectObject::OnOperationComplete();
 }
 
-int cCaveBlock::TryStartOperation(bool byPlayer)
+StartAnswer cCaveBlock::TryStartOperation(bool byPlayer)
 {
     return barrierTryStart(*this, cSubjectObject::TryStartOperation(byPlayer), byPlayer,
                            kCaveBlockWalkAction, kCaveBlockWorkAction);

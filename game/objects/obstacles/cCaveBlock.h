@@ -37,8 +37,8 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     // The hint hidden, cleared, GameEvent::ObjectCompleted, removed, the subject's.
     bool OnOperationComplete() override;
-    // 1 when the clearing cannot be paid; else work order (2, 10, 2) and the work started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused when the clearing cannot be paid; else work order (2, 10, 2) and work Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added -------------------------------------------------------------
     virtual bool CanBeRepaired(); // as IsOperable

@@ -28,9 +28,9 @@ bool cDarkRoadcrack::LoadFromIni(const char* file, const char* section)
     return true;
 }
 
-int cDarkRoadcrack::GetOperationStatus()
+OperationStatus cDarkRoadcrack::GetOperationStatus()
 {
-    return active ? cBrokenPathPatch::GetOperationStatus() : 3;
+    return active ? cBrokenPathPatch::GetOperationStatus() : OperationStatus::Impossible;
 }
 
 void cDarkRoadcrack::OnLevelLoaded()
@@ -45,14 +45,14 @@ void cDarkRoadcrack::RegisterInLists(Game::cEventRegistry* registry)
         registry->Subscribe(GameEvent::DrivenAway, this);
 }
 
-int cDarkRoadcrack::TryStartOperation(bool byPlayer)
+StartAnswer cDarkRoadcrack::TryStartOperation(bool byPlayer)
 {
     if (active)
         return cBrokenPathPatch::TryStartOperation(byPlayer);
     if (targetTag.Length() > 0 && gMap)
         if (cObject* target = gMap->FindByName(targetTag.c_str()))
             target->SetHighlight(true);
-    return 1;
+    return StartAnswer::Refused;
 }
 
 bool cDarkRoadcrack::IsActive()

@@ -16,11 +16,11 @@ public:
     void OnEvent(const Game::cEvent& event) override;
     // The patch's keys, then targetTag (a warning when it is empty).
     bool LoadFromIni(const char* file, const char* section) override;
-    int GetOperationStatus() override; // 3 while inactive
+    OperationStatus GetOperationStatus() override; // Impossible while inactive
     void OnLevelLoaded() override;     // the patch's
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 108
-    // Active: the patch's answer. Inactive: the target is highlighted; 1.
-    int TryStartOperation(bool byPlayer) override;
+    // Active: the patch's answer. Inactive: the target is highlighted; Refused.
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool IsActive() override; // active
 
     bool active = false;

@@ -104,7 +104,7 @@ bool cDoors::OnOperationComplete()
     return cSubjectObject::OnOperationComplete();
 }
 
-int cDoors::TryStartOperation(bool byPlayer)
+StartAnswer cDoors::TryStartOperation(bool byPlayer)
 {
     return barrierTryStart(*this, cSubjectObject::TryStartOperation(byPlayer), byPlayer,
                            kDoorsWalkAction, kDoorsWorkAction);

@@ -35,8 +35,8 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     // The hint hidden, GameEvent::DoorOpened, the subject's.
     bool OnOperationComplete() override;
-    // 1 when the repair cannot be paid; else work order (2, 8, 2) and the repair started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused when the repair cannot be paid; else work order (2, 8, 2) and the repair Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added -------------------------------------------------------------
     virtual bool CanBeRepaired(); // as IsOperable

@@ -142,19 +142,19 @@ const char* cDryTree::GetBlockedHint()
     return hint;
 }
 
-int cDryTree::TryStartOperation(bool byPlayer)
+StartAnswer cDryTree::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     Close();
     operation.walkAction = kDryTreeWalkAction;
     operation.workAction = workAction;
     operation.releaseMode = kDryTreeReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cDryTree::OnWorkerArrived(int32_t personId)

@@ -41,8 +41,8 @@ public:
     // GameEvent::TimedWorkStarted; the sawing slot stretched over the work time; the saw's sound.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // falling (slot 2), its sound, then the subject's
-    // The player's order: the repair (kind 2); 1 when it cannot be paid.
-    int TryStartOperation(bool byPlayer) override;
+    // The player's order: the repair (kind 2); Refused when it cannot be paid.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------
     virtual bool IsActive(); // the standing flag

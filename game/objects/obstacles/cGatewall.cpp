@@ -143,7 +143,7 @@ bool cGatewall::OnOperationComplete()
     return cSubjectObject::OnOperationComplete();
 }
 
-int cGatewall::TryStartOperation(bool byPlayer)
+StartAnswer cGatewall::TryStartOperation(bool byPlayer)
 {
     return barrierTryStart(*this, cSubjectObject::TryStartOperation(byPlayer), byPlayer,
                            kGatewallWalkAction, kGatewallWorkAction);

@@ -37,8 +37,8 @@ public:
     // Repairing: GameEvent::TimedWorkStarted, "RepairDust_big", the fade over the work, sound 0.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the hint hidden, the subject's
-    // 1 when the repair cannot be paid; else work order (2, 7, 2) and the repair started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused when the repair cannot be paid; else work order (2, 7, 2) and the repair Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added -------------------------------------------------------------
     virtual bool CanBeRepaired(); // as IsOperable

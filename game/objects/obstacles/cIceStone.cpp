@@ -83,18 +83,19 @@ const char* cIceStone::GetHint()
     return CanActNow() ? nullptr : "#NO_PATH_TO_FIRE_BROTHER";
 }
 
-int cIceStone::TryStartOperation(bool byPlayer)
+StartAnswer cIceStone::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2 || stoneState != ICE_FROZEN || !CanAfford(OperationKind::Repair))
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed || stoneState != ICE_FROZEN ||
+        !CanAfford(OperationKind::Repair))
         return answer;
     if (!CanActNow())
-        return 2;
+        return StartAnswer::Allowed;
     Close();
     ActOnTarget();
     ShowSign(true);
     operation.workersStay = true;
-    return 2;
+    return StartAnswer::Allowed;
 }
 
 void cIceStone::Queue()

@@ -43,9 +43,9 @@ public:
     const char* GetHint() override; // "#NO_PATH_TO_FIRE_BROTHER" unless the brother can act
     // The subject's arrival; effect 0 stops; the thaw or the break begins.
     bool OnWorkerArrived(int32_t personId) override;
-    // A real order on a frozen stone that can be paid hands it to the fire brother; always 2
-    // then (nothing started here).
-    int TryStartOperation(bool byPlayer) override;
+    // A real order on a frozen stone that can be paid hands it to the fire brother; always
+    // Allowed then (nothing started here).
+    StartAnswer TryStartOperation(bool byPlayer) override;
     void OnIndirectOperationDone() override; // nothing
     // The thaw (1000 ms) with the brother's person, the workers kept; the stone queued.
     bool QueueIndirectOperation(int32_t personId) override;

@@ -228,13 +228,13 @@ const char* cMegaBridge::GetBlockedHint()
     return economyStepBlockedHint(*this);
 }
 
-int cMegaBridge::TryStartOperation(bool byPlayer)
+StartAnswer cMegaBridge::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!WaitsForOrder())
-        return 1;
+        return StartAnswer::Refused;
     return economyStartStepOrder(*this, operationKind);
 }
 

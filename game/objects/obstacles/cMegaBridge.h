@@ -64,8 +64,8 @@ public:
     // The hint hidden, the next (rebuilding) state timed by its track (0 ms without one), the
     // subject's.
     bool OnOperationComplete() override;
-    // Waiting for an order and ordered by the player: 1 when it cannot be paid, else started (0).
-    int TryStartOperation(bool byPlayer) override;
+    // Waiting for an order and ordered by the player: Refused when unpaid, else Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     // The state's track shown from its start (the handrail's too) and what the state brings.

@@ -109,10 +109,10 @@ const char* cMultiStep::GetBlockedHint()
     return economyStepBlockedHint(*this);
 }
 
-int cMultiStep::TryStartOperation(bool byPlayer)
+StartAnswer cMultiStep::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     return economyStartStepOrder(*this, operationKind);
 }

@@ -37,8 +37,8 @@ public:
     // cross-fade.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the hint hidden, the next step, the subject's
-    // 1 when the order cannot be paid; else work order (2, 7, 2) and the order started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused when the order cannot be paid; else work order (2, 7, 2) and the order Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added -------------------------------------------------------------
     // The subject's question asked again as an added operation: the same answer.

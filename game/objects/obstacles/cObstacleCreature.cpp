@@ -172,7 +172,7 @@ bool cObstacleCreature::OnWorkerArrived(int32_t personId)
     return cBonus::OnWorkerArrived(personId);
 }
 
-int cObstacleCreature::TryStartOperation(bool byPlayer)
+StartAnswer cObstacleCreature::TryStartOperation(bool byPlayer)
 {
     core.soundSet.Play(0, static_cast<int32_t>(x), 0, operationTable.speedFactor);
     return cBonus::TryStartOperation(byPlayer);

@@ -40,7 +40,8 @@ public:
     void RegisterInLists(Game::cEventRegistry* registry) override; // and 195, 83
     // The creature back to idle, effect 0 stopped, then the bonus's arrival.
     bool OnWorkerArrived(int32_t personId) override;
-    int TryStartOperation(bool byPlayer) override; // sound 0 on every call, then the bonus's
+    // Sound 0 on every call, then the bonus's answer.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // Waiting hidden (the called state of startOnEffect).
     bool IsWaiting() const { return startOnEffect; }

@@ -117,19 +117,19 @@ const char* cSnowball::GetHint()
     return nullptr;
 }
 
-int cSnowball::TryStartOperation(bool byPlayer)
+StartAnswer cSnowball::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != 2 || !byPlayer)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
     if (!gResourceStore || !CanAfford(kSnowballOrderKind))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kSnowballWalkAction;
     operation.workAction = kSnowballWorkAction;
     operation.releaseMode = kSnowballReleaseMode;
     operation.waitAction = 1;
     StartOperation(kSnowballOrderKind);
-    return 0;
+    return StartAnswer::Started;
 }
 
 bool cSnowball::OnWorkerArrived(int32_t personId)

@@ -52,8 +52,8 @@ public:
     const char* GetHint() override; // null
     // The worker placed beside the stage's target; the second one starts the roll.
     bool OnWorkerArrived(int32_t personId) override;
-    // 1 when the stage cannot be paid; else work order (2, 0, 2), waiting, kind 1 started: 0.
-    int TryStartOperation(bool byPlayer) override;
+    // Refused when the stage cannot be paid; else work order (2, 0, 2), waiting, kind 1 Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Non-virtual operations ---------------------------------------------------------------
     // The terrain path from the ball to target[index] into out; empty without a path finder or

@@ -157,18 +157,18 @@ bool cStoneAndSpring::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cStoneAndSpring::TryStartOperation(bool byPlayer)
+StartAnswer cStoneAndSpring::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed)
         return answer;
     if (!gResourceStore || !CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kStoneWalkAction;
     operation.workAction = workAction;
     operation.releaseMode = kStoneReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 } // namespace Map

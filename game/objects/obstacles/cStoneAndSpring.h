@@ -44,8 +44,8 @@ public:
     const char* GetBlockedHint() override; // "#OBJECT_HINT_REPAIR" while working
     // The subject's; GameEvent::TimedWorkStarted, the dust, the fade and sound 0 for the work.
     bool OnWorkerArrived(int32_t personId) override;
-    // 1 without a store or when it cannot be paid, else started (0).
-    int TryStartOperation(bool byPlayer) override;
+    // Refused without a store or when it cannot be paid, else Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added -------------------------------------------------------------
     virtual bool IsBlocking(); // the blocking flag

@@ -88,18 +88,18 @@ bool cStoneMan::OnWorkerArrived(int32_t personId)
     return true;
 }
 
-int cStoneMan::TryStartOperation(bool byPlayer)
+StartAnswer cStoneMan::TryStartOperation(bool byPlayer)
 {
-    const int answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (!byPlayer || answer != 2 || awake)
+    const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
+    if (!byPlayer || answer != StartAnswer::Allowed || awake)
         return answer;
     if (!CanAfford(OperationKind::Repair))
-        return 1;
+        return StartAnswer::Refused;
     operation.walkAction = kStoneManWalkAction;
     operation.workAction = kStoneManWorkAction;
     operation.releaseMode = kStoneManReleaseMode;
     StartOperation(OperationKind::Repair);
-    return 0;
+    return StartAnswer::Started;
 }
 
 } // namespace Map

@@ -30,8 +30,8 @@ public:
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // The subject's; sound 0 for the work; the strike 580 ms later.
     bool OnWorkerArrived(int32_t personId) override;
-    // Not yet awake and ordered by the player: 1 when it cannot be paid, else started (0).
-    int TryStartOperation(bool byPlayer) override;
+    // Not yet awake and ordered by the player: Refused when it cannot be paid, else Started.
+    StartAnswer TryStartOperation(bool byPlayer) override;
 
     // Closed, awake, the wake animation, GameEvent::ObjectCompleted, sound 1.
     void Wake();

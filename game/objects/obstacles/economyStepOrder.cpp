@@ -19,13 +19,13 @@ const char* economyStepBlockedHint(Map::cSubjectObject& subject)
     return hint;
 }
 
-int economyStartStepOrder(Map::cSubjectObject& subject, int kind, int walkAction)
+Map::StartAnswer economyStartStepOrder(Map::cSubjectObject& subject, int kind, int walkAction)
 {
     if (!gResourceStore || !subject.CanAfford(kind))
-        return 1;
+        return Map::StartAnswer::Refused;
     subject.operation.walkAction = walkAction;
     subject.operation.workAction = kStepOrderWorkAction;
     subject.operation.releaseMode = kStepOrderReleaseMode;
     subject.StartOperation(kind);
-    return 0;
+    return Map::StartAnswer::Started;
 }

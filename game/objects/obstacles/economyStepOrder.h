@@ -2,6 +2,8 @@
 // mega bridge, the castle): their blocked hint and the start of one order.
 #pragma once
 
+#include "game/map/operationAnswers.h"
+
 namespace Map {
 class cSubjectObject;
 }
@@ -9,6 +11,6 @@ class cSubjectObject;
 // The subject's own blocked hint; "#OBJECT_HINT_REPAIR" when that is empty while workers work
 // (operation Working).
 const char* economyStepBlockedHint(Map::cSubjectObject& subject);
-// 1 without a store or when it cannot pay the kind's cost; else work order (walkAction, 7, 2)
-// and the order of the kind started: 0.
-int economyStartStepOrder(Map::cSubjectObject& subject, int kind, int walkAction = 2);
+// Refused without a store or when it cannot pay the kind's cost; else work order (walkAction,
+// 7, 2) and the order of the kind Started.
+Map::StartAnswer economyStartStepOrder(Map::cSubjectObject& subject, int kind, int walkAction = 2);

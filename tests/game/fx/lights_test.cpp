@@ -306,7 +306,9 @@ TEST_F(LightsTest, TheLightingOperationByState)
         Map::cTorch* torch = AddLight<Map::cTorch>("Person_Repair_Time=5000\n", ++id);
         torch->state = c.state;
         EXPECT_EQ(torch->IsOperable(), c.operable);
-        EXPECT_EQ(torch->GetOperationStatus(), c.operable ? 0 : 3) << "3 while burning";
+        EXPECT_EQ(torch->GetOperationStatus(),
+                  c.operable ? Map::OperationStatus::Ready : Map::OperationStatus::Impossible)
+            << "impossible while burning";
         if (!c.operable)
             continue;
         queue.Clear();
@@ -351,13 +353,13 @@ TEST_F(LightsTest, ClicksAskTheFireBrotherForALightThatIsNotBurning)
 
     store.amounts = Game::cResources{{0, 1, 0, 0}};
     EXPECT_FALSE(torch->GetOperationCost(nullptr, nullptr, nullptr));
-    EXPECT_EQ(torch->TryStartOperation(true), 1) << "kind 2 cannot be paid";
+    EXPECT_EQ(torch->TryStartOperation(true), Map::StartAnswer::Refused) << "kind 2 cannot be paid";
     EXPECT_FALSE(torch->closed);
     EXPECT_EQ(brother->waitingTargets.Count(), 0);
 
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_TRUE(torch->GetOperationCost(nullptr, nullptr, nullptr));
-    EXPECT_EQ(torch->TryStartOperation(true), 2);
+    EXPECT_EQ(torch->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_TRUE(torch->closed);
     EXPECT_TRUE(child->IsHidden());
     EXPECT_TRUE(torch->signShown) << "the yes sign";
@@ -369,7 +371,8 @@ TEST_F(LightsTest, ClicksAskTheFireBrotherForALightThatIsNotBurning)
     torch->closed = false;
     store.amounts = Game::cResources{};
     EXPECT_TRUE(torch->GetOperationCost(nullptr, nullptr, nullptr)) << "burning: nothing to pay";
-    EXPECT_EQ(torch->TryStartOperation(true), 2) << "burning: nothing more happens";
+    EXPECT_EQ(torch->TryStartOperation(true), Map::StartAnswer::Allowed)
+        << "burning: nothing more happens";
     EXPECT_FALSE(torch->closed);
     EXPECT_EQ(brother->waitingTargets.Count(), 1);
 }

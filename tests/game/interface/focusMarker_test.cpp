@@ -15,10 +15,13 @@ namespace {
 
 using hinttest::LevelOneHints;
 
-// A subject whose operation status a test sets.
+// A subject whose operation status a test sets by its number (the marker's slot).
 class StatusSubject : public Map::cSubjectObject {
 public:
-    int GetOperationStatus() override { return status; }
+    Map::OperationStatus GetOperationStatus() override
+    {
+        return static_cast<Map::OperationStatus>(status);
+    }
     int status = 0;
 };
 
@@ -151,6 +154,20 @@ TEST_F(FocusMarker, PulsesItsScaleOverASecond)
         EXPECT_NEAR(quads[0].left, p.x - size / 2, 1) << "centred on the marker";
         Run(250);
     }
+}
+
+TEST_F(FocusMarker, AFarmSiteWithoutAPathShowsTheSlotOfImpossible)
+{
+    // The crack still cuts the road to the farm site.
+    Icon::cFocusMarker* marker = MarkerOf("FoodGen1");
+    ASSERT_NE(marker, nullptr);
+    Hover("FoodGen1");
+    ASSERT_FALSE(marker->IsHidden());
+    Step();
+    EXPECT_EQ(Get<Map::cBuilding>("FoodGen1")->GetOperationStatus(),
+              Map::OperationStatus::Impossible);
+    EXPECT_EQ(marker->status, 3) << "the slot of the impossible order";
+    EXPECT_EQ(DrawIcon(marker).size(), 1u);
 }
 
 TEST_F(FocusMarker, PointingAtTheFarmSiteShowsItAndTheWorkHidesIt)

@@ -135,7 +135,7 @@ TEST_F(IndirectSubject, TheAnswersOfTryStartOperation)
     AddWorker(10, 300, 300);
     ActedSubject* subject = AddActed();
     store.amounts = Game::cResources{{0, 2, 0, 0}};
-    EXPECT_EQ(subject->TryStartOperation(true), 2) << "actor not ready";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Allowed) << "actor not ready";
     EXPECT_TRUE(Posted({GameEvent::IndirectStarted}).empty());
     EXPECT_STREQ(subject->GetHint(), "#REPAIR_THE_WELL");
     EXPECT_FALSE(subject->IsOperable());
@@ -144,17 +144,19 @@ TEST_F(IndirectSubject, TheAnswersOfTryStartOperation)
     EXPECT_EQ(subject->GetHint(), nullptr);
     EXPECT_TRUE(subject->IsOperable());
     store.amounts = Game::cResources{{0, 1, 0, 0}};
-    EXPECT_EQ(subject->TryStartOperation(true), 2) << "the subject's answer";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Allowed)
+        << "the subject's answer";
     EXPECT_FALSE(subject->closed);
     gResourceStore = nullptr;
-    EXPECT_EQ(subject->TryStartOperation(true), 2);
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_FALSE(subject->closed);
     gResourceStore = &store;
     store.amounts = Game::cResources{{0, 2, 0, 0}};
-    EXPECT_EQ(subject->TryStartOperation(false), 2) << "not the player's";
+    EXPECT_EQ(subject->TryStartOperation(false), Map::StartAnswer::Allowed) << "not the player's";
     EXPECT_FALSE(subject->closed);
     subject->operation.state = Game::OperationState::Started;
-    EXPECT_EQ(subject->TryStartOperation(true), 1) << "busy: the subject's refusal";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "busy: the subject's refusal";
     EXPECT_FALSE(subject->closed);
     EXPECT_EQ(subject->actorCalls, 0);
 }

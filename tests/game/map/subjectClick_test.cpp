@@ -12,16 +12,17 @@
 namespace {
 
 using OpState = Game::OperationState;
+using Status = Map::OperationStatus;
 
 // A subject whose answers the tests set: it starts a repair (when startKind is set), pays the
 // repair's cost and may be operable.
 class ClickSubject : public NotingSubject {
 public:
-    int TryStartOperation(bool byPlayer) override
+    Map::StartAnswer TryStartOperation(bool byPlayer) override
     {
         if (startKind < 0)
             return cSubjectObject::TryStartOperation(byPlayer);
-        return StartOperation(startKind) ? 0 : 1;
+        return StartOperation(startKind) ? Map::StartAnswer::Started : Map::StartAnswer::Refused;
     }
     bool GetOperationCost(Game::cResources*, Game::cResources* cost, Game::cResources*) override
     {
@@ -262,11 +263,12 @@ TEST_F(SubjectClick, TheBaseAnswerFollowsTheGameMode)
     ClickSubject* subject = AddClickSubject(20, 400);
     struct Case {
         int mode;
-        int answer;
+        Map::StartAnswer answer;
         bool feedback;
     };
-    for (const Case c : {Case{GameMode::Normal, 1, true}, Case{GameMode::Multiclick, 2, false},
-                         Case{GameMode::NoTime, 2, false}}) {
+    for (const Case c : {Case{GameMode::Normal, Map::StartAnswer::Refused, true},
+                         Case{GameMode::Multiclick, Map::StartAnswer::Allowed, false},
+                         Case{GameMode::NoTime, Map::StartAnswer::Allowed, false}}) {
         SCOPED_TRACE(c.mode);
         SetMode(c.mode);
         subject->noSign.Stop();
@@ -280,12 +282,12 @@ TEST_F(SubjectClick, TheBaseAnswerFollowsTheGameMode)
 
     SetMode(GameMode::Normal);
     person->state = Map::PersonState::Free;
-    EXPECT_EQ(subject->TryStartOperation(true), 2) << "a free worker";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Allowed) << "a free worker";
     subject->operation.state = Game::OperationState::Started;
-    EXPECT_EQ(subject->TryStartOperation(true), 1) << "not idle";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Refused) << "not idle";
     gWorkersController = nullptr;
     subject->operation.state = Game::OperationState::Idle;
-    EXPECT_EQ(subject->TryStartOperation(true), 2) << "no controller";
+    EXPECT_EQ(subject->TryStartOperation(true), Map::StartAnswer::Allowed) << "no controller";
 }
 
 TEST_F(SubjectClick, OperationStatus)
@@ -298,17 +300,17 @@ TEST_F(SubjectClick, OperationStatus)
         int foodHeld;
         bool workerFree;
         bool needsFree;
-        int status;
+        Status status;
     };
     const Case cases[] = {
-        {"busy", OpState::Walking, 400, 2, true, false, 4},
-        {"working", OpState::Working, 400, 2, true, false, 4},
-        {"unreachable", OpState::Idle, 5000, 2, true, false, 3},
-        {"cannot pay", OpState::Idle, 400, 1, true, false, 3},
-        {"can do", OpState::Idle, 400, 2, true, false, 0},
-        {"started, waiting", OpState::Started, 400, 2, true, false, 1},
-        {"no free worker", OpState::Idle, 400, 2, false, false, 1},
-        {"needs free, has them", OpState::Idle, 400, 2, false, true, 1},
+        {"busy", OpState::Walking, 400, 2, true, false, Status::Busy},
+        {"working", OpState::Working, 400, 2, true, false, Status::Busy},
+        {"unreachable", OpState::Idle, 5000, 2, true, false, Status::Impossible},
+        {"cannot pay", OpState::Idle, 400, 1, true, false, Status::Impossible},
+        {"can do", OpState::Idle, 400, 2, true, false, Status::Ready},
+        {"started, waiting", OpState::Started, 400, 2, true, false, Status::WaitingForWorkers},
+        {"no free worker", OpState::Idle, 400, 2, false, false, Status::WaitingForWorkers},
+        {"needs free, has them", OpState::Idle, 400, 2, false, true, Status::WaitingForWorkers},
     };
     int id = 20;
     for (const Case& c : cases) {
@@ -325,7 +327,8 @@ TEST_F(SubjectClick, OperationStatus)
 
     ClickSubject* warrior = AddClickSubject(40, 400, "Warrior");
     warrior->needsFreeWorkers = true;
-    EXPECT_EQ(warrior->GetOperationStatus(), 3) << "needs free workers, none of the kind";
+    EXPECT_EQ(warrior->GetOperationStatus(), Map::OperationStatus::Impossible)
+        << "needs free workers, none of the kind";
 }
 
 TEST_F(SubjectClick, BlockedHints)

@@ -82,7 +82,7 @@ TEST_F(BonusSphereTest, AUseFillsTheChargeAndTheSphereRegrows)
     ASSERT_EQ(Effects("BonusRespawnUse").size(), 1u);
     EXPECT_EQ(Effects("BonusRespawnUse")[0]->layer, sphere->layer + 2);
 
-    EXPECT_EQ(sphere->GetOperationStatus(), 4);
+    EXPECT_EQ(sphere->GetOperationStatus(), Map::OperationStatus::Busy);
     EXPECT_FALSE(sphere->IsOperable());
     ClearWorkers();
     EXPECT_FALSE(sphere->OnClick(true)) << "no use while regrowing";
@@ -96,11 +96,11 @@ TEST_F(BonusSphereTest, AUseFillsTheChargeAndTheSphereRegrows)
     int ms = Play([&] { return sphere->sphereState != Map::SphereState::Regrowing; }, 10000);
     EXPECT_NEAR(ms, 5000, 25);
     EXPECT_EQ(sphere->sphereState, Map::SphereState::Reappearing);
-    EXPECT_EQ(sphere->GetOperationStatus(), 4);
+    EXPECT_EQ(sphere->GetOperationStatus(), Map::OperationStatus::Busy);
     ms = Play([&] { return sphere->sphereState != Map::SphereState::Reappearing; }, 3000);
     EXPECT_EQ(ms, 1000);
     EXPECT_EQ(sphere->sphereState, Map::SphereState::Ready);
-    EXPECT_NE(sphere->GetOperationStatus(), 4);
+    EXPECT_NE(sphere->GetOperationStatus(), Map::OperationStatus::Busy);
     EXPECT_EQ(Posted({GameEvent::RespawnBonusUsed}).size(), 1u);
 }
 
@@ -168,7 +168,7 @@ TEST_F(BonusSphereTest, AStatueIsCountedOnceAndTheCounterStartsAgainWithTheLevel
     EXPECT_EQ(next->statueState, Map::StatueState::Whole);
 
     gResourceStore = nullptr;
-    EXPECT_EQ(next->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(next->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
 }
 

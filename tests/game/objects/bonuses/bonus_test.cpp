@@ -53,17 +53,17 @@ TEST_F(BonusTest, AKindThatMayNotBeGatheredIsRefused)
     auto* food = Load<Map::cBonus>("Food3", "bonus", "foodbag",
                                    "x=600\ny=400\nresource=Food\nresourceValue=3\n", 20);
     store.gathering[ResourceKind::Food] = 0;
-    EXPECT_EQ(food->GetOperationStatus(), 3);
+    EXPECT_EQ(food->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_FALSE(food->OnClick(true));
     EXPECT_EQ(food->operation.state, Game::OperationState::Idle);
     const Game::cEvent* refused = Last(115);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->resourceKind, ResourceKind::Food);
     EXPECT_STREQ(food->GetBlockedHint(), "#OBJECT_HINT_CANT_HARVERST");
-    EXPECT_EQ(food->TryStartOperation(true), 1);
+    EXPECT_EQ(food->TryStartOperation(true), Map::StartAnswer::Refused);
 
     store.gathering[ResourceKind::Food] = 1;
-    EXPECT_NE(food->GetOperationStatus(), 3);
+    EXPECT_NE(food->GetOperationStatus(), Map::OperationStatus::Impossible);
     gResourceStore = nullptr;
     EXPECT_FALSE(food->IsOperationAllowed()) << "no store: only kind 4";
     gResourceStore = &store;

@@ -131,7 +131,7 @@ TEST_F(CatapultTest, ABombIsRefusedWithoutAStore)
     ClearLevelAndWorker();
     Map::cCatapult* catapult = Catapult(400, 500);
     gResourceStore = nullptr;
-    EXPECT_EQ(catapult->TryStartOperation(true), 1);
+    EXPECT_EQ(catapult->TryStartOperation(true), Map::StartAnswer::Refused);
     gResourceStore = &store;
     EXPECT_FALSE(catapult->IsRemovedWhenTaken());
 }

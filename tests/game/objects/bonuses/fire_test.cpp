@@ -127,7 +127,7 @@ TEST_F(FireTest, ABrokenWellIsPointedAtByAClick)
     cWell* well = Well(false);
     cFire* fire = Fire();
     EXPECT_FALSE(fire->closed);
-    EXPECT_EQ(fire->GetOperationStatus(), 3);
+    EXPECT_EQ(fire->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_STREQ(fire->GetHint(), "#REPAIR_THE_WELL");
     EXPECT_FALSE(fire->OnClick(true));
     EXPECT_EQ(hintLastTarget(*arrow), well->id);
@@ -138,7 +138,7 @@ TEST_F(FireTest, ABrokenWellIsPointedAtByAClick)
 
     well->stage = 1;
     EXPECT_EQ(fire->GetHint(), nullptr);
-    EXPECT_EQ(fire->GetOperationStatus(), 0);
+    EXPECT_EQ(fire->GetOperationStatus(), Map::OperationStatus::Ready);
 }
 
 TEST_F(FireTest, WaterFromTheWellPutsTheFireOut)

@@ -243,12 +243,12 @@ TEST_F(SeidStoneTest, AStoneRefusesWithoutAStoreOrWithoutTheCost)
 {
     ClearLevelAndWorker("Worker", 400, 360);
     cStoneAndSpring* stone = Stone("evilstone", "Person_Repair_Time_Gold=5\n");
-    EXPECT_EQ(stone->TryStartOperation(true), 1);
+    EXPECT_EQ(stone->TryStartOperation(true), Map::StartAnswer::Refused);
     store.amounts = Game::cResources{{0, 0, 0, 5}};
     gResourceStore = nullptr;
-    EXPECT_EQ(stone->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(stone->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
-    EXPECT_EQ(stone->TryStartOperation(true), 0);
+    EXPECT_EQ(stone->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(stone->operation.state, Game::OperationState::Started);
     stone->operation.state = Game::OperationState::Working;
     EXPECT_STREQ(stone->GetBlockedHint(), "#OBJECT_HINT_REPAIR");

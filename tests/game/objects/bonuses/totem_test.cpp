@@ -58,7 +58,7 @@ TEST_F(TotemTest, KeysAndTheFirstIdlePeriod)
     EXPECT_EQ(totem->effects[0]->GetState(), FxManager::PyroState::Playing);
     EXPECT_STREQ(totem->soundSet.Entry(0).name.c_str(), "TotemHit");
     EXPECT_TRUE(Subscribed(195, totem));
-    EXPECT_EQ(totem->GetOperationStatus(), 0);
+    EXPECT_EQ(totem->GetOperationStatus(), Map::OperationStatus::Ready);
 
     cTotem* plain = Totem("", "totem", 21);
     EXPECT_EQ(plain->effects[1], nullptr) << "no second effect without its name";
@@ -204,12 +204,12 @@ TEST_F(TotemTest, LinkedWellsKeepATotemFromBeingOrdered)
     EXPECT_NE(log.find("[cTotem] Totem20: wells=1"), std::string::npos)
         << "a warning names the totem that can never be blown up: " << log;
     EXPECT_FALSE(totem->IsOperationAllowed());
-    EXPECT_EQ(totem->GetOperationStatus(), 3);
+    EXPECT_EQ(totem->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_FALSE(totem->OnClick(true));
     EXPECT_EQ(totem->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(totem->noSign.timer.IsStopped()) << "refused with the no sign";
     totem->linkedWells = 1;
-    EXPECT_EQ(totem->GetOperationStatus(), 0);
+    EXPECT_EQ(totem->GetOperationStatus(), Map::OperationStatus::Ready);
     EXPECT_TRUE(totem->OnClick(true));
 }
 

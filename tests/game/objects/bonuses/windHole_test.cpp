@@ -97,7 +97,7 @@ TEST_F(WindHoleTest, WorkersCloseTheHole)
     store.amounts = Game::cResources{{0, 3, 0, 0}};
     EXPECT_FALSE(hole->OnClick(true)) << "4 Food cannot be paid";
     EXPECT_EQ(hole->operation.state, Game::OperationState::Idle);
-    EXPECT_EQ(hole->GetOperationStatus(), 3);
+    EXPECT_EQ(hole->GetOperationStatus(), Map::OperationStatus::Impossible);
 
     store.amounts = Game::cResources{{0, 4, 0, 0}};
     OrderAndArrive(hole, worker);
@@ -131,7 +131,7 @@ TEST_F(WindHoleTest, WorkersCloseTheHole)
     gMap->Update(25); // the record back to idle
     ASSERT_EQ(hole->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(hole->OnClick(true)) << "closed for good";
-    EXPECT_EQ(hole->TryStartOperation(true), 2);
+    EXPECT_EQ(hole->TryStartOperation(true), Map::StartAnswer::Allowed);
 }
 
 TEST_F(WindHoleTest, AWalkerCrossesAtThreeTenthsOfItsSpeedUntilTheHoleCloses)

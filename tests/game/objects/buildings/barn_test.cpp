@@ -31,7 +31,7 @@ protected:
     // Upgrades the building through its order, the workers' arrival and the work.
     void Upgrade(Map::cBuilding* building)
     {
-        ASSERT_EQ(building->TryStartOperation(true), 0);
+        ASSERT_EQ(building->TryStartOperation(true), Map::StartAnswer::Started);
         ArriveAll(building);
         ASSERT_EQ(building->state, BS::Upgrading);
         StepUntil(building, [&] { return building->state != BS::Upgrading; });
@@ -54,7 +54,7 @@ TEST_F(Barn, UpgradeCreatesOneWorkerAtTheBarnsSupportPoint)
     store.amounts[ResourceKind::Food] = 10;
     cBarn* demo = LoadDemoBarn("upgradeLevelMax=1\n");
     const int rosterBefore = controller.roster.Count();
-    ASSERT_EQ(demo->TryStartOperation(true), 0);
+    ASSERT_EQ(demo->TryStartOperation(true), Map::StartAnswer::Started);
     ArriveAll(demo);
     const size_t mark = Mark();
     StepUntil(demo, [&] { return demo->state != BS::Upgrading; });
@@ -126,7 +126,7 @@ TEST_F(Barn, CostsCountTheWorkersAndTheNextGain)
     }
     EXPECT_EQ(demo->GetLevelGain(1), 1);
     EXPECT_EQ(demo->GetGainKind(), ResourceKind::Worker);
-    EXPECT_EQ(demo->GetInfoKind(), 1);
+    EXPECT_EQ(demo->GetInfoKind(), Map::InfoKind::Dwelling);
     gWorkersController = nullptr;
     EXPECT_FALSE(demo->GetOperationCost(nullptr, nullptr, nullptr));
     gWorkersController = &controller;
@@ -200,7 +200,7 @@ TEST_F(Warehouse, EveryResultAppliesTheLevel)
                                        "Person_Uprade_Time=1000\n",
                                        "warehouse");
     EXPECT_EQ(Events(95).size(), 0u) << "broken at load";
-    ASSERT_EQ(warehouse->TryStartOperation(true), 0);
+    ASSERT_EQ(warehouse->TryStartOperation(true), Map::StartAnswer::Started);
     ArriveAll(warehouse);
     StepUntil(warehouse, [&] {
         return warehouse->state == BS::Built &&
@@ -210,7 +210,7 @@ TEST_F(Warehouse, EveryResultAppliesTheLevel)
     EXPECT_EQ(Events(95)[0].param0, 7);
     EXPECT_EQ(store.extraCapacity, 5);
 
-    ASSERT_EQ(warehouse->TryStartOperation(true), 0);
+    ASSERT_EQ(warehouse->TryStartOperation(true), Map::StartAnswer::Started);
     ArriveAll(warehouse);
     StepUntil(warehouse, [&] { return warehouse->state == BS::Upgraded; });
     EXPECT_EQ(Events(95).back().param0, 9);

@@ -97,7 +97,7 @@ TEST_F(Building, BuildRunsThroughItsPhases)
     building->operationTable.speedFactor = 2.0f;
     const size_t mark = Mark();
 
-    EXPECT_EQ(building->TryStartOperation(true), 0);
+    EXPECT_EQ(building->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(building->operation.kind, OperationKind::Build);
     EXPECT_EQ(building->operation.walkAction, 2);
     EXPECT_EQ(building->operation.workAction, 7);
@@ -141,7 +141,7 @@ TEST_F(Building, RepairPostsTheRepairTimeAndCompletes)
     AddFreeWorker();
     cBuilding* building = Load("state=4\nPerson_Repair_Time=3000\n");
     const size_t mark = Mark();
-    EXPECT_EQ(building->TryStartOperation(true), 0);
+    EXPECT_EQ(building->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(building->operation.kind, OperationKind::Repair);
     ArriveAll(building);
     EXPECT_EQ(building->state, BS::Repairing);
@@ -165,7 +165,7 @@ TEST_F(Building, UpgradesUseTheFirstThenTheSecondUpgradeTime)
         const int kind = level == 1 ? OperationKind::Upgrade : OperationKind::Upgrade2;
         const int ms = level == 1 ? 3000 : 5000;
         const size_t mark = Mark();
-        EXPECT_EQ(building->TryStartOperation(true), 0);
+        EXPECT_EQ(building->TryStartOperation(true), Map::StartAnswer::Started);
         EXPECT_EQ(building->operation.kind, kind);
         ArriveAll(building);
         EXPECT_EQ(building->state, BS::Upgrading);
@@ -247,7 +247,7 @@ TEST_F(Building, FullyUpgradedAnswersWithTheNothingToDoSound)
 {
     AddFreeWorker();
     cBuilding* building = Load("upgradeLevel=1\nupgradeLevelMax=1\n");
-    EXPECT_NE(building->TryStartOperation(true), 0);
+    EXPECT_NE(building->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(building->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(building->buildingSounds.Entry(1).actionTimer.IsStopped());
     EXPECT_EQ(building->refusalCount, 0) << "no refusal feedback";
@@ -417,7 +417,7 @@ TEST_F(Building, CancelShowsTheIconsAgainAndRefunds)
     store.amounts[ResourceKind::Gold] = 2;
     AddFreeWorker();
     cBuilding* building = Load("state=4\nPerson_Repair_Time_Gold=2\n");
-    ASSERT_EQ(building->TryStartOperation(true), 0);
+    ASSERT_EQ(building->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_TRUE(Child(building, "brokenicon")->IsHidden());
     building->CancelOperation();
     EXPECT_FALSE(Child(building, "brokenicon")->IsHidden());

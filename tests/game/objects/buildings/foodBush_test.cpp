@@ -49,7 +49,7 @@ TEST_F(FoodBush, GatherRegrowGrowIn)
         ClearLevelAndWorker("Worker", 400, 390);
         cFoodBush* bush = LoadBush(c.lines, id++);
         EXPECT_EQ(bush->GetResourceKind(), ResourceKind::Food);
-        EXPECT_EQ(bush->GetOperationStatus(), 0);
+        EXPECT_EQ(bush->GetOperationStatus(), Map::OperationStatus::Ready);
         OrderAndArrive(bush, worker);
         EXPECT_EQ(bush->operation.walkAction, 2);
         EXPECT_EQ(bush->operation.workAction, 8);
@@ -58,7 +58,7 @@ TEST_F(FoodBush, GatherRegrowGrowIn)
         EXPECT_EQ(worker->GetCargo().kind, ResourceKind::Food);
         EXPECT_EQ(worker->GetCargo().amount, 5);
         EXPECT_EQ(bush->timer.period, 2000);
-        EXPECT_EQ(bush->GetOperationStatus(), 4);
+        EXPECT_EQ(bush->GetOperationStatus(), Map::OperationStatus::Busy);
         EXPECT_FALSE(bush->IsOperable());
 
         const size_t gathered = Posted({GameEvent::ObjectGathered}).size();
@@ -70,7 +70,7 @@ TEST_F(FoodBush, GatherRegrowGrowIn)
         EXPECT_EQ(event->amount, 5);
         EXPECT_EQ(event->objectId, bush->id);
         EXPECT_EQ(event->nameId, Map::mapNameId("Food1"));
-        EXPECT_EQ(bush->GetOperationStatus(), 4);
+        EXPECT_EQ(bush->GetOperationStatus(), Map::OperationStatus::Busy);
         EXPECT_TRUE(bush->IsOperable());
 
         mapPlayedSounds().clear();
@@ -103,10 +103,10 @@ TEST_F(FoodBush, OrdersOnlyWhenRipeAndPaid)
 
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     bush->stage = Stage::Regrowing;
-    EXPECT_EQ(bush->TryStartOperation(true), 1) << "not ripe";
+    EXPECT_EQ(bush->TryStartOperation(true), Map::StartAnswer::Refused) << "not ripe";
     EXPECT_EQ(bush->operation.state, Game::OperationState::Idle);
     bush->stage = Stage::Ripe;
-    EXPECT_EQ(bush->TryStartOperation(true), 0);
+    EXPECT_EQ(bush->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 0) << "paid at the order";
 
     const char* title = nullptr;

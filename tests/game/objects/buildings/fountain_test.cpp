@@ -94,7 +94,7 @@ TEST_F(FountainTest, RepairFadesInSevenStepsThenTheWaterRuns)
     gMap->Update(25);
     ASSERT_EQ(fountain->operation.state, Game::OperationState::Idle) << "the record is free again";
     store.amounts[ResourceKind::Gold] = 10;
-    EXPECT_EQ(fountain->TryStartOperation(true), 1);
+    EXPECT_EQ(fountain->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(store.amounts[ResourceKind::Gold], 10);
     EXPECT_EQ(fountain->operation.state, Game::OperationState::Idle);
 }
@@ -148,16 +148,17 @@ TEST_F(FountainTest, OrdersAndHoversItRefuses)
     ClearLevelAndWorker("Worker", 500, 400);
     Map::cFountain* fountain = LoadFountain(700);
     store.amounts[ResourceKind::Gold] = 3;
-    EXPECT_EQ(fountain->TryStartOperation(true), 1) << "cannot pay";
+    EXPECT_EQ(fountain->TryStartOperation(true), Map::StartAnswer::Refused) << "cannot pay";
     Game::cResources cost;
     EXPECT_FALSE(fountain->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Gold], 4);
     gResourceStore = nullptr;
-    EXPECT_EQ(fountain->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(fountain->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     EXPECT_FALSE(fountain->OnClick(true));
     gResourceStore = &store;
     EXPECT_EQ(fountain->operation.state, Game::OperationState::Idle);
-    EXPECT_EQ(fountain->TryStartOperation(false), 2) << "not the player's: the subject's answer";
+    EXPECT_EQ(fountain->TryStartOperation(false), Map::StartAnswer::Allowed)
+        << "not the player's: the subject's answer";
 
     EXPECT_TRUE(fountain->IsOperable());
     EXPECT_TRUE(fountain->OnMouseOver(gPoint{600, 400})) << "broken: hovered";

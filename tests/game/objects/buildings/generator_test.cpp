@@ -57,7 +57,7 @@ protected:
     // An ordered operation carried to its end (the building back in state 0).
     void Complete(cBuildingGenerator* generator)
     {
-        ASSERT_EQ(generator->TryStartOperation(true), 0);
+        ASSERT_EQ(generator->TryStartOperation(true), Map::StartAnswer::Started);
         ArriveAll(generator);
         StepUntil(generator, [&] { return generator->state == BS::Built; });
     }

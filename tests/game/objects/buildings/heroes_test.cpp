@@ -49,7 +49,7 @@ TEST_F(Heroes, HutStandingBuiltAtLoadMakesItsHero)
     EXPECT_EQ(heroes[0]->y, 400.0f);
     EXPECT_TRUE(heroes[0]->IsHidden());
     EXPECT_EQ(Events(72).size(), 0u) << "a hero is no new Worker";
-    EXPECT_EQ(hut->GetInfoKind(), 1);
+    EXPECT_EQ(hut->GetInfoKind(), Map::InfoKind::Dwelling);
 }
 
 TEST_F(Heroes, HutGetsItsHeroOnceItStandsBuilt)

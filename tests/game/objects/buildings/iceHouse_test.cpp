@@ -97,8 +97,8 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
 
     struct Row {
         const char* name;
-        std::function<int()> act; // the answer, or -1
-        int answer;
+        std::function<std::optional<Map::StartAnswer>()> act; // the answer, if it asks for one
+        std::optional<Map::StartAnswer> answer;
         int stage;
         std::vector<int> events;
         int slot;
@@ -108,7 +108,7 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
     };
     const Row rows[] = {
         {"a click while frozen asks the fire brother", [&] { return house->TryStartOperation(true); },
-         2, 0, {209}, 0, true, true, -1},
+         Map::StartAnswer::Allowed, 0, {209}, 0, true, true, -1},
         {"he calls his Worker, lets it take fire and hands it over: its thaw walked to",
          [&] {
              gMap->Update(25);
@@ -118,33 +118,33 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
              gMap->Update(25);                // his record holds the Worker
              gMap->Update(25);                // the hand-over
              queue.Update();
-             return -1;
+             return std::nullopt;
          },
-         -1, 0, {}, 0, true, true, -1},
+         std::nullopt, 0, {}, 0, true, true, -1},
         {"his person arrives: the thaw fades in steps of 350 / 7",
          [&] {
              worker->ResetAction();
-             return -1;
+             return std::nullopt;
          },
-         -1, 1, {}, 0, true, true, 50},
+         std::nullopt, 1, {}, 0, true, true, 50},
         {"the thaw ends", [&] {
              Play([&] { return house->stage != 1; });
-             return -1;
+             return std::nullopt;
          },
-         -1, 2, {210}, 1, false, true, -1},
+         std::nullopt, 2, {210}, 1, false, true, -1},
         {"a click while thawed sends workers", [&] {
              ClearWorkers();
-             const int answer = house->TryStartOperation(true);
+             const Map::StartAnswer answer = house->TryStartOperation(true);
              house->RequestWorkers();
              worker->ResetAction();
              return answer;
          },
-         0, 3, {}, 1, true, true, 100},
+         Map::StartAnswer::Started, 3, {}, 1, true, true, 100},
         {"the repair ends", [&] {
              Play([&] { return house->stage != 3; });
-             return -1;
+             return std::nullopt;
          },
-         -1, 4, {27}, 2, true, false, -1},
+         std::nullopt, 4, {27}, 2, true, false, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -160,7 +160,7 @@ TEST_F(IceHouseTest, ThawedByTheFireBrothersPersonThenRepairedByWorkers)
             EXPECT_EQ(house->step, 36);
         }
 
-        if (row.stage == 0 && row.answer == 2) {
+        if (row.stage == 0 && row.answer == Map::StartAnswer::Allowed) {
             EXPECT_EQ(house->operation.state, Game::OperationState::Idle)
                 << "nothing started by the house";
             ASSERT_EQ(brother->waitingTargets.Count(), 1);
@@ -230,7 +230,7 @@ TEST_F(IceHouseTest, AFrozenHouseTurnsOrdersAwayUnlessTheThawIsPaidAndTheFireBro
         Map::cFireBrother* brother = c.brotherState ? AddFireBrother(*c.brotherState) : nullptr;
         Map::cIceHouse* house = LoadHouse();
         store.amounts = Game::cResources{{0, 0, c.ore, 0}};
-        EXPECT_EQ(house->TryStartOperation(true), 2);
+        EXPECT_EQ(house->TryStartOperation(true), Map::StartAnswer::Allowed);
         EXPECT_FALSE(house->closed);
         EXPECT_FALSE(house->signShown);
         EXPECT_EQ(house->operation.state, Game::OperationState::Idle);
@@ -267,9 +267,11 @@ TEST_F(IceHouseTest, KeysHintsAndTheEmptyEffect)
     Game::cResources cost;
     EXPECT_FALSE(house->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Food], 5) << "thawed: the repair's cost";
-    EXPECT_EQ(house->TryStartOperation(true), 1) << "the repair not payable";
+    EXPECT_EQ(house->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "the repair not payable";
     house->stage = 1;
-    EXPECT_EQ(house->TryStartOperation(true), 2) << "thawing: nothing to order";
+    EXPECT_EQ(house->TryStartOperation(true), Map::StartAnswer::Allowed)
+        << "thawing: nothing to order";
 }
 
 // The fade steps run while the stage lasts: with more than seven of them (several workers, or a

@@ -63,7 +63,7 @@ TEST_F(LevelOneData, TheRoadCrackIsABrokenPatchThatBlocksTheGap)
     EXPECT_GT(crack->soundSet.Entry(0).name.Length(), 0) << "the road's sound set";
 
     store.amounts = Game::cResources{{0, 4, 0, 0}};
-    EXPECT_EQ(crack->TryStartOperation(true), 1) << "an unpaid order";
+    EXPECT_EQ(crack->TryStartOperation(true), Map::StartAnswer::Refused) << "an unpaid order";
     ClearLevelAndWorker("Worker", 400, 390);
     crack = dynamic_cast<Map::cBrokenPathPatch*>(Make("RoadCrack1"));
     store.amounts = Game::cResources{{0, 5, 0, 0}};

@@ -36,7 +36,7 @@ protected:
     // afterwards, its cargo noted in cargo.
     bool Dig(cBuildingMine* mine)
     {
-        if (mine->TryStartOperation(true) != 0)
+        if (mine->TryStartOperation(true) != Map::StartAnswer::Started)
             return false;
         ArriveAll(mine);
         cargo = worker->GetCargo();
@@ -143,7 +143,7 @@ TEST_F(Mine, AnUpgradeRunsAsABuildingsButTheLevelStaysZero)
     EXPECT_EQ(mine->upgradeLevel, 0) << "the stored level is not replayed";
     EXPECT_TRUE(Events(30).empty());
     const size_t mark = Mark();
-    ASSERT_EQ(mine->TryStartOperation(true), 0);
+    ASSERT_EQ(mine->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(mine->operation.kind, OperationKind::Upgrade);
     ArriveAll(mine);
     EXPECT_EQ(mine->state, BS::Upgrading);
@@ -161,7 +161,7 @@ TEST_F(Mine, ARepairIsNoDig)
     cBuildingMine* mine =
         LoadMine("resource=Ore\nresourceValue=4\nresourceMax=20\nstate=4\nPerson_Repair_Time=500\n");
     const size_t mark = Mark();
-    ASSERT_EQ(mine->TryStartOperation(true), 0);
+    ASSERT_EQ(mine->TryStartOperation(true), Map::StartAnswer::Started);
     ArriveAll(mine);
     StepUntil(mine, [&] { return mine->state == BS::Built; });
     for (int i = 0; i < 4; ++i)
@@ -191,7 +191,7 @@ TEST_F(Mine, CostsAndHintsShowTheDigAndTheStock)
     store.amounts = Game::cResources{{0, 1, 0, 0}};
     cBuildingMine* mine = LoadMine("resource=Ore\nresourceValue=4\nresourceMax=10\n"
                                    "Person_Get_Resource_Time_Food=2\nPerson_Repair_Time_Gold=3\n");
-    EXPECT_EQ(mine->GetInfoKind(), 2);
+    EXPECT_EQ(mine->GetInfoKind(), Map::InfoKind::Mine);
     const char* title = nullptr;
     const char* spend = "x";
     const char* stock = nullptr;
@@ -207,7 +207,7 @@ TEST_F(Mine, CostsAndHintsShowTheDigAndTheStock)
     EXPECT_EQ(gain[ResourceKind::Ore], 4);
     EXPECT_EQ(cost[ResourceKind::Food], 2);
     EXPECT_EQ(left[ResourceKind::Ore], 10);
-    EXPECT_NE(mine->TryStartOperation(true), 0);
+    EXPECT_NE(mine->TryStartOperation(true), Map::StartAnswer::Started);
 
     mine->SetState(BS::Broken, false);
     cost = {};

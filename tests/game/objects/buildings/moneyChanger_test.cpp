@@ -131,14 +131,14 @@ TEST_F(MoneyChangerTest, TheOrderNeedsAStoreAndTheCostOfKindOne)
     worker = AddWorker(10, 100, 340, true);
     Map::cMoneyChanger* changer = LoadChanger();
     store.amounts = Game::cResources{{0, 3, 0, 0}};
-    EXPECT_EQ(changer->TryStartOperation(true), 1);
+    EXPECT_EQ(changer->TryStartOperation(true), Map::StartAnswer::Refused);
     Game::cResources gain;
     Game::cResources cost;
     EXPECT_FALSE(changer->GetOperationCost(&gain, &cost, nullptr));
     EXPECT_EQ(gain[ResourceKind::Gold], 7);
     EXPECT_EQ(cost[ResourceKind::Food], 4);
     gResourceStore = nullptr;
-    EXPECT_EQ(changer->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(changer->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
     EXPECT_EQ(changer->operation.state, Game::OperationState::Idle);
     EXPECT_TRUE(changer->WantsWorkerFromHome());

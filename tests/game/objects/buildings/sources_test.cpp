@@ -82,7 +82,7 @@ TEST_F(Sources, AppleTreeGathersUntilNoneAreLeft)
         Step(tree, [] { return false; }, 1100);
         EXPECT_EQ(tree->stage, c.stageAfterRegrowth);
         EXPECT_EQ(mapSoundCount("BerryGrow"), c.operable ? 1 : 0);
-        EXPECT_EQ(tree->GetOperationStatus() == 4, !c.operable);
+        EXPECT_EQ(tree->GetOperationStatus() == Map::OperationStatus::Busy, !c.operable);
         EXPECT_EQ(tree->IsOperable(), c.operable);
         Game::cResources gain;
         Game::cResources stock;

@@ -167,7 +167,8 @@ TEST_F(Tavern, OnlyABuiltTavernTakesRequests)
 {
     cTavern* tavern = LoadTavern("state=4\n");
     cSuperBonus* creature = AddRequester(60, 0);
-    EXPECT_EQ(creature->TryStartOperation(true), 1) << "the creature does not order";
+    EXPECT_EQ(creature->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "the creature does not order";
     EXPECT_EQ(tavern->waiting.Count(), 0);
     EXPECT_FALSE(tavern->IsReady());
     tavern->state = BS::Built;

@@ -173,12 +173,13 @@ TEST_F(WellTest, TheRepairOrderNeedsTheMeansToPay)
     ClearLevelAndWorker();
     Map::cWell* well = LoadWell();
     store.amounts[ResourceKind::Ore] = 2;
-    EXPECT_EQ(well->TryStartOperation(true), 1);
+    EXPECT_EQ(well->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(well->operation.state, Game::OperationState::Idle);
     gResourceStore = nullptr;
-    EXPECT_EQ(well->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(well->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
-    EXPECT_EQ(well->TryStartOperation(false), 2) << "not the player's: the subject's answer";
+    EXPECT_EQ(well->TryStartOperation(false), Map::StartAnswer::Allowed)
+        << "not the player's: the subject's answer";
     Game::cResources cost;
     EXPECT_FALSE(well->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Ore], 3);

@@ -88,7 +88,7 @@ TEST_F(BigSpiderTest, AnOrderTheStoreCannotPayStartsNothing)
     AddWorker(12, 340, 400);
     store.amounts = Game::cResources{{3, 1, 0, 0}};
     cBigSpider* spider = Spider("Person_Repair_Time_Food=2\n");
-    EXPECT_EQ(spider->TryStartOperation(true), 1);
+    EXPECT_EQ(spider->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(spider->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 1);
 

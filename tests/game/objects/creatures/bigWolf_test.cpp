@@ -132,13 +132,13 @@ TEST_F(BigWolfTest, AnOrderTheStoreCannotPayIsRefused)
     Game::cResources missing;
     EXPECT_FALSE(wolf->GetOperationCost(nullptr, &missing, nullptr));
     EXPECT_EQ(missing[ResourceKind::Food], 1) << "2 wanted, 1 held";
-    EXPECT_EQ(wolf->TryStartOperation(true), 1);
+    EXPECT_EQ(wolf->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(wolf->hungerTimer.flags & Core::TIMER_PAUSED);
     EXPECT_EQ(mapSoundCount("Wolf45Click"), 0);
     EXPECT_FALSE(wolf->OnClick(true));
     EXPECT_EQ(Heard(113).size(), 1u) << "the click's unpaid refusal";
-    EXPECT_EQ(wolf->GetOperationStatus(), 3);
+    EXPECT_EQ(wolf->GetOperationStatus(), Map::OperationStatus::Impossible);
 
     const char* keys[3] = {"x", "x", "x"};
     wolf->GetHintKeys(&keys[0], &keys[1], &keys[2]);
@@ -272,18 +272,19 @@ public:
     bool IsOperationAllowed() override { return false; }
 };
 
-TEST_F(BigWolfTest, AnIdleStatusBecomes3WhenTheOperationIsNotAllowed)
+TEST_F(BigWolfTest, AReadyStatusBecomesImpossibleWhenTheOperationIsNotAllowed)
 {
-    EXPECT_EQ(Wolf()->GetOperationStatus(), 0) << "a free worker, reachable, payable";
+    EXPECT_EQ(Wolf()->GetOperationStatus(), Map::OperationStatus::Ready)
+        << "a free worker, reachable, payable";
     auto* refusing = new RefusingWolf();
     refusing->id = 31;
     refusing->x = 400;
     refusing->y = 300;
     refusing->supports[0] = gPoint{0, 30};
     gMap->AddObject(refusing);
-    EXPECT_EQ(refusing->GetOperationStatus(), 3);
+    EXPECT_EQ(refusing->GetOperationStatus(), Map::OperationStatus::Impossible);
     refusing->operation.state = Game::OperationState::Working;
-    EXPECT_EQ(refusing->GetOperationStatus(), 4) << "other answers stay";
+    EXPECT_EQ(refusing->GetOperationStatus(), Map::OperationStatus::Busy) << "other answers stay";
 }
 
 TEST_F(BigWolfTest, ItsKeysAndAFedStageReactionFirst)

@@ -70,7 +70,7 @@ TEST_F(CastingBonusTest, TheSquidSoundsOnEveryOrderAndIsTakenAsABonus)
     cSquidward* squid = Squid();
     EXPECT_FALSE(squid->OnClick(true)) << "no worker";
     EXPECT_EQ(mapSoundCount("squidward"), 0) << "refused before the order";
-    EXPECT_EQ(squid->TryStartOperation(true), 1) << "refused: no worker";
+    EXPECT_EQ(squid->TryStartOperation(true), Map::StartAnswer::Refused) << "refused: no worker";
     EXPECT_EQ(mapSoundCount("squidward"), 1) << "also on a refused order";
     Map::cPerson* taker = AddWorker(10, 500, 400);
     OrderAndArrive(squid, taker);

@@ -216,7 +216,7 @@ TEST_F(CastleChainsDrumsTest, TheCastleRefusesWhileRosesAreMissingAndCountsThemI
         EXPECT_EQ(castle->rosesDelivered, c.delivered);
         EXPECT_STREQ(castle->GetHint(), c.hint);
         const int refusals = castle->refusalCount;
-        EXPECT_EQ(castle->TryStartOperation(true), 1);
+        EXPECT_EQ(castle->TryStartOperation(true), Map::StartAnswer::Refused);
         EXPECT_FALSE(castle->OnClick(true));
         EXPECT_EQ(castle->refusalCount, refusals + 1) << "the refusal feedback";
         EXPECT_EQ(castle->operation.state, Game::OperationState::Idle);
@@ -240,7 +240,7 @@ TEST_F(CastleChainsDrumsTest, AnUnpaidCastleOrderIsRefused)
     EXPECT_EQ(missing[1], 2) << "the whole cost before a click";
     EXPECT_FALSE(castle->OnClick(true));
     EXPECT_EQ(castle->operation.state, Game::OperationState::Idle);
-    EXPECT_EQ(castle->TryStartOperation(true), 1);
+    EXPECT_EQ(castle->TryStartOperation(true), Map::StartAnswer::Refused);
 }
 
 // ---- Autumn chains ------------------------------------------------------------------------------

@@ -35,17 +35,17 @@ TEST_F(CreatureKitTest, OrderPolicyAnswersAsTheTableSays)
     const struct {
         const char* what;
         bool byPlayer;
-        bool busy;     // the record runs already: the base answer is 1
+        bool busy;     // the record runs already: the base answer is Refused
         bool store;    // a resource store exists
         int foodHeld;
-        int answer;
+        Map::StartAnswer answer;
         bool started;
     } cases[] = {
-        {"base answer 1", true, true, true, 10, 1, false},
-        {"a script's click", false, false, true, 10, 2, false},
-        {"no store", true, false, false, 10, 1, false},
-        {"store short", true, false, true, 2, 1, false},
-        {"payable", true, false, true, 3, 0, true},
+        {"base answer Refused", true, true, true, 10, Map::StartAnswer::Refused, false},
+        {"a script's click", false, false, true, 10, Map::StartAnswer::Allowed, false},
+        {"no store", true, false, false, 10, Map::StartAnswer::Refused, false},
+        {"store short", true, false, true, 2, Map::StartAnswer::Refused, false},
+        {"payable", true, false, true, 3, Map::StartAnswer::Started, true},
     };
     int id = 30;
     for (const auto& c : cases) {
@@ -55,8 +55,8 @@ TEST_F(CreatureKitTest, OrderPolicyAnswersAsTheTableSays)
             subject->operation.state = Game::OperationState::Arrived;
         store.amounts = Game::cResources{{0, c.foodHeld, 0, 0}};
         gResourceStore = c.store ? &store : nullptr;
-        const int answer = creatureTryStartOrder(*subject, c.byPlayer, OperationKind::Repair, 23,
-                                                 25, 2);
+        const Map::StartAnswer answer =
+            creatureTryStartOrder(*subject, c.byPlayer, OperationKind::Repair, 23, 25, 2);
         gResourceStore = &store;
         EXPECT_EQ(answer, c.answer);
         if (c.started) {

@@ -71,7 +71,7 @@ TEST_F(DomeLevel, TheBrotherLightsTheTorchAndThawsTheIceHouse)
     ASSERT_NE(house, nullptr);
     EXPECT_TRUE(torch->IsUnlit());
     ASSERT_TRUE(RunUntil([this] { return brother->CanAct(); }, 30000, "the brother able"));
-    EXPECT_EQ(torch->TryStartOperation(true), 2);
+    EXPECT_EQ(torch->TryStartOperation(true), Map::StartAnswer::Allowed);
     ASSERT_TRUE(RunUntil([torch] { return !torch->IsUnlit(); }, 30000, "the torch lit"));
     EXPECT_TRUE(Heard("Torch1", GameEvent::ObjectCompleted));
     EXPECT_TRUE(torch->registered) << "its light joins the night";

@@ -79,10 +79,13 @@ TEST_F(Dragon23Test, StagesRunFromTheFirstOrderToTheClosingSequence)
     Map::cDragon23* dragon = Dragon();
     EXPECT_EQ(dragon->currentAnim, 0);
     // Refused clicks answer 1 in the stages that take no order.
-    const auto refused = [&] { return dragon->TryStartOperation(true) == 1; };
+    const auto refused = [&] {
+        return dragon->TryStartOperation(true) == Map::StartAnswer::Refused;
+    };
 
     // 0 → 1: the first order (kind 2, triple 3 16 2).
-    ASSERT_EQ(dragon->TryStartOperation(false), 2) << "a script's click starts nothing";
+    ASSERT_EQ(dragon->TryStartOperation(false), Map::StartAnswer::Allowed)
+        << "a script's click starts nothing";
     OrderAndArrive(dragon, worker);
     EXPECT_EQ(dragon->operation.kind, OperationKind::Repair);
     EXPECT_EQ(dragon->operation.walkAction, 3);
@@ -174,7 +177,7 @@ TEST_F(Dragon23Test, TheCostFollowsTheStage)
     }
     dragon->stage = 0;
     store.amounts = Game::cResources{{0, 1, 0, 0}};
-    EXPECT_EQ(dragon->TryStartOperation(true), 1) << "unpayable";
+    EXPECT_EQ(dragon->TryStartOperation(true), Map::StartAnswer::Refused) << "unpayable";
     EXPECT_EQ(dragon->operation.state, Game::OperationState::Idle);
 }
 

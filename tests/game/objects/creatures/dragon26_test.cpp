@@ -48,12 +48,12 @@ TEST_F(Dragon26Test, StagesFromTheFirstRunToTheClosingEvent)
     EXPECT_EQ(dragon->stage, 0);
     EXPECT_EQ(dragon->currentAnim, 0);
     EXPECT_TRUE(dragon->closed) << "children hidden at link";
-    EXPECT_EQ(dragon->TryStartOperation(true), 1);
+    EXPECT_EQ(dragon->TryStartOperation(true), Map::StartAnswer::Refused);
 
     // The first run of slot 0 ends: the overlay fades in; 1000 ms later stage 2 reopens.
     int ms = Play([&] { return dragon->stage == 1; }, 3000);
     EXPECT_EQ(ms, 1200);
-    EXPECT_EQ(dragon->TryStartOperation(true), 1);
+    EXPECT_EQ(dragon->TryStartOperation(true), Map::StartAnswer::Refused);
     ms = Play([&] { return dragon->stage == 2; }, 3000);
     EXPECT_EQ(ms, 1000);
     EXPECT_FALSE(dragon->closed);
@@ -74,7 +74,7 @@ TEST_F(Dragon26Test, StagesFromTheFirstRunToTheClosingEvent)
     Play([&] { return dragon->stage == 3; }, 3000);
     ClearWorkers();
     EXPECT_TRUE(dragon->closed);
-    EXPECT_EQ(dragon->TryStartOperation(true), 1);
+    EXPECT_EQ(dragon->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_FALSE(dragon->GetOperationCost(nullptr, &cost, nullptr));
     Play([&] { return dragon->stage == 4; }, 3000);
     EXPECT_EQ(dragon->currentAnim, 4);

@@ -135,7 +135,7 @@ TEST_F(DragonAndDomeTest, TheDragonIdlesAndHintsByItsState)
     for (int32_t state : {Map::DRAGON_UNDER_DOME, Map::DRAGON_FREE}) {
         SCOPED_TRACE(state);
         dragon->state = state;
-        EXPECT_EQ(dragon->TryStartOperation(true), 2);
+        EXPECT_EQ(dragon->TryStartOperation(true), Map::StartAnswer::Allowed);
         EXPECT_FALSE(dragon->OnClick(true));
         EXPECT_EQ(dragon->refusalCount, 0);
         EXPECT_EQ(dragon->operation.state, Game::OperationState::Idle);
@@ -194,7 +194,7 @@ TEST_F(DragonAndDomeTest, EventTwoThirteenStartsTheFightUntilTheDragonIsDefeated
     EXPECT_FALSE(dragon->anims[Map::DRAGON_SLOT_FIGHT].flags & Core::ANIM_LOOP);
 
     store.amounts = Game::cResources{};
-    EXPECT_EQ(dragon->TryStartOperation(true), 1) << "unpaid";
+    EXPECT_EQ(dragon->TryStartOperation(true), Map::StartAnswer::Refused) << "unpaid";
     store.amounts = Game::cResources{{0, 1, 0, 0}};
     ASSERT_TRUE(dragon->OnClick(true));
     EXPECT_EQ(dragon->operation.kind, OperationKind::Repair);

@@ -104,11 +104,11 @@ TEST_F(DragonEggTest, HintAndCost)
         const char* keys;
         int foodHeld;
         bool spendKey;
-        int answer;
+        Map::StartAnswer answer;
     } cases[] = {
-        {"Person_Get_Resource_Time_Food=2\n", 10, true, 0},
-        {"Person_Get_Resource_Time_Food=2\n", 1, true, 1},
-        {"", 0, false, 0},
+        {"Person_Get_Resource_Time_Food=2\n", 10, true, Map::StartAnswer::Started},
+        {"Person_Get_Resource_Time_Food=2\n", 1, true, Map::StartAnswer::Refused},
+        {"", 0, false, Map::StartAnswer::Started},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -126,8 +126,9 @@ TEST_F(DragonEggTest, HintAndCost)
         }
         EXPECT_EQ(get, nullptr);
         EXPECT_EQ(egg->TryStartOperation(true), c.answer);
-        EXPECT_EQ(egg->operation.state,
-                  c.answer == 0 ? Game::OperationState::Started : Game::OperationState::Idle);
+        EXPECT_EQ(egg->operation.state, c.answer == Map::StartAnswer::Started
+                                            ? Game::OperationState::Started
+                                            : Game::OperationState::Idle);
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(ErrandsTest, AnErrandThatCannotBePaidChangesNothing)
             character = Character<cMushroomKing>("Scene1", type, costs);
         else
             character = Character<cMonk>("Scene1", type, costs);
-        EXPECT_EQ(character->TryStartOperation(true), 1);
+        EXPECT_EQ(character->TryStartOperation(true), Map::StartAnswer::Refused);
         EXPECT_EQ(character->operation.state, Game::OperationState::Idle);
         EXPECT_FALSE(character->signShown) << "no yes sign over nothing";
         EXPECT_TRUE(character->HasFlag(Map::OBJECT_CLICKABLE));
@@ -183,7 +183,7 @@ TEST_F(ErrandsTest, TheSecondGirlsFirstErrandCallsRagnar)
     EXPECT_EQ(cost[ResourceKind::Food], 4) << "the second errand is kind 2";
 
     ClearWorkers();
-    EXPECT_EQ(girl->TryStartOperation(true), 1) << "no Ragnar yet";
+    EXPECT_EQ(girl->TryStartOperation(true), Map::StartAnswer::Refused) << "no Ragnar yet";
     EXPECT_EQ(girl->operation.state, Game::OperationState::Idle);
 
     Map::cPerson* ragnar = AddWorker(11, 600, 460, false, "Ragnar");
@@ -272,7 +272,7 @@ TEST_F(ErrandsTest, TheDeerIsOrderedOnlyWhileSick)
     cSickAnimal* deer = Character<cSickAnimal>(
         "Deer1", "sickanimal", "Person_Repair_Time_Food=30\nboundX=10\nboundY=-20\nflipX=1\n");
     EXPECT_TRUE(deer->isFlipX);
-    EXPECT_EQ(deer->TryStartOperation(true), 1) << "cannot be paid";
+    EXPECT_EQ(deer->TryStartOperation(true), Map::StartAnswer::Refused) << "cannot be paid";
     EXPECT_EQ(mapSoundCount("SickDeer"), 0);
     const char *title = "x", *spend = "x", *get = "x";
     deer->GetHintKeys(&title, &spend, &get);
@@ -304,7 +304,7 @@ TEST_F(ErrandsTest, TheDeerIsOrderedOnlyWhileSick)
     ClearWorkers();
     deer->closed = false;
     deer->operation.state = Game::OperationState::Idle;
-    EXPECT_EQ(deer->TryStartOperation(true), 2) << "healed: nothing starts";
+    EXPECT_EQ(deer->TryStartOperation(true), Map::StartAnswer::Allowed) << "healed: nothing starts";
     EXPECT_EQ(deer->operation.state, Game::OperationState::Idle);
 }
 

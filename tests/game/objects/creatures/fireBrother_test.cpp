@@ -131,7 +131,7 @@ TEST_F(FireBrotherTest, HeGesturesAfterALoggedWaitAndRefusesEveryClick)
     EXPECT_FALSE(brother->OnClick(false));
     EXPECT_EQ(brother->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(brother->CanCancelByClick());
-    EXPECT_EQ(brother->TryStartOperation(true), 2);
+    EXPECT_EQ(brother->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_FALSE(brother->IsOperable());
     EXPECT_TRUE(brother->GetOperationCost(nullptr, nullptr, nullptr));
     char script[64];
@@ -262,7 +262,7 @@ TEST_F(FireBrotherTest, ADialogBrotherIsOrderedByTheClickAndThenServes)
 
     store.amounts = Game::cResources{};
     EXPECT_FALSE(brother->OnClick(true)) << "unpaid";
-    EXPECT_EQ(brother->TryStartOperation(true), 1);
+    EXPECT_EQ(brother->TryStartOperation(true), Map::StartAnswer::Refused);
     store.amounts = Game::cResources{{0, 1, 0, 0}};
     ASSERT_TRUE(brother->OnClick(true));
     EXPECT_EQ(brother->operation.kind, OperationKind::Repair);

@@ -191,7 +191,7 @@ TEST_F(GiantsTest, TheFoodsOrderAndItsCostFollowKindTwo)
     EXPECT_EQ(cost[ResourceKind::Food], 4);
     store.amounts = Game::cResources{{3, 3, 0, 0}};
     EXPECT_FALSE(food->GetOperationCost(nullptr, &cost, nullptr));
-    EXPECT_EQ(food->TryStartOperation(true), 1);
+    EXPECT_EQ(food->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(food->operation.state, Game::OperationState::Idle);
 
     store.amounts = Game::cResources{{3, 5, 0, 0}};

@@ -215,7 +215,7 @@ TEST_F(HeldHeartTest, ACagedTryThatCannotBePaidIsRefused)
     Map::cCageHeart* cage = Cage();
     cage->operationTable.costs[OperationKind::Repair] = Game::cResources{{0, 5, 0, 0}};
     store.amounts = Game::cResources{{0, 2, 0, 0}};
-    EXPECT_EQ(cage->TryStartOperation(true), 1);
+    EXPECT_EQ(cage->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(cage->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 2);
 }
@@ -240,7 +240,7 @@ TEST_F(HeldHeartTest, WithoutTheKeyAChestTryPosts94AndOpensNothing)
     ClearWorkers();
     chest->operationTable.costs[OperationKind::Repair] = Game::cResources{{0, 5, 0, 0}};
     store.amounts = Game::cResources{{0, 2, 0, 0}};
-    EXPECT_EQ(chest->TryStartOperation(true), 1);
+    EXPECT_EQ(chest->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(chest->operation.state, Game::OperationState::Idle);
 }
 

@@ -93,7 +93,8 @@ TEST_F(KeyDoorTest, ThePickUpKeepsItsWorkerThenReportsAndFreesItsCells)
                                      41);
     gMap->Sort(); // the level's obstacles marked
     EXPECT_STREQ(part->soundKey.c_str(), "eagle");
-    EXPECT_EQ(part->TryStartOperation(false), 2) << "only the player's click starts it";
+    EXPECT_EQ(part->TryStartOperation(false), Map::StartAnswer::Allowed)
+        << "only the player's click starts it";
     OrderAndArrive(part, worker);
     EXPECT_EQ(part->operation.walkAction, 2);
     EXPECT_EQ(part->operation.workAction, 8);
@@ -228,17 +229,19 @@ TEST_F(KeyDoorTest, ThreePartsLightTheDoorAndOpenItOnce)
 TEST_F(KeyDoorTest, TheDoorsClickCheckStartsNothing)
 {
     Map::cKeyDoor* door = Door();
-    EXPECT_EQ(door->TryStartOperation(true), 2) << "idle";
+    EXPECT_EQ(door->TryStartOperation(true), Map::StartAnswer::Allowed) << "idle";
     EXPECT_EQ(door->operation.state, Game::OperationState::Idle);
     door->operation.state = Game::OperationState::Working;
-    EXPECT_EQ(door->TryStartOperation(true), 1) << "busy";
+    EXPECT_EQ(door->TryStartOperation(true), Map::StartAnswer::Refused) << "busy";
     door->operation.state = Game::OperationState::Idle;
     worker->state = Map::PersonState::Working;
-    EXPECT_EQ(door->TryStartOperation(true), 2) << "its only Worker busy elsewhere still counts";
+    EXPECT_EQ(door->TryStartOperation(true), Map::StartAnswer::Allowed)
+        << "its only Worker busy elsewhere still counts";
     worker->state = Map::PersonState::Free;
     worker->Remove();
     controller.roster.Clear();
-    EXPECT_EQ(door->TryStartOperation(true), 1) << "no Worker on the level in the Normal mode";
+    EXPECT_EQ(door->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "no Worker on the level in the Normal mode";
     EXPECT_EQ(door->operation.state, Game::OperationState::Idle);
     const char* title = "x";
     const char* spend = nullptr;

@@ -82,7 +82,7 @@ TEST_F(LazyWorkerTest, TheOrderKeepsAndSendsOnItsWorkersAndHidesTheChildren)
     Game::cResources missing;
     EXPECT_FALSE(lazy->GetOperationCost(nullptr, &missing, nullptr));
     EXPECT_EQ(missing[ResourceKind::Food], 5) << "the whole cost while not clicked";
-    EXPECT_EQ(lazy->TryStartOperation(true), 1) << "short of Food";
+    EXPECT_EQ(lazy->TryStartOperation(true), Map::StartAnswer::Refused) << "short of Food";
     store.amounts = Game::cResources{{0, 10, 0, 0}};
 
     OrderAndArrive(lazy, worker);

@@ -46,7 +46,7 @@ TEST_F(MainBuilder21Test, BeforeTheGiantIsGoneAClickPointsAtItAndCostsNothing)
 {
     cMainBuilder21* builder = Builder();
     EXPECT_TRUE(builder->WantsWorkerFromHome()) << "only workers out on the map";
-    EXPECT_EQ(builder->TryStartOperation(true), 1);
+    EXPECT_EQ(builder->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_TRUE(giant->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_EQ(builder->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 10);
@@ -59,7 +59,8 @@ TEST_F(MainBuilder21Test, BeforeTheGiantIsGoneAClickPointsAtItAndCostsNothing)
     EXPECT_EQ(keys[1], nullptr);
 
     giant->SetHighlight(false);
-    EXPECT_EQ(Builder("", 41)->TryStartOperation(true), 1) << "no target: only refused";
+    EXPECT_EQ(Builder("", 41)->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "no target: only refused";
     EXPECT_FALSE(giant->HasFlag(Map::OBJECT_HIGHLIGHTED));
 
     GiantGone("Giant99");

@@ -176,7 +176,8 @@ TEST_F(RedhoodMermanTest, TheMermanIsFreedByAPaidOrderWithItsDialog)
     EXPECT_TRUE(merman->IsOperable());
     EXPECT_EQ(merman->GetHint(), nullptr);
     store.amounts = Game::cResources{{0, 2, 0, 0}};
-    EXPECT_EQ(merman->TryStartOperation(true), 1) << "short of the kind-2 cost";
+    EXPECT_EQ(merman->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "short of the kind-2 cost";
     store.amounts = Game::cResources{{0, 10, 0, 0}};
     OrderAndArrive(merman, worker);
     EXPECT_EQ(merman->operation.kind, OperationKind::Repair);
@@ -195,7 +196,7 @@ TEST_F(RedhoodMermanTest, TheMermanIsFreedByAPaidOrderWithItsDialog)
     EXPECT_EQ(merman->state, Map::MERMAN_FREE);
     EXPECT_STREQ(merman->GetHint(), "#MERMAN_HINT");
     EXPECT_FALSE(merman->IsOperable());
-    EXPECT_EQ(merman->TryStartOperation(true), 2);
+    EXPECT_EQ(merman->TryStartOperation(true), Map::StartAnswer::Allowed);
 }
 
 // ---- Rollo of level 25 --------------------------------------------------------------------------
@@ -283,7 +284,7 @@ TEST_F(RedhoodMermanTest, OnLevel29TheMermanIsFreeAndRolloWaitsForHisPath)
     store.amounts = Game::cResources{{0, 10, 0, 0}};
     EXPECT_TRUE(rollo->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_STREQ(rollo->GetHint(), "#ROLLO_MERMAN_PATH_HINT");
-    EXPECT_EQ(rollo->TryStartOperation(true), 1);
+    EXPECT_EQ(rollo->TryStartOperation(true), Map::StartAnswer::Refused);
     Game::cResources missing;
     EXPECT_TRUE(rollo->GetOperationCost(nullptr, &missing, nullptr));
     gamePostEvent(GameEvent::ObjectReachableAgain, [](Game::cEvent& e) {

@@ -190,12 +190,12 @@ TEST_F(ScenesTest, TheHornOpensOnlyToARepairedShip)
     EXPECT_TRUE(horn->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_STREQ(horn->GetHint(), "#RAGNAR_REPAIR_THE_SHIP");
     EXPECT_FALSE(horn->IsOperable());
-    EXPECT_EQ(horn->TryStartOperation(true), 1);
+    EXPECT_EQ(horn->TryStartOperation(true), Map::StartAnswer::Refused);
     Game::cResources missing;
     EXPECT_TRUE(horn->GetOperationCost(nullptr, &missing, nullptr)) << "nothing to pay yet";
     Repaired("multistep");
     EXPECT_FALSE(horn->shipRepaired) << "another sub-type does not unlock it";
-    EXPECT_EQ(horn->TryStartOperation(true), 1);
+    EXPECT_EQ(horn->TryStartOperation(true), Map::StartAnswer::Refused);
     Repaired("ship");
     EXPECT_TRUE(horn->shipRepaired);
     EXPECT_TRUE(horn->IsOperable());
@@ -208,7 +208,8 @@ TEST_F(ScenesTest, TheHornOpensOnlyToARepairedShip)
     EXPECT_STREQ(spend, "#OBJECT_HINT_SPEND");
     EXPECT_EQ(get, nullptr);
     store.amounts = Game::cResources{{0, 3, 0, 0}};
-    EXPECT_EQ(horn->TryStartOperation(true), 1) << "short of the kind-2 cost";
+    EXPECT_EQ(horn->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "short of the kind-2 cost";
 }
 
 TEST_F(ScenesTest, TheHornIsBlownInItsSlotsForTheirLengthsWhateverTheLevelsTime)
@@ -303,7 +304,7 @@ TEST_F(ScenesTest, Rollo4sUnreachableOrderShowsDialog252ThenWantsKind2)
     auto* rollo = Load<Map::cRollo4>("Rollo4", "rollo4", "rollo4", RolloLines(500, 400), 41);
     store.amounts = Game::cResources{{0, 10, 0, 0}};
     EXPECT_FALSE(rollo->WantsWorkerFromHome());
-    ASSERT_EQ(rollo->TryStartOperation(true), 0);
+    ASSERT_EQ(rollo->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(rollo->operation.walkAction, 2);
     EXPECT_EQ(rollo->operation.workAction, 1);
     EXPECT_EQ(rollo->operation.releaseMode, 2);
@@ -338,7 +339,8 @@ TEST_F(ScenesTest, Rollo28IsSentByThePlayerToTheMermanAfterTheGiants)
     gamePostEvent(GameEvent::Giant28Step);
     EXPECT_TRUE(rollo->HasFlag(Map::OBJECT_CLICKABLE));
     store.amounts = Game::cResources{{0, 2, 0, 0}};
-    EXPECT_EQ(rollo->TryStartOperation(true), 1) << "short of the kind-2 cost";
+    EXPECT_EQ(rollo->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "short of the kind-2 cost";
     store.amounts = Game::cResources{{0, 10, 0, 0}};
     OrderAndArrive(rollo, worker);
     EXPECT_EQ(rollo->operation.walkAction, 3);

@@ -151,7 +151,8 @@ TEST_F(SeaQuestTest, TheSeaMermaidIsFreedAndThenCallsTheQuestDialog)
     EXPECT_EQ(Play([&] { return mermaid->currentAnim == 2; }), 775) << "slot 1 from the freeing step";
     ASSERT_EQ(Count(20), 1u);
     EXPECT_EQ(Heard(20)[0].param0, 8);
-    EXPECT_EQ(mermaid->TryStartOperation(true), 1) << "the subject's answer: closed";
+    EXPECT_EQ(mermaid->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "the subject's answer: closed";
 }
 
 TEST_F(SeaQuestTest, TheWhaleIsFreedByItsThirdNetOnceHealedAndFadesAway)
@@ -162,7 +163,7 @@ TEST_F(SeaQuestTest, TheWhaleIsFreedByItsThirdNetOnceHealedAndFadesAway)
     cWhaleGrid* nets[3] = {Net(1), Net(2), Net(3)};
     EXPECT_FALSE(whale->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_FALSE(whale->IsOperable());
-    EXPECT_EQ(whale->TryStartOperation(true), 2) << "stranded";
+    EXPECT_EQ(whale->TryStartOperation(true), Map::StartAnswer::Allowed) << "stranded";
     EXPECT_EQ(whale->currentAnim, 1);
     EXPECT_EQ(nets[0]->currentAnim, 1);
 
@@ -209,7 +210,7 @@ TEST_F(SeaQuestTest, TheWhaleIsFreedByItsThirdNetOnceHealedAndFadesAway)
     gamePostEvent(244, [](Game::cEvent&) {});
     EXPECT_EQ(whale->stage, Map::WHALE_HEALED) << "later nets only count";
     EXPECT_EQ(Count(246), 1u);
-    EXPECT_EQ(whale->TryStartOperation(true), 2);
+    EXPECT_EQ(whale->TryStartOperation(true), Map::StartAnswer::Allowed);
 
     EXPECT_EQ(Play([&] { return whale->fading; }), 500);
     EXPECT_EQ(mapSoundCount("WhaleAway"), 1);
@@ -228,7 +229,7 @@ TEST_F(SeaQuestTest, OrdersCostTheRepairAndShowOnlyTheSpendKey)
     Game::cResources cost;
     EXPECT_FALSE(jail->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Food], 2);
-    EXPECT_EQ(jail->TryStartOperation(true), 1) << "cannot pay";
+    EXPECT_EQ(jail->TryStartOperation(true), Map::StartAnswer::Refused) << "cannot pay";
     EXPECT_EQ(jail->operation.state, Game::OperationState::Idle);
     const char* keys[3] = {"x", "x", "x"};
     jail->GetHintKeys(&keys[0], &keys[1], &keys[2]);
@@ -237,7 +238,7 @@ TEST_F(SeaQuestTest, OrdersCostTheRepairAndShowOnlyTheSpendKey)
     EXPECT_EQ(keys[2], nullptr);
     EXPECT_EQ(jail->GetHint(), nullptr);
     EXPECT_TRUE(jail->IsOperable());
-    EXPECT_EQ(jail->TryStartOperation(false), 2) << "not the player's";
+    EXPECT_EQ(jail->TryStartOperation(false), Map::StartAnswer::Allowed) << "not the player's";
 
     char script[64] = "";
     jail->GetChildScriptIni(script, sizeof(script));

@@ -15,18 +15,18 @@ TEST_F(SuperBonusTest, WithoutAStandingTavernTheOrderIsRefusedAndTheTavernShown)
     AddWorker(50, 100, 340, true, "Warrior");
     cTavern* tavern = LoadTavern("state=4\n");
     cSuperBonus* beast = Beast("Warrior");
-    EXPECT_EQ(beast->GetOperationStatus(), 3);
+    EXPECT_EQ(beast->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_STREQ(beast->GetHint(), "#REPAIR_THE_TAVERN");
     EXPECT_FALSE(beast->OnClick(true));
     EXPECT_EQ(beast->refusalCount, 1) << "the refusal feedback";
     EXPECT_TRUE(tavern->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_EQ(tavern->waiting.Count(), 0);
     EXPECT_FALSE(beast->ordered);
-    EXPECT_EQ(beast->TryStartOperation(true), 1);
+    EXPECT_EQ(beast->TryStartOperation(true), Map::StartAnswer::Refused);
 
     gMap->DeleteWithChildren(tavern->id);
     gMap->PurgeRemoved();
-    EXPECT_EQ(beast->GetOperationStatus(), 3) << "no tavern";
+    EXPECT_EQ(beast->GetOperationStatus(), Map::OperationStatus::Impossible) << "no tavern";
     EXPECT_EQ(beast->GetHint(), nullptr);
 }
 
@@ -37,7 +37,7 @@ TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
     cTavern* tavern = LoadTavern();
     cSuperBonus* beast = Beast("Warrior");
     EXPECT_EQ(beast->GetHint(), nullptr);
-    EXPECT_EQ(beast->TryStartOperation(true), 2);
+    EXPECT_EQ(beast->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_TRUE(beast->ordered);
     EXPECT_TRUE(beast->closed);
     EXPECT_TRUE(beast->signShown) << "the yes sign";
@@ -94,7 +94,8 @@ TEST_F(SuperBonusTest, TheOrderTestsTheCostItShows)
     EXPECT_TRUE(beast->GetOperationCost(&gain, &cost, nullptr));
     EXPECT_EQ(gain[ResourceKind::Gold], 5);
     EXPECT_EQ(cost[ResourceKind::Food], 2);
-    EXPECT_EQ(beast->TryStartOperation(true), 2) << "ordered: the shown cost can be paid";
+    EXPECT_EQ(beast->TryStartOperation(true), Map::StartAnswer::Allowed)
+        << "ordered: the shown cost can be paid";
     EXPECT_TRUE(beast->ordered);
 }
 

@@ -113,7 +113,7 @@ TEST_F(TavernCreatures, TheOctopusAsksTheTavernOncePerSupportPoint)
     cTavern* tavern = LoadTavern();
     cOctopus* octopus = Octopus();
     EXPECT_EQ(octopus->requiredWorkers, 2);
-    EXPECT_EQ(octopus->TryStartOperation(true), 2);
+    EXPECT_EQ(octopus->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_EQ(tavern->waiting.Count(), 2);
     EXPECT_TRUE(octopus->closed);
     EXPECT_TRUE(octopus->signShown);

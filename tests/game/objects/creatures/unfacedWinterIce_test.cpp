@@ -167,7 +167,7 @@ TEST_F(WinterIceTest, OrdersOnlyInStagesZeroTwoAndFour)
         ice->stage = stage;
         EXPECT_EQ(ice->IsOperable(), operable[stage]) << "stage " << stage;
         if (!operable[stage]) {
-            EXPECT_EQ(ice->TryStartOperation(true), 2) << "stage " << stage;
+            EXPECT_EQ(ice->TryStartOperation(true), Map::StartAnswer::Allowed) << "stage " << stage;
             EXPECT_EQ(ice->operation.state, Game::OperationState::Idle);
         }
     }
@@ -179,7 +179,7 @@ TEST_F(WinterIceTest, OrdersOnlyInStagesZeroTwoAndFour)
     ice->GetOperationCost(nullptr, &cost, nullptr);
     EXPECT_EQ(cost[ResourceKind::Food], 2) << "the repair's kind";
     store.amounts = Game::cResources{{0, 1, 0, 0}};
-    EXPECT_EQ(ice->TryStartOperation(true), 2) << "he cannot pay";
+    EXPECT_EQ(ice->TryStartOperation(true), Map::StartAnswer::Allowed) << "he cannot pay";
     EXPECT_EQ(ice->operation.state, Game::OperationState::Idle);
 }
 
@@ -259,7 +259,7 @@ TEST_F(WinterIceTest, NoSecondHeartOrderWhileTheFirstBringsHerBack)
     EXPECT_FALSE(ice->IsOperable());
     ClearWorkers();
     worker->atHome = true;
-    EXPECT_EQ(ice->TryStartOperation(true), 2);
+    EXPECT_EQ(ice->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_EQ(ice->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(Posted({GameEvent::WinterIceUncharmed}).size(), 1u) << "one heart ordered";
     Play([&] { return ice->stage == 5; });

@@ -138,7 +138,7 @@ TEST_F(WhiteWolfTest, AnUnpaidClickIsRefused)
     EXPECT_FALSE(wolf->OnClick(true));
     EXPECT_EQ(wolf->refusalCount, 1);
     EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
-    EXPECT_EQ(wolf->TryStartOperation(true), 1);
+    EXPECT_EQ(wolf->TryStartOperation(true), Map::StartAnswer::Refused);
     const char* title = "x";
     const char* spend = nullptr;
     const char* get = "x";

@@ -86,7 +86,7 @@ TEST_F(Witch12Test, TheTotemExplodesAndTheWitchAppearsInStages)
 
     ClearWorkers();
     witch->closed = false;
-    EXPECT_EQ(witch->TryStartOperation(true), 2) << "never ordered again";
+    EXPECT_EQ(witch->TryStartOperation(true), Map::StartAnswer::Allowed) << "never ordered again";
     EXPECT_EQ(witch->operation.state, Game::OperationState::Idle);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Witch12Test, TheBlastIsRefusedWhenItCannotBePaid)
 {
     cWitch12* witch = Witch();
     store.amounts = Game::cResources{{0, 3, 0, 0}};
-    EXPECT_EQ(witch->TryStartOperation(true), 1);
+    EXPECT_EQ(witch->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(witch->operation.state, Game::OperationState::Idle);
 }
 

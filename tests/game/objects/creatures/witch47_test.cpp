@@ -222,7 +222,7 @@ TEST_F(Witch47Test, TheOrderIsRefusedWhenTheCostCannotBePaid)
     AddWorker(11, 550, 300, false, "Exorcist");
     store.amounts = Game::cResources{{0, 4, 0, 0}};
     EXPECT_FALSE(witch->GetOperationCost(nullptr, nullptr, nullptr));
-    EXPECT_EQ(witch->TryStartOperation(true), 1);
+    EXPECT_EQ(witch->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(witch->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(witch->exorcistOp.state, Game::OperationState::Idle);
     const char* spend = nullptr;

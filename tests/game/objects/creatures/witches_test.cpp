@@ -71,7 +71,7 @@ TEST_F(IceWitchTest, ClicksOutsideStagesOneAndThreeAreRefused)
     cIceWitch* witch = Witch();
     for (int stage : {0, 2, 4}) {
         witch->stage = stage;
-        EXPECT_EQ(witch->TryStartOperation(true), 1) << "stage " << stage;
+        EXPECT_EQ(witch->TryStartOperation(true), Map::StartAnswer::Refused) << "stage " << stage;
         EXPECT_EQ(witch->operation.state, Game::OperationState::Idle);
         EXPECT_FALSE(witch->GetOperationCost(nullptr, nullptr, nullptr));
     }
@@ -108,7 +108,7 @@ TEST_F(IceWitchTest, TheDragonThenTheExorcistDefeatHer)
     EXPECT_EQ(Last(27)->nameId, witch->nameId);
     EXPECT_EQ(witch->currentAnim, Map::ICEWITCH_SLOT_HIT);
     EXPECT_TRUE(witch->closed);
-    EXPECT_EQ(witch->TryStartOperation(true), 1);
+    EXPECT_EQ(witch->TryStartOperation(true), Map::StartAnswer::Refused);
 
     const int hitMs = Play([&] { return witch->stage == 3; });
     EXPECT_EQ(witch->stage, 3);
@@ -210,10 +210,11 @@ TEST_F(HorseWitchTest, ACastNamingHerLightsHerSwordAndAnotherNameDoesNothing)
 TEST_F(HorseWitchTest, EveryClickReachingHerCheckPlaysHerSound)
 {
     cHorseWitch* witch = Witch();
-    EXPECT_EQ(witch->TryStartOperation(true), 1) << "no exorcist on the level";
+    EXPECT_EQ(witch->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "no exorcist on the level";
     EXPECT_EQ(mapSoundCount("horsewitch"), 1);
     AddWorker(10, 500, 300, false, "Exorcist");
-    EXPECT_EQ(witch->TryStartOperation(true), 0);
+    EXPECT_EQ(witch->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(mapSoundCount("horsewitch"), 2);
 }
 

@@ -156,9 +156,9 @@ TEST_F(AppearTest, TakenItFadesAndIsDeletedWithoutEvent25)
     Play([&] { return obstacle->IsOperable(); });
     Map::cPerson* worker = AddWorker(10, 400, 400);
     store.amounts = Game::cResources{{0, 2, 0, 0}};
-    EXPECT_EQ(obstacle->TryStartOperation(true), 1) << "cannot pay";
+    EXPECT_EQ(obstacle->TryStartOperation(true), Map::StartAnswer::Refused) << "cannot pay";
     gResourceStore = nullptr;
-    EXPECT_EQ(obstacle->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(obstacle->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
     store.amounts = Game::cResources{{0, 3, 0, 0}};
     OrderAndArrive(obstacle, worker);

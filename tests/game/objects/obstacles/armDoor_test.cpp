@@ -293,7 +293,8 @@ TEST_F(ArmDoorTest, APullOpensTheDoorAtTheWorkersArrival)
     EXPECT_EQ(arm->armState, Map::ARM_PULLED);
     EXPECT_EQ(arm->currentAnim, 3);
     Play([&] { return arm->operation.state == Game::OperationState::Idle; });
-    EXPECT_EQ(arm->TryStartOperation(true), 2) << "pulled: nothing to start";
+    EXPECT_EQ(arm->TryStartOperation(true), Map::StartAnswer::Allowed)
+        << "pulled: nothing to start";
     EXPECT_EQ(arm->currentAnim, 1);
     EXPECT_EQ(Last(27), nullptr) << "a pull is no repair";
     EXPECT_EQ(mapSoundCount("ArmRepair"), 0);
@@ -383,10 +384,10 @@ TEST_F(ArmDoorTest, AClickOnTheDoorPointsAtTheArm)
     marker->SetSubType("objectHintMarker");
     gMap->AddObject(marker);
     cArmDoor* door = Door();
-    EXPECT_EQ(door->TryStartOperation(true), 2) << "no arm yet";
+    EXPECT_EQ(door->TryStartOperation(true), Map::StartAnswer::Allowed) << "no arm yet";
     EXPECT_EQ(hintLastTarget(*marker), -1);
     cArm* arm = Arm();
-    EXPECT_EQ(door->TryStartOperation(true), 2);
+    EXPECT_EQ(door->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_EQ(hintLastTarget(*marker), arm->id);
     EXPECT_TRUE(hintShown(*marker, arm->id)) << "forced";
     EXPECT_TRUE(arm->HasFlag(Map::OBJECT_HIGHLIGHTED));

@@ -31,13 +31,13 @@ TEST_F(AutumnRockTest, AnUnpaidOrderIsAllowedWithoutFeedback)
     AddWorker(10, 400, 400);
     cAutumnRock* rock = Rock("Person_Repair_Time_Food=5\n");
     store.amounts = Game::cResources{{0, 4, 0, 0}};
-    EXPECT_EQ(rock->TryStartOperation(true), 2);
+    EXPECT_EQ(rock->TryStartOperation(true), Map::StartAnswer::Allowed);
     EXPECT_EQ(rock->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(rock->closed);
     EXPECT_EQ(mapSoundCount("Refuse"), 0);
     EXPECT_TRUE(All(116).empty() && All(112).empty() && All(113).empty());
     gResourceStore = nullptr;
-    EXPECT_EQ(rock->TryStartOperation(true), 2) << "no store";
+    EXPECT_EQ(rock->TryStartOperation(true), Map::StartAnswer::Allowed) << "no store";
     gResourceStore = &store;
     Game::cResources cost;
     EXPECT_FALSE(rock->GetOperationCost(nullptr, &cost, nullptr));

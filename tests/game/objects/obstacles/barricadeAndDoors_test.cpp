@@ -101,9 +101,10 @@ TEST_F(BarricadeTest, HintsCostAndCancel)
     ClearLevelAndWorker("Worker", 400, 390);
     cBarrikade* barricade = Barricade();
     store.amounts = Game::cResources{{0, 1, 0, 0}};
-    EXPECT_EQ(barricade->TryStartOperation(true), 1) << "2 Food cannot be paid";
+    EXPECT_EQ(barricade->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "2 Food cannot be paid";
     gResourceStore = nullptr;
-    EXPECT_EQ(barricade->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(barricade->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
     EXPECT_EQ(barricade->operationTable.Time(OperationKind::Repair), 5000)
         << "a refused order keeps the level's time";
@@ -221,8 +222,9 @@ TEST_F(DoorsTest, RefusalsAndHints)
     ClearLevelAndWorker("Worker", 400, 390);
     cDoors* doors = Doors();
     store.amounts = Game::cResources{};
-    EXPECT_EQ(doors->TryStartOperation(true), 1);
-    EXPECT_EQ(doors->TryStartOperation(false), 2) << "not the player's: the subject's answer";
+    EXPECT_EQ(doors->TryStartOperation(true), Map::StartAnswer::Refused);
+    EXPECT_EQ(doors->TryStartOperation(false), Map::StartAnswer::Allowed)
+        << "not the player's: the subject's answer";
     Game::cResources cost;
     EXPECT_FALSE(doors->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Food], 1);

@@ -77,7 +77,7 @@ TEST_F(BigIceTest, EverySupportPointMustBeReachable)
 
     store.amounts = Game::cResources{{0, 0, 0, 0}};
     cBigIce* costly = Ice("Person_Repair_Time_Food=4\n", 32);
-    EXPECT_EQ(costly->TryStartOperation(true), 1);
+    EXPECT_EQ(costly->TryStartOperation(true), Map::StartAnswer::Refused);
     const char* keys[3] = {"x", "x", "x"};
     costly->GetHintKeys(&keys[0], &keys[1], &keys[2]);
     EXPECT_EQ(keys[0], nullptr);

@@ -264,12 +264,13 @@ TEST_F(PatchTest, TheOrderIsRefusedWhileTheRepairCannotBePaid)
     AddWorker(10, 400, 390);
     Map::cBrokenPathPatch* crack = Crack();
     store.amounts = Game::cResources{{0, 4, 0, 0}};
-    EXPECT_EQ(crack->TryStartOperation(true), 1);
+    EXPECT_EQ(crack->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(crack->operation.state, Game::OperationState::Idle);
     gResourceStore = nullptr;
-    EXPECT_EQ(crack->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(crack->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
-    EXPECT_EQ(crack->TryStartOperation(false), 2) << "not the player's: the subject's answer";
+    EXPECT_EQ(crack->TryStartOperation(false), Map::StartAnswer::Allowed)
+        << "not the player's: the subject's answer";
 
     Game::cResources cost;
     EXPECT_FALSE(crack->GetOperationCost(nullptr, &cost, nullptr));
@@ -333,7 +334,7 @@ TEST_F(PatchTest, ADarkCrackRefusesAndShowsItsTargetUntilTheTargetIsDrivenAway)
                                            roadCrackKeys() + "targetTag=Rock1\n", 4);
     store.amounts = Game::cResources{{0, 5, 0, 0}};
     EXPECT_FALSE(dark->IsActive());
-    EXPECT_EQ(dark->GetOperationStatus(), 3);
+    EXPECT_EQ(dark->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_FALSE(dark->OnClick(true));
     EXPECT_EQ(dark->operation.state, Game::OperationState::Idle);
     EXPECT_TRUE(rock->HasFlag(Map::OBJECT_HIGHLIGHTED));
@@ -343,8 +344,8 @@ TEST_F(PatchTest, ADarkCrackRefusesAndShowsItsTargetUntilTheTargetIsDrivenAway)
     EXPECT_FALSE(dark->IsActive());
     gamePostEvent(108, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Rock1"); });
     EXPECT_TRUE(dark->IsActive());
-    EXPECT_NE(dark->GetOperationStatus(), 3);
-    EXPECT_EQ(dark->TryStartOperation(true), 0);
+    EXPECT_NE(dark->GetOperationStatus(), Map::OperationStatus::Impossible);
+    EXPECT_EQ(dark->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(dark->operation.state, Game::OperationState::Started);
 }
 
@@ -355,7 +356,8 @@ TEST_F(PatchTest, ADarkCrackWithoutATargetStaysInactive)
     EXPECT_TRUE(Subscribed(108, dark));
     gamePostEvent(108); // nameless
     EXPECT_FALSE(dark->IsActive());
-    EXPECT_EQ(dark->TryStartOperation(true), 1) << "nothing to highlight, still refused";
+    EXPECT_EQ(dark->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "nothing to highlight, still refused";
 }
 
 class BridgeTest : public PatchTest {

@@ -63,7 +63,7 @@ TEST_F(BrokenPathsLevel, TheDarkCrackWaitsUntilTheRockIsTaken)
 {
     auto* dark = Get<Map::cDarkRoadcrack>("Dark1");
     ASSERT_NE(dark, nullptr);
-    EXPECT_EQ(dark->GetOperationStatus(), 3);
+    EXPECT_EQ(dark->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_FALSE(Click("Dark1"));
     EXPECT_TRUE(Find("Rock1")->HasFlag(Map::OBJECT_HIGHLIGHTED)) << "the crack points at its target";
     EXPECT_FALSE(Heard("Dark1", GameEvent::TimedWorkStarted));
@@ -74,7 +74,7 @@ TEST_F(BrokenPathsLevel, TheDarkCrackWaitsUntilTheRockIsTaken)
     EXPECT_EQ(First("Rock1", GameEvent::DrivenAway).event.param0, 1);
     EXPECT_FALSE(Heard("Rock1", GameEvent::ObjectGathered)) << "a bonus without a resource";
     EXPECT_TRUE(dark->active);
-    EXPECT_NE(dark->GetOperationStatus(), 3);
+    EXPECT_NE(dark->GetOperationStatus(), Map::OperationStatus::Impossible);
 
     ASSERT_TRUE(Click("Dark1"));
     ASSERT_TRUE(RunUntil([&] { return Heard("Dark1", GameEvent::ObjectCompleted); }, 20000,

@@ -127,10 +127,10 @@ TEST_F(DryTreeTest, MirroredCancelledAndRefused)
 {
     cDryTree* tree = Tree("isFlipX=1\nPerson_Repair_Time_Food=5\n");
     store.amounts = Game::cResources{{0, 4, 0, 0}};
-    EXPECT_EQ(tree->TryStartOperation(true), 1);
+    EXPECT_EQ(tree->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_FALSE(tree->closed);
     gResourceStore = nullptr;
-    EXPECT_EQ(tree->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(tree->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
     tree->closed = true;
     tree->CancelOperation();

@@ -119,9 +119,9 @@ TEST_F(GateTest, HintsRefusalsAndTheDrawnLooks)
     ClearLevelAndWorker("Worker", 400, 390);
     cGatewall* gate = Gate();
     store.amounts = Game::cResources{};
-    EXPECT_EQ(gate->TryStartOperation(true), 1);
+    EXPECT_EQ(gate->TryStartOperation(true), Map::StartAnswer::Refused);
     gResourceStore = nullptr;
-    EXPECT_EQ(gate->TryStartOperation(true), 1) << "no store";
+    EXPECT_EQ(gate->TryStartOperation(true), Map::StartAnswer::Refused) << "no store";
     gResourceStore = &store;
     Game::cResources cost;
     EXPECT_FALSE(gate->GetOperationCost(nullptr, &cost, nullptr));

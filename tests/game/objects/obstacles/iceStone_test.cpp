@@ -59,7 +59,7 @@ TEST_F(IceStoneTest, WithoutAFireBrotherWhoCanActTheStoneWaits)
         EXPECT_FALSE(stone->CanActNow());
         EXPECT_FALSE(stone->IsOperable());
         EXPECT_STREQ(stone->GetHint(), "#NO_PATH_TO_FIRE_BROTHER");
-        EXPECT_EQ(stone->TryStartOperation(true), 2);
+        EXPECT_EQ(stone->TryStartOperation(true), Map::StartAnswer::Allowed);
         EXPECT_FALSE(stone->OnClick(true));
         EXPECT_FALSE(stone->closed);
         EXPECT_EQ(stone->operation.state, Game::OperationState::Idle);

@@ -284,7 +284,7 @@ TEST_F(MegaBridgeTest, TheOrderIsRefusedWhileItCannotBePaid)
     cMegaBridge* bridge = Bridge();
     bridge->SetState(MegaBridgeState::Collapsed);
     store.amounts = Game::cResources{{0, 4, 5, 5}};
-    EXPECT_EQ(bridge->TryStartOperation(true), 1);
+    EXPECT_EQ(bridge->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(bridge->operation.state, Game::OperationState::Idle);
     Game::cResources cost;
     EXPECT_FALSE(bridge->GetOperationCost(nullptr, &cost, nullptr));
@@ -303,7 +303,8 @@ TEST_F(MegaBridgeTest, TheOrderIsRefusedWhileItCannotBePaid)
     bridge->SetState(MegaBridgeState::Rebuilding1);
     EXPECT_TRUE(bridge->GetOperationCost(nullptr, &cost, nullptr)) << "rebuilding: nothing to pay";
     store.amounts = Game::cResources{{0, 5, 5, 5}};
-    EXPECT_EQ(bridge->TryStartOperation(true), 1) << "no order while rebuilding";
+    EXPECT_EQ(bridge->TryStartOperation(true), Map::StartAnswer::Refused)
+        << "no order while rebuilding";
 }
 
 // Without an animation (or a track) the rebuilding states pass at once: the bridge is never

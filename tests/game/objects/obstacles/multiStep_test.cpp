@@ -178,7 +178,7 @@ TEST_F(MultiStepTest, TheOrderIsRefusedWhileItCannotBePaid)
     AddWorker(10, 400, 390);
     Map::cMultiStep* multi = Multi(4);
     store.amounts = Game::cResources{{0, 4, 0, 0}};
-    EXPECT_EQ(multi->TryStartOperation(true), 1);
+    EXPECT_EQ(multi->TryStartOperation(true), Map::StartAnswer::Refused);
     EXPECT_EQ(multi->operation.state, Game::OperationState::Idle);
     Game::cResources cost;
     EXPECT_FALSE(multi->GetOperationCost(nullptr, &cost, nullptr));

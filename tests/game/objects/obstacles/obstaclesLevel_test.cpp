@@ -43,7 +43,7 @@ TEST_F(ObstaclesLevel, TheWellsWaterPutsOutTheFireInTheGap)
     auto* fire = Get<Map::cFire>("Fire1");
     ASSERT_NE(fire, nullptr);
     EXPECT_TRUE(Blocked(510, 390));
-    EXPECT_EQ(fire->GetOperationStatus(), 3) << "the well is broken";
+    EXPECT_EQ(fire->GetOperationStatus(), Map::OperationStatus::Impossible) << "the well is broken";
     EXPECT_STREQ(fire->GetHint(), "#REPAIR_THE_WELL");
     EXPECT_FALSE(Click("Fire1"));
     EXPECT_FALSE(Heard("Fire1", GameEvent::IndirectStarted));

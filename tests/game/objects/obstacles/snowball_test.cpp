@@ -150,7 +150,7 @@ TEST_F(SnowballTest, TheSecondStageCostsKindTwosCostAndTheRollEndsShortOfAFarTar
     EXPECT_FALSE(ball->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Worker], 2) << "the two workers shown";
     EXPECT_EQ(cost[ResourceKind::Food], 3);
-    EXPECT_EQ(ball->TryStartOperation(true), 1) << "cannot be paid";
+    EXPECT_EQ(ball->TryStartOperation(true), Map::StartAnswer::Refused) << "cannot be paid";
 
     OrderAndBothArrive(ball, a, b);
     RunUntil([&] { return ball->rollState != Map::SNOWBALL_ROLLING; });
