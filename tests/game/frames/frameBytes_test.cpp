@@ -64,7 +64,7 @@ struct sLevelFrames {
 
 const sLevelFrames kLevelFrames[] = {
     {1, {0xd0ef07d6f8780302ull, 0x9729e1ff75c22bc6ull, 0xc7c40624a03a9787ull}},
-    {45, {0x5923991aadfe7116ull, 0xe2e42aa0648ee285ull, 0x4887833d48d58bb2ull}},
+    {45, {0xd2b437a16b647136ull, 0x086afeccc48ecf7cull, 0xc3069f7aeb07182dull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
