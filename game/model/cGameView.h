@@ -73,6 +73,8 @@ public:
     void SetInputLock(bool locked); // a kind-11 action with the flag
     // The interface exists, no dialog of it stops play and the input is not locked.
     bool IsPlayActive() const;
+    // The scene timer runs or a scene state is set: only an open tip takes the input.
+    bool SceneHoldsInput() const;
     // The level's result: the profile's score, time and stars of a won level, then the
     // statistics (won) or the lose screen; under Game_Write_Statistics "statistics.ini".
     void ShowResult();

@@ -70,12 +70,22 @@ void cGameView::SendLevelStart()
     StartIdleTimer(false);
 }
 
+// A tip stands the level still, and with it the scene that plays there: while a scene holds
+// the input an open tip still takes it, or nothing could ever close the tip and end the scene.
+// With no tip open the tips window takes nothing.
+bool cGameView::SceneHoldsInput() const
+{
+    return !sceneTimer.IsStopped() || sceneState != SceneState::None;
+}
+
 int cGameView::OnPress(int code, int point)
 {
     if (viewQuestShown(questWnd))
         return questWnd->OnPress(code, point);
-    if (!sceneTimer.IsStopped() || sceneState != SceneState::None)
+    if (SceneHoldsInput()) {
+        tips.OnPress(code, point);
         return 1;
+    }
     const bool tipAllowsStart = !tips.IsTipShown() || tips.IsMustClickShown();
     if (model && !levelWon && !InterfaceDialogOpen() && tipAllowsStart &&
         model->state != ModelState::Playing)
@@ -152,8 +162,10 @@ int cGameView::OnRelease(int code, int point)
 {
     if (viewQuestShown(questWnd))
         return questWnd->OnRelease(code, point);
-    if (!sceneTimer.IsStopped() || sceneState != SceneState::None)
+    if (SceneHoldsInput()) {
+        tips.OnRelease(code, point);
         return 1;
+    }
     if (tips.IsTipShown() && !InterfaceDialogOpen())
         tips.OnRelease(code, point);
     return UIWnd::OnRelease(code, point);
@@ -163,8 +175,10 @@ int cGameView::OnMouseMove(int buttons, int point)
 {
     if (viewQuestShown(questWnd))
         return questWnd->OnMouseMove(buttons, point);
-    if (!sceneTimer.IsStopped() || sceneState != SceneState::None)
+    if (SceneHoldsInput()) {
+        tips.OnMouseMove(buttons, point);
         return 0;
+    }
     if (tips.IsTipShown() && IsPlayActive())
         tips.OnMouseMove(buttons, point);
     const int px = uiPointX(point), py = uiPointY(point);

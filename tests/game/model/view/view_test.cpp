@@ -226,6 +226,31 @@ TEST_F(ViewTest, AScenePostsItsEventsSwallowsInputAndDrawsTheBars)
     EXPECT_EQ(view->sceneState, Game::SceneState::None);
 }
 
+// A tip stands the level still, and with it a scene's character: while the scene swallows the
+// input, the open tip still takes a press, so the level and the scene can go on.
+TEST_F(ViewTest, ATipOpenDuringASceneClosesByAPressAndTheLevelGoesOn)
+{
+    LoadReady({22});
+    gamePostEvent(GameEvent::ScriptedSceneStarts, [](Game::cEvent& e) { e.param1 = 1; });
+    ASSERT_NE(view->sceneState, Game::SceneState::None);
+    view->tips.ShowTip(1, 0, 0, 0);
+    ASSERT_TRUE(view->tips.IsTipShown());
+    auto* counter = new CountingObject();
+    gMap->AddObject(counter);
+    view->Update(25);
+    EXPECT_EQ(counter->updates, 0) << "the level stands under the tip";
+    const size_t actionsBefore = ActionKinds().size();
+
+    EXPECT_EQ(Press(ViewPoint(600, 300)), 1);
+    EXPECT_EQ(view->OnRelease(1, ViewPoint(600, 300)), 1);
+    EXPECT_FALSE(view->tips.IsTipShown()) << "the press closed the tip";
+    EXPECT_EQ(notes.Count(22), 1);
+    EXPECT_EQ(ActionKinds().size(), actionsBefore) << "the scene swallowed the rest";
+    EXPECT_NE(view->sceneState, Game::SceneState::None);
+    view->Update(25);
+    EXPECT_GT(counter->updates, 0) << "the level goes on";
+}
+
 // The order of one frame: the map, the tip (its panel, then its button and texts), the
 // children (the interface's), the bars of a scene, and a shown quest window last.
 TEST_F(ViewTest, OneFrameDrawsMapTipsChildrenBarsAndTheQuestWindowLast)
