@@ -158,7 +158,7 @@ TEST_F(Comics, SkipEscAndClicksOnlyWhenShown)
 TEST_F(Comics, AComicWithoutAnimationFinishesOnlyOnSkipOrEsc)
 {
     for (const bool esc : {false, true}) {
-        Menu::UIComics* comic = Open(3); // no section "Comics3"
+        Menu::UIComics* comic = Open(7); // no section "Comics7"
         ASSERT_EQ(comic->animation.anim, nullptr);
         ASSERT_TRUE(UntilShown(comic));
         for (int i = 0; i < 400; ++i)
