@@ -24,6 +24,16 @@ protected:
         }
         return TaskDone(3);
     }
+    // Waits for the witch to land in the crossing and presses her until she flies away.
+    void BeatTheWitchInTheCrossing()
+    {
+        ASSERT_TRUE(Until(
+            [&] { return Witch() && Witch()->animBase == Map::WITCH47_SET_LANDED; },
+            "the witch in the crossing"));
+        ASSERT_TRUE(PressWhileIdleUntil(
+            "Witch47", [&] { return recorder.Count(GameEvent::Witch47FlewAway) > 0; },
+            "the witch beaten"));
+    }
 };
 
 TEST_F(CampaignLevel47, CampaignSlot32IsWonByPresses)
@@ -36,12 +46,7 @@ TEST_F(CampaignLevel47, CampaignSlot32IsWonByPresses)
     ASSERT_TRUE(PressWhileIdleUntil("Wolf47", [] { return TaskDone(0); }, "the wolf driven off"));
     ASSERT_TRUE(PressWhileIdleUntil("Necro_SE1", [] { return TaskDone(1); }, "the first necro"));
     ASSERT_TRUE(PressWhileIdleUntil("Necro_SE2", [] { return TaskDone(2); }, "the second necro"));
-    ASSERT_TRUE(Until(
-        [&] { return Witch() && Witch()->animBase == Map::WITCH47_SET_LANDED; },
-        "the witch in the crossing"));
-    ASSERT_TRUE(PressWhileIdleUntil(
-        "Witch47", [&] { return recorder.Count(GameEvent::Witch47FlewAway) > 0; },
-        "the witch beaten"));
+    ASSERT_NO_FATAL_FAILURE(BeatTheWitchInTheCrossing());
     ASSERT_TRUE(Until([&] { return !Witch(); }, "the witch gone"));
     ASSERT_TRUE(PressWhileIdleUntil("GoldBag47", [] { return TaskDone(3); }, "the gold"));
     FinishToLevelMap();
@@ -61,12 +66,7 @@ TEST_F(CampaignLevel47, CampaignSlot32GoldIsReachedOnlyPastTheWitch)
     ASSERT_TRUE(PressWhileIdleUntil("Wolf47", [] { return TaskDone(0); }, "the wolf driven off"));
     ASSERT_TRUE(PressWhileIdleUntil("Necro_SE1", [] { return TaskDone(1); }, "the first necro"));
     EXPECT_FALSE(TaskDone(3));
-    ASSERT_TRUE(Until(
-        [&] { return Witch() && Witch()->animBase == Map::WITCH47_SET_LANDED; },
-        "the witch in the crossing"));
-    ASSERT_TRUE(PressWhileIdleUntil(
-        "Witch47", [&] { return recorder.Count(GameEvent::Witch47FlewAway) > 0; },
-        "the witch beaten"));
+    ASSERT_NO_FATAL_FAILURE(BeatTheWitchInTheCrossing());
     ASSERT_TRUE(PressWhileIdleUntil("GoldBag47", [] { return TaskDone(3); }, "the gold"));
     FinishToLevelMap();
 }

@@ -27,6 +27,16 @@ protected:
         event.param0 = param0;
         return event;
     }
+    // The demo's score table read in place of the fixture's.
+    void LoadDemoScores()
+    {
+        std::ifstream demo(std::string(BRASK_SOURCE_DATA_DIR) + "/scores.ini", std::ios::binary);
+        std::stringstream text;
+        text << demo.rdbuf();
+        work.Write("data/scores.ini", text.str());
+        iniFreeAll();
+        gameLoadScores();
+    }
 };
 
 TEST_F(ModelEvents, EachEventEarnsAtMostOneScore)
@@ -114,12 +124,7 @@ TEST_F(ModelEvents, GatheredResourcesCountWithoutPoints)
 
 TEST_F(ModelEvents, TheDemoScoreTable)
 {
-    std::ifstream demo(std::string(BRASK_SOURCE_DATA_DIR) + "/scores.ini", std::ios::binary);
-    std::stringstream text;
-    text << demo.rdbuf();
-    work.Write("data/scores.ini", text.str());
-    iniFreeAll();
-    gameLoadScores();
+    LoadDemoScores();
     StartPlaying();
     struct Case {
         int type;
@@ -142,12 +147,7 @@ TEST_F(ModelEvents, TheDemoScoreTable)
 // creatures or by story deeds alone shows a task score above nothing.
 TEST_F(ModelEvents, TheDemoScoreTableRewardsEveryDeed)
 {
-    std::ifstream demo(std::string(BRASK_SOURCE_DATA_DIR) + "/scores.ini", std::ios::binary);
-    std::stringstream text;
-    text << demo.rdbuf();
-    work.Write("data/scores.ini", text.str());
-    iniFreeAll();
-    gameLoadScores();
+    LoadDemoScores();
     const int32_t* table = gameScoreTable();
     for (int key = 0; key < ScoreKey::Count; ++key)
         EXPECT_GT(table[key], 0) << "score key " << key;
