@@ -33,8 +33,8 @@ TEST_F(GameScoresTest, ScoreTableFromTheDemoFile)
     const Case cases[] = {
         {0, "collected_resource", 10},  {2, "building_repaired", 50},
         {22, "resource_at_the_end", 1}, {26, "one_second_bonus", 2},
-        {97, "catch_wolf", 0}, // absent from the file
-        {23, "three_stars_bonus", 500}, {1, "removed_resource_obstacles", 0},
+        {97, "catch_wolf", 150},
+        {23, "three_stars_bonus", 500}, {1, "removed_resource_obstacles", 20},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(gameScoreKeyName(c.index), c.key);
