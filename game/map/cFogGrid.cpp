@@ -269,6 +269,12 @@ void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, in
         if (!shown(m_positions[2 * Index(0, row, false) + 1], height))
             continue;
         int kept = 0;
+        // Moves a strip into the next row's held strips.
+        const auto hold = [&](sGrStrip& strip) {
+            if (static_cast<int>(m_nextHeld.size()) <= kept)
+                m_nextHeld.resize(static_cast<size_t>(kept) + 1);
+            std::swap(m_nextHeld[kept++], strip);
+        };
         m_heldUsed.assign(static_cast<size_t>(held), 0);
         int column = firstColumn;
         while (column < endColumn) {
@@ -295,9 +301,7 @@ void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, in
                 draw(m_strip);
                 continue;
             }
-            if (static_cast<int>(m_nextHeld.size()) <= kept)
-                m_nextHeld.resize(static_cast<size_t>(kept) + 1);
-            std::swap(m_nextHeld[kept++], m_strip);
+            hold(m_strip);
         }
         // The held strips this row did not lengthen end here; the lengthened ones stay held.
         for (int i = 0; i < held; ++i) {
@@ -305,9 +309,7 @@ void cFogGrid::Draw(const sRenderState& state, CBaseSprite* image, int width, in
                 draw(m_held[i]);
                 continue;
             }
-            if (static_cast<int>(m_nextHeld.size()) <= kept)
-                m_nextHeld.resize(static_cast<size_t>(kept) + 1);
-            std::swap(m_nextHeld[kept++], m_held[i]);
+            hold(m_held[i]);
         }
         m_held.swap(m_nextHeld);
         held = kept;

@@ -13,6 +13,7 @@
 #include "game/map/cObjectList.h"
 
 #include <cstdint>
+#include <vector>
 
 class cArenaAllocator;
 namespace Map {
@@ -116,6 +117,8 @@ public:
 private:
     void DeleteWithChildrenVisit(int32_t id, gArray<Map::cObject*>& visited);
     void StepShake(int dt);
+
+    std::vector<uint8_t> m_liveAfterTurn; // Update's scratch: 1 for an object live after its turn
 };
 
 // The draw comparator: visible before hidden, then lower layer, smaller y, smaller x, lower id.

@@ -3,8 +3,6 @@
 
 #include "game/map/cObject.h"
 
-#include <vector>
-
 using Map::cObject;
 
 namespace {
@@ -24,12 +22,12 @@ void cMap::Update(int dt)
     StepShake(dt);
     // The count is read anew each step: objects added meanwhile are updated in this pass.
     // Nothing leaves drawOrder before the purge, so the indices hold for the whole pass.
-    std::vector<bool> liveAfterTurn;
+    m_liveAfterTurn.clear(); // keeps its capacity from step to step
     for (int i = 0; i < drawOrder.Count(); ++i) {
         cObject* const object = drawOrder[i];
-        liveAfterTurn.push_back(false);
+        m_liveAfterTurn.push_back(0);
         if (!object->IsRemoved() && !object->Update(dt) && !object->IsRemoved()) {
-            liveAfterTurn[static_cast<size_t>(i)] = true;
+            m_liveAfterTurn[static_cast<size_t>(i)] = 1;
             continue;
         }
         if (object->id == -1)
@@ -39,9 +37,9 @@ void cMap::Update(int dt)
     }
     // Removed by another object after its own turn (Rollo taking the merman): its obstacle
     // cells and its children go with it too.
-    for (size_t i = 0; i < liveAfterTurn.size() && static_cast<int>(i) < drawOrder.Count(); ++i) {
+    for (size_t i = 0; i < m_liveAfterTurn.size() && static_cast<int>(i) < drawOrder.Count(); ++i) {
         cObject* const object = drawOrder[static_cast<int>(i)];
-        if (liveAfterTurn[i] && object->IsRemoved() && object->id != -1)
+        if (m_liveAfterTurn[i] && object->IsRemoved() && object->id != -1)
             DeleteWithChildren(object->id);
     }
     PurgeRemoved();

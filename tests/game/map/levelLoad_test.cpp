@@ -291,8 +291,9 @@ TEST_F(LevelOne, NightObjectOfLevelFortyFiveLivesWithTheMap)
     for (const char* name : {"Light1", "Light2", "Light3", "Bush45"}) {
         Map::cObject* lit = gMap->FindByName(name);
         ASSERT_NE(lit, nullptr) << name;
-        if (std::string(name).rfind("Light", 0) == 0)
+        if (std::string(name).rfind("Light", 0) == 0) {
             EXPECT_NE(dynamic_cast<Map::cLightEffect*>(lit), nullptr) << name;
+        }
         EXPECT_FALSE(night->IsDark({int(lit->x), int(lit->y)})) << name;
     }
     EXPECT_TRUE(night->IsDark({1100, 700}));
