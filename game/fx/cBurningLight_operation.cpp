@@ -6,7 +6,7 @@
 #include "game/map/cObjectQuery.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/model/cOperationsQueue.h"
-#include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/errands/cFireBrother.h"
 #include "game/rules/cEventRegistry.h"
 
 namespace Map {

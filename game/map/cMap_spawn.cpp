@@ -3,7 +3,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "game/fx/cEffect.h"
-#include "game/objects/creatures/cFlyingWitch.h"
+#include "game/objects/creatures/witches/cFlyingWitch.h"
 #include "game/rules/cEventRegistry.h"
 
 Map::cEffect* cMap::SpawnEffect(const char* name, int32_t layer, int32_t lifetime, gPoint point)

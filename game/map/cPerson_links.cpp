@@ -6,7 +6,7 @@
 #include "game/map/cObjectQuery.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapDirection.h"
-#include "game/objects/creatures/cEaglePortal.h"
+#include "game/objects/creatures/wild/cEaglePortal.h"
 #include "game/objects/bonuses/cSlowDown.h"
 #include "game/objects/bonuses/cWindHole.h"
 

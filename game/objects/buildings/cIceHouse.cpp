@@ -4,7 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
-#include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/errands/cFireBrother.h"
 #include "game/objects/economyShared.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"

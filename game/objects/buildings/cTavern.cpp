@@ -5,7 +5,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
 #include "game/model/cOperationsQueue.h"
-#include "game/objects/creatures/cSuperBonus.h"
+#include "game/objects/creatures/sea/cSuperBonus.h"
 
 namespace Map {
 

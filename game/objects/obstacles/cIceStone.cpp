@@ -5,7 +5,7 @@
 #include "game/map/cMap.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/model/cOperationsQueue.h"
-#include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/errands/cFireBrother.h"
 #include "game/objects/obstacleShared.h"
 #include "game/rules/gameEvents.h"
 

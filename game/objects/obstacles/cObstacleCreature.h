@@ -7,7 +7,7 @@
 
 #include "core/util/cTimer.h"
 #include "engine/base/gFixedString.h"
-#include "game/objects/creatures/cSimpleCreature.h"
+#include "game/objects/creatures/wild/cSimpleCreature.h"
 #include "game/objects/bonuses/cBonus.h"
 
 #include <cstdint>

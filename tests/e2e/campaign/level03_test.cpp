@@ -5,7 +5,7 @@
 #include "campaignKit.h"
 
 #include "game/map/cPathHelper.h"
-#include "game/objects/creatures/cForesterCrow.h"
+#include "game/objects/creatures/wild/cForesterCrow.h"
 
 class CampaignLevel3 : public CampaignPlayer {
 protected:

@@ -2,7 +2,7 @@
 // gopher that pops out is knocked back, the eagle carries a Worker over the river to the gold,
 // which the bats guard; the gold mine and the bushes fill the store.
 #include "campaignKit.h"
-#include "game/objects/creatures/cGopher.h"
+#include "game/objects/creatures/wild/cGopher.h"
 
 class CampaignLevel7 : public CampaignPlayer {
 protected:

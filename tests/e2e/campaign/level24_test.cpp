@@ -4,7 +4,7 @@
 #include "campaignKit.h"
 
 #include "game/objects/buildings/cIceHouse.h"
-#include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/errands/cFireBrother.h"
 
 class CampaignLevel24 : public CampaignPlayer {
 protected:

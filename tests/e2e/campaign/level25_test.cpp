@@ -2,8 +2,8 @@
 // builder, whose builders build the two ruined houses.
 #include "campaignKit.h"
 
-#include "game/objects/creatures/cMainBuilder.h"
-#include "game/objects/creatures/cWhiteWolf.h"
+#include "game/objects/creatures/builders/cMainBuilder.h"
+#include "game/objects/creatures/errands/cWhiteWolf.h"
 
 class CampaignLevel25 : public CampaignPlayer {
 protected:

@@ -2,8 +2,8 @@
 // and the freed deer fed; the troll scared; the drums beaten, which puts the fire out.
 #include "campaignKit.h"
 
-#include "game/objects/creatures/cAutumnChains.h"
-#include "game/objects/creatures/cCastle.h"
+#include "game/objects/creatures/errands/cAutumnChains.h"
+#include "game/objects/creatures/builders/cCastle.h"
 
 class CampaignLevel27 : public CampaignPlayer {
 protected:

@@ -4,7 +4,7 @@
 // behind the Workers after a while: the lever is pulled again whenever it has.
 #include "campaignKit.h"
 
-#include "game/objects/creatures/cGiant28.h"
+#include "game/objects/creatures/scenes/cGiant28.h"
 #include "game/objects/obstacles/cArm.h"
 #include "game/objects/obstacles/cArmDoor.h"
 

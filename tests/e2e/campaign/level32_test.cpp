@@ -3,8 +3,8 @@
 // taken; the road crack repaired.
 #include "campaignKit.h"
 
-#include "game/objects/creatures/cCageHeart.h"
-#include "game/objects/creatures/cChestHeart.h"
+#include "game/objects/creatures/quests/cCageHeart.h"
+#include "game/objects/creatures/quests/cChestHeart.h"
 
 class CampaignLevel32 : public CampaignPlayer {
 protected:

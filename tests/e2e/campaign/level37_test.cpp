@@ -4,7 +4,7 @@
 #include "campaignKit.h"
 
 #include "game/objects/bonuses/cWindHole.h"
-#include "game/objects/creatures/cIceWitch.h"
+#include "game/objects/creatures/witches/cIceWitch.h"
 
 class CampaignLevel37 : public CampaignPlayer {
 protected:

@@ -3,8 +3,8 @@
 #include "campaignKit.h"
 
 #include "game/objects/buildings/cWell.h"
-#include "game/objects/creatures/cUnfaced.h"
-#include "game/objects/creatures/cWinterIce.h"
+#include "game/objects/creatures/errands/cUnfaced.h"
+#include "game/objects/creatures/errands/cWinterIce.h"
 
 class CampaignLevel39 : public CampaignPlayer {
 protected:

@@ -4,7 +4,7 @@
 // flown away.
 #include "campaignKit.h"
 
-#include "game/objects/creatures/cWitch_47lvl.h"
+#include "game/objects/creatures/witches/cWitch_47lvl.h"
 
 class CampaignLevel47 : public CampaignPlayer {
 protected:

@@ -10,7 +10,7 @@
 #include "game/fx/cTorch.h"
 #include "game/map/mapLevel.h"
 #include "game/model/cOperationsQueue.h"
-#include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/errands/cFireBrother.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 // rules; where a climbing person is drawn.
 #include "personTestKit.h"
 
-#include "game/objects/creatures/cEaglePortal.h"
+#include "game/objects/creatures/wild/cEaglePortal.h"
 
 #include <cmath>
 #include <set>

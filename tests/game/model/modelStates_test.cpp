@@ -3,7 +3,7 @@
 #include "modelTestKit.h"
 
 #include "core/util/cTimer.h"
-#include "game/objects/creatures/cFlyingWitch.h"
+#include "game/objects/creatures/witches/cFlyingWitch.h"
 
 namespace {
 

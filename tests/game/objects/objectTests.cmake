@@ -3,7 +3,7 @@
 # is copied into the build folder for the tests that read the demo files and level 1.
 function(brask_object_test room)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set(target test_game_objects_${room})
+  string(REPLACE "/" "_" target "test_game_objects_${room}")
   brask_test(game/objects/${room} LIBS game_lib game_scenario_kit particles_lib platform_render platform_os
              PNG::PNG demodata_lib
              SOURCES ${sources} ${PROJECT_SOURCE_DIR}/tests/game/map/mapSoundCapture.cpp)

@@ -5,7 +5,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "game/model/cOperationsQueue.h"
-#include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/errands/cFireBrother.h"
 #include "game/objects/buildings/cIceHouse.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "game/objects/buildingTestKit.h"
 
 #include "game/model/cOperationsQueue.h"
-#include "game/objects/creatures/cSuperBonus.h"
+#include "game/objects/creatures/sea/cSuperBonus.h"
 #include "game/objects/buildings/cTavern.h"
 
 namespace {

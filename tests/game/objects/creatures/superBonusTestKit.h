@@ -9,7 +9,7 @@
 #include "game/model/cOperationsQueue.h"
 #include "game/model/cProfile.h"
 #include "game/objects/buildings/cTavern.h"
-#include "game/objects/creatures/cSuperBonus.h"
+#include "game/objects/creatures/sea/cSuperBonus.h"
 #include "game/rules/cEventRegistry.h"
 
 #include <string>

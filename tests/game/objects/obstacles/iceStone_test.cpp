@@ -3,7 +3,7 @@
 #include "game/objects/obstacleTestKit.h"
 
 #include "core/fx/cSimplePyro.h"
-#include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/errands/cFireBrother.h"
 #include "game/objects/obstacles/cIceStone.h"
 
 namespace {

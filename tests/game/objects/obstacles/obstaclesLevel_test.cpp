@@ -5,7 +5,7 @@
 #include "game/scenario/levelScenario.h"
 
 #include "game/map/cPathFinder.h"
-#include "game/objects/creatures/cFireBrother.h"
+#include "game/objects/creatures/errands/cFireBrother.h"
 #include "game/objects/bonuses/cFire.h"
 #include "game/objects/obstacles/cIceStone.h"
 #include "game/objects/bonuses/cSeid.h"
