@@ -54,14 +54,15 @@ public:
     // The subject's status; Ready becomes Impossible while not operable.
     OperationStatus GetOperationStatus() override;
     bool IsOperable() override;        // unlit or burning out
-    // True while burning; else whether the store can pay kind 1 (burning out) or 2.
+    // True while burning; else whether the store can pay OperationKind::GetResource (burning out)
+    // or OperationKind::Repair.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool OnWorkerArrived(int32_t personId) override; // the base's; "TurnTorch" when taken
     // The subject's answer; a player's allowed click on a light that is not burning: Refused
-    // when the store cannot pay kind 2, else the children hidden (once), the fire brother
-    // asked, the yes sign; Allowed.
+    // when the store cannot pay OperationKind::Repair, else the children hidden (once), the fire
+    // brother asked, the yes sign; Allowed.
     StartAnswer TryStartOperation(bool byPlayer) override;
     // Kind 1 (burning out) or 2 of 1000 ms with the person at no cost, queued once.
     bool QueueIndirectOperation(int32_t personId) override;

@@ -1,7 +1,7 @@
 // Map::cIndirectSubjectObject: a subject whose repair another object sets off (the torches and
 // lights a fire-carrying character lights, the ice stones, the ice house). A player's click asks
-// that actor to act when it can; the actor then queues the repair (kind 2) with its person.
-// When the repair completes the object clears its obstacle, closes and reports it
+// that actor to act when it can; the actor then queues the repair (OperationKind::Repair) with its
+// person. When the repair completes the object clears its obstacle, closes and reports it
 // (GameEvent::ObjectCompleted and 210). It carries a particle effect ("MapFire" unless the class
 // names another), a sound set named by its sub-type and a fade of its own. Game-loop thread only.
 #pragma once

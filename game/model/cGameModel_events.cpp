@@ -57,7 +57,8 @@ void cGameModel::OnEvent(const cEvent& event)
         break;
     }
     case GameEvent::UpgradeUnpaid: {
-        // The next upgrade's cost (kind 5 once upgraded, else 4) against the store.
+        // The next upgrade's cost (OperationKind::Upgrade2 once upgraded, else
+        // OperationKind::Upgrade) against the store.
         auto* building =
             gMap ? dynamic_cast<Map::cBuilding*>(gMap->FindById(event.objectId)) : nullptr;
         if (building) {

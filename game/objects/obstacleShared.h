@@ -27,8 +27,8 @@ void obstacleSpendHintKeys(const char** title, const char** spend, const char** 
 void obstacleRunTimer(Core::cTimer& timer, int32_t period);
 
 // ---- Crew subjects ----------------------------------------------------------------------------
-// The repair's (kind 2) missing resources into cost, its whole cost until the subject is
-// ordered, when the Worker entry is the crew's size; whether the store can pay.
+// The repair's (OperationKind::Repair) missing resources into cost, its whole cost until the
+// subject is ordered, when the Worker entry is the crew's size; whether the store can pay.
 bool obstacleCrewCost(const Map::cSubjectObject& subject, Game::cResources* cost);
 // No title or gain key; the spend key only when the repair costs anything.
 void obstacleCrewHintKeys(const Map::cSubjectObject& subject, const char** title,

@@ -1,7 +1,7 @@
 // Map::cBonus: a pick-up lying on the level (a bag of food, ore or gold, a worker token, or an
 // item that gives nothing). One worker (or the hero kind it names) takes it in the time of
-// operation kind 1 and carries the resource home; the bonus then fades out and leaves. It may
-// live for a limited time (paused while workers are on the way) and may fade in when placed.
+// OperationKind::GetResource and carries the resource home; the bonus then fades out and leaves. It
+// may live for a limited time (paused while workers are on the way) and may fade in when placed.
 // The catapult and the obstacle creatures build on it. Game-loop thread only.
 #pragma once
 
@@ -24,7 +24,8 @@ public:
     void RequestWorkers() override;  // the subject's, then the lifetime paused
     void CancelOperation() override; // the subject's, then the lifetime resumed
     bool IsOperable() override;      // true
-    // The amount at the kind into gain; the subject's answer for the costs of kind 1.
+    // The amount at the kind into gain; the subject's answer for the costs of
+    // OperationKind::GetResource.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
@@ -43,7 +44,8 @@ public:
     cBonusCore core;
 };
 
-// Shared by the bonus classes: the hint keys of a take; the spend key when kind 1 costs.
+// Shared by the bonus classes: the hint keys of a take; the spend key when
+// OperationKind::GetResource costs.
 void bonusHintKeys(const cSubjectObject& subject, const char** title, const char** spend);
 // The blocked hint of a take: the subject's, "#OBJECT_HINT_CANT_HARVERST" when clicked and not
 // allowed, "#OBJECT_HINT_HARVEST" while working.

@@ -31,14 +31,15 @@ public:
     void RequestWorkers() override;
     void CancelOperation() override;
     bool IsOperable() override; // true
-    // Costs of kind 2 while whole, of kind 1 once broken.
+    // Costs of OperationKind::Repair while whole, of OperationKind::GetResource once broken.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // Counted once when whole (the prize draw at the second, the prize at the third without
     // one given); the deliver flag cleared; GameEvent::TimedWorkStarted for the break time.
     bool OnWorkerArrived(int32_t personId) override;
-    // A player's order it can pay: work order (2, 10, 1), kind 2 Started; else Refused.
+    // A player's order it can pay: work order (2, 10, 1), OperationKind::Repair Started; else
+    // Refused.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // The level-wide statue counter and prize-given flag.

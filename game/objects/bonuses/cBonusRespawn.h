@@ -35,11 +35,12 @@ public:
     char16_t* GetProgress(char16_t* text, float* fraction, bool* flag) override;
     const char* GetHint() override; // "#BONUS_RESPAWN_HINT"
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
-    // Whether the costs of operation kind 1 can be paid (the shortfall into cost).
+    // Whether the costs of OperationKind::GetResource can be paid (the shortfall into cost).
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     bool OnWorkerArrived(int32_t personId) override; // ready: slot 2 reversed, used
-    // A player's order of a ready sphere it can pay: work order (2, 8, 2), kind 1 Started.
+    // A player's order of a ready sphere it can pay: work order (2, 8, 2),
+    // OperationKind::GetResource Started.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     int32_t sphereState = SphereState::Ready;

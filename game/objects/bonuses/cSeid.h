@@ -1,7 +1,7 @@
 // Map::cSeid (level type "seid"): a sacred stone drawn with three node animations (".anm2"):
-// 0 dormant, 1 activating, 2 active. Workers activate it with one operation of kind 2; the
-// activation plays once and the active animation then loops. Its part "Hover" shows only while
-// the seid is highlighted. Game-loop thread only.
+// 0 dormant, 1 activating, 2 active. Workers activate it with one operation of
+// OperationKind::Repair; the activation plays once and the active animation then loops. Its part
+// "Hover" shows only while the seid is highlighted. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

@@ -1,9 +1,9 @@
 // Map::cTotem (level type "totem"): an evil totem that darkens its surroundings. Workers blow it
-// up with one operation of kind 2: the blast follows 580 ms after the worker's arrival. A totem
-// loaded with state 2 lies dormant until a witch's cast (GameEvent::WitchCasts) names it; it then
-// rises. It may be ordered only while its linked-wells count equals its `wells` key; nothing raises
-// that count, so a totem with `wells` above 0 can never be blown up (a warning names it at
-// load).
+// up with one operation of OperationKind::Repair: the blast follows 580 ms after the worker's
+// arrival. A totem loaded with state 2 lies dormant until a witch's cast (GameEvent::WitchCasts)
+// names it; it then rises. It may be ordered only while its linked-wells count equals its `wells`
+// key; nothing raises that count, so a totem with `wells` above 0 can never be blown up (a warning
+// names it at load).
 //
 // Animation slots: 0 idle, 1 rising or collapsing, 2 idle action. Effects 0 and 1 come from the
 // keys effectName and effectName2. Game-loop thread only.

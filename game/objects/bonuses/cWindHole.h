@@ -1,7 +1,7 @@
 // Map::cWindHole (level type "windhole"): a hole blowing wind over a rectangle. Workers walking
 // through the rectangle move at 0.3 of their speed (the walker asks ContainsPoint); workers can
-// close the hole with an operation of kind 2, after which it slows nobody and stays on the map.
-// Game-loop thread only.
+// close the hole with an operation of OperationKind::Repair, after which it slows nobody and stays
+// on the map. Game-loop thread only.
 #pragma once
 
 #include "engine/base/gFixedString.h"

@@ -1,9 +1,10 @@
 // Map::cBuilding: the base of every building of a level (barn, heroes' huts, daughters' tent,
-// tavern, warehouse, production buildings, mines). Workers build (kind 6), repair (kind 2) and
-// upgrade (kind 4, then 5) it; the class keeps the building state, the upgrade level and its
-// maximum, five animation scripts (idle life, workers at work, workers' joy), a sound set and
-// three state icons, turns the operation record's progress into visible phases and announces
-// each result as a game event. A building never removes itself.
+// tavern, warehouse, production buildings, mines). Workers build (OperationKind::Build), repair
+// (OperationKind::Repair) and upgrade (OperationKind::Upgrade, then OperationKind::Upgrade2) it;
+// the class keeps the building state, the upgrade level and its maximum, five animation scripts
+// (idle life, workers at work, workers' joy), a sound set and three state icons, turns the
+// operation record's progress into visible phases and announces each result as a game event. A
+// building never removes itself.
 //
 // States: 0 built, 1 not built, 2 building, 3 upgrading, 4 broken, 5 repairing, 10 upgraded
 // (joy), 11 built (joy), 13 no information panel, 14 unset (reads as 0), 15 waiting for a worker.

@@ -144,8 +144,8 @@ void cBuildingGenerator::OnBroken(bool flag)
 
 void cBuildingGenerator::OnUpgraded(bool silent)
 {
-    // At load the stored levels are replayed before the generator's keys are read: kind 4 and
-    // no amounts, so the counter stays as it is.
+    // At load the stored levels are replayed before the generator's keys are read:
+    // OperationKind::Upgrade and no amounts, so the counter stays as it is.
     production = LevelAmount(upgradeLevel + 1);
     AddRate(LevelAmount(upgradeLevel + 1) - LevelAmount(upgradeLevel));
     cBuilding::OnUpgraded(silent);

@@ -41,7 +41,7 @@ public:
                           Game::cResources* stock) override;
     bool IsOperable() override; // built or broken, an upgrade left, or stock left
     // The building's order first; then, for the player's start allowed in state 0 with stock
-    // left and the dig payable: the dig (work order 2, 0, 3; kind 1).
+    // left and the dig payable: the dig (work order 2, 0, 3; OperationKind::GetResource).
     StartAnswer TryStartOperation(bool byPlayer) override;
     // A dig's arrival (state 0): bar, sound entry 2, dust, the cargo; else the building's.
     bool OnWorkerArrived(int32_t personId) override;

@@ -1,4 +1,4 @@
-// Map::cFountain (level type "fountain"): repaired once by workers (operation kind 2). During
+// Map::cFountain (level type "fountain"): repaired once by workers (OperationKind::Repair). During
 // the repair its broken look (slot 0) fades into the working one (slot 1) in seven steps; once
 // repaired its water effect ("Fountain", effect 0) runs and its fog area opens. Stages: 0
 // broken, 1 repairing, 2 repaired. Game-loop thread only.

@@ -1,8 +1,8 @@
 // Map::cIceHouse (level type "icehouse"): a frozen house. A player's order asks the fire brother
-// to come; the person he hands over thaws the house (an indirect operation of kind 2); workers
-// then repair it (kind 1). Its looks cross-fade during both works: frozen (slot 0) into thawed
-// (slot 1), thawed into repaired (slot 2). Stages: 0 frozen, 1 thawing, 2 thawed, 3 repairing,
-// 4 done. Game-loop thread only.
+// to come; the person he hands over thaws the house (an indirect operation of
+// OperationKind::Repair); workers then repair it (OperationKind::GetResource). Its looks cross-fade
+// during both works: frozen (slot 0) into thawed (slot 1), thawed into repaired (slot 2). Stages: 0
+// frozen, 1 thawing, 2 thawed, 3 repairing, 4 done. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -26,8 +26,9 @@ public:
     // The indirect subject's step, slot 0 frozen (its animation stopped).
     void OnLevelLoaded() override;
     bool IsOperable() override; // the fire brother can act and the house is not done
-    // Stage 0 the thaw's cost (kind 2), stage 2 the repair's (kind 1), each the shortfall once
-    // clicked, and whether it can be paid; other stages false.
+    // Stage 0 the thaw's cost (OperationKind::Repair), stage 2 the repair's
+    // (OperationKind::GetResource), each the shortfall once clicked, and whether it can be paid;
+    // other stages false.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;

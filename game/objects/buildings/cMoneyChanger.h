@@ -1,7 +1,7 @@
 // Map::cMoneyChanger (level type "moneyChanger"): a merchant who, for the cost of operation
-// kind 1, loads the workers with a resource pair (kind, amount) that reaches the store when they
-// are home. With isOnlyOneExchange it closes after its first exchange. Between orders it plays
-// idle actions at random periods. Game-loop thread only.
+// OperationKind::GetResource, loads the workers with a resource pair (kind, amount) that reaches
+// the store when they are home. With isOnlyOneExchange it closes after its first exchange. Between
+// orders it plays idle actions at random periods. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -29,8 +29,8 @@ public:
     bool WantsWorkerFromHome() override; // true
     bool IsExchange() override;          // true
     bool IsOperable() override;          // true
-    // The amount at the kind into gain; the cost of kind 1 (the shortfall once clicked) and
-    // whether it can be paid.
+    // The amount at the kind into gain; the cost of OperationKind::GetResource (the shortfall once
+    // clicked) and whether it can be paid.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override; // none
@@ -39,8 +39,8 @@ public:
     bool OnWorkerArrived(int32_t personId) override;
     // With isOnlyOneExchange: the children hidden and closed; then the subject's.
     bool OnOperationComplete() override;
-    // The player's allowed order: Refused without a store or the means to pay kind 1; else the
-    // exchange Started (its workers delivered home).
+    // The player's allowed order: Refused without a store or the means to pay
+    // OperationKind::GetResource; else the exchange Started (its workers delivered home).
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -1,8 +1,8 @@
-// Map::cWell (level type "well"): repaired once by workers (operation kind 2); from then on it
+// Map::cWell (level type "well"): repaired once by workers (OperationKind::Repair); from then on it
 // serves the level's fires. A fire hands itself over with AddFire; the well sends a worker to
-// draw water (kind 1, the workers kept at the well), then hands that carrier to the fire and
-// takes the next fire. The lists hold object ids: a fire that left the map meanwhile is skipped.
-// Game-loop thread only.
+// draw water (OperationKind::GetResource, the workers kept at the well), then hands that carrier to
+// the fire and takes the next fire. The lists hold object ids: a fire that left the map meanwhile
+// is skipped. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

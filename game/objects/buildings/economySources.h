@@ -15,7 +15,8 @@ class cSubjectObject;
 constexpr const char* kSourceChildScript = "data/bonus/icons.ini";
 
 // The subject's order step; for the player's start Allowed: Refused unless ready; else the
-// work order (walk, work, release) and the gather (kind 1) Started (Refused if it did not).
+// work order (walk, work, release) and the gather (OperationKind::GetResource) Started (Refused if
+// it did not).
 Map::StartAnswer economySourceTryStart(Map::cSubjectObject& source, bool byPlayer, bool ready,
                                        int walkAction, int workAction, int releaseMode);
 // Whether a store exists and holds the gather's cost (the one-shot sources' readiness).

@@ -61,8 +61,8 @@ void creaturePostEvent(int type, const Map::cObject& object, bool withId, int32_
 Map::StartAnswer creatureTryStartOrder(Map::cSubjectObject& subject, bool byPlayer, int kind,
                                        int walkAction, int workAction, int releaseMode);
 
-// GetOperationCost of a creature ordered with the repair (kind 2): the store's shortfall per
-// resource into cost (when given); whether the store can pay.
+// GetOperationCost of a creature ordered with the repair (OperationKind::Repair): the store's
+// shortfall per resource into cost (when given); whether the store can pay.
 bool creatureRepairCost(const Map::cSubjectObject& subject, Game::cResources* cost);
 
 // A picked quest item reports itself: GameEvent::QuestAddressesSubjects for the subjects named

@@ -32,7 +32,7 @@ constexpr int32_t kCoverFadeMs = 2000;
 
 // The player's repair order after the subject answered: unless the answer is Allowed and the
 // order is the player's, the answer; Refused without a store or when the repair cannot be
-// paid; else the work order set and the repair (kind 2) Started.
+// paid; else the work order set and the repair (OperationKind::Repair) Started.
 Map::StartAnswer barrierTryStart(Map::cSubjectObject& subject, Map::StartAnswer subjectAnswer,
                                  bool byPlayer, int32_t walkAction, int32_t workAction);
 // The hint keys of the repaired barriers: title and get null, spend "#OBJECT_HINT_SPEND".

@@ -1,8 +1,8 @@
 // Map::cAppearObstacle (level type "appear_obstacle"): an obstacle that is not there at first.
 // 5000 ms after an event (27, 83 or 108) names its handler object it starts to appear; it stands
 // and blocks the path only once no worker still has to pass through its place (the workers
-// controller tells it whose paths lead through it); workers then take it away (kind 1) and it
-// fades out for 1000 ms and is deleted.
+// controller tells it whose paths lead through it); workers then take it away
+// (OperationKind::GetResource) and it fades out for 1000 ms and is deleted.
 //
 // Appear states: 0 absent, 1 appearing, 2 standing, 3 fading. Game-loop thread only.
 #pragma once
@@ -53,7 +53,8 @@ public:
     // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" when the take costs anything.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool OnWorkerArrived(int32_t personId) override; // the take's sound; no more orders
-    // The player's order: the take (kind 1, delivered); Refused when it cannot be paid.
+    // The player's order: the take (OperationKind::GetResource, delivered); Refused when it cannot
+    // be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Map::cArm (level type "arm"): the lever that opens an arm door elsewhere on the map. Workers
-// first repair it (kind 2), which opens the door; once the door has started to close the arm
-// can be pulled (kind 1), and the door opens again when the worker arrives at the arm.
+// first repair it (OperationKind::Repair), which opens the door; once the door has started to close
+// the arm can be pulled (OperationKind::GetResource), and the door opens again when the worker
+// arrives at the arm.
 //
 // Arm states: 0 broken, 1 repaired and ready, 2 pulled (the door is open or opening). Animation
 // slots: 0 broken, 1 pulled, 3 being pulled. The door is held by id and looked up on the map.
@@ -43,8 +44,9 @@ public:
     // Broken: the repair sound and dust. Ready or pulled: slot 3 and the door opened.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the subject's, then Pull
-    // The player's order: the repair (kind 2) while broken, the pull (kind 1) while ready;
-    // Allowed once pulled; Refused when it cannot be paid.
+    // The player's order: the repair (OperationKind::Repair) while broken, the pull
+    // (OperationKind::GetResource) while ready; Allowed once pulled; Refused when it cannot be
+    // paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------

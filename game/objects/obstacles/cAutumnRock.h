@@ -26,8 +26,8 @@ public:
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     bool OnWorkerArrived(int32_t personId) override; // the break delay; "RockDestroy"
-    // The player's order: the repair (kind 2); the subject's answer (Allowed, no refusal) when
-    // it cannot be paid.
+    // The player's order: the repair (OperationKind::Repair); the subject's answer (Allowed, no
+    // refusal) when it cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     int32_t rockState = ROCK_STANDING;

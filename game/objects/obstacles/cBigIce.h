@@ -38,7 +38,8 @@ public:
     const char* GetHint() override; // null
     // The last arrival starts the melt delay and posts GameEvent::DrivenAway.
     bool OnWorkerArrived(int32_t personId) override;
-    // The player's order: the repair (kind 2), workers not waiting; Refused when unpaid.
+    // The player's order: the repair (OperationKind::Repair), workers not waiting; Refused when
+    // unpaid.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // Map::cBrokenPathPatch: a piece of walkway (broken road, gap in a bridge, crack, fallen stone)
-// that blocks the paths while broken and is repaired by workers (operation kind 2). Its walking
-// line may arch or sag (GetHeightOffsetAt lifts walkers over a bridge), its look may be turned
-// by an angle and mirrored vertically, and its broken look fades out during the work.
+// that blocks the paths while broken and is repaired by workers (OperationKind::Repair). Its
+// walking line may arch or sag (GetHeightOffsetAt lifts walkers over a bridge), its look may be
+// turned by an angle and mirrored vertically, and its broken look fades out during the work.
 //
 // Files: cBrokenPathPatch.cpp (keys, repair, update), cBrokenPathPatch_draw.cpp (the walking
 // line, drawing). Game-loop thread only.

@@ -41,7 +41,7 @@ public:
     // GameEvent::TimedWorkStarted; the sawing slot stretched over the work time; the saw's sound.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // falling (slot 2), its sound, then the subject's
-    // The player's order: the repair (kind 2); Refused when it cannot be paid.
+    // The player's order: the repair (OperationKind::Repair); Refused when it cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Added operations ---------------------------------------------------------------------

@@ -37,7 +37,7 @@ public:
     // The stone, then the fading overlay slot.
     void Draw(const sDrawContext* context) override;
     bool IsOperable() override; // the fire brother can act and the stone is not broken
-    // The cost of kind 2 in states 0 and 2; false otherwise.
+    // The cost of OperationKind::Repair in states 0 and 2; false otherwise.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     const char* GetHint() override; // "#NO_PATH_TO_FIRE_BROTHER" unless the brother can act

@@ -1,7 +1,8 @@
 // Map::cMultiStep (level type "multistep"): an object workers rebuild in several steps, each an
-// order of its own (kinds 2, 4 and 5). Even steps wait for an order, odd steps are worked on
-// while the old look fades into the next one; at maxState the object is finished: the path is
-// freed, GameEvent::ObjectCompleted is posted and its glow flickers over the finished look.
+// order of its own (OperationKind::Repair, Upgrade and Upgrade2). Even steps wait for an order, odd
+// steps are worked on while the old look fades into the next one; at maxState the object is
+// finished: the path is freed, GameEvent::ObjectCompleted is posted and its glow flickers over the
+// finished look.
 //
 // Animation slots: 0, 1, 2 the looks before steps 0, 2 and 4; 3 the finished look; 4 the glow.
 // Game-loop thread only.

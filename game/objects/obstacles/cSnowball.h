@@ -1,8 +1,8 @@
 // Map::cSnowball (level type "Snowball"): a big snowball that two workers roll in stages. Each
-// stage is an order (operation kind 1 at the stage's cost); when the second worker is in place
-// the ball rolls along a path to the stage's target, leaving a trail, and the stage ends when the
-// rolling animation has played (GameEvent::SnowballRollEnded). After the last stage the ball bursts
-// (1000 ms) and stays as a heap.
+// stage is an order (OperationKind::GetResource at the stage's cost); when the second worker is in
+// place the ball rolls along a path to the stage's target, leaving a trail, and the stage ends when
+// the rolling animation has played (GameEvent::SnowballRollEnded). After the last stage the ball
+// bursts (1000 ms) and stays as a heap.
 //
 // Roll states: 0 waiting, 2 rolling, 3 bursting, 4 burst. Animation slots: 0 resting, 1 one
 // worker in place, 2 rolling, 9 the heap; slot 10's sprite is the trail. Effects: 0 rolling,
@@ -52,7 +52,8 @@ public:
     const char* GetHint() override; // null
     // The worker placed beside the stage's target; the second one starts the roll.
     bool OnWorkerArrived(int32_t personId) override;
-    // Refused when the stage cannot be paid; else work order (2, 0, 2), waiting, kind 1 Started.
+    // Refused when the stage cannot be paid; else work order (2, 0, 2), waiting,
+    // OperationKind::GetResource Started.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Non-virtual operations ---------------------------------------------------------------
@@ -78,7 +79,8 @@ public:
 
 private:
     gPoint Target(int index) const; // (0, 0) outside 0..3
-    void ApplyStageCost();          // kind 1 takes kind (stage + 1)'s cost, its time never ends
+    // OperationKind::GetResource takes kind (stage + 1)'s cost, its time never ends.
+    void ApplyStageCost();
     void DrawTrail(const sDrawContext& context);
 };
 

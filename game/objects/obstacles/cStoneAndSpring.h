@@ -1,6 +1,6 @@
 // Map::cStoneAndSpring (level type "evilstone"): a stone that blocks a spring. Workers remove
-// it with one operation of kind 2: the stone fades out over the work, then the spring shows and
-// (after 2300 ms for sub-type "evilstone", else 1 ms) its fog area opens.
+// it with one operation of OperationKind::Repair: the stone fades out over the work, then the
+// spring shows and (after 2300 ms for sub-type "evilstone", else 1 ms) its fog area opens.
 //
 // Animation slots: 0 the spring, 1 the stone. Effects: 0 the spring (key effname), 1 "EvilStone"
 // for sub-type "evilstone". Game-loop thread only.

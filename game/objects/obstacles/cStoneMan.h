@@ -1,7 +1,7 @@
 // Map::cStoneMan (level type "stoneman"): a man of stone that stands frozen until a worker
-// strikes it (one operation of kind 2): 580 ms after the worker's arrival it wakes, plays its
-// wake animation (slot 0) and then stays in slot 1. Its animations stand still until it wakes.
-// Game-loop thread only.
+// strikes it (one operation of OperationKind::Repair): 580 ms after the worker's arrival it wakes,
+// plays its wake animation (slot 0) and then stays in slot 1. Its animations stand still until it
+// wakes. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

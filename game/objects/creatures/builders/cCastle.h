@@ -1,10 +1,10 @@
 // Map::cCastle (level type "castle"): a ruined castle workers repair in two orders. Stage 0 the
-// ruin waits for its repair (kind 2), 1 the repair runs while the ruin fades into the
-// half-repaired castle, 2 it waits until max_roses_count roses have come home
-// (GameEvent::RosesBroughtHome) and for its second order (kind 4, the workers carrying roses), 3
-// that work fades it into the finished castle, 4 it is finished: closed, the path freed,
-// GameEvent::ObjectCompleted, its glow flickering. Its work start and glow are the multi-step
-// object's (stepLooks.h). Game-loop thread only.
+// ruin waits for its repair (OperationKind::Repair), 1 the repair runs while the ruin fades into
+// the half-repaired castle, 2 it waits until max_roses_count roses have come home
+// (GameEvent::RosesBroughtHome) and for its second order (OperationKind::Upgrade, the workers
+// carrying roses), 3 that work fades it into the finished castle, 4 it is finished: closed, the
+// path freed, GameEvent::ObjectCompleted, its glow flickering. Its work start and glow are the
+// multi-step object's (stepLooks.h). Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

@@ -1,7 +1,7 @@
-// Map::cDrums (level type "drums"): drums that a worker beats (one paid order, kind 2). Idle
-// gestures until the worker arrives; then the drums close, beat, hit their head and rest, while
-// the screen darkens and the rain comes: counted from the arrival, the rain at 6000 ms,
-// GameEvent::DrumsBeat at 10500 ms (the berries appear, the fires go out),
+// Map::cDrums (level type "drums"): drums that a worker beats (one paid order,
+// OperationKind::Repair). Idle gestures until the worker arrives; then the drums close, beat, hit
+// their head and rest, while the screen darkens and the rain comes: counted from the arrival, the
+// rain at 6000 ms, GameEvent::DrumsBeat at 10500 ms (the berries appear, the fires go out),
 // GameEvent::DrumsLastStage at 11000 ms, the light back and the layers at 0 at 14000 ms. The drums
 // and every berry bush are drawn on layer 101 meanwhile. Game-loop thread only.
 #pragma once
@@ -52,12 +52,13 @@ public:
     bool WantsWorkerFromHome() override;                  // true
     bool IsOperable() override;                           // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 2
+                          Game::cResources* third) override; // OperationKind::Repair
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // Closed, the beating, the rain timer, layer 101 for it and the berries, sound 0,
     // GameEvent::DrumsStarted.
     bool OnWorkerArrived(int32_t personId) override;
-    // The subject's answer; a player's order that can be paid: (3, 4, 1), kind 2, no delivery.
+    // The subject's answer; a player's order that can be paid: (3, 4, 1), OperationKind::Repair, no
+    // delivery.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // The darkening's alpha now (0: none).

@@ -40,7 +40,7 @@ public:
     bool Update(int dt) override; // the idle, gesture and work cycle; 157 after the work
     // The subject's; all workers in: working, slot 2, closed, "Mainbuilder".
     bool OnWorkerArrived(int32_t personId) override;
-    // Refused while roses are wanted; else the order policy: kind 2, (3, 1, 2).
+    // Refused while roses are wanted; else the order policy: OperationKind::Repair, (3, 1, 2).
     StartAnswer TryStartOperation(bool byPlayer) override;
     bool WantsWorkerFromHome() override; // true: workers on the map
     bool IsOperable() override;          // not while working

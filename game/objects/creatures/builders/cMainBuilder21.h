@@ -1,8 +1,8 @@
 // Map::cMainBuilder21 (type "mainbuilder21"): the main builder of level 21. He idles (slot 0 for
-// 0..4 of its lengths, slot 1 once) and can be worked on (kind 2) only after the giant named by
-// his targetTag was driven away (GameEvent::Giant20Dead naming it); before, a click is refused and
-// points at the giant. A worker's arrival plays slot 2 ("Mainbuilder"); at its end he posts
-// GameEvent::MainBuilderCalls naming himself. Sound set: the section of his sub-type in
+// 0..4 of its lengths, slot 1 once) and can be worked on (OperationKind::Repair) only after the
+// giant named by his targetTag was driven away (GameEvent::Giant20Dead naming it); before, a click
+// is refused and points at the giant. A worker's arrival plays slot 2 ("Mainbuilder"); at its end
+// he posts GameEvent::MainBuilderCalls naming himself. Sound set: the section of his sub-type in
 // "data/obstacles/sounds.ini". Game-loop thread only.
 #pragma once
 
@@ -39,10 +39,10 @@ public:
     bool Update(int dt) override; // the subject's; the stages (157 after slot 2); the sound set
     bool IsOperable() override;   // IsNotWorking
     bool WantsWorkerFromHome() override; // true: only workers already out on the map
-    // Giant gone: (3, 1, 2), kind 2; Refused when it cannot be paid. Giant there: the giant
-    // highlighted and pointed at; Refused.
+    // Giant gone: (3, 1, 2), OperationKind::Repair; Refused when it cannot be paid. Giant there:
+    // the giant highlighted and pointed at; Refused.
     StartAnswer TryStartOperation(bool byPlayer) override;
-    // Giant gone: kind 2's missing resources; else nothing to pay, true.
+    // Giant gone: OperationKind::Repair's missing resources; else nothing to pay, true.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;

@@ -1,9 +1,9 @@
 // Map::cDragon (level type "dragon"): the dragon under the dome. State 0 under the dome, 1 free
 // (GameEvent::DomeOpened); in both it idles (slot 1 once, then slot 0 for 15 s) and only shows its
 // hint. GameEvent::WaterBrotherCast starts its fight: clickable, state 2, sound 1, slot 2 held 500
-// ms later; the player orders a crew (kind 2, one worker per support point); their last arrival
-// closes it (state 3, sound 0, GameEvent::DrivenAway) and 580 ms later it takes slot 3 held, spawns
-// "DragonDead" and posts 217. Game-loop thread only.
+// ms later; the player orders a crew (OperationKind::Repair, one worker per support point); their
+// last arrival closes it (state 3, sound 0, GameEvent::DrivenAway) and 580 ms later it takes slot 3
+// held, spawns "DragonDead" and posts 217. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -59,7 +59,8 @@ public:
     // The crew's last arrival: state 3, closed, sound 0, GameEvent::DrivenAway.
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // the subject's; true
-    // Allowed in states 0 and 1; in the fight the crew's order (kind 2), Refused when unpaid.
+    // Allowed in states 0 and 1; in the fight the crew's order (OperationKind::Repair), Refused
+    // when unpaid.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------

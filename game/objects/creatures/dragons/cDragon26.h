@@ -1,8 +1,9 @@
 // Map::cDragon26 (level type "dragon26"): the dragon served by one worker order, framed by an
 // overlay (slot 1) that fades in and out. Stages: 0 (slot 0 runs, children hidden) → the first
 // run of slot 0 ends → 1 (the overlay fades in over 1000 ms) → 2 (reopened: the only stage
-// that takes the order, kind 2) → the order finished → 3 (the overlay fades out, children
-// hidden) → 4 (slot 4) → slot 4 ends → 5 (slot 5, GameEvent::Dragon26Step). Game-loop thread only.
+// that takes the order, OperationKind::Repair) → the order finished → 3 (the overlay fades out,
+// children hidden) → 4 (slot 4) → slot 4 ends → 5 (slot 5, GameEvent::Dragon26Step). Game-loop
+// thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -27,7 +28,8 @@ public:
     bool Update(int dt) override;
     // The subject's drawing, the overlay at OverlayAlpha, then the sign at the dragon's point.
     void Draw(const sDrawContext* context) override;
-    // Refused outside stage 2; else the order policy with kind 2 and the triple (2, 10, 2).
+    // Refused outside stage 2; else the order policy with OperationKind::Repair and the triple (2,
+    // 10, 2).
     StartAnswer TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // false outside stage 2

@@ -1,8 +1,8 @@
-// Map::cDragonEgg (level type "egg23"): the egg a Worker picks up (an order of kind 1). At the
-// arrival the Worker carries the egg ("KeyFound"); once the pick-up is done that same Worker is
-// handed to the first dragon of type and sub-type "dragon23" for its first order, and the egg
-// fades for 200 ms and leaves, its path cells free. Without such a dragon the egg still leaves.
-// Game-loop thread only.
+// Map::cDragonEgg (level type "egg23"): the egg a Worker picks up (an order of
+// OperationKind::GetResource). At the arrival the Worker carries the egg ("KeyFound"); once the
+// pick-up is done that same Worker is handed to the first dragon of type and sub-type "dragon23"
+// for its first order, and the egg fades for 200 ms and leaves, its path cells free. Without such a
+// dragon the egg still leaves. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -25,7 +25,7 @@ public:
     // The subject's update and the sound set; at the finished pick-up the hand-over, the fade,
     // the children hidden and the cells freed. The removed flag.
     bool Update(int dt) override;
-    // The order policy with kind 1 and the triple (2, 8, 3).
+    // The order policy with OperationKind::GetResource and the triple (2, 8, 3).
     StartAnswer TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

@@ -1,8 +1,8 @@
 // Map::cAutumnChains (level type "AutumnChains"): a charmed deer held by two chains. A falling
 // autumn rock (GameEvent::AutumnRockBroken) breaks the chain on its side: the breaking animation
 // fades over its length, the chain then fades out over 2000 ms and is gone. With both gone the deer
-// turns clickable (state 1); a worker brings a berry (kind 2), the deer eats until the work ends
-// and the spell is lifted: "ChainsGirlAppear", "SunShine", the fog opened,
+// turns clickable (state 1); a worker brings a berry (OperationKind::Repair), the deer eats until
+// the work ends and the spell is lifted: "ChainsGirlAppear", "SunShine", the fog opened,
 // GameEvent::ChainedDeerStep (state 2). A chain that no longer holds ignores further rocks.
 // Game-loop thread only.
 #pragma once
@@ -78,11 +78,12 @@ public:
     bool WantsWorkerFromHome() override;                           // true
     bool IsOperable() override;                                    // state 1
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 2
+                          Game::cResources* third) override; // OperationKind::Repair
     // Slot 2 for its length, state 2, "DeerEats".
     bool OnWorkerArrived(int32_t personId) override;
     bool OnOperationComplete() override; // slot 4 for its length; true
-    // The subject's answer; a player's order in state 1 that can be paid: (3, 8, 1), kind 2.
+    // The subject's answer; a player's order in state 1 that can be paid: (3, 8, 1),
+    // OperationKind::Repair.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Non-virtual operations ---------------------------------------------------------------

@@ -1,12 +1,12 @@
 // Map::cFireBrother (type and sub-type "firebrother"): the level character who keeps a fire.
 // Objects that need fire (ice stones, ice houses, torches, lights) ask him with CanAct, then
-// AddTarget; for each, in the order they asked, he calls a Worker to himself (kind 1, 1000 ms,
-// the target's repair cost reserved, the Worker kept), lets it take fire (slot 2) and hands it
-// to the target's QueueIndirectOperation. He lights the night layer around him.
-// A brother loaded with showDialog=1 starts waiting for the dialog: the player's click orders a
-// Worker to him (kind 2); its arrival opens quest dialog 44 and, the dialog time later, he is
-// ready. The lists hold object and person ids: a target gone by the hand-over is skipped. Game-loop
-// thread only.
+// AddTarget; for each, in the order they asked, he calls a Worker to himself
+// (OperationKind::GetResource, 1000 ms, the target's repair cost reserved, the Worker kept), lets
+// it take fire (slot 2) and hands it to the target's QueueIndirectOperation. He lights the night
+// layer around him. A brother loaded with showDialog=1 starts waiting for the dialog: the player's
+// click orders a Worker to him (OperationKind::Repair); its arrival opens quest dialog 44 and, the
+// dialog time later, he is ready. The lists hold object and person ids: a target gone by the
+// hand-over is skipped. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -63,8 +63,8 @@ public:
     // State 1: the cast cuts any gesture and the person joins the arrived workers. State 0: the
     // dialog timer and GameEvent::ShowQuestDialog (quest 44).
     bool OnWorkerArrived(int32_t personId) override;
-    // State 1: Allowed. State 0: the player's allowed order takes a Worker to him (kind 2,
-    // deliver), Refused when it cannot be paid.
+    // State 1: Allowed. State 0: the player's allowed order takes a Worker to him
+    // (OperationKind::Repair, deliver), Refused when it cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in slot order ----------------------------------------------

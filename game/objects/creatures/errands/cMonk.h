@@ -1,6 +1,6 @@
-// Map::cMonk (type "monk"): a monk. He idles (slots 0, 1, 2); the player's errand (kind 2, the
-// record's workers delivering) closes him at the worker's arrival; its end posts
-// GameEvent::ObjectCompleted, GameEvent::MonksTalked and dialog 24. When the level is won
+// Map::cMonk (type "monk"): a monk. He idles (slots 0, 1, 2); the player's errand
+// (OperationKind::Repair, the record's workers delivering) closes him at the worker's arrival; its
+// end posts GameEvent::ObjectCompleted, GameEvent::MonksTalked and dialog 24. When the level is won
 // (GameEvent::AllTasksCompleted) he rejoices for good (slot 3, "MonksHappy") and "Monk21" and
 // "Monk31" are told to go (GameEvent::QuestAddressesSubjects). Monks go on after the level's end.
 // Game-loop thread only.
@@ -39,9 +39,10 @@ public:
     bool IsOperable() override;                // true
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    // The player's errand: delivering, (30, 1, 30), kind 2; Started only when the errand started.
+    // The player's errand: delivering, (30, 1, 30), OperationKind::Repair; Started only when the
+    // errand started.
     StartAnswer TryStartOperation(bool byPlayer) override;
-    // The errand's (kind 2) missing resources, its whole cost until ordered.
+    // The errand's (OperationKind::Repair) missing resources, its whole cost until ordered.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     bool OnWorkerArrived(int32_t personId) override; // the subject's; closed

@@ -1,7 +1,7 @@
 // Map::cMushroomKing (type "mushroomking"): the mushroom king. He idles among his bubbles
-// (effect "MushroomBubbles", repeating); the player's errand (kind 1) sends a worker; its arrival
-// posts GameEvent::MushroomKingStep and dialog 391, the end GameEvent::ObjectCompleted with his
-// name id. Game-loop thread only.
+// (effect "MushroomBubbles", repeating); the player's errand (OperationKind::GetResource) sends a
+// worker; its arrival posts GameEvent::MushroomKingStep and dialog 391, the end
+// GameEvent::ObjectCompleted with his name id. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -26,8 +26,8 @@ public:
     bool IsOperable() override;    // true
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    // The player's errand: (2, 1, 1), kind 1, unclickable once started; Started only when it
-    // started.
+    // The player's errand: (2, 1, 1), OperationKind::GetResource, unclickable once started; Started
+    // only when it started.
     StartAnswer TryStartOperation(bool byPlayer) override;
     // the subject's; GameEvent::MushroomKingStep, dialog 391
     bool OnWorkerArrived(int32_t personId) override;

@@ -1,7 +1,7 @@
 // Map::cRedhood13 (type "redhood13"): the girl in a red hood of level 13. She idles; the player's
-// errand (kind 1) sends a worker; its arrival posts GameEvent::RedhoodStep and dialog 13, the end
-// GameEvent::ObjectCompleted. Map::cMushroomKing (type "mushroomking") is the same scene with
-// GameEvent::MushroomKingStep and dialog 391. Game-loop thread only.
+// errand (OperationKind::GetResource) sends a worker; its arrival posts GameEvent::RedhoodStep and
+// dialog 13, the end GameEvent::ObjectCompleted. Map::cMushroomKing (type "mushroomking") is the
+// same scene with GameEvent::MushroomKingStep and dialog 391. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -23,8 +23,8 @@ public:
     bool IsOperable() override;      // true
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    // The player's errand: (2, 1, 1), kind 1, unclickable once started; Started only when it
-    // started.
+    // The player's errand: (2, 1, 1), OperationKind::GetResource, unclickable once started; Started
+    // only when it started.
     StartAnswer TryStartOperation(bool byPlayer) override;
     // the subject's; GameEvent::RedhoodStep, dialog 13
     bool OnWorkerArrived(int32_t personId) override;

@@ -1,8 +1,8 @@
 // Map::cRedhood16 (type "redhood16"): the girl in a red hood of level 16. Two errands: the first
-// (kind 1, the record's workers delivering) by the level's worker kind; when it is done she shows
-// her next slot, sounds "GiantFoodWork" and asks Ragnar for the second (kind 2), whose end shows
-// the next slot again and posts GameEvent::RedhoodStep and dialog 16. Each errand's end posts
-// GameEvent::ObjectCompleted. Game-loop thread only.
+// (OperationKind::GetResource, the record's workers delivering) by the level's worker kind; when it
+// is done she shows her next slot, sounds "GiantFoodWork" and asks Ragnar for the second
+// (OperationKind::Repair), whose end shows the next slot again and posts GameEvent::RedhoodStep and
+// dialog 16. Each errand's end posts GameEvent::ObjectCompleted. Game-loop thread only.
 #pragma once
 
 #include "game/map/cSubjectObject.h"
@@ -25,8 +25,8 @@ public:
     bool IsOperable() override; // true
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    // Phase 0: (2, 16, 2), delivering, kind 1; phase 1: (30, 28, 30), kind 2. Started only
-    // when the errand started.
+    // Phase 0: (2, 16, 2), delivering, OperationKind::GetResource; phase 1: (30, 28, 30),
+    // OperationKind::Repair. Started only when the errand started.
     StartAnswer TryStartOperation(bool byPlayer) override;
     // The current errand's missing resources (its whole cost until ordered).
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,

@@ -1,8 +1,9 @@
 // Map::cSickAnimal (type "sickanimal"): the sick deer. While sick (stage 0) it idles in slots 0
-// and 1 and the player can have a worker heal it (kind 2, "SickDeer", the record's workers
-// delivering); the worker's arrival closes it ("SickDeerHit", the effect "GirlsPowerHit"); the
-// work's end posts GameEvent::ObjectCompleted and plays slot 2 (healing, stage 1) for its length;
-// healed (stage 2) it idles in slots 3, 4 and 5. Level key flipX mirrors it. Game-loop thread only.
+// and 1 and the player can have a worker heal it (OperationKind::Repair, "SickDeer", the record's
+// workers delivering); the worker's arrival closes it ("SickDeerHit", the effect "GirlsPowerHit");
+// the work's end posts GameEvent::ObjectCompleted and plays slot 2 (healing, stage 1) for its
+// length; healed (stage 2) it idles in slots 3, 4 and 5. Level key flipX mirrors it. Game-loop
+// thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -39,10 +40,10 @@ public:
     void OnLevelLoaded() override; // the subject's; slot 0; the idle timer 5000..15000 ms
     bool Update(int dt) override;  // the idle cycles and the heal timer; the subject's
     bool IsOperable() override;    // true
-    // The player's order while sick: delivering, (2, 9, 2), kind 2, "SickDeer"; Refused when it
-    // cannot be paid or does not start.
+    // The player's order while sick: delivering, (2, 9, 2), OperationKind::Repair, "SickDeer";
+    // Refused when it cannot be paid or does not start.
     StartAnswer TryStartOperation(bool byPlayer) override;
-    // The healing's (kind 2) missing resources, its whole cost until ordered.
+    // The healing's (OperationKind::Repair) missing resources, its whole cost until ordered.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;

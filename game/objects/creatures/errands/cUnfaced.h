@@ -38,7 +38,7 @@ public:
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     bool IsOperable() override;                           // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // the repair's (kind 2)
+                          Game::cResources* third) override; // the repair's (OperationKind::Repair)
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // none
 

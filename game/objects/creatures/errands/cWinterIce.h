@@ -1,9 +1,9 @@
 // Map::cWinterIce (level type "WinterIce"): a girl frozen in ice that workers free in three
-// orders. Two repairs (kind 2) crack the ice (stages 0 -> 1 -> 2 -> 3 -> 4); in the third order
-// workers from their home bring her a heart (kind 1, GameEvent::WinterIceUncharmed), which flies
-// into the ice; she comes forth, back to life (GameEvent::FrozenGirlStep, the fog opened) and stays
-// free (stage 6). Between orders the current animation is replayed every 2 to 3 seconds. Game-loop
-// thread only.
+// orders. Two repairs (OperationKind::Repair) crack the ice (stages 0 -> 1 -> 2 -> 3 -> 4); in the
+// third order workers from their home bring her a heart (OperationKind::GetResource,
+// GameEvent::WinterIceUncharmed), which flies into the ice; she comes forth, back to life
+// (GameEvent::FrozenGirlStep, the fog opened) and stays free (stage 6). Between orders the current
+// animation is replayed every 2 to 3 seconds. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -50,7 +50,8 @@ public:
     bool UpdateAnimation(int dt) override; // the subject's, then the stage animations
     void Draw(const sDrawContext* context) override; // the subject's (sign and effects once)
     bool IsOperable() override; // stage 0, 2, or 4 until the heart is given
-    // The heart's cost (kind 1) in stage 4, else the repair's (kind 2); whether he can pay.
+    // The heart's cost (OperationKind::GetResource) in stage 4, else the repair's
+    // (OperationKind::Repair); whether he can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;

@@ -1,10 +1,10 @@
 // Map::cBatHeart (type "heart", sub-type "BatHeart"): a heart that bats snatch away each time
-// workers reach it. Each order is kind 1 with the work order (2, 8, m); while stage is below
-// stagesMax the arrival brings the bats (state 1, 500 ms), the heart flies 3000 ms on an arc to
-// the next target (state 2; the target is blocked in the path grid before it flies) and rests
-// there once the bats have gone (state 3, then 0). The order after the last flight takes it:
-// the workers carry it home (GameEvent::HeartBroughtHome) and it is removed 300 ms later. Game-loop
-// thread only.
+// workers reach it. Each order is OperationKind::GetResource with the work order (2, 8, m); while
+// stage is below stagesMax the arrival brings the bats (state 1, 500 ms), the heart flies 3000 ms
+// on an arc to the next target (state 2; the target is blocked in the path grid before it flies)
+// and rests there once the bats have gone (state 3, then 0). The order after the last flight takes
+// it: the workers carry it home (GameEvent::HeartBroughtHome) and it is removed 300 ms later.
+// Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -40,7 +40,7 @@ public:
     bool IsOperable() override;                           // true
     void GetHintKeys(const char** title, const char** spend, const char** get) override; // none
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 1's
+                          Game::cResources* third) override; // OperationKind::GetResource's
     // The subject's answer; a player's allowed click: (2, 8, 3) after the last flight (carried
     // home), else (2, 8, 1); StartOperation(1); Started.
     StartAnswer TryStartOperation(bool byPlayer) override;

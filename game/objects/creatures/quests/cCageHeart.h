@@ -45,13 +45,15 @@ public:
     void OnEvent(const Game::cEvent& event) override;
     bool IsOperable() override; // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 1's
-    // Free: kind 1 with (2, 8, 3), carried home (Allowed when it cannot be paid); caged (0, 2):
-    // the kind-2 try with (2, 9, 1) (Refused when it cannot be paid); else the subject's answer.
+                          Game::cResources* third) override; // OperationKind::GetResource's
+    // Free: OperationKind::GetResource with (2, 8, 3), carried home (Allowed when it cannot be
+    // paid); caged (0, 2): the kind-2 try with (2, 9, 1) (Refused when it cannot be paid); else the
+    // subject's answer.
     StartAnswer TryStartOperation(bool byPlayer) override;
-    // The subject's arrival; all in for kind 1: the heart bag, state 5, 300 ms, not clickable.
+    // The subject's arrival; all in for OperationKind::GetResource: the heart bag, state 5, 300 ms,
+    // not clickable.
     bool OnWorkerArrived(int32_t personId) override;
-    // kind 2: GameEvent::CagedHeartFreed; else the glow stops; true
+    // OperationKind::Repair: GameEvent::CagedHeartFreed; else the glow stops; true
     bool OnOperationComplete() override;
     bool Update(int dt) override;                    // the stage steps and the sparkle's flight
     void Draw(const sDrawContext* context) override; // state 5: slot 6 under the fading heart

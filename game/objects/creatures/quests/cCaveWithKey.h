@@ -1,11 +1,12 @@
 // Map::cCaveWithKey (type "heart", sub-type "cave"): a cave behind a gate. Workers open the gate
-// (kind 2, (2, 10, 1), workers kept): 4350 ms after their arrival the cave's effect shows and the
-// gate fades for 400 ms. When the gate work has ended the cave lets them go and starts a search
-// of its own (kind 1, at the front of the queue). A lottery shared by the level's caves places
-// the key: never in the first cave opened, in the second with a draw above 86, else in the
-// third (and, when no other cave is left shut, in the cave being opened). The key's searchers
-// carry it home (GameEvent::KeyBroughtHome, which unlocks the chest hearts); the search's end posts
-// 136 (the key) or 137 (empty) and the cave closes. Game-loop thread only.
+// (OperationKind::Repair, (2, 10, 1), workers kept): 4350 ms after their arrival the cave's effect
+// shows and the gate fades for 400 ms. When the gate work has ended the cave lets them go and
+// starts a search of its own (OperationKind::GetResource, at the front of the queue). A lottery
+// shared by the level's caves places the key: never in the first cave opened, in the second with a
+// draw above 86, else in the third (and, when no other cave is left shut, in the cave being
+// opened). The key's searchers carry it home (GameEvent::KeyBroughtHome, which unlocks the chest
+// hearts); the search's end posts 136 (the key) or 137 (empty) and the cave closes. Game-loop
+// thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -39,11 +40,13 @@ public:
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void OnLevelLoaded() override;                        // the lottery reset; the subject's
     bool IsOperable() override;                           // true
-    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when kind 2 costs anything.
+    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when OperationKind::Repair costs anything.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
+    // OperationKind::Repair's, OperationKind::GetResource's once open.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 2's, kind 1's once open
-    // The creature order of kind 2 with (2, 10, 1), workers kept; Refused when it cannot be paid.
+                          Game::cResources* third) override;
+    // The creature order of OperationKind::Repair with (2, 10, 1), workers kept; Refused when it
+    // cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
     // All in: the key bag and the glow timer (with the key), the gate's timer and sound entry 0
     // (shut), GameEvent::TimedWorkStarted.

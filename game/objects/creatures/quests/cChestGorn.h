@@ -1,9 +1,10 @@
-// Map::cChestGorn (type "chestgorn"): a chest on the way. The player's order (kind 1) keeps its
-// Workers: 500 ms after the first arrives the chest opens ("ChestOpening", slot 1) and frees its
-// cells; when the opening work ends it shows slot 2, and 2000 ms later the kept Workers are let
-// go and a 200 ms kind-1 work at the front of the queue empties it (they carry the chest's bag
-// home). Emptied: GameEvent::HeartPicked, slot 3, no longer clickable. A lazy worker sent to the
-// chest (OnCharacterArrived) removes it. Game-loop thread only.
+// Map::cChestGorn (type "chestgorn"): a chest on the way. The player's order
+// (OperationKind::GetResource) keeps its Workers: 500 ms after the first arrives the chest opens
+// ("ChestOpening", slot 1) and frees its cells; when the opening work ends it shows slot 2, and
+// 2000 ms later the kept Workers are let go and a 200 ms OperationKind::GetResource work at the
+// front of the queue empties it (they carry the chest's bag home). Emptied: GameEvent::HeartPicked,
+// slot 3, no longer clickable. A lazy worker sent to the chest (OnCharacterArrived) removes it.
+// Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -33,10 +34,12 @@ public:
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void OnLevelLoaded() override;                        // the subject's; slot stage
     bool IsOperable() override;                           // closed only
-    // The creature order of kind 1 with the work order (2, 10, 1), its Workers kept.
+    // The creature order of OperationKind::GetResource with the work order (2, 10, 1), its Workers
+    // kept.
     StartAnswer TryStartOperation(bool byPlayer) override;
+    // OperationKind::GetResource's missing resources.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 1's missing resources
+                          Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // The subject's arrival; closed: the opening timer; later: "ResourceCollecting" for the
     // work's time and the chest's bag on every Worker.

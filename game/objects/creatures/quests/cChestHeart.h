@@ -1,9 +1,9 @@
 // Map::cChestHeart (type "heart", sub-type "ChestHeart"): a heart in a locked chest. Until a
 // worker brings the cave's key home (GameEvent::KeyBroughtHome) an order is a kind-2 try whose
-// arrival posts GameEvent::HeartChestOpened. With the key, the order (kind 1, (2, 8, 1), workers
-// kept) opens it: slot 1 with the "Heart" effect, then slot 2 and its cells freed; 1200 ms later,
-// as soon as the opening work has ended with the workers kept, the chest lets them go and starts a
-// 200 ms collection of its own at the front of the queue (carried home:
+// arrival posts GameEvent::HeartChestOpened. With the key, the order (OperationKind::GetResource,
+// (2, 8, 1), workers kept) opens it: slot 1 with the "Heart" effect, then slot 2 and its cells
+// freed; 1200 ms later, as soon as the opening work has ended with the workers kept, the chest lets
+// them go and starts a 200 ms collection of its own at the front of the queue (carried home:
 // GameEvent::HeartBroughtHome). When that ends: GameEvent::HeartPicked, a 200 ms fade over slot 3,
 // not clickable. Game-loop thread only.
 #pragma once
@@ -34,17 +34,17 @@ public:
     void RegisterInLists(Game::cEventRegistry* registry) override; // + 138
     void OnEvent(const Game::cEvent& event) override;              // 138: the key is here
     bool IsOperable() override;                                    // while shut
-    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when kind 1 costs anything.
+    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when OperationKind::GetResource costs anything.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 1's
+                          Game::cResources* third) override; // OperationKind::GetResource's
     const char* GetBlockedHint() override;
-    // With the key: kind 1, (2, 8, 1), workers kept (Refused when it cannot be paid); without:
-    // the kind-2 try, (2, 8, 1) (Refused when it cannot be paid).
+    // With the key: OperationKind::GetResource, (2, 8, 1), workers kept (Refused when it cannot be
+    // paid); without: the kind-2 try, (2, 8, 1) (Refused when it cannot be paid).
     StartAnswer TryStartOperation(bool byPlayer) override;
     bool StartOperation(int kind) override; // sound entry 1 at its x, then the subject's
-    // All in: kind 1 while shut: the opening; kind 1 once open: the collection; else
-    // GameEvent::HeartChestOpened.
+    // All in: OperationKind::GetResource while shut: the opening; OperationKind::GetResource once
+    // open: the collection; else GameEvent::HeartChestOpened.
     bool OnWorkerArrived(int32_t personId) override;
     bool Update(int dt) override;
     void Draw(const sDrawContext* context) override; // fading: slot 3 under the fading chest

@@ -1,9 +1,9 @@
 // Map::cIceHeart (type "heart", sub-type "IceHeart"): a heart frozen in ice from the start. A
 // witch's spell naming it (GameEvent::WitchCasts) shows the freezing picture for 1000 ms. The order
-// (kind 1, (2, 10, 1), workers kept) breaks the ice 350 ms after the arrival; the end of that work
-// thaws it, and 2400 ms later the heart lets the kept workers go and starts a 200 ms collection of
-// its own (carried home: GameEvent::HeartBroughtHome). When that ends: GameEvent::HeartPicked, a
-// 1000 ms fade, removed. Game-loop thread only.
+// (OperationKind::GetResource, (2, 10, 1), workers kept) breaks the ice 350 ms after the arrival;
+// the end of that work thaws it, and 2400 ms later the heart lets the kept workers go and starts a
+// 200 ms collection of its own (carried home: GameEvent::HeartBroughtHome). When that ends:
+// GameEvent::HeartPicked, a 1000 ms fade, removed. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -33,11 +33,12 @@ public:
     void RegisterInLists(Game::cEventRegistry* registry) override; // + 195
     void OnEvent(const Game::cEvent& event) override;              // 195 naming it: freezing
     bool IsOperable() override;                                    // while frozen
-    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when kind 1 costs anything.
+    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when OperationKind::GetResource costs anything.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 1's
-    // The creature order of kind 1 with (2, 10, 1), workers kept; Refused when it cannot be paid.
+                          Game::cResources* third) override; // OperationKind::GetResource's
+    // The creature order of OperationKind::GetResource with (2, 10, 1), workers kept; Refused when
+    // it cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
     // All in: frozen: the break timer, the glow, sound entry 0; thawed: the collection.
     bool OnWorkerArrived(int32_t personId) override;

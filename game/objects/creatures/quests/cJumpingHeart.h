@@ -1,9 +1,9 @@
 // Map::cJumpingHeart (type "heart", sub-type "JumpingHeart"): a heart hidden under the fog. Once
 // the fog cell under it clears it waits 2000 ms, leaps 1000 ms on an arc to targetPos (growing
-// from nothing) and lands there collectable. Workers take it with an order of kind 1 and the
-// work order (2, 8, 3) and carry it home (GameEvent::HeartBroughtHome); when the work ends it posts
-// GameEvent::HeartPicked, fades 1000 ms and is removed. Without fog it never jumps. Game-loop
-// thread only.
+// from nothing) and lands there collectable. Workers take it with an order of
+// OperationKind::GetResource and the work order (2, 8, 3) and carry it home
+// (GameEvent::HeartBroughtHome); when the work ends it posts GameEvent::HeartPicked, fades 1000 ms
+// and is removed. Without fog it never jumps. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -35,11 +35,12 @@ public:
     void SaveToIni(const char* file) override;            // the same keys
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     bool IsOperable() override;                           // landed only
-    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when kind 1 costs anything.
+    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" only when OperationKind::GetResource costs anything.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 1's
-    // The creature order of kind 1 with (2, 8, 3), carried home; Refused when it cannot be paid.
+                          Game::cResources* third) override; // OperationKind::GetResource's
+    // The creature order of OperationKind::GetResource with (2, 8, 3), carried home; Refused when
+    // it cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
     // The subject's arrival; all in: "ResourceCollecting" and the heart bag on every worker.
     bool OnWorkerArrived(int32_t personId) override;

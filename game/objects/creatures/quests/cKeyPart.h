@@ -25,12 +25,13 @@ public:
     void SaveToIni(const char* file) override; // the subject's, soundKey and the child list
     void GetChildScriptIni(char* out, int size) override; // "data/bonus/icons.ini"
     void OnLevelLoaded() override;                        // the subject's; slot 0 at a random phase
-    // The creature order of kind 1 with the work order (2, 8, 3).
+    // The creature order of OperationKind::GetResource with the work order (2, 8, 3).
     StartAnswer TryStartOperation(bool byPlayer) override;
-    // The missing resources of kind 1; whether the player can pay.
+    // The missing resources of OperationKind::GetResource; whether the player can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
-    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" when kind 1 costs anything; no gain key.
+    // "#OBJECT_HINT_GET"; "#OBJECT_HINT_SPEND" when OperationKind::GetResource costs anything; no
+    // gain key.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // The subject's arrival; then the part's sub-type as every worker's bag, the workers kept
     // (not sent on), "ResourceCollecting", "KeyFound" and the carrier noted.

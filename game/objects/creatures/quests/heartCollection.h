@@ -39,24 +39,25 @@ int32_t heartBagId(int bag);
 void heartNotifyWorkers(Map::cSubjectObject& subject, int bag);
 
 // The collection with the "ResourceCollecting" effect at the subject (integers, layer + 1) for
-// the kind-1 work's time (kind 1 time / speed, truncated).
+// the time of OperationKind::GetResource (its table time / speed, truncated).
 void heartCollectWithEffect(Map::cSubjectObject& subject, int bag);
 
-// The second operation (kind 1, "Person_Get_Resource_Time").
+// The second operation (OperationKind::GetResource, "Person_Get_Resource_Time").
 struct sHeartSecondOrder {
-    int32_t timeMs = -1; // the kind-1 time set first; below 0 keeps the table's
+    int32_t timeMs = -1; // its time set first; below 0 keeps the table's
     int walkAction = 2;
     int workAction = 8;
     int releaseMode = 3;
     bool deliver = true; // the workers carry what they take home
-    // Set: the record is started directly for kind 1 (its scaled time, reserving the kind-1
-    // cost, no sign). Clear: the subject's StartOperation(1) (needs the cost in the store).
+    // Set: the record is started directly for OperationKind::GetResource (its scaled time,
+    // reserving its cost, no sign). Clear: the subject's StartOperation(1) (needs the cost in the
+    // store).
     bool direct = true;
     int queue = HEART_QUEUE_FRONT;
 };
 
 // The kept workers released (Game::cOperation::DispatchWorkers), the record Idle,
-// the kind-1 time, the work actions and flags (deliver as asked, workers-stay cleared), the
-// operation started as asked and the subject queued by the rule. Whether the record started (a
-// subject is queued either way).
+// the OperationKind::GetResource time, the work actions and flags (deliver as asked, workers-stay
+// cleared), the operation started as asked and the subject queued by the rule. Whether the record
+// started (a subject is queued either way).
 bool heartStartSecondOrder(Map::cSubjectObject& subject, const sHeartSecondOrder& order);

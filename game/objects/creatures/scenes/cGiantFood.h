@@ -1,4 +1,4 @@
-// Map::cGiantFood (type "giantfood"): food the player has a worker cook (operation kind 2).
+// Map::cGiantFood (type "giantfood"): food the player has a worker cook (OperationKind::Repair).
 // While the worker is at work it shows slot 1 with its children hidden; when the work is done
 // (GameEvent::ObjectCompleted) it shows slot 2 and its second effect ("MushroomBurnout", a
 // path-following effect) flies to the object named "Giant281" in 3000 ms; at that time "KeyFound"
@@ -31,11 +31,11 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     // The flying effect as the second effect; slot 0; the subject's.
     void OnLevelLoaded() override;
-    // The player's order: the cooking (kind 2, walk 3, work 0, release 2); Refused when it
-    // cannot be paid.
+    // The player's order: the cooking (OperationKind::Repair, walk 3, work 0, release 2); Refused
+    // when it cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
-    // The cooking's (kind 2) missing resources, its whole cost until ordered; whether the store
-    // can pay.
+    // The cooking's (OperationKind::Repair) missing resources, its whole cost until ordered;
+    // whether the store can pay.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     // The subject's; an accepted arrival shows slot 1, hides the children and plays the work.

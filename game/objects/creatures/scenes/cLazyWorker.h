@@ -52,7 +52,7 @@ public:
                           Game::cResources* third) override; // operationKind's missing resources
     // No title, no gain key; "#OBJECT_HINT_SPEND" when operationKind costs anything.
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
-    const char* GetHint() override; // "#ROLLO_HINT1" for kind 1
+    const char* GetHint() override; // "#ROLLO_HINT1" for OperationKind::GetResource
     // The subject's; GameEvent::ObjectCompleted; the reaction unless it shows already; the release
     // timer.
     bool OnOperationComplete() override;

@@ -1,8 +1,9 @@
 // Map::cMerman (type "merman"): the captive merman (slot 0) the Workers free with one paid
-// operation (kind 2, work order 2, 1, 2): the quest dialog 26 at the worker's arrival, then free
-// (state 1, "#MERMAN_HINT") and GameEvent::MermanStep. On level 29 he is free from the start,
-// watched by the path finder (GameEvent::ObjectReachableAgain once the barn reaches him), and no
-// dialog is shown. Rollo meets him (MeetRollo) and he leaves the map. Game-loop thread only.
+// operation (OperationKind::Repair, work order 2, 1, 2): the quest dialog 26 at the worker's
+// arrival, then free (state 1, "#MERMAN_HINT") and GameEvent::MermanStep. On level 29 he is free
+// from the start, watched by the path finder (GameEvent::ObjectReachableAgain once the barn reaches
+// him), and no dialog is shown. Rollo meets him (MeetRollo) and he leaves the map. Game-loop thread
+// only.
 #pragma once
 
 #include "game/map/cSubjectObject.h"
@@ -30,8 +31,9 @@ public:
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
     bool IsOperable() override;                           // captive
+    // OperationKind::Repair's missing; free: true.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 2's missing; free: true
+                          Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override;                  // "#MERMAN_HINT" when free
     bool OnWorkerArrived(int32_t personId) override; // the quest dialog 26 (not on level 29)

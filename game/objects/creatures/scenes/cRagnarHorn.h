@@ -47,13 +47,14 @@ public:
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
     bool IsOperable() override; // the ship repaired and the horn not blown
-    // Before the ship's repair true with nothing to pay; then kind 2's missing resources.
+    // Before the ship's repair true with nothing to pay; then OperationKind::Repair's missing
+    // resources.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     const char* GetHint() override; // "#RAGNAR_REPAIR_THE_SHIP" translated until the repair
-    // Refused without the repaired ship; a player's paid kind 2 of slots 3 + 5 + 800 ms,
-    // work order (2, 0, 2), the Workers let go at its end.
+    // Refused without the repaired ship; a player's paid OperationKind::Repair of slots 3 + 5 + 800
+    // ms, work order (2, 0, 2), the Workers let go at its end.
     StartAnswer TryStartOperation(bool byPlayer) override;
     bool OnWorkerArrived(int32_t personId) override; // closed; slot 3 for the slot shown before
     // blown; GameEvent::RagnarHornBlown; the subject's

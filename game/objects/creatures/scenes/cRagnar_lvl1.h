@@ -48,7 +48,7 @@ public:
     bool Update(int dt) override; // the timers, the walk, then the subject's update
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    bool WantsWorkerFromHome() override;                  // operation kind 2
+    bool WantsWorkerFromHome() override;                  // OperationKind::Repair
     bool IsOperable() override;                           // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // the kind's missing resources

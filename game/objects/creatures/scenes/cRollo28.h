@@ -1,6 +1,6 @@
 // Map::cRollo28 (type "rollo28"): Rollo on level 28. He idles (slots 0 and 1) and becomes
-// clickable when a giant of level 28 steps in (GameEvent::Giant28Step). His paid order (kind 2)
-// done, he walks (slots 2 + direction) to work point 0 of the merman
+// clickable when a giant of level 28 steps in (GameEvent::Giant28Step). His paid order
+// (OperationKind::Repair) done, he walks (slots 2 + direction) to work point 0 of the merman
 // (GameEvent::ScriptedSceneStarts 500 ms after setting off), meets him (the merman leaves the map)
 // and shows slot 10. Game-loop thread only.
 #pragma once
@@ -36,14 +36,14 @@ public:
     bool Update(int dt) override;  // idling, the walk, the scene's start; the subject's update
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    bool WantsWorkerFromHome() override;                  // operation kind 2
+    bool WantsWorkerFromHome() override;                  // OperationKind::Repair
     bool IsOperable() override;                           // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // the kind's missing resources
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
-    const char* GetHint() override;                // "#ROLLO_HINT1" for kind 1
+    const char* GetHint() override;                // "#ROLLO_HINT1" for OperationKind::GetResource
     StartAnswer TryStartOperation(bool byPlayer) override; // the Rollos' order of the kind
-    bool OnOperationComplete() override;           // kind 2: the walk to the merman
+    bool OnOperationComplete() override;           // OperationKind::Repair: the walk to the merman
 
     // ---- Own operations -----------------------------------------------------------------------
     void StartWalk(const cPath& path); // stage 2, the walk slots, effect 0

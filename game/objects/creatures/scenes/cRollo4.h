@@ -2,8 +2,8 @@
 // (GameEvent::RagnarHornBlown). Then he walks (slots 2 + direction) to work point 0 of the object
 // named "Ship1", pushes it ("RolloPushShip", slot 10 played once and held) and, at the push's end,
 // launches it (GameEvent::ShipDown). The won level (GameEvent::AllTasksCompleted) shows slot 11. He
-// is never made clickable; his order path (kind 1, the quest dialog 252, then kind 2) is kept as it
-// is. Game-loop thread only.
+// is never made clickable; his order path (OperationKind::GetResource, the quest dialog 252, then
+// OperationKind::Repair) is kept as it is. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -47,14 +47,15 @@ public:
     void Draw(const sDrawContext* context) override;      // nothing while hidden
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    bool WantsWorkerFromHome() override;                  // operation kind 2
+    bool WantsWorkerFromHome() override;                  // OperationKind::Repair
     bool IsOperable() override;                           // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // the kind's missing resources
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
-    const char* GetHint() override;                // "#ROLLO_HINT1" for kind 1
+    const char* GetHint() override;                // "#ROLLO_HINT1" for OperationKind::GetResource
     StartAnswer TryStartOperation(bool byPlayer) override; // the Rollos' order of the kind
-    bool OnOperationComplete() override;           // after kind 1: dialog 252 and kind 2
+    // After OperationKind::GetResource: dialog 252 and OperationKind::Repair.
+    bool OnOperationComplete() override;
 
     // ---- Own operations -----------------------------------------------------------------------
     void StartWalk(const cPath& path); // stage 1, the walk slots, effect 0

@@ -1,11 +1,11 @@
 // Map::cRollo_25 (type "rollo_25"): Rollo on level 25. He idles (slots 0 and 1) and becomes
-// clickable when the merman is freed (GameEvent::MermanStep). His paid order (kind 2, work order 3,
-// 1, 2) done, he walks (slots 2 + direction, a turn copying the old slot's frame timer) to the
-// merman (GameEvent::ScriptedSceneStarts 500 ms after setting off), meets him (sound entry 0 of
-// [Merman], slot 10, the merman leaves the map, the quest dialog 262), then walks to the object
-// named "Exit" (GameEvent::Rollo25Step and 203) and leaves the map. On level 29 he is clickable
-// from the start but refuses orders until the path finder reports the merman reachable
-// (GameEvent::ObjectReachableAgain). Game-loop thread only.
+// clickable when the merman is freed (GameEvent::MermanStep). His paid order
+// (OperationKind::Repair, work order 3, 1, 2) done, he walks (slots 2 + direction, a turn copying
+// the old slot's frame timer) to the merman (GameEvent::ScriptedSceneStarts 500 ms after setting
+// off), meets him (sound entry 0 of [Merman], slot 10, the merman leaves the map, the quest dialog
+// 262), then walks to the object named "Exit" (GameEvent::Rollo25Step and 203) and leaves the map.
+// On level 29 he is clickable from the start but refuses orders until the path finder reports the
+// merman reachable (GameEvent::ObjectReachableAgain). Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -43,7 +43,7 @@ public:
     void CancelOperation() override;                      // the subject's, open again
     void GetChildScriptIni(char* out, int size) override; // "data/obstacles/icons.ini"
     void SaveToIni(const char* file) override;            // the subject's, then childScript
-    bool WantsWorkerFromHome() override;                  // operation kind 2
+    bool WantsWorkerFromHome() override;                  // OperationKind::Repair
     bool IsOperable() override;                           // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override; // path flag: true; else missing

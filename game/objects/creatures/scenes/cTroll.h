@@ -1,7 +1,7 @@
 // Map::cTroll (level type "troll"): a troll standing in the way, idling with "TrollSmoke" about
-// it. A worker scares it off with one paid order (kind 2): at the arrival it stops being an
-// obstacle and plays its fright, then stays gone; when the work ends it posts GameEvent::TrollFed
-// once, to which the level's troll cloud answers. Game-loop thread only.
+// it. A worker scares it off with one paid order (OperationKind::Repair): at the arrival it stops
+// being an obstacle and plays its fright, then stays gone; when the work ends it posts
+// GameEvent::TrollFed once, to which the level's troll cloud answers. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -32,12 +32,13 @@ public:
     bool WantsWorkerFromHome() override;                  // true
     bool IsOperable() override;                           // true
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
-                          Game::cResources* third) override; // kind 2
+                          Game::cResources* third) override; // OperationKind::Repair
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
     // Closed, the obstacle cleared, the fright (slot 2) for its length, sound 0, the smoke
     // stopped.
     bool OnWorkerArrived(int32_t personId) override;
-    // The subject's answer; a player's order that can be paid: (3, 16, 1), kind 2, no delivery.
+    // The subject's answer; a player's order that can be paid: (3, 16, 1), OperationKind::Repair,
+    // no delivery.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -1,10 +1,10 @@
 // Map::cWolf44 (type "wolf44"): the wolf of level 44 in its blue fire. First a team of
-// Exorcists, one per support point and all free at once, is ordered (kind 2); when the work ends
-// they stay and cast one after another every 1600 ms, each leaving a fire (slots 5, 6, 7 drawn
-// at the fire points); then they are released (person state 8) and the wolf waits for Ragnar at
-// its Ragnar point (GameEvent::WolfDefeated). Ragnar's order (kind 1) starts a scene (202); its end
-// shows dialog 44 and posts 203 and 248. Slot 4 and effect 0 "BlueFire" are drawn under it.
-// Game-loop thread only.
+// Exorcists, one per support point and all free at once, is ordered (OperationKind::Repair); when
+// the work ends they stay and cast one after another every 1600 ms, each leaving a fire (slots 5,
+// 6, 7 drawn at the fire points); then they are released (person state 8) and the wolf waits for
+// Ragnar at its Ragnar point (GameEvent::WolfDefeated). Ragnar's order (OperationKind::GetResource)
+// starts a scene (202); its end shows dialog 44 and posts 203 and 248. Slot 4 and effect 0
+// "BlueFire" are drawn under it. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"
@@ -58,10 +58,12 @@ public:
     // The controller's answer and a path from the home of the first worker of its kind to every
     // support point.
     bool IsReachable(bool fromHome, bool freeOnly) override;
-    // Stage 0: the Exorcists' order (2, 1, 2), kind 2, workers kept; stage 3: Ragnar's (30, 1,
-    // 30), kind 1, sent on, closed, GameEvent::ScriptedSceneStarts. Refused when it cannot be paid.
+    // Stage 0: the Exorcists' order (2, 1, 2), OperationKind::Repair, workers kept; stage 3:
+    // Ragnar's (30, 1, 30), OperationKind::GetResource, sent on, closed,
+    // GameEvent::ScriptedSceneStarts. Refused when it cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
-    // Stage 0: the crew's cost (kind 2); after: kind 1's missing resources.
+    // Stage 0: the crew's cost (OperationKind::Repair); after: OperationKind::GetResource's missing
+    // resources.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;

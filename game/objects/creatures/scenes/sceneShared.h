@@ -38,8 +38,9 @@ void sceneStartWalk(Map::cSubjectObject& subject, Map::cCreatureWalker& walker, 
 // UpdateAnimation, Update, UpdateAnimation: the scene goes on after the level has ended.
 bool sceneUpdateAfterLevelEnd(Map::cObject& object, int dt);
 
-// The Rollos' order (kind): the creature order with the work order (2 for kind 1, else 3), 1, 2;
-// started, the subject is closed. The creature order's answer.
+// The Rollos' order (kind): the creature order with the work order (2 for
+// OperationKind::GetResource, else 3), 1, 2; started, the subject is closed. The creature order's
+// answer.
 Map::StartAnswer sceneRolloOrder(Map::cSubjectObject& subject, bool byPlayer, int kind);
 // No title or gain key; "#OBJECT_HINT_SPEND" when any cost of the kind is above 0 (or always).
 void sceneSpendKey(const Map::cSubjectObject& subject, int kind, bool always, const char** title,

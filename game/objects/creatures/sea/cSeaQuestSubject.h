@@ -1,7 +1,7 @@
 // Map::cSeaQuestSubject: what the sea's quest objects (the mermaid jail, the mermaid of level 8,
-// the stranded whale and its nets) share. Each is freed by one repair (kind 2) that one worker
-// of the section's workerType carries out, ordered by the player's click when the class's
-// precondition holds. The level key flipX mirrors the object; the child script is the
+// the stranded whale and its nets) share. Each is freed by one repair (OperationKind::Repair) that
+// one worker of the section's workerType carries out, ordered by the player's click when the
+// class's precondition holds. The level key flipX mirrors the object; the child script is the
 // obstacles' icon script. Game-loop thread only.
 #pragma once
 

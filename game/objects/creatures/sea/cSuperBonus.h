@@ -41,7 +41,8 @@ public:
     bool OnClick(bool byPlayer) override;
     void RegisterInLists(Game::cEventRegistry* registry) override; // the subject's and 50
     bool IsOperable() override;                                    // true
-    // The gain of the resource while awake; the cost of kind 1 (awake) or 5 (asleep).
+    // The gain of the resource while awake; the cost of OperationKind::GetResource (awake) or
+    // OperationKind::Upgrade2 (asleep).
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     // Its kind reaches the creature and, when there is one, the tavern.
@@ -53,7 +54,8 @@ public:
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in order ---------------------------------------------------
-    // The tavern's hand-over: the clearing (kind 2) with that person, queued at the back. True.
+    // The tavern's hand-over: the clearing (OperationKind::Repair) with that person, queued at the
+    // back. True.
     virtual bool QueueWarriorOperation(int32_t personId);
     // The first map object of type "building" and sub-type "tavern", or null.
     virtual cTavern* FindTavern();

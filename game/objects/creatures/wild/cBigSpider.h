@@ -46,8 +46,8 @@ public:
     // The crew's last arrival: the death delay, the children hidden, the sound,
     // GameEvent::DrivenAway.
     bool OnWorkerArrived(int32_t personId) override;
-    // The player's order: the repair (kind 2), early arrivals not waiting; Refused when it
-    // cannot be paid.
+    // The player's order: the repair (OperationKind::Repair), early arrivals not waiting; Refused
+    // when it cannot be paid.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Data, in order -----------------------------------------------------------------------

@@ -1,8 +1,9 @@
 // Map::cBigWolf (level type "bigwolf"): a large wolf that workers feed three times, each feeding
-// an operation that costs resources (kinds 2, 4 and 5 in turn). Between feedings it grows hungry
-// again on a timer (eat1period, eat2period) and drops back a stage; after the third feeding it
-// plays a closing sequence of three animations, and one last operation (kind 1, at its second
-// support point) catches it. GameEvent::BigWolfFed (fed), 252 (the third feeding) and 254 (caught).
+// an operation that costs resources (OperationKind::Repair, Upgrade and Upgrade2 in turn). Between
+// feedings it grows hungry again on a timer (eat1period, eat2period) and drops back a stage; after
+// the third feeding it plays a closing sequence of three animations, and one last operation
+// (OperationKind::GetResource, at its second support point) catches it. GameEvent::BigWolfFed
+// (fed), 252 (the third feeding) and 254 (caught).
 //
 // Stages: 0 hungry, 1 fed once, 2 hungry again, 3 fed twice, 4 to 6 the closing sequence (no
 // orders: the children are hidden), 7 waiting to be caught.

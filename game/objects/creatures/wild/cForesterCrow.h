@@ -47,7 +47,8 @@ public:
     // The subject's; then the flight to the current target when a path exists;
     // GameEvent::ForesterCrowFlew.
     bool OnOperationComplete() override;
-    StartAnswer TryStartOperation(bool byPlayer) override; // the order policy, kind 2, (3, 8, 1)
+    // The order policy, OperationKind::Repair, (3, 8, 1).
+    StartAnswer TryStartOperation(bool byPlayer) override;
     bool WantsWorkerFromHome() override;           // true: only workers out on the map
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

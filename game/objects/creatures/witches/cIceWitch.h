@@ -24,7 +24,7 @@ enum : int {
 
 constexpr int32_t kIceWitchWindHoles = 4;      // wind holes that break the ice circle
 constexpr int32_t kIceWitchOverlayFadeMs = 1000;
-constexpr int32_t kIceWitchExorcismMs = 3000;  // the exorcist's work (kind 4)
+constexpr int32_t kIceWitchExorcismMs = 3000;  // the exorcist's work (OperationKind::Upgrade)
 constexpr int32_t kIceWitchDragonFireMs = 1200; // the dragon's fire effect
 
 class cIceWitch : public cSubjectObject {
@@ -38,7 +38,8 @@ public:
     void OnEvent(const Game::cEvent& event) override;
     // The ice circle started, the cast shown, closed, the object's link, the worker kind.
     void OnLevelLoaded() override;
-    // Refused outside stages 1 and 3; else the order policy: kind 2 (stage 1) or 4 (stage 3).
+    // Refused outside stages 1 and 3; else the order policy: OperationKind::Repair (stage 1) or
+    // OperationKind::Upgrade (stage 3).
     StartAnswer TryStartOperation(bool byPlayer) override;
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;

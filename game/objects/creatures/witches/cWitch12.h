@@ -1,9 +1,9 @@
 // Map::cWitch12 (type "witch12"): the totem of level 12. While it stands (stage 0) it idles in
-// slots 0, 1 and 2 and the player can have a worker blow it up (kind 2); 580 ms after the
-// worker's arrival it explodes (GameEvent::ObjectCompleted and GameEvent::WitchTotemExploded) and
-// the witch shows up: slots 3, 4, 5 (dialog 12, "WitchLaugh"), 6, its picture held ("WitchAppear",
-// the bats), then slot 10. From slot 4 on slot 7 is drawn under her. Sound set "Totem"; level key
-// flipX mirrors it. Game-loop thread only.
+// slots 0, 1 and 2 and the player can have a worker blow it up (OperationKind::Repair); 580 ms
+// after the worker's arrival it explodes (GameEvent::ObjectCompleted and
+// GameEvent::WitchTotemExploded) and the witch shows up: slots 3, 4, 5 (dialog 12, "WitchLaugh"),
+// 6, its picture held ("WitchAppear", the bats), then slot 10. From slot 4 on slot 7 is drawn under
+// her. Sound set "Totem"; level key flipX mirrors it. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"
@@ -43,9 +43,10 @@ public:
     bool IsOperable() override;                       // true
     // The subject's; Ready becomes Impossible when not allowed.
     OperationStatus GetOperationStatus() override;
-    // While the totem stands: (2, 9, 2), kind 2; Refused when unpaid or it does not start.
+    // While the totem stands: (2, 9, 2), OperationKind::Repair; Refused when unpaid or it does not
+    // start.
     StartAnswer TryStartOperation(bool byPlayer) override;
-    // The blast's (kind 2) missing resources, its whole cost until ordered.
+    // The blast's (OperationKind::Repair) missing resources, its whole cost until ordered.
     bool GetOperationCost(Game::cResources* gain, Game::cResources* cost,
                           Game::cResources* third) override;
     void GetHintKeys(const char** title, const char** spend, const char** get) override;
