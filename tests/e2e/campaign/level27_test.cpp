@@ -30,7 +30,7 @@ TEST_F(CampaignLevel27, CampaignSlot21IsWonByPresses)
     ASSERT_TRUE(Until(
         [&] {
             const auto* chains = dynamic_cast<const Map::cAutumnChains*>(Object("Chains1"));
-            return chains && chains->state == Map::CHAINS_FREE;
+            return chains && chains->state == Map::ChainsState::Free;
         },
         "the deer free"));
     ASSERT_TRUE(PressWhileIdleUntil("Chains1", [] { return TaskDone(0); }, "the deer fed"));

@@ -31,7 +31,7 @@ constexpr int kChainsFogB = 50;
 
 int chainsBreakSlot(int chain)
 {
-    return chain == CHAIN_LEFT ? CHAINS_SLOT_LEFT_BREAK : CHAINS_SLOT_RIGHT_BREAK;
+    return chain == kChainLeft ? CHAINS_SLOT_LEFT_BREAK : CHAINS_SLOT_RIGHT_BREAK;
 }
 
 int32_t chainsTweenAlpha(const Core::cTimedValue& tween)
@@ -52,14 +52,14 @@ void cAutumnChains::OnEvent(const Game::cEvent& event)
     cSubjectObject::OnEvent(event);
     if (event.type != GameEvent::AutumnRockBroken)
         return;
-    BreakChain(static_cast<float>(event.x) < x ? CHAIN_LEFT : CHAIN_RIGHT);
+    BreakChain(static_cast<float>(event.x) < x ? kChainLeft : kChainRight);
 }
 
 void cAutumnChains::BreakChain(int chain)
 {
-    if (chainState[chain] != CHAIN_HOLDING)
+    if (chainState[chain] != ChainState::Holding)
         return; // a chain breaks once
-    chainState[chain] = CHAIN_BREAKING;
+    chainState[chain] = ChainState::Breaking;
     const int slot = chainsBreakSlot(chain);
     const int32_t length = creatureSlotLength(*this, slot);
     chainAlpha[chain].Setup(length, 255.0f, 0.0f);
@@ -87,12 +87,12 @@ void cAutumnChains::OnLevelLoaded()
 bool cAutumnChains::UpdateAnimation(int dt)
 {
     const bool fired = cSubjectObject::UpdateAnimation(dt);
-    if (chainState[CHAIN_RIGHT] == CHAIN_HOLDING && gesture) {
+    if (chainState[kChainRight] == ChainState::Holding && gesture) {
         anims[CHAINS_SLOT_RIGHT_BACK_GESTURE].Update(dt);
         anims[CHAINS_SLOT_RIGHT_FRONT_GESTURE].Update(dt);
     }
-    for (int chain : {CHAIN_RIGHT, CHAIN_LEFT}) {
-        if (chainState[chain] != CHAIN_BREAKING)
+    for (int chain : {kChainRight, kChainLeft}) {
+        if (chainState[chain] != ChainState::Breaking)
             continue;
         Core::cAnimationPlayer& breaking = anims[chainsBreakSlot(chain)];
         if (breaking.Update(dt) && breaking.timer.IsStopped())
@@ -103,27 +103,27 @@ bool cAutumnChains::UpdateAnimation(int dt)
 
 void cAutumnChains::UpdateChain(int chain, int dt)
 {
-    if (chainState[chain] != CHAIN_BREAKING && chainState[chain] != CHAIN_FADING)
+    if (chainState[chain] != ChainState::Breaking && chainState[chain] != ChainState::Fading)
         return;
     if (!chainAlpha[chain].UpdateOnce(dt))
         return;
-    if (chainState[chain] == CHAIN_BREAKING) {
+    if (chainState[chain] == ChainState::Breaking) {
         chainAlpha[chain].Setup(kChainsFadeMs, 255.0f, 0.0f);
         chainAlpha[chain].Restart();
-        chainState[chain] = CHAIN_FADING;
+        chainState[chain] = ChainState::Fading;
         return;
     }
-    chainState[chain] = CHAIN_GONE;
-    if (chainState[1 - chain] == CHAIN_GONE) {
+    chainState[chain] = ChainState::Gone;
+    if (chainState[1 - chain] == ChainState::Gone) {
         SetFlag(OBJECT_CLICKABLE, true);
-        state = CHAINS_FREE;
+        state = ChainsState::Free;
     }
 }
 
 bool cAutumnChains::Update(int dt)
 {
-    UpdateChain(CHAIN_LEFT, dt);
-    UpdateChain(CHAIN_RIGHT, dt);
+    UpdateChain(kChainLeft, dt);
+    UpdateChain(kChainRight, dt);
     if (mainTimer.Update(dt))
         OnMainTimer();
     return cSubjectObject::Update(dt);
@@ -152,7 +152,7 @@ void cAutumnChains::OnMainTimer()
         return;
     }
     SetAnimation(CHAINS_SLOT_GESTURE, false);
-    if (chainState[CHAIN_RIGHT] == CHAIN_HOLDING) {
+    if (chainState[kChainRight] == ChainState::Holding) {
         anims[CHAINS_SLOT_RIGHT_BACK_GESTURE].Start(0);
         anims[CHAINS_SLOT_RIGHT_FRONT_GESTURE].Start(0);
     }
@@ -172,7 +172,7 @@ void cAutumnChains::Uncharm()
     if (gMap)
         gMap->SpawnEffect(kChainsSunEffect, kChainsSunLayer, 0, at);
     OpenFogArea(kChainsFogA, kChainsFogB);
-    state = CHAINS_UNCHARMED;
+    state = ChainsState::Uncharmed;
     gamePostEvent(GameEvent::ChainedDeerStep);
 }
 
@@ -188,30 +188,30 @@ void cAutumnChains::Draw(const sDrawContext* context)
 {
     if (!mapContextUsable(context))
         return;
-    for (int chain : {CHAIN_LEFT, CHAIN_RIGHT}) {
-        if (chainState[chain] == CHAIN_BREAKING)
+    for (int chain : {kChainLeft, kChainRight}) {
+        if (chainState[chain] == ChainState::Breaking)
             DrawLayer(*context, chainsBreakSlot(chain), 255);
-        else if (chainState[chain] == CHAIN_FADING)
+        else if (chainState[chain] == ChainState::Fading)
             DrawLayer(*context, chainsBreakSlot(chain), chainsTweenAlpha(chainAlpha[chain]));
     }
     if (currentAnim >= 0 && currentAnim < kObjectAnimSlots)
         DrawLayer(*context, currentAnim, 255);
-    const int32_t left = chainState[CHAIN_LEFT];
-    if (left == CHAIN_HOLDING)
+    const ChainState left = chainState[kChainLeft];
+    if (left == ChainState::Holding)
         DrawLayer(*context, CHAINS_SLOT_LEFT_BACK, 255);
-    if (left == CHAIN_HOLDING || left == CHAIN_BREAKING)
+    if (left == ChainState::Holding || left == ChainState::Breaking)
         DrawLayer(*context, CHAINS_SLOT_LEFT_FRONT, 255);
-    else if (left == CHAIN_FADING)
-        DrawLayer(*context, CHAINS_SLOT_LEFT_FRONT, chainsTweenAlpha(chainAlpha[CHAIN_LEFT]));
-    const int32_t right = chainState[CHAIN_RIGHT];
-    if (right == CHAIN_HOLDING) {
+    else if (left == ChainState::Fading)
+        DrawLayer(*context, CHAINS_SLOT_LEFT_FRONT, chainsTweenAlpha(chainAlpha[kChainLeft]));
+    const ChainState right = chainState[kChainRight];
+    if (right == ChainState::Holding) {
         DrawLayer(*context, gesture ? CHAINS_SLOT_RIGHT_BACK_GESTURE : CHAINS_SLOT_RIGHT_BACK, 255);
         DrawLayer(*context, gesture ? CHAINS_SLOT_RIGHT_FRONT_GESTURE : CHAINS_SLOT_RIGHT_FRONT,
                   255);
-    } else if (right == CHAIN_BREAKING) {
+    } else if (right == ChainState::Breaking) {
         DrawLayer(*context, CHAINS_SLOT_RIGHT_FRONT, 255);
-    } else if (right == CHAIN_FADING) {
-        DrawLayer(*context, CHAINS_SLOT_RIGHT_FRONT, chainsTweenAlpha(chainAlpha[CHAIN_RIGHT]));
+    } else if (right == ChainState::Fading) {
+        DrawLayer(*context, CHAINS_SLOT_RIGHT_FRONT, chainsTweenAlpha(chainAlpha[kChainRight]));
     }
     DrawSign(gPoint{static_cast<int32_t>(x) + gameSideOffset() + context->x + boundX,
                     static_cast<int32_t>(y) + context->y + boundY});
@@ -222,7 +222,7 @@ void cAutumnChains::Draw(const sDrawContext* context)
 void cAutumnChains::RequestWorkers()
 {
     cSubjectObject::RequestWorkers();
-    if (state == CHAINS_FREE)
+    if (state == ChainsState::Free)
         operation.NotifyWorkers(mapNameId(kChainsBag));
 }
 
@@ -245,7 +245,7 @@ bool cAutumnChains::WantsWorkerFromHome()
 
 bool cAutumnChains::IsOperable()
 {
-    return state == CHAINS_FREE;
+    return state == ChainsState::Free;
 }
 
 bool cAutumnChains::GetOperationCost(Game::cResources*, Game::cResources* cost,
@@ -260,7 +260,7 @@ bool cAutumnChains::OnWorkerArrived(int32_t personId)
         return false;
     SetAnimation(CHAINS_SLOT_EAT_START, false);
     obstacleRunTimer(mainTimer, creatureSlotLength(*this, CHAINS_SLOT_EAT_START));
-    state = CHAINS_UNCHARMED;
+    state = ChainsState::Uncharmed;
     PlaySound("DeerEats");
     return true;
 }
@@ -275,7 +275,7 @@ bool cAutumnChains::OnOperationComplete()
 StartAnswer cAutumnChains::TryStartOperation(bool byPlayer)
 {
     const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
-    if (answer != StartAnswer::Allowed || !byPlayer || state != CHAINS_FREE ||
+    if (answer != StartAnswer::Allowed || !byPlayer || state != ChainsState::Free ||
         !CanAfford(OperationKind::Repair))
         return answer;
     operation.walkAction = kChainsWalkAction;

@@ -16,25 +16,23 @@
 namespace Map {
 
 // States of the chained deer.
-enum : int32_t {
-    CHAINS_CHAINED = 0,
-    CHAINS_FREE = 1,
-    CHAINS_UNCHARMED = 2,
+enum class ChainsState : int32_t {
+    Chained = 0,
+    Free = 1,
+    Uncharmed = 2,
 };
 
 // States of one chain.
-enum : int32_t {
-    CHAIN_HOLDING = 0,
-    CHAIN_BREAKING = 1,
-    CHAIN_FADING = 2,
-    CHAIN_GONE = 3,
+enum class ChainState : int32_t {
+    Holding = 0,
+    Breaking = 1,
+    Fading = 2,
+    Gone = 3,
 };
 
 // The chains, by index.
-enum : int {
-    CHAIN_LEFT = 0,
-    CHAIN_RIGHT = 1,
-};
+constexpr int kChainLeft = 0;
+constexpr int kChainRight = 1;
 
 // Animation slots of the chained deer.
 enum : int {
@@ -91,8 +89,8 @@ public:
     void BreakChain(int chain);
 
     // ---- Data, in order -----------------------------------------------------------------------
-    int32_t state = CHAINS_CHAINED;
-    int32_t chainState[2] = {CHAIN_HOLDING, CHAIN_HOLDING};
+    ChainsState state = ChainsState::Chained;
+    ChainState chainState[2] = {ChainState::Holding, ChainState::Holding};
     Core::cTimedValue chainAlpha[2];
     Core::cTimer mainTimer;
     bool gesture = false;

@@ -22,7 +22,7 @@ namespace Map {
 
 namespace {
 
-constexpr const char* kWhiteWolfActionNames[WHITEWOLF_ACTIONS] = {
+constexpr const char* kWhiteWolfActionNames[kWhiteWolfActions] = {
     "stay", "start_move", "move", "howl", "lie_down", "rest"};
 constexpr const char* kWhiteWolfChildScript = "data/obstacles/icons.ini";
 constexpr const char* kWhiteWolfTask = "SaveWolf";
@@ -42,7 +42,7 @@ int whiteWolfKey(const char* file, const char* section, const char* stem, int i)
 cWhiteWolf::cWhiteWolf()
 {
     effects[0] = new FxManager::cSimplePyro("WhiteWolfRun");
-    walker.set = &anims[WHITEWOLF_MOVE];
+    walker.set = &anims[static_cast<int>(WhiteWolfAction::Move)];
     startMoveTimer.Stop();
 }
 
@@ -65,7 +65,7 @@ bool cWhiteWolf::LoadFromIni(const char* file, const char* section)
     idlePeriodMin = kWhiteWolfIdleMin;
     idlePeriodMax = kWhiteWolfIdleMax;
     wolfSounds.Load(kWhiteWolfFile, "sounds");
-    for (int a = 0; a < WHITEWOLF_ACTIONS; ++a)
+    for (int a = 0; a < kWhiteWolfActions; ++a)
         anims[a].LoadFromIni(kWhiteWolfFile, "animations", kWhiteWolfActionNames[a]);
     SetActionAnimation(action, direction, 0);
     return true;
@@ -118,14 +118,15 @@ void cWhiteWolf::OnEvent(const Game::cEvent& event)
         Howl(true);
 }
 
-Core::cAnimationPlayer& cWhiteWolf::Player(int a, int d)
+Core::cAnimationPlayer& cWhiteWolf::Player(WhiteWolfAction a, int d)
 {
-    if (a < 0 || a >= WHITEWOLF_ACTIONS)
+    const int i = static_cast<int>(a);
+    if (i < 0 || i >= kWhiteWolfActions)
         return mapEmptyAnimationPlayer();
-    return anims[a].Get(d);
+    return anims[i].Get(d);
 }
 
-void cWhiteWolf::SetActionAnimation(int a, int d, int frame)
+void cWhiteWolf::SetActionAnimation(WhiteWolfAction a, int d, int frame)
 {
     mapStartPlayerAtFrame(Player(a, d), frame);
     action = a;
@@ -139,8 +140,8 @@ void cWhiteWolf::RestartIdle()
 
 void cWhiteWolf::Howl(bool isLong)
 {
-    SetActionAnimation(WHITEWOLF_HOWL, direction, 0);
-    const int32_t length = Player(WHITEWOLF_HOWL, direction).timer.period * (isLong ? 2 : 1);
+    SetActionAnimation(WhiteWolfAction::Howl, direction, 0);
+    const int32_t length = Player(WhiteWolfAction::Howl, direction).timer.period * (isLong ? 2 : 1);
     obstacleRunTimer(idleTimer, length);
     wolfSounds.Play(0, static_cast<int32_t>(x), length, 1.0f);
 }
@@ -153,21 +154,21 @@ bool cWhiteWolf::UpdateAnimation(int dt)
         effects[0]->Update(static_cast<float>(dt));
     if (!idleTimer.Update(dt))
         return fired;
-    if (action == WHITEWOLF_STAY) {
+    if (action == WhiteWolfAction::Stay) {
         Howl(false);
-    } else if (action == WHITEWOLF_HOWL) {
+    } else if (action == WhiteWolfAction::Howl) {
         const cPathFollower& follower = walker.follower;
         if (follower.points.Count() > 0 && !follower.ended) {
             // A howl in the middle of a run: the run goes on from here.
-            action = WHITEWOLF_MOVE;
+            action = WhiteWolfAction::Move;
             walker.Show(*this);
             direction = walker.direction;
         } else {
-            SetActionAnimation(WHITEWOLF_STAY, direction, 0);
+            SetActionAnimation(WhiteWolfAction::Stay, direction, 0);
             RestartIdle();
         }
-    } else if (action == WHITEWOLF_LIE_DOWN) {
-        SetActionAnimation(WHITEWOLF_REST, direction, 0);
+    } else if (action == WhiteWolfAction::LieDown) {
+        SetActionAnimation(WhiteWolfAction::Rest, direction, 0);
     }
     return fired;
 }
@@ -218,14 +219,14 @@ bool cWhiteWolf::OnOperationComplete()
 void cWhiteWolf::StartRun(const cPath& path)
 {
     walker.follower.Start(kWhiteWolfRunSpeed, path);
-    SetActionAnimation(WHITEWOLF_START_MOVE, direction, 0);
-    obstacleRunTimer(startMoveTimer, Player(WHITEWOLF_START_MOVE, direction).timer.period);
+    SetActionAnimation(WhiteWolfAction::StartMove, direction, 0);
+    obstacleRunTimer(startMoveTimer, Player(WhiteWolfAction::StartMove, direction).timer.period);
 }
 
 void cWhiteWolf::TurnKeepingPhase(int from, int to)
 {
-    const Core::cAnimationPlayer& old = Player(WHITEWOLF_MOVE, from);
-    Core::cAnimationPlayer& next = Player(WHITEWOLF_MOVE, to);
+    const Core::cAnimationPlayer& old = Player(WhiteWolfAction::Move, from);
+    Core::cAnimationPlayer& next = Player(WhiteWolfAction::Move, to);
     const int32_t frames = old.FrameCount();
     const float fraction =
         frames > 0 ? static_cast<float>(old.GetFrame()) / static_cast<float>(frames) : 0.0f;
@@ -248,8 +249,8 @@ void cWhiteWolf::Arrive()
     if (stage >= kWhiteWolfStages || (Target(stage).x == 0 && Target(stage).y == 0)) {
         Close();
         OpenFogArea(0, 0);
-        SetActionAnimation(WHITEWOLF_LIE_DOWN, direction, 0);
-        obstacleRunTimer(idleTimer, Player(WHITEWOLF_LIE_DOWN, direction).timer.period);
+        SetActionAnimation(WhiteWolfAction::LieDown, direction, 0);
+        obstacleRunTimer(idleTimer, Player(WhiteWolfAction::LieDown, direction).timer.period);
         return;
     }
     Howl(true);
@@ -258,7 +259,7 @@ void cWhiteWolf::Arrive()
 
 bool cWhiteWolf::Update(int dt)
 {
-    if (action == WHITEWOLF_MOVE) {
+    if (action == WhiteWolfAction::Move) {
         walker.follower.SetSpeed(kWhiteWolfRunSpeed);
         const int before = direction;
         const WalkerStep step = walker.Step(*this, dt);
@@ -273,7 +274,7 @@ bool cWhiteWolf::Update(int dt)
                                 kWhiteWolfFogRadius, kWhiteWolfFogRadius);
     }
     if (startMoveTimer.Update(dt)) {
-        action = WHITEWOLF_MOVE;
+        action = WhiteWolfAction::Move;
         walker.Show(*this);
         direction = walker.direction;
         SetFlipX(false);
@@ -296,7 +297,7 @@ void cWhiteWolf::Draw(const sDrawContext* context)
         effects[0]->MoveTo(static_cast<float>(screen.x), static_cast<float>(screen.y));
         effects[0]->Render();
     }
-    if ((action == WHITEWOLF_STAY || action == WHITEWOLF_HOWL) && !IsHidden())
+    if ((action == WhiteWolfAction::Stay || action == WhiteWolfAction::Howl) && !IsHidden())
         DrawSign(gPoint{screen.x + boundX - boundXS, screen.y + raised + boundY - boundYS});
 }
 

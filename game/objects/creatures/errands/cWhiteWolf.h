@@ -16,15 +16,15 @@
 namespace Map {
 
 // Actions of the white wolf (one directional set each).
-enum : int {
-    WHITEWOLF_STAY = 0,
-    WHITEWOLF_START_MOVE = 1,
-    WHITEWOLF_MOVE = 2,
-    WHITEWOLF_HOWL = 3,
-    WHITEWOLF_LIE_DOWN = 4,
-    WHITEWOLF_REST = 5,
-    WHITEWOLF_ACTIONS = 6,
+enum class WhiteWolfAction : int32_t {
+    Stay = 0,
+    StartMove = 1,
+    Move = 2,
+    Howl = 3,
+    LieDown = 4,
+    Rest = 5,
 };
+constexpr int kWhiteWolfActions = 6;
 
 constexpr int kWhiteWolfStages = 3;
 constexpr float kWhiteWolfRunSpeed = 0.215f; // pixels per ms
@@ -59,8 +59,8 @@ public:
 
     // ---- Own operations -----------------------------------------------------------------------
     // The player of (a, d) at frame f, started; (a, d) current.
-    void SetActionAnimation(int a, int d, int frame);
-    Core::cAnimationPlayer& Player(int a, int d);
+    void SetActionAnimation(WhiteWolfAction a, int d, int frame);
+    Core::cAnimationPlayer& Player(WhiteWolfAction a, int d);
     void Howl(bool isLong);
     void StartRun(const cPath& path);
     void Arrive();
@@ -71,9 +71,9 @@ public:
     gPoint Target(int i) const; // (0, 0) outside the stages
 
     // ---- Data, in order -----------------------------------------------------------------------
-    int32_t action = WHITEWOLF_STAY;
+    WhiteWolfAction action = WhiteWolfAction::Stay;
     int32_t direction = kWalkerStartDirection;
-    cDirectionalAnimation anims[WHITEWOLF_ACTIONS];
+    cDirectionalAnimation anims[kWhiteWolfActions];
     cCreatureWalker walker{kWhiteWolfRunSpeed, 0, WalkerMode::Own, true};
     int32_t stage = 0; // runs made
     gPoint targets[kWhiteWolfStages] = {};

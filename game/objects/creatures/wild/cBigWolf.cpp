@@ -28,9 +28,15 @@ void wolfRestartIdle(Core::cTimer& timer, int32_t restMin, int32_t restMax)
     obstacleRunTimer(timer, Random::getPeriod(restMin, restMax, false));
 }
 
-bool wolfStageIsFed(int stage)
+bool wolfStageIsFed(BigWolfStage stage)
 {
-    return stage == WOLF_STAGE_FED || stage == WOLF_STAGE_FED_TWICE;
+    return stage == BigWolfStage::Fed || stage == BigWolfStage::FedTwice;
+}
+
+// The stage `steps` after (or before) the given one.
+BigWolfStage wolfStageFrom(BigWolfStage stage, int steps)
+{
+    return static_cast<BigWolfStage>(static_cast<int32_t>(stage) + steps);
 }
 
 } // namespace
@@ -51,18 +57,18 @@ void cBigWolf::OnLevelLoaded()
     SetStage(stage, false);
 }
 
-void cBigWolf::SetStage(int newStage, bool fed)
+void cBigWolf::SetStage(BigWolfStage newStage, bool fed)
 {
     stage = newStage;
     switch (stage) {
-    case WOLF_STAGE_HUNGRY:
+    case BigWolfStage::Hungry:
         SetAnimation(WOLF_SLOT_HUNGRY, false);
         wolfRestartIdle(idleTimer, kWolfHungryRestMin, kWolfHungryRestMax);
         break;
-    case WOLF_STAGE_FED:
-    case WOLF_STAGE_FED_TWICE: {
+    case BigWolfStage::Fed:
+    case BigWolfStage::FedTwice: {
         wolfRestartIdle(idleTimer, kWolfFedRestMin, kWolfFedRestMax);
-        const int react = stage == WOLF_STAGE_FED ? WOLF_SLOT_FED_REACT : WOLF_SLOT_FED2_REACT;
+        const int react = stage == BigWolfStage::Fed ? WOLF_SLOT_FED_REACT : WOLF_SLOT_FED2_REACT;
         if (fed) {
             SetAnimation(react, false);
             obstacleRunTimer(reactTimer, creatureSlotLength(*this, react));
@@ -71,23 +77,24 @@ void cBigWolf::SetStage(int newStage, bool fed)
         }
         break;
     }
-    case WOLF_STAGE_HUNGRY_AGAIN:
+    case BigWolfStage::HungryAgain:
         wolfRestartIdle(idleTimer, kWolfFedRestMin, kWolfFedRestMax);
         SetAnimation(WOLF_SLOT_FED_IDLE, false);
         break;
-    case WOLF_STAGE_CLOSING:
-    case WOLF_STAGE_CLOSING + 1:
-    case WOLF_STAGE_CLOSING + 2: {
-        const int slot = WOLF_SLOT_CLOSING + stage - WOLF_STAGE_CLOSING;
-        if (stage == WOLF_STAGE_CLOSING)
+    case BigWolfStage::Stagger:
+    case BigWolfStage::Sink:
+    case BigWolfStage::Fall: {
+        const int slot =
+            WOLF_SLOT_CLOSING + static_cast<int>(stage) - static_cast<int>(BigWolfStage::Stagger);
+        if (stage == BigWolfStage::Stagger)
             obstacleRunTimer(fadeTimer, kBigWolfMarkFadeMs);
-        if (stage == WOLF_STAGE_CLOSING + 2)
+        if (stage == BigWolfStage::Fall)
             PlaySound("Wolf45Fall");
         SetAnimation(slot, false);
         obstacleRunTimer(stageTimer, creatureSlotLength(*this, slot));
         break;
     }
-    case WOLF_STAGE_WAITING:
+    case BigWolfStage::Waiting:
         SetAnimation(WOLF_SLOT_WAITING, false);
         feedKind = OperationKind::GetResource;
         SetSupportOffset(0, GetSupportOffset(1));
@@ -116,25 +123,25 @@ bool cBigWolf::Update(int dt)
 {
     fadeTimer.Update(dt);
     if (stageTimer.Update(dt))
-        SetStage(stage + 1, false);
+        SetStage(wolfStageFrom(stage, 1), false);
     if (reactTimer.Update(dt))
         SetStage(stage, false);
     if (hungerTimer.Update(dt)) {
         PlaySound("Wolf45Unfeed");
-        SetStage(stage - 1, false);
+        SetStage(wolfStageFrom(stage, -1), false);
         if (feedKind == OperationKind::Upgrade2)
             feedKind = OperationKind::Upgrade;
         else if (feedKind == OperationKind::Upgrade)
             feedKind = OperationKind::Repair;
     }
     if (idleTimer.Update(dt)) {
-        if (stage == WOLF_STAGE_HUNGRY)
+        if (stage == BigWolfStage::Hungry)
             PlayIdle(WOLF_SLOT_HUNGRY, WOLF_SLOT_HUNGRY_FIDGET, kWolfHungryRestMin,
                      kWolfHungryRestMax, nullptr);
-        else if (stage == WOLF_STAGE_FED)
+        else if (stage == BigWolfStage::Fed)
             PlayIdle(WOLF_SLOT_FED_IDLE, WOLF_SLOT_FED_REACT, kWolfFedRestMin, kWolfFedRestMax,
                      "Wolf45FeedLow");
-        else if (stage == WOLF_STAGE_FED_TWICE)
+        else if (stage == BigWolfStage::FedTwice)
             PlayIdle(WOLF_SLOT_FED2_IDLE, WOLF_SLOT_FED2_REACT, kWolfFedRestMin, kWolfFedRestMax,
                      "Wolf45FeedLow");
     }
@@ -143,7 +150,7 @@ bool cBigWolf::Update(int dt)
 
 bool cBigWolf::WantsWorkerFromHome()
 {
-    return stage < WOLF_STAGE_CLOSING;
+    return stage < BigWolfStage::Stagger;
 }
 
 OperationStatus cBigWolf::GetOperationStatus()
@@ -187,7 +194,7 @@ bool cBigWolf::OnWorkerArrived(int32_t personId)
 {
     if (!cSubjectObject::OnWorkerArrived(personId))
         return false;
-    if (stage != WOLF_STAGE_WAITING) {
+    if (stage != BigWolfStage::Waiting) {
         PlaySound("Wolf45Feed");
         return true;
     }
@@ -200,23 +207,23 @@ bool cBigWolf::OnWorkerArrived(int32_t personId)
 bool cBigWolf::OnOperationComplete()
 {
     cSubjectObject::OnOperationComplete();
-    if (stage == WOLF_STAGE_WAITING) {
+    if (stage == BigWolfStage::Waiting) {
         PostWolfEvent(GameEvent::WolfCaught);
         return true;
     }
-    SetStage(stage == WOLF_STAGE_FED ? WOLF_STAGE_FED_TWICE : stage + 1, true);
+    SetStage(stage == BigWolfStage::Fed ? BigWolfStage::FedTwice : wolfStageFrom(stage, 1), true);
     if (wolfStageIsFed(stage)) {
         hungerTimer.flags &= static_cast<uint8_t>(~Core::TIMER_PAUSED);
-        obstacleRunTimer(hungerTimer, stage == WOLF_STAGE_FED ? eat1period : eat2period);
+        obstacleRunTimer(hungerTimer, stage == BigWolfStage::Fed ? eat1period : eat2period);
     }
-    if (stage == WOLF_STAGE_CLOSING)
+    if (stage == BigWolfStage::Stagger)
         Close();
     if (feedKind == OperationKind::Repair)
         feedKind = OperationKind::Upgrade;
     else if (feedKind == OperationKind::Upgrade)
         feedKind = OperationKind::Upgrade2;
     PostWolfEvent(GameEvent::BigWolfFed);
-    if (stage == WOLF_STAGE_CLOSING)
+    if (stage == BigWolfStage::Stagger)
         PostWolfEvent(GameEvent::BigWolfStep);
     return true;
 }

@@ -39,13 +39,16 @@ enum : int {
     WOLF_SLOT_MARK = 15, // 15, 16, 17: elapsed hunger below 0.33, below 0.66, from 0.66
 };
 
-enum : int {
-    WOLF_STAGE_HUNGRY = 0,
-    WOLF_STAGE_FED = 1,
-    WOLF_STAGE_HUNGRY_AGAIN = 2,
-    WOLF_STAGE_FED_TWICE = 3,
-    WOLF_STAGE_CLOSING = 4, // 4, 5, 6
-    WOLF_STAGE_WAITING = 7,
+// Stages of the big wolf.
+enum class BigWolfStage : int32_t {
+    Hungry = 0,
+    Fed = 1,
+    HungryAgain = 2,
+    FedTwice = 3,
+    Stagger = 4, // the closing sequence: Stagger, Sink, Fall
+    Sink = 5,
+    Fall = 6,
+    Waiting = 7,
 };
 
 constexpr int32_t kBigWolfMarkFadeMs = 1000;
@@ -87,10 +90,10 @@ public:
     // round(h x (1 - satiety)) from its top, where they lie in the whole sprite.
     void DrawHungerBar(const sDrawContext* context, float satiety);
     // Enters the stage (fed: its reaction first, in stages 1 and 3).
-    void SetStage(int newStage, bool fed);
+    void SetStage(BigWolfStage newStage, bool fed);
 
     // ---- Data, in order -----------------------------------------------------------------------
-    int32_t stage = WOLF_STAGE_HUNGRY;
+    BigWolfStage stage = BigWolfStage::Hungry;
     int32_t feedKind = 2; // the operation kind the next order starts
     Core::cTimer hungerTimer;
     Core::cTimer idleTimer;

@@ -30,7 +30,7 @@ void cBigWolf::Draw(const sDrawContext* context)
     const gPoint origin = ScreenPoint(*context);
     const gPoint markAt{origin.x + animDeltas[WOLF_SLOT_MARK_PLACE].x,
                         origin.y + animDeltas[WOLF_SLOT_MARK_PLACE].y};
-    if (stage == WOLF_STAGE_FED || stage == WOLF_STAGE_FED_TWICE) {
+    if (stage == BigWolfStage::Fed || stage == BigWolfStage::FedTwice) {
         const bool timed = hungerTimer.period != 0;
         const float elapsed = timed ? static_cast<float>(hungerTimer.value) /
                                           static_cast<float>(hungerTimer.period)

@@ -52,7 +52,7 @@ TEST_F(BuildersLevel, TheWolfIsSavedAndTheBuildersBuildBothHouses)
     EXPECT_EQ(PostedAbout("WhiteWolf1", GameEvent::DrivenAway).size(), 3u);
     ASSERT_FALSE(Posted(GameEvent::TaskCompleted).empty());
     EXPECT_EQ(Posted(GameEvent::TaskCompleted)[0].event.param1, Map::mapNameId("SaveWolf"));
-    ASSERT_TRUE(RunUntil([&] { return wolf->action == Map::WHITEWOLF_REST; }, 10000,
+    ASSERT_TRUE(RunUntil([&] { return wolf->action == Map::WhiteWolfAction::Rest; }, 10000,
                          "the wolf at rest"));
     EXPECT_NEAR(wolf->x, 380, 10);
     EXPECT_NEAR(wolf->y, 540, 10);

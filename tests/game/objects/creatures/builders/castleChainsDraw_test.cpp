@@ -93,30 +93,30 @@ TEST_F(CastleChainsDraw, TheDeersLayersFollowTheChains)
 {
     struct Case {
         const char* name;
-        int32_t left;
-        int32_t right;
+        Map::ChainState left;
+        Map::ChainState right;
         bool gesture;
         std::vector<std::pair<int, int>> quads;
     };
     // The current slot is 0; a fading chain's tween stands at 100.
     const std::vector<Case> cases = {
-        {"both holding", Map::CHAIN_HOLDING, Map::CHAIN_HOLDING, false,
+        {"both holding", Map::ChainState::Holding, Map::ChainState::Holding, false,
          {{0, 255}, {10, 255}, {14, 255}, {8, 255}, {13, 255}}},
-        {"both holding, the gesture", Map::CHAIN_HOLDING, Map::CHAIN_HOLDING, true,
+        {"both holding, the gesture", Map::ChainState::Holding, Map::ChainState::Holding, true,
          {{0, 255}, {10, 255}, {14, 255}, {7, 255}, {12, 255}}},
-        {"left breaking, right fading", Map::CHAIN_BREAKING, Map::CHAIN_FADING, false,
+        {"left breaking, right fading", Map::ChainState::Breaking, Map::ChainState::Fading, false,
          {{11, 255}, {9, 100}, {0, 255}, {14, 255}, {13, 100}}},
-        {"left fading, right gone", Map::CHAIN_FADING, Map::CHAIN_GONE, true,
+        {"left fading, right gone", Map::ChainState::Fading, Map::ChainState::Gone, true,
          {{11, 100}, {0, 255}, {14, 100}}},
-        {"both gone", Map::CHAIN_GONE, Map::CHAIN_GONE, false, {{0, 255}}},
+        {"both gone", Map::ChainState::Gone, Map::ChainState::Gone, false, {{0, 255}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Map::cAutumnChains chains;
         Give(chains, 15);
         chains.currentAnim = 0;
-        chains.chainState[Map::CHAIN_LEFT] = c.left;
-        chains.chainState[Map::CHAIN_RIGHT] = c.right;
+        chains.chainState[Map::kChainLeft] = c.left;
+        chains.chainState[Map::kChainRight] = c.right;
         chains.gesture = c.gesture;
         for (Core::cTimedValue& tween : chains.chainAlpha)
             tween.current = 100.0f;

@@ -250,13 +250,13 @@ TEST_F(CastleChainsDrumsTest, RocksBreakTheChainOnTheirSideOnce)
     struct Case {
         const char* name;
         std::vector<int> rocks;
-        int32_t left;
-        int32_t right;
+        Map::ChainState left;
+        Map::ChainState right;
     };
     const Case cases[] = {
-        {"left of the chains", {599}, Map::CHAIN_BREAKING, Map::CHAIN_HOLDING},
-        {"at the chains' x: right", {600}, Map::CHAIN_HOLDING, Map::CHAIN_BREAKING},
-        {"two on one side", {700, 650}, Map::CHAIN_HOLDING, Map::CHAIN_BREAKING},
+        {"left of the chains", {599}, Map::ChainState::Breaking, Map::ChainState::Holding},
+        {"at the chains' x: right", {600}, Map::ChainState::Holding, Map::ChainState::Breaking},
+        {"two on one side", {700, 650}, Map::ChainState::Holding, Map::ChainState::Breaking},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,22 +267,22 @@ TEST_F(CastleChainsDrumsTest, RocksBreakTheChainOnTheirSideOnce)
         EXPECT_FALSE(chains->effects[0]->IsStopped(false));
         for (int x : c.rocks)
             Rock(x);
-        EXPECT_EQ(chains->chainState[Map::CHAIN_LEFT], c.left);
-        EXPECT_EQ(chains->chainState[Map::CHAIN_RIGHT], c.right);
+        EXPECT_EQ(chains->chainState[Map::kChainLeft], c.left);
+        EXPECT_EQ(chains->chainState[Map::kChainRight], c.right);
         EXPECT_EQ(chains->currentAnim, Map::CHAINS_SLOT_IDLE);
         EXPECT_FALSE(chains->gesture);
-        const int broken = c.left == Map::CHAIN_BREAKING ? Map::CHAIN_LEFT : Map::CHAIN_RIGHT;
+        const int broken = c.left == Map::ChainState::Breaking ? Map::kChainLeft : Map::kChainRight;
         const Core::cTimedValue& tween = chains->chainAlpha[broken];
         EXPECT_EQ(tween.timer.period, 600) << "the breaking slot's length";
         EXPECT_FLOAT_EQ(tween.current, 255.0f);
         EXPECT_GE(chains->mainTimer.period, 600 + 1000);
         EXPECT_LE(chains->mainTimer.period, 600 + 4000);
         // Breaking over 600 ms, then a 2000 ms fade, then gone; the other chain holds.
-        EXPECT_EQ(Play([&] { return chains->chainState[broken] == Map::CHAIN_FADING; }), 600);
+        EXPECT_EQ(Play([&] { return chains->chainState[broken] == Map::ChainState::Fading; }), 600);
         EXPECT_EQ(tween.timer.period, 2000);
-        EXPECT_EQ(Play([&] { return chains->chainState[broken] == Map::CHAIN_GONE; }), 2000);
-        EXPECT_EQ(chains->chainState[1 - broken], Map::CHAIN_HOLDING);
-        EXPECT_EQ(chains->state, Map::CHAINS_CHAINED);
+        EXPECT_EQ(Play([&] { return chains->chainState[broken] == Map::ChainState::Gone; }), 2000);
+        EXPECT_EQ(chains->chainState[1 - broken], Map::ChainState::Holding);
+        EXPECT_EQ(chains->state, Map::ChainsState::Chained);
         EXPECT_FALSE(chains->HasFlag(Map::OBJECT_CLICKABLE));
     }
 }
@@ -294,8 +294,8 @@ TEST_F(CastleChainsDrumsTest, AFreedDeerIsFedAndUncharmedOnce)
     gMap->Sort();
     Rock(100);
     Rock(900);
-    Play([&] { return chains->state == Map::CHAINS_FREE; }, 5000);
-    ASSERT_EQ(chains->state, Map::CHAINS_FREE);
+    Play([&] { return chains->state == Map::ChainsState::Free; }, 5000);
+    ASSERT_EQ(chains->state, Map::ChainsState::Free);
     EXPECT_TRUE(chains->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_TRUE(chains->IsOperable());
     EXPECT_TRUE(chains->WantsWorkerFromHome());
@@ -311,7 +311,7 @@ TEST_F(CastleChainsDrumsTest, AFreedDeerIsFedAndUncharmedOnce)
     EXPECT_EQ(chains->operation.workAction, 8);
     EXPECT_EQ(chains->operation.releaseMode, 1);
     EXPECT_EQ(chains->currentAnim, Map::CHAINS_SLOT_EAT_START);
-    EXPECT_EQ(chains->state, Map::CHAINS_UNCHARMED);
+    EXPECT_EQ(chains->state, Map::ChainsState::Uncharmed);
     EXPECT_EQ(mapSoundCount("DeerEats"), 1);
     EXPECT_EQ(Play([&] { return chains->currentAnim == Map::CHAINS_SLOT_EATING; }), 600);
     Play([&] { return chains->currentAnim == Map::CHAINS_SLOT_UNCHARMING; });
@@ -333,7 +333,7 @@ TEST_F(CastleChainsDrumsTest, AFreedDeerIsFedAndUncharmedOnce)
     Rock(100);
     Rock(900);
     Play([] { return false; }, 3000);
-    EXPECT_EQ(chains->state, Map::CHAINS_UNCHARMED);
+    EXPECT_EQ(chains->state, Map::ChainsState::Uncharmed);
     EXPECT_FALSE(chains->IsOperable());
     EXPECT_EQ(Count(44), 1u);
 }

@@ -70,7 +70,7 @@ TEST_F(CastleLevel, TheCastleTheDeerTheTrollTheDrumsAndTheGiant)
     Click("RockR");
     ASSERT_TRUE(RunUntil([this] { return Posted(GameEvent::AutumnRockBroken).size() == 2; }, 60000,
                          "both rocks broken"));
-    ASSERT_TRUE(RunUntil([this] { return chains->state == Map::CHAINS_FREE; }, 20000,
+    ASSERT_TRUE(RunUntil([this] { return chains->state == Map::ChainsState::Free; }, 20000,
                          "the deer free"));
     ASSERT_TRUE(RunUntil([this] { return Click("Chains1"); }, 30000, "the deer's order"));
     ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::ChainedDeerStep).empty(); }, 60000,

@@ -68,8 +68,8 @@ protected:
         ClearWorkers();
         worker->atHome = true; // the order takes a worker as the wolf asks
         OrderAndArrive(wolf, worker);
-        Play([&] { return wolf->action == Map::WHITEWOLF_START_MOVE; });
-        ASSERT_EQ(wolf->action, Map::WHITEWOLF_START_MOVE);
+        Play([&] { return wolf->action == Map::WhiteWolfAction::StartMove; });
+        ASSERT_EQ(wolf->action, Map::WhiteWolfAction::StartMove);
     }
     void RunToArrival(cWhiteWolf* wolf)
     {
@@ -90,19 +90,19 @@ TEST_F(WhiteWolfTest, ItReadsItsSetsAndStagesAndIdlesOnALoggedPeriod)
     cWhiteWolf* wolf = nullptr;
     draws = LoggedDraws([&] { wolf = Wolf(Stages()); });
     EXPECT_EQ(draws, std::vector<std::string>{"getPeriod"}) << "the idle period";
-    EXPECT_EQ(wolf->anims[Map::WHITEWOLF_HOWL].Get(3).id, Map::mapNameId("WW_Howl"));
-    EXPECT_TRUE(wolf->anims[Map::WHITEWOLF_HOWL].Get(3).HoldsReference());
-    EXPECT_EQ(wolf->anims[Map::WHITEWOLF_MOVE].Get(2).id, Map::mapNameId("WW_MoveRight"));
+    EXPECT_EQ(wolf->Player(Map::WhiteWolfAction::Howl, 3).id, Map::mapNameId("WW_Howl"));
+    EXPECT_TRUE(wolf->Player(Map::WhiteWolfAction::Howl, 3).HoldsReference());
+    EXPECT_EQ(wolf->Player(Map::WhiteWolfAction::Move, 2).id, Map::mapNameId("WW_MoveRight"));
     for (int d : {5, 6, 7}) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(wolf->anims[Map::WHITEWOLF_STAY].Get(d).id, 0u);
+        EXPECT_EQ(wolf->Player(Map::WhiteWolfAction::Stay, d).id, 0u);
     }
     EXPECT_EQ(wolf->targets[1].y, 400);
     EXPECT_EQ(wolf->wolfSupports[0].x, 10);
     EXPECT_TRUE(wolf->flips[1]);
     EXPECT_EQ(wolf->prices[2], 6);
     EXPECT_EQ(wolf->obstacleDeltas[0].y, -60);
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_STAY);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Stay);
     EXPECT_EQ(wolf->direction, 4);
     EXPECT_FALSE(wolf->closed);
     EXPECT_GE(wolf->idleTimer.period, 26000);
@@ -121,13 +121,13 @@ TEST_F(WhiteWolfTest, TheIdleHowlIsShortAndItStandsAgain)
 {
     cWhiteWolf* wolf = Wolf(Stages());
     const int32_t idle = wolf->idleTimer.period;
-    const int ms = Play([&] { return wolf->action == Map::WHITEWOLF_HOWL; }, 100000);
+    const int ms = Play([&] { return wolf->action == Map::WhiteWolfAction::Howl; }, 100000);
     EXPECT_NEAR(ms, idle, 25);
     EXPECT_EQ(wolf->idleTimer.period, 500) << "one howl length";
     Play([] { return false; }, 25);
     EXPECT_EQ(mapSoundCount("WolfHowl"), 1);
-    Play([&] { return wolf->action == Map::WHITEWOLF_STAY; }, 1000);
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_STAY);
+    Play([&] { return wolf->action == Map::WhiteWolfAction::Stay; }, 1000);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Stay);
     EXPECT_GE(wolf->idleTimer.period, 26000);
 }
 
@@ -187,7 +187,7 @@ TEST_F(WhiteWolfTest, ThreePaidStagesRunHowlAndEndLyingDown)
             EXPECT_TRUE(Blocked(400, 240)) << "the obstacle waits at the goal";
             EXPECT_FALSE(Blocked(300, 240));
         }
-        Play([&] { return wolf->action == Map::WHITEWOLF_MOVE; }, 1000);
+        Play([&] { return wolf->action == Map::WhiteWolfAction::Move; }, 1000);
         EXPECT_FALSE(wolf->isFlipX);
         RunToArrival(wolf);
         EXPECT_NEAR(wolf->x, c.goal.x, 10);
@@ -195,14 +195,14 @@ TEST_F(WhiteWolfTest, ThreePaidStagesRunHowlAndEndLyingDown)
         EXPECT_EQ(wolf->operationTable.Cost(2)[ResourceKind::Food], c.nextPrice);
         EXPECT_FLOAT_EQ(marker->x - wolf->x, c.markerDx) << "carried, mirrored at a flip change";
         if (c.liesDown) {
-            EXPECT_EQ(wolf->action, Map::WHITEWOLF_LIE_DOWN);
+            EXPECT_EQ(wolf->action, Map::WhiteWolfAction::LieDown);
             EXPECT_TRUE(wolf->closed);
             EXPECT_EQ(Heard(35).size(), 1u) << "its fog area opened";
-            Play([&] { return wolf->action == Map::WHITEWOLF_REST; }, 1000);
-            EXPECT_EQ(wolf->action, Map::WHITEWOLF_REST);
+            Play([&] { return wolf->action == Map::WhiteWolfAction::Rest; }, 1000);
+            EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Rest);
             EXPECT_TRUE(wolf->idleTimer.IsStopped());
         } else {
-            EXPECT_EQ(wolf->action, Map::WHITEWOLF_HOWL);
+            EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Howl);
             EXPECT_EQ(wolf->idleTimer.period, 1000) << "the long howl";
             EXPECT_FALSE(wolf->closed);
             EXPECT_TRUE(Heard(35).empty());
@@ -211,7 +211,7 @@ TEST_F(WhiteWolfTest, ThreePaidStagesRunHowlAndEndLyingDown)
     EXPECT_EQ(wolf->GetSupportOffset(0).x, 0) << "wolf support 2";
     EXPECT_TRUE(wolf->isFlipX);
     Play([] { return false; }, 5000);
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_REST) << "for good";
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Rest) << "for good";
 }
 
 TEST_F(WhiteWolfTest, TheArrivalTakesTheStagesSupportAndMirrorsTheMarkerOnlyAtAFlipChange)
@@ -246,20 +246,20 @@ TEST_F(WhiteWolfTest, TheRunTurnsWithTheMovePhaseAndOpensTheFogAlongIt)
     Map::cFog* const saved = gFog;
     gFog = &fog;
     PayAndComplete(wolf);
-    Play([&] { return wolf->action == Map::WHITEWOLF_MOVE; }, 1000);
+    Play([&] { return wolf->action == Map::WhiteWolfAction::Move; }, 1000);
     const int firstDirection = wolf->direction;
     RunToArrival(wolf);
     gFog = saved;
     EXPECT_NE(firstDirection, -1);
     EXPECT_FALSE(fog.IsFogged(gPoint{350 + gameSideOffset(), 350}));
     EXPECT_TRUE(fog.IsFogged(gPoint{100 + gameSideOffset(), 700}));
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_LIE_DOWN) << "no target 1";
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::LieDown) << "no target 1";
 }
 
 TEST_F(WhiteWolfTest, ADirectionChangeCarriesTheFrameReached)
 {
     cWhiteWolf* wolf = Wolf(Stages());
-    Core::cAnimationPlayer& down = wolf->Player(Map::WHITEWOLF_MOVE, 4);
+    Core::cAnimationPlayer& down = wolf->Player(Map::WhiteWolfAction::Move, 4);
     down.timer.period = 200;
     down.timer.value = 120; // frame 2 of 4
     wolf->walker.direction = 4;
@@ -268,10 +268,10 @@ TEST_F(WhiteWolfTest, ADirectionChangeCarriesTheFrameReached)
     path.PushBack(sPathPoint{300, 310, 0});
     path.PushBack(sPathPoint{400, 310, 0});
     wolf->walker.follower.Start(Map::kWhiteWolfRunSpeed, path);
-    wolf->action = Map::WHITEWOLF_MOVE;
+    wolf->action = Map::WhiteWolfAction::Move;
     wolf->Update(50); // past the first waypoint: turning right
     EXPECT_EQ(wolf->direction, 2);
-    EXPECT_EQ(wolf->Player(Map::WHITEWOLF_MOVE, 2).timer.value, 400) << "frame 4 of 8";
+    EXPECT_EQ(wolf->Player(Map::WhiteWolfAction::Move, 2).timer.value, 400) << "frame 4 of 8";
 }
 
 TEST_F(WhiteWolfTest, OnlyItsOwnTaskMakesItHowlLong)
@@ -279,10 +279,10 @@ TEST_F(WhiteWolfTest, OnlyItsOwnTaskMakesItHowlLong)
     cWhiteWolf* wolf = Wolf(Stages());
     gamePostEvent(GameEvent::TaskCompleted,
                   [](Game::cEvent& e) { e.param1 = Map::mapNameId("OtherTask"); });
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_STAY);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Stay);
     gamePostEvent(GameEvent::TaskCompleted,
                   [](Game::cEvent& e) { e.param1 = Map::mapNameId("SaveWolf"); });
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_HOWL);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Howl);
     EXPECT_EQ(wolf->idleTimer.period, 1000);
     Play([] { return false; }, 25);
     EXPECT_EQ(mapSoundCount("WolfHowl"), 1);
@@ -294,9 +294,9 @@ TEST_F(WhiteWolfTest, InStartMoveTheTaskHowlLetsTheRunGoOn)
     PayAndComplete(wolf);
     gamePostEvent(GameEvent::TaskCompleted,
                   [](Game::cEvent& e) { e.param1 = Map::mapNameId("SaveWolf"); });
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_HOWL);
-    Play([&] { return wolf->action == Map::WHITEWOLF_MOVE; }, 1000);
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_MOVE);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Howl);
+    Play([&] { return wolf->action == Map::WhiteWolfAction::Move; }, 1000);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Move);
     RunToArrival(wolf);
     EXPECT_FALSE(wolf->closed);
 }
@@ -306,16 +306,16 @@ TEST_F(WhiteWolfTest, TheTaskHowlDuringTheRunIsFollowedByTheRestOfTheRun)
 {
     cWhiteWolf* wolf = Wolf(Stages());
     PayAndComplete(wolf);
-    Play([&] { return wolf->action == Map::WHITEWOLF_MOVE; }, 1000);
+    Play([&] { return wolf->action == Map::WhiteWolfAction::Move; }, 1000);
     Play([&] { return wolf->x > 340; }, 2000);
     gamePostEvent(GameEvent::TaskCompleted,
                   [](Game::cEvent& e) { e.param1 = Map::mapNameId("SaveWolf"); });
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_HOWL);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Howl);
     const float stoodAt = wolf->x;
     Play([] { return false; }, 500);
     EXPECT_FLOAT_EQ(wolf->x, stoodAt) << "it stands while it howls";
-    Play([&] { return wolf->action == Map::WHITEWOLF_MOVE; }, 1000);
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_MOVE);
+    Play([&] { return wolf->action == Map::WhiteWolfAction::Move; }, 1000);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Move);
     EXPECT_EQ(wolf->direction, 2);
     RunToArrival(wolf);
     EXPECT_NEAR(wolf->x, 400, 10);
@@ -334,7 +334,7 @@ TEST_F(WhiteWolfTest, WithoutAPathTheObstacleMovesButTheWolfStaysClosed)
     Play([] { return false; }, 500);
     EXPECT_TRUE(wolf->closed);
     EXPECT_TRUE(Heard(108).empty());
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_STAY);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Stay);
     EXPECT_EQ(wolf->x, 300.0f);
     EXPECT_TRUE(wolf->HasFlag(Map::OBJECT_OBSTACLE));
     EXPECT_EQ(wolf->obstacleY, -60) << "the goal's rectangle";
@@ -347,7 +347,7 @@ TEST_F(WhiteWolfTest, WithTargetOneAtZeroItLiesDownAfterTheFirstRun)
                             "obstacleDeltaY0=-60\n");
     PayAndComplete(wolf);
     RunToArrival(wolf);
-    EXPECT_EQ(wolf->action, Map::WHITEWOLF_LIE_DOWN);
+    EXPECT_EQ(wolf->action, Map::WhiteWolfAction::LieDown);
     EXPECT_TRUE(wolf->closed);
 }
 

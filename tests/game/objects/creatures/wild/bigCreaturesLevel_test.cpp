@@ -14,6 +14,8 @@
 
 namespace {
 
+using Map::BigWolfStage;
+
 class BigCreaturesLevel : public LevelScenario {
 protected:
     void SetUp() override
@@ -107,7 +109,7 @@ TEST_F(BigCreaturesLevel, TheWolfIsFedThroughItsStagesCaughtAndTheLevelWon)
 {
     struct Step {
         const char* what;
-        int stage;
+        BigWolfStage stage;
         int feedKind;
         int events; // 250, 252 and 254 heard so far
     };
@@ -121,55 +123,58 @@ TEST_F(BigCreaturesLevel, TheWolfIsFedThroughItsStagesCaughtAndTheLevelWon)
                   s.events);
     };
     const int progress = WolfFedProgress();
-    expect({"hungry", 0, 2, 0});
+    expect({"hungry", BigWolfStage::Hungry, 2, 0});
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_HUNGRY);
 
     FeedWolf("the first feeding");
-    expect({"fed once", 1, 4, 1});
+    expect({"fed once", BigWolfStage::Fed, 4, 1});
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_FED_REACT);
     EXPECT_EQ(wolf->hungerTimer.period, 8000);
     ASSERT_TRUE(RunUntil([this] { return wolf->currentAnim == Map::WOLF_SLOT_FED_IDLE; }, 2000,
                          "the reaction over"));
-    EXPECT_EQ(wolf->stage, 1);
+    EXPECT_EQ(wolf->stage, BigWolfStage::Fed);
     ASSERT_TRUE(DrawFrame());
 
-    ASSERT_TRUE(RunUntil([this] { return wolf->stage == 0; }, 10000, "hungry again"));
-    expect({"dropped back", 0, 2, 1});
+    ASSERT_TRUE(
+        RunUntil([this] { return wolf->stage == BigWolfStage::Hungry; }, 10000, "hungry again"));
+    expect({"dropped back", BigWolfStage::Hungry, 2, 1});
     EXPECT_TRUE(wolf->hungerTimer.IsStopped());
 
     FeedWolf("fed again");
-    expect({"fed once more", 1, 4, 2});
+    expect({"fed once more", BigWolfStage::Fed, 4, 2});
     FeedWolf("the second feeding");
-    expect({"fed twice", 3, 5, 3});
+    expect({"fed twice", BigWolfStage::FedTwice, 5, 3});
     EXPECT_EQ(wolf->hungerTimer.period, 6000);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_FED2_REACT);
-    ASSERT_TRUE(RunUntil([this] { return wolf->stage == 2; }, 8000, "hungry after two"));
-    expect({"dropped back to 2", 2, 4, 3});
+    ASSERT_TRUE(RunUntil([this] { return wolf->stage == BigWolfStage::HungryAgain; }, 8000,
+                         "hungry after two"));
+    expect({"dropped back to 2", BigWolfStage::HungryAgain, 4, 3});
     EXPECT_TRUE(wolf->hungerTimer.IsStopped());
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_FED_IDLE);
     FeedWolf("fed twice again");
-    expect({"fed twice once more", 3, 5, 4});
+    expect({"fed twice once more", BigWolfStage::FedTwice, 5, 4});
 
     FeedWolf("the third feeding");
-    expect({"the closing sequence", 4, 5, 6});
+    expect({"the closing sequence", BigWolfStage::Stagger, 5, 6});
     EXPECT_TRUE(Heard("Wolf1", GameEvent::BigWolfStep));
     EXPECT_TRUE(wolf->closed);
     EXPECT_TRUE(wolf->FindHintChild()->IsHidden());
     EXPECT_FALSE(Click("Wolf1")) << "no orders in the closing sequence";
     const int closing = Now();
-    ASSERT_TRUE(RunUntil([this] { return wolf->stage == 7; }, 10000, "the sequence played"));
+    ASSERT_TRUE(RunUntil([this] { return wolf->stage == BigWolfStage::Waiting; }, 10000,
+                         "the sequence played"));
     const int played = creatureSlotLength(*wolf, 10) + creatureSlotLength(*wolf, 11) +
                        creatureSlotLength(*wolf, 12);
     EXPECT_GE(Now() - closing, played - 25);
     EXPECT_LE(Now() - closing, played + 75);
-    expect({"waiting", 7, 1, 6});
+    expect({"waiting", BigWolfStage::Waiting, 1, 6});
     EXPECT_FALSE(wolf->closed);
     EXPECT_EQ(wolf->GetSupportOffset(0).x, wolf->GetSupportOffset(1).x);
 
     const int food = Amount(ResourceKind::Food);
     FeedWolf("the catch");
     EXPECT_EQ(Amount(ResourceKind::Food), food - 1);
-    expect({"caught", 7, 1, 7});
+    expect({"caught", BigWolfStage::Waiting, 1, 7});
     EXPECT_EQ(WolfFedProgress() - progress, 5) << "one step for each event 250";
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_CAUGHT);
     ASSERT_TRUE(DrawFrame());

@@ -7,6 +7,8 @@
 
 namespace {
 
+using Map::BigWolfStage;
+
 struct sWolfQuad {
     int left, top, width, height;
     uint32_t alpha;
@@ -60,14 +62,26 @@ TEST_F(BigWolfDraw, TheFillShrinksFromTheTopAndTheMarkFollowsTheHunger)
     const sWolfQuad frame{523, 324, 16, 52, 255};
     const struct {
         const char* what;
-        int stage;
+        BigWolfStage stage;
         int elapsed; // of 1000 ms
         sWolfQuad fill;
         sWolfQuad mark;
     } cases[] = {
-        {"satiety 1, stage 1", 1, 0, {526, 330, 10, 40, 255}, {524, 303, 14, 14, 255}},
-        {"satiety 0.5, stage 3", 3, 500, {526, 350, 10, 20, 255}, {522, 301, 18, 18, 255}},
-        {"satiety 0.05: the low fill", 1, 950, {525, 368, 12, 2, 255}, {521, 300, 20, 20, 255}},
+        {"satiety 1, stage 1",
+         BigWolfStage::Fed,
+         0,
+         {526, 330, 10, 40, 255},
+         {524, 303, 14, 14, 255}},
+        {"satiety 0.5, stage 3",
+         BigWolfStage::FedTwice,
+         500,
+         {526, 350, 10, 20, 255},
+         {522, 301, 18, 18, 255}},
+        {"satiety 0.05: the low fill",
+         BigWolfStage::Fed,
+         950,
+         {525, 368, 12, 2, 255},
+         {521, 300, 20, 20, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,15 +94,16 @@ TEST_F(BigWolfDraw, TheFillShrinksFromTheTopAndTheMarkFollowsTheHunger)
     wolf.hungerTimer.value = 0;
     EXPECT_EQ(Drawn(), (std::vector<sWolfQuad>{frame, cases[0].fill, cases[0].mark}))
         << "a period of 0: full, the first mark";
-    for (int stage : {0, 2, 4, 7}) {
+    for (BigWolfStage stage : {BigWolfStage::Hungry, BigWolfStage::HungryAgain,
+                               BigWolfStage::Stagger, BigWolfStage::Waiting}) {
         wolf.stage = stage;
-        EXPECT_TRUE(Drawn().empty()) << "no bar in stage " << stage;
+        EXPECT_TRUE(Drawn().empty()) << "no bar in stage " << static_cast<int>(stage);
     }
 }
 
 TEST_F(BigWolfDraw, FromStage4TheFirstMarkFadesOverASecond)
 {
-    wolf.stage = 4;
+    wolf.stage = BigWolfStage::Stagger;
     wolf.objectScale = 2.0f;
     wolf.fadeTimer.SetPeriod(1000);
     const struct {

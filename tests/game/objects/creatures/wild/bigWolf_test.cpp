@@ -8,6 +8,7 @@
 
 namespace {
 
+using Map::BigWolfStage;
 using Map::cBigWolf;
 
 // Slot lengths of the wolf's pictures (ms).
@@ -77,7 +78,7 @@ protected:
 TEST_F(BigWolfTest, AnOrderPausesTheHungerAndACancelLetsItRunOn)
 {
     cBigWolf* wolf = Wolf();
-    EXPECT_EQ(wolf->stage, 0);
+    EXPECT_EQ(wolf->stage, BigWolfStage::Hungry);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_HUNGRY);
     EXPECT_EQ(wolf->feedKind, OperationKind::Repair);
     mapPlayedSounds().clear();
@@ -93,7 +94,7 @@ TEST_F(BigWolfTest, AnOrderPausesTheHungerAndACancelLetsItRunOn)
     ClearWorkers();
     worker->atHome = true;
 
-    EXPECT_EQ(wolf->stage, 1);
+    EXPECT_EQ(wolf->stage, BigWolfStage::Fed);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_FED_REACT);
     EXPECT_EQ(wolf->feedKind, OperationKind::Upgrade);
     EXPECT_EQ(wolf->hungerTimer.period, 8000);
@@ -118,7 +119,8 @@ TEST_F(BigWolfTest, AnOrderPausesTheHungerAndACancelLetsItRunOn)
     EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(wolf->hungerTimer.flags & Core::TIMER_PAUSED);
     mapPlayedSounds().clear();
-    EXPECT_EQ(Play([&] { return wolf->stage == 0; }), 8000 - hungry) << "from where it stood";
+    EXPECT_EQ(Play([&] { return wolf->stage == BigWolfStage::Hungry; }), 8000 - hungry)
+        << "from where it stood";
     EXPECT_EQ(mapSoundCount("Wolf45Unfeed"), 1);
     EXPECT_EQ(wolf->feedKind, OperationKind::Repair);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_HUNGRY);
@@ -151,17 +153,17 @@ TEST_F(BigWolfTest, EatPeriodsOfZeroDropItBackAtTheFirstUpdate)
 {
     cBigWolf* wolf = Wolf("");
     Feed(wolf);
-    ASSERT_EQ(wolf->stage, 0) << "dropped back at once";
+    ASSERT_EQ(wolf->stage, BigWolfStage::Hungry) << "dropped back at once";
     EXPECT_EQ(wolf->feedKind, OperationKind::Repair);
     EXPECT_EQ(WolfEvents(), (std::vector<int>{250}));
 
-    wolf->SetStage(2, false);
+    wolf->SetStage(BigWolfStage::HungryAgain, false);
     wolf->feedKind = OperationKind::Upgrade;
     wolf->Update(0);
     Order(wolf);
     ASSERT_TRUE(wolf->operation.state != Game::OperationState::Idle);
     Play([&] { return wolf->operation.state == Game::OperationState::Idle; });
-    EXPECT_EQ(wolf->stage, 2) << "stage 3 for one update only";
+    EXPECT_EQ(wolf->stage, BigWolfStage::HungryAgain) << "stage 3 for one update only";
     EXPECT_EQ(wolf->feedKind, OperationKind::Upgrade);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_FED_IDLE);
 }
@@ -173,12 +175,12 @@ TEST_F(BigWolfTest, TheThirdFeedingRunsTheClosingSequenceWithoutOrdersAndTheCatc
     child->id = 40;
     child->parentId = wolf->id;
     gMap->AddObject(child);
-    wolf->SetStage(3, false);
+    wolf->SetStage(BigWolfStage::FedTwice, false);
     wolf->feedKind = OperationKind::Upgrade2;
     Order(wolf);
     EXPECT_EQ(wolf->operation.kind, OperationKind::Upgrade2);
     mapPlayedSounds().clear();
-    Play([&] { return wolf->stage == 4; });
+    Play([&] { return wolf->stage == BigWolfStage::Stagger; });
     EXPECT_EQ(WolfEvents(), (std::vector<int>{250, 252}));
     EXPECT_EQ(wolf->feedKind, OperationKind::Upgrade2);
     EXPECT_TRUE(wolf->closed);
@@ -192,12 +194,14 @@ TEST_F(BigWolfTest, TheThirdFeedingRunsTheClosingSequenceWithoutOrdersAndTheCatc
     worker->atHome = true;
 
     const struct {
-        int stage;
+        BigWolfStage stage;
         int slot;
         int ms;
-    } steps[] = {{4, 10, kWolfStaggerMs}, {5, 11, kWolfSinkMs}, {6, 12, kWolfFallMs}};
+    } steps[] = {{BigWolfStage::Stagger, 10, kWolfStaggerMs},
+                 {BigWolfStage::Sink, 11, kWolfSinkMs},
+                 {BigWolfStage::Fall, 12, kWolfFallMs}};
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.stage);
+        SCOPED_TRACE(static_cast<int>(step.stage));
         if (wolf->stage != step.stage)
             Play([&] { return wolf->stage == step.stage; });
         const int entered = wolf->stageTimer.value;
@@ -207,7 +211,7 @@ TEST_F(BigWolfTest, TheThirdFeedingRunsTheClosingSequenceWithoutOrdersAndTheCatc
         EXPECT_EQ(Play([&] { return wolf->stage != step.stage; }) + entered, step.ms);
     }
     EXPECT_EQ(mapSoundCount("Wolf45Fall"), 1);
-    EXPECT_EQ(wolf->stage, 7);
+    EXPECT_EQ(wolf->stage, BigWolfStage::Waiting);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_WAITING);
     EXPECT_EQ(wolf->feedKind, OperationKind::GetResource);
     EXPECT_EQ(wolf->GetSupportOffset(0).x, 50) << "the second support point";
@@ -228,7 +232,7 @@ TEST_F(BigWolfTest, TheThirdFeedingRunsTheClosingSequenceWithoutOrdersAndTheCatc
     EXPECT_TRUE(caught.flags & Core::ANIM_STICK_ON_END);
     Play([&] { return wolf->operation.state == Game::OperationState::Idle; });
     EXPECT_EQ(WolfEvents(), (std::vector<int>{250, 252, 254}));
-    EXPECT_EQ(wolf->stage, 7);
+    EXPECT_EQ(wolf->stage, BigWolfStage::Waiting);
     Play([] { return false; }, 2000);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_CAUGHT) << "held";
     EXPECT_EQ(caught.GetTime(), kWolfCaughtMs - 1);
@@ -239,17 +243,17 @@ TEST_F(BigWolfTest, IdleCyclesRestAndGesture)
 {
     cBigWolf* wolf = Wolf("eat1period=100000\neat2period=100000\n");
     const struct {
-        int stage;
+        BigWolfStage stage;
         int rest, gesture, gestureMs;
         int restMin, restMax;
         int feedLowSounds;
     } cases[] = {
-        {0, 4, 5, kWolfFidgetMs, 7000, 10000, 0},
-        {1, 7, 6, kWolfFedMs, 4000, 5000, 1},
-        {3, 9, 8, kWolfFed2Ms, 4000, 5000, 1},
+        {BigWolfStage::Hungry, 4, 5, kWolfFidgetMs, 7000, 10000, 0},
+        {BigWolfStage::Fed, 7, 6, kWolfFedMs, 4000, 5000, 1},
+        {BigWolfStage::FedTwice, 9, 8, kWolfFed2Ms, 4000, 5000, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stage);
+        SCOPED_TRACE(static_cast<int>(c.stage));
         wolf->SetStage(c.stage, false);
         mapPlayedSounds().clear();
         for (int round = 0; round < 2; ++round) {
@@ -296,11 +300,11 @@ TEST_F(BigWolfTest, ItsKeysAndAFedStageReactionFirst)
     EXPECT_TRUE(Wolf("flipX=1\n", 31)->isFlipX);
     EXPECT_TRUE(wolf->WantsWorkerFromHome());
 
-    wolf->SetStage(3, true);
+    wolf->SetStage(BigWolfStage::FedTwice, true);
     EXPECT_EQ(wolf->currentAnim, Map::WOLF_SLOT_FED2_REACT);
     EXPECT_EQ(wolf->reactTimer.period, kWolfFed2Ms);
     EXPECT_EQ(Play([&] { return wolf->currentAnim == Map::WOLF_SLOT_FED2_IDLE; }), kWolfFed2Ms);
-    EXPECT_EQ(wolf->stage, 3);
+    EXPECT_EQ(wolf->stage, BigWolfStage::FedTwice);
 }
 
 } // namespace
