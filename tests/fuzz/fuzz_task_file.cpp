@@ -70,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Task::cLevelTask* task = gLevelTasks->tasks[i];
         for (const int type : {27, 31, 83, 108, 2})
             PostNamed(type, task->objectTagId, task->objectTypeId);
-        PostNamed(27, task->appearTagId, 0);
-        PostNamed(2, static_cast<int32_t>(strHashSafe(task->appearTask.c_str())), 0);
+        PostNamed(GameEvent::ObjectCompleted, task->appearTagId, 0);
+        PostNamed(GameEvent::TaskCompleted,
+                  static_cast<int32_t>(strHashSafe(task->appearTask.c_str())), 0);
         if (const auto* story = dynamic_cast<const Task::cEventTask*>(task))
             PostNamed(story->eventId, 0, 0);
     }

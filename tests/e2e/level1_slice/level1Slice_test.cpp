@@ -108,9 +108,10 @@ protected:
         EXPECT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
                              "the level's view"));
         const size_t start = recorder.heard.size();
-        EXPECT_TRUE(RunUntil([&] { return recorder.Count(17, start) > 0; }, kLoadFrames,
-                             "17: a Worker is free"));
-        EXPECT_EQ(recorder.Count(117, start), 0) << "17 before any press";
+        EXPECT_TRUE(RunUntil([&] { return recorder.Count(GameEvent::FirstWorkerFree, start) > 0; },
+                             kLoadFrames, "FirstWorkerFree: a Worker is free"));
+        EXPECT_EQ(recorder.Count(GameEvent::MapPressed, start), 0)
+            << "FirstWorkerFree before any press";
 
         CloseTip();
         Press("Food1");
@@ -126,8 +127,9 @@ protected:
         Press("GoldBag1");
         EXPECT_TRUE(GatherUntil(ResourceKind::Gold, 5, "the gold"));
         Press("FoodGen1");
-        EXPECT_TRUE(RunUntil([&] { return recorder.Count(6, start) > 0; }, kActionFrames,
-                             "6: every task done"));
+        EXPECT_TRUE(
+            RunUntil([&] { return recorder.Count(GameEvent::AllTasksCompleted, start) > 0; },
+                     kActionFrames, "AllTasksCompleted: every task done"));
         EXPECT_TRUE(RunUntil([] { return gInterface && gInterface->resultShown; }, kEndFrames,
                              "the statistics"));
         return start;
@@ -200,7 +202,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     const int32_t exitId = IdOf("Exit1");
 
     // Pause and resume before the level starts its clock.
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
     // The start message: shown once no tip covers the waiting level, hidden by the first press.
     UIWnd* const message = root->FindChild("Message");
     ASSERT_NE(message, nullptr);
@@ -231,7 +233,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     PressKey(27);
     EXPECT_TRUE(root->paused);
     EXPECT_TRUE(root->gameMenuOpen);
-    const sSliceEvent* paused = recorder.Find(197);
+    const sSliceEvent* paused = recorder.Find(GameEvent::InputLock);
     ASSERT_NE(paused, nullptr);
     EXPECT_EQ(paused->param0, 1);
     for (int i = 0; i < 40; ++i)
@@ -240,20 +242,24 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     PressWindow(root->FindChild("GameMenu")->FindChild("Continue"));
     EXPECT_FALSE(root->gameMenuOpen);
     EXPECT_FALSE(root->paused);
-    EXPECT_EQ(recorder.heard.back().type, 197);
+    EXPECT_EQ(recorder.heard.back().type, GameEvent::InputLock);
     EXPECT_EQ(recorder.heard.back().param0, 0);
 
     EXPECT_TRUE(GatherUntil(ResourceKind::Food, 5, "5 Food"));
     Press("RoadCrack1");
-    ASSERT_TRUE(RunUntil([&] { CloseTip(); return recorder.Count(27) > 0; }, kActionFrames,
-                         "the road repaired"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseTip();
+            return recorder.Count(GameEvent::ObjectCompleted) > 0;
+        },
+        kActionFrames, "the road repaired"));
     // The task hears the 27 first: its 2 arrives whole before the model's own handling.
     const sSliceEvent* repaired = nullptr;
     for (const sSliceEvent& e : recorder.heard)
-        if (e.type == 27 && e.objectId == roadId)
+        if (e.type == GameEvent::ObjectCompleted && e.objectId == roadId)
             repaired = &e;
     ASSERT_NE(repaired, nullptr);
-    const sSliceEvent* task1 = recorder.Find(2, start);
+    const sSliceEvent* task1 = recorder.Find(GameEvent::TaskCompleted, start);
     ASSERT_NE(task1, nullptr);
     EXPECT_LT(recorder.IndexOf(task1), recorder.IndexOf(repaired));
     EXPECT_EQ(task1->param0, static_cast<int32_t>(strHashSafe("Task1")));
@@ -266,7 +272,8 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
 
     DigOre(15);
     for (const sSliceEvent& e : recorder.heard)
-        if (e.type == 2 && e.param0 == static_cast<int32_t>(strHashSafe("Task2"))) {
+        if (e.type == GameEvent::TaskCompleted &&
+            e.param0 == static_cast<int32_t>(strHashSafe("Task2"))) {
             EXPECT_EQ(e.x, barnX) << "the collect task completes at the barn";
             EXPECT_EQ(e.y, barnY);
         }
@@ -274,24 +281,26 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_TRUE(
         RunUntil([&] { CloseTip(); return Amount(ResourceKind::Gold) >= 5; }, kActionFrames, "gold"));
     Press("FoodGen1");
-    ASSERT_TRUE(WaitEvent(6, kActionFrames, "6: every task done"));
-    const sSliceEvent* allDone = recorder.Find(6);
+    ASSERT_TRUE(WaitEvent(GameEvent::AllTasksCompleted, kActionFrames,
+                          "AllTasksCompleted: every task done"));
+    const sSliceEvent* allDone = recorder.Find(GameEvent::AllTasksCompleted);
     const size_t allDoneAt = recorder.IndexOf(allDone);
     ASSERT_GT(allDoneAt, 0u);
-    // 14 is posted while 6 is handled: heard before it, in the same step (the Workers released
-    // from the barn start their walks in between).
+    // GameEvent::PlayStopped is posted while GameEvent::AllTasksCompleted is handled: heard before
+    // it, in the same step (the Workers released from the barn start their walks in between).
     bool taskDoneInside = false;
     for (size_t i = allDoneAt; i-- > 0 && recorder.heard[i].clock == allDone->clock;)
-        taskDoneInside = taskDoneInside || recorder.heard[i].type == 14;
-    EXPECT_TRUE(taskDoneInside) << "14 inside 6";
+        taskDoneInside = taskDoneInside || recorder.heard[i].type == GameEvent::PlayStopped;
+    EXPECT_TRUE(taskDoneInside) << "PlayStopped inside AllTasksCompleted";
     const int32_t wonAt = allDone->clock;
 
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(66) >= 2; }, kEndFrames, "two 66"));
-    EXPECT_EQ(recorder.Find(66)->clock - wonAt, 3500);
+    ASSERT_TRUE(RunUntil([&] { return recorder.Count(GameEvent::PersonSentToObject) >= 2; },
+                         kEndFrames, "two PersonSentToObject"));
+    EXPECT_EQ(recorder.Find(GameEvent::PersonSentToObject)->clock - wonAt, 3500);
     for (const int32_t id : gWorkersController->roster)
         EXPECT_EQ(gWorkersController->GetPerson(id)->target, exitId) << "walking to Exit1";
-    ASSERT_TRUE(WaitEvent(16, kEndFrames, "16: the level finished"));
-    EXPECT_NEAR(recorder.Find(16)->clock - wonAt, 5000, 25);
+    ASSERT_TRUE(WaitEvent(GameEvent::LevelFinished, kEndFrames, "LevelFinished"));
+    EXPECT_NEAR(recorder.Find(GameEvent::LevelFinished)->clock - wonAt, 5000, 25);
     EXPECT_EQ(root->levelUpShown, 1);
     // The victory text falls: its letters are drawn.
     auto* levelUp = dynamic_cast<Interface::UIFlyingMessage*>(root->FindChild("LevelUp"));
@@ -303,7 +312,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_EQ(levelUp->Letters().letters[0].state, Interface::LetterFalling);
     ASSERT_TRUE(RunUntil([&] { return root->resultShown; }, kEndFrames, "the statistics"));
     EXPECT_NEAR(gameGetClock() - wonAt, 10000, 50);
-    EXPECT_EQ(recorder.Count(6), 1) << "posted once";
+    EXPECT_EQ(recorder.Count(GameEvent::AllTasksCompleted), 1) << "posted once";
 
     // The result: stars and the score sum.
     auto* statistics = dynamic_cast<Interface::UILevelStatistics*>(root->FindChild("Statistics"));
@@ -314,11 +323,11 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_EQ(result.stars, 3);
     int eventScore = 0;
     for (const sSliceEvent& e : recorder.heard) {
-        if (e.type == 83)
+        if (e.type == GameEvent::ObjectGathered)
             eventScore += 10;
-        else if (e.type == 27 && e.objectId == roadId)
+        else if (e.type == GameEvent::ObjectCompleted && e.objectId == roadId)
             eventScore += 40;
-        else if (e.type == 31)
+        else if (e.type == GameEvent::BuildingBuilt)
             eventScore += 100;
     }
     EXPECT_EQ(result.levelScore, eventScore);
@@ -343,7 +352,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
 // play.
 TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
 {
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
     Interface::UIInterface* const root = gInterface;
     ASSERT_NE(root, nullptr);
     CloseTip(); // the tip shown as the Workers came out
@@ -375,7 +384,7 @@ TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
 
 TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
 {
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
     CloseTip();
     Press("Food1");
     ASSERT_TRUE(RunUntil([&] { CloseTip(); return !gGameView->tips.IsTipShown(); }, kActionFrames,
@@ -390,15 +399,15 @@ TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
     PressKey(27);
     EXPECT_TRUE(root->paused);
     EXPECT_FALSE(menu->IsHidden());
-    ASSERT_NE(recorder.Find(197, before), nullptr);
-    EXPECT_EQ(recorder.Find(197, before)->param0, 1);
+    ASSERT_NE(recorder.Find(GameEvent::InputLock, before), nullptr);
+    EXPECT_EQ(recorder.Find(GameEvent::InputLock, before)->param0, 1);
     for (int i = 0; i < 20; ++i)
         Frame();
     EXPECT_EQ(gGameModel->levelTimer.value, timeLeft) << "the level timer stands";
     PressKey(27);
     EXPECT_FALSE(root->paused);
     EXPECT_TRUE(menu->IsHidden());
-    EXPECT_EQ(recorder.heard.back().type, 197);
+    EXPECT_EQ(recorder.heard.back().type, GameEvent::InputLock);
     EXPECT_EQ(recorder.heard.back().param0, 0);
 
     // Esc, "Exit", then Enter: the question fades out and the level is left for the level menu.
@@ -425,7 +434,7 @@ TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
 // left and loaded again, with its starting store, its clock not started and its two Workers.
 TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
 {
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
     const int startFood = Amount(ResourceKind::Food);
     const int32_t fullTime = gGameModel->levelTimer.value;
     CloseTip();
@@ -441,8 +450,8 @@ TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
     PressWindow(menu->FindChild("Restart"));
     PressKey(13);
     const size_t asked = recorder.heard.size();
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(17, asked) > 0; }, kLoadFrames,
-                         "17 in the restarted level"));
+    ASSERT_TRUE(RunUntil([&] { return recorder.Count(GameEvent::FirstWorkerFree, asked) > 0; },
+                         kLoadFrames, "FirstWorkerFree in the restarted level"));
     ASSERT_NE(gGameView, nullptr);
     EXPECT_NE(gGameView->GetParent(), nullptr) << "the view shown";
     EXPECT_FALSE(root->gameMenuOpen);
@@ -484,7 +493,7 @@ TEST_F(LevelOne, ARestartFromTheStatisticsPlaysTheLevelAgain)
         return types;
     };
     EXPECT_EQ(story(second, recorder.heard.size()), story(first, second));
-    EXPECT_EQ(recorder.Count(6, second), 1);
+    EXPECT_EQ(recorder.Count(GameEvent::AllTasksCompleted, second), 1);
     EXPECT_EQ(presents, frames) << "every frame presented";
 }
 
@@ -574,7 +583,7 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
                          "the level's view"));
     ASSERT_EQ(gameScreenWidth(), 1366);
     Interface::UIInterface* const root = gInterface;
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
     UIWnd* const message = root->FindChild("Message");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->IsHidden(), root->tipShown) << "the start message once no tip covers it";
@@ -637,14 +646,14 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     const int32_t timeLeft = gGameModel->levelTimer.value;
     PressButton(nullptr, "Menu");
     EXPECT_TRUE(root->paused);
-    ASSERT_NE(recorder.Find(197, beforePause), nullptr);
-    EXPECT_EQ(recorder.Find(197, beforePause)->param0, 1);
+    ASSERT_NE(recorder.Find(GameEvent::InputLock, beforePause), nullptr);
+    EXPECT_EQ(recorder.Find(GameEvent::InputLock, beforePause)->param0, 1);
     for (int i = 0; i < 40; ++i)
         Frame();
     EXPECT_EQ(gGameModel->levelTimer.value, timeLeft) << "the level timer stands";
     PressButton("GameMenu", "Continue");
     EXPECT_FALSE(root->paused);
-    EXPECT_EQ(recorder.heard.back().type, 197);
+    EXPECT_EQ(recorder.heard.back().type, GameEvent::InputLock);
     EXPECT_EQ(recorder.heard.back().param0, 0);
 
     // The mouse on the bush: its tooltip's frame drawn around the shown panel.
@@ -701,7 +710,7 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     ASSERT_TRUE(RunUntil(
         [&] {
             CloseTip();
-            return recorder.Count(27) > 0;
+            return recorder.Count(GameEvent::ObjectCompleted) > 0;
         },
         kActionFrames, "the road repaired"));
 
@@ -709,13 +718,14 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     ASSERT_TRUE(RunUntil(
         [&] {
             CloseTip();
-            return recorder.Count(23) > 0;
+            return recorder.Count(GameEvent::BonusAffordable) > 0;
         },
-        4 * kActionFrames, "23: a bonus affordable"));
+        4 * kActionFrames, "BonusAffordable"));
     const int workers = gWorkersController->roster.Count();
     const size_t beforeBonus = recorder.heard.size();
     PressButton("BonusInterface", "Worker");
-    EXPECT_TRUE(RunUntil([&] { return recorder.Count(141, beforeBonus) > 0; }, 40, "141"));
+    EXPECT_TRUE(RunUntil([&] { return recorder.Count(GameEvent::BonusWorker, beforeBonus) > 0; },
+                         40, "BonusWorker"));
     EXPECT_TRUE(RunUntil([&] { return gWorkersController->roster.Count() == workers + 1; },
                          kActionFrames, "the third Worker"));
     EXPECT_EQ(workers, 2);
@@ -724,7 +734,8 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     Press("GoldBag1");
     EXPECT_TRUE(GatherUntil(ResourceKind::Gold, 5, "gold"));
     Press("FoodGen1");
-    ASSERT_TRUE(WaitEvent(6, kActionFrames, "6: every task done"));
+    ASSERT_TRUE(WaitEvent(GameEvent::AllTasksCompleted, kActionFrames,
+                          "AllTasksCompleted: every task done"));
     for (int i = 0; i < static_cast<int>(gLevelTasks->tasks.Count()); ++i)
         EXPECT_TRUE(gLevelTasks->tasks[i]->done) << "task " << i;
 

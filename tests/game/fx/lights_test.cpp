@@ -249,7 +249,7 @@ TEST_F(LightsTest, TheFirstLightingPostsTwentySevenAndGivesTheFullLight)
         EXPECT_EQ(torch->timeoutTimer.period, 10000);
         EXPECT_EQ(torch->timeoutTimer.value, 0);
         EXPECT_FALSE(torch->glow.timer.IsStopped()) << "the glow restarted";
-        const Game::cEvent* completed = Last(27);
+        const Game::cEvent* completed = Last(GameEvent::ObjectCompleted);
         ASSERT_NE(completed, nullptr);
         EXPECT_EQ(completed->objectId, -1);
         EXPECT_EQ(completed->nameId, Map::mapNameId("Light"));
@@ -277,7 +277,7 @@ TEST_F(LightsTest, ATorchLitAgainWhileBurningOutBurnsAtFullRadius)
     EXPECT_TRUE(torch->IsOperable());
     recorder.events.clear();
     EXPECT_TRUE(torch->OnOperationComplete());
-    EXPECT_EQ(Last(27), nullptr) << "no event when lit again";
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted), nullptr) << "no event when lit again";
     EXPECT_EQ(torch->state, 1) << "burning again, with its glow";
     EXPECT_FALSE(torch->IsOperable());
     EXPECT_TRUE(torch->closed);
@@ -417,7 +417,7 @@ TEST_F(LightsTest, RemovalAndDeletionTakeTheLightOutOfTheNightLayer)
     lamp->Remove();
     EXPECT_FALSE(Registered(&lamp->light));
     EXPECT_TRUE(lamp->IsRemoved());
-    const Game::cEvent* removed = Last(25);
+    const Game::cEvent* removed = Last(GameEvent::ObjectRemoved);
     ASSERT_NE(removed, nullptr);
     EXPECT_EQ(removed->objectId, lamp->id);
     EXPECT_EQ(removed->nameId, Map::mapNameId("Light"));

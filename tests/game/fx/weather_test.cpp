@@ -119,7 +119,7 @@ TEST_F(WeatherTest, RainTintFadesInHoldsAndFadesOutWithTheSoundFollowing)
     rain.StartRain(60000);
     ASSERT_GT(rain.effect->GetInstanceCount(), 0);
     EXPECT_FALSE(rain.IsHidden());
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{52}));
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::RainStarts}));
     ASSERT_EQ(Held("get Rain").size(), 1u);
     const void* sound = Held("get Rain")[0].sound;
     ASSERT_EQ(Held("start").size(), 1u);
@@ -132,9 +132,10 @@ TEST_F(WeatherTest, RainTintFadesInHoldsAndFadesOutWithTheSoundFollowing)
     EXPECT_FLOAT_EQ(rain.tint.value, 30.0f) << "full after 12000 ms";
     Step(rain, 1919); // 59975 ms
     EXPECT_FLOAT_EQ(rain.tint.value, 30.0f) << "held";
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{52}));
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::RainStarts}));
     Step(rain);
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{52, 53})) << "ends at 60000 ms";
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::RainStarts, GameEvent::RainStops}))
+        << "ends at 60000 ms";
     EXPECT_FLOAT_EQ(rain.tint.value, 30.0f - 0.0625f) << "turned, then one step";
     Step(rain, 239);
     EXPECT_NEAR(rain.tint.value, 15.0f, 0.01f);
@@ -189,7 +190,7 @@ TEST_F(WeatherTest, NoShowerStartsWhileTheLastOneFades)
     Load(rain, "period=1000\nfadePeriod=0.5\nstartPeriodMin=100\nstartPeriodMax=100\n");
     rain.StartRain(1000);
     Step(rain, 40);
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{52, 53}));
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::RainStarts, GameEvent::RainStops}));
     SetAlive(rain.effect, 0);
     Step(rain, 18); // waits of 100 ms end again and again while the tint fades over 500 ms
     EXPECT_FALSE(rain.IsHidden());
@@ -206,7 +207,7 @@ TEST_F(WeatherTest, AWaitShorterThanTheFadeOutBeginsOnceTheShowerHides)
                "startPeriodMax=100\n");
     rain.StartRain(4000);
     Step(rain, 160);
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{52, 53}));
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{GameEvent::RainStarts, GameEvent::RainStops}));
     const uint32_t streamAtStop = Random::gGameState;
     SetAlive(rain.effect, 0);
     int steps = 0;
@@ -218,7 +219,8 @@ TEST_F(WeatherTest, AWaitShorterThanTheFadeOutBeginsOnceTheShowerHides)
                             "the end)";
     EXPECT_TRUE(rain.IsHidden());
     EXPECT_FLOAT_EQ(rain.tint.value, 0.0f);
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{52, 53})) << "the fade-out never turned again";
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::RainStarts, GameEvent::RainStops}))
+        << "the fade-out never turned again";
     EXPECT_EQ(Random::gGameState, streamAtStop) << "no wait drawn during the fade-out";
     EXPECT_EQ(Held("release").size(), 1u);
 
@@ -227,7 +229,8 @@ TEST_F(WeatherTest, AWaitShorterThanTheFadeOutBeginsOnceTheShowerHides)
     EXPECT_TRUE(rain.IsHidden());
     Step(rain);
     EXPECT_FALSE(rain.IsHidden());
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{52, 53, 52}));
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::RainStarts, GameEvent::RainStops,
+                                                  GameEvent::RainStarts}));
 }
 
 TEST_F(WeatherTest, DebugRainStartsAtLoadAndStaysUnseen)
@@ -236,7 +239,7 @@ TEST_F(WeatherTest, DebugRainStartsAtLoadAndStaysUnseen)
     Fx::cRain rain;
     Load(rain, "period=60000\n");
     rain.OnLevelLoaded();
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{52}));
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::RainStarts}));
     EXPECT_EQ(rain.showerTimer.period, 10000);
     EXPECT_TRUE(rain.IsHidden());
     Step(rain, 400); // 10000 ms: the hidden object's timer starts a shower of `period`
@@ -269,16 +272,16 @@ TEST_F(WeatherTest, SnowAnnouncesItsLengthAndItsEndBeforeTheTintTurns)
     EXPECT_EQ(snow.darkOpacity, 30);
     float toAtStop = -1;
     recorder.onEvent = [&](const Game::cEvent& e) {
-        if (e.type == 55)
+        if (e.type == GameEvent::SnowStops)
             toAtStop = snow.tint.to;
     };
     snow.StartShower(20000);
     ASSERT_EQ(recorder.events.size(), 1u);
-    EXPECT_EQ(recorder.events[0].type, 54);
+    EXPECT_EQ(recorder.events[0].type, GameEvent::SnowStarts);
     EXPECT_EQ(recorder.events[0].param0, 20000);
     EXPECT_EQ(snow.fadeLength, 6600);
     Step(snow, 800);
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{54, 55}));
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::SnowStarts, GameEvent::SnowStops}));
     EXPECT_FLOAT_EQ(toAtStop, 30.0f) << "posted before the tween turns";
     EXPECT_FLOAT_EQ(snow.tint.to, 0.0f);
     EXPECT_TRUE(Held("get Rain").empty()) << "snow has no sound";

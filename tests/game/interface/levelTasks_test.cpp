@@ -127,20 +127,20 @@ TEST_F(LevelTasks, ANamedObjectCompletesItsTaskAndAnEmptyTagMatchesNothing)
     LoadTasks("[Road]\ntype=repair\norder=1\nobjectTag=RoadCrack1\n"
               "[NoTag]\ntype=repair\norder=2\n"
               "[Gold]\ntype=pick\norder=3\nobjectTag=GoldBag1\n");
-    PostObjectEvent(27, "", "brokenPath", "roadcrack");
-    PostObjectEvent(83, "", "bonus", "goldbag");
+    PostObjectEvent(GameEvent::ObjectCompleted, "", "brokenPath", "roadcrack");
+    PostObjectEvent(GameEvent::ObjectGathered, "", "bonus", "goldbag");
     EXPECT_TRUE(recorder.heard.empty()) << "name id 0 is no tag";
 
-    PostObjectEvent(27, "RoadCrack1", "brokenPath", "roadcrack", 510, 390);
+    PostObjectEvent(GameEvent::ObjectCompleted, "RoadCrack1", "brokenPath", "roadcrack", 510, 390);
     const sHeardTaskEvent done{2, taskTestId("Road"), taskTestId("Road"), taskTestId("repair"),
                                510, 390};
     EXPECT_EQ(recorder.heard, (std::vector<sHeardTaskEvent>{done}));
     EXPECT_TRUE(TaskAt(0)->done);
     EXPECT_EQ(TaskAt(0)->progressCount, 1);
-    PostObjectEvent(27, "RoadCrack1", "brokenPath", "roadcrack");
+    PostObjectEvent(GameEvent::ObjectCompleted, "RoadCrack1", "brokenPath", "roadcrack");
     EXPECT_EQ(recorder.heard.size(), 1u) << "done once";
 
-    PostObjectEvent(83, "GoldBag1", "bonus", "goldbag", 900, 400);
+    PostObjectEvent(GameEvent::ObjectGathered, "GoldBag1", "bonus", "goldbag", 900, 400);
     EXPECT_TRUE(TaskAt(2)->done);
     EXPECT_FALSE(TaskAt(1)->done);
 }
@@ -149,15 +149,15 @@ TEST_F(LevelTasks, ObjectsAreCountedByTypeOrSubType)
 {
     LoadTasks("[Three]\ntype=repair\nobjectsMax=3\nobjectType=roadcrack\n");
     const int32_t id = taskTestId("Three");
-    PostObjectEvent(27, "A", "brokenPath", "roadcrack", 1, 2);
-    PostObjectEvent(27, "B", "building", "barn"); // another sub-type
-    PostObjectEvent(27, "C", "brokenPath", "roadcrack", 3, 4);
-    PostObjectEvent(27, "D", "roadcrack", "", 5, 6); // the type itself
-    PostObjectEvent(27, "E", "brokenPath", "roadcrack");
+    PostObjectEvent(GameEvent::ObjectCompleted, "A", "brokenPath", "roadcrack", 1, 2);
+    PostObjectEvent(GameEvent::ObjectCompleted, "B", "building", "barn"); // another sub-type
+    PostObjectEvent(GameEvent::ObjectCompleted, "C", "brokenPath", "roadcrack", 3, 4);
+    PostObjectEvent(GameEvent::ObjectCompleted, "D", "roadcrack", "", 5, 6); // the type itself
+    PostObjectEvent(GameEvent::ObjectCompleted, "E", "brokenPath", "roadcrack");
     ASSERT_EQ(recorder.heard.size(), 3u);
     EXPECT_EQ(recorder.heard[0], (sHeardTaskEvent{4, id, 0, 0, 1, 2}));
     EXPECT_EQ(recorder.heard[1], (sHeardTaskEvent{4, id, 0, 0, 3, 4}));
-    EXPECT_EQ(recorder.heard[2].type, 2);
+    EXPECT_EQ(recorder.heard[2].type, GameEvent::TaskCompleted);
     EXPECT_EQ(recorder.heard[2].x, 5);
     EXPECT_EQ(TaskAt(0)->counted, 3) << "the fourth is ignored once done";
     EXPECT_EQ(TaskAt(0)->progressCount, 3);
@@ -168,8 +168,9 @@ TEST_F(LevelTasks, ARemovalTaskKeepsCountingAfterItsEnd)
     LoadTasks("[Two]\ntype=pick\norder=1\nobjectsMax=2\nobjectType=goldbag\n"
               "[Any]\ntype=pick\norder=2\nisAny=1\nobjectTag=GoldBag1\n");
     for (int i = 0; i < 3; ++i)
-        PostObjectEvent(108, "GoldBag1", "bonus", "goldbag");
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{4, 2, 4}));
+        PostObjectEvent(GameEvent::DrivenAway, "GoldBag1", "bonus", "goldbag");
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::TaskProgress, GameEvent::TaskCompleted,
+                                                  GameEvent::TaskProgress}));
     EXPECT_EQ(TaskAt(0)->counted, 3);
     Task::cLevelTask* any = TaskAt(1);
     EXPECT_FALSE(any->done) << "isAny counts nothing";
@@ -212,7 +213,8 @@ TEST_F(LevelTasks, ACollectTaskCompletesAtTheBarnAndCanBeLost)
     EXPECT_EQ(recorder.heard, (std::vector<sHeardTaskEvent>{{2, id, id, type, 180, 330}}));
     EXPECT_EQ(task->GetRemaining(), 0);
     gLevelTasks->Update(25);
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{2, 6}));
+    EXPECT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::TaskCompleted, GameEvent::AllTasksCompleted}));
 
     Game::cResources cost;
     cost[ResourceKind::Ore] = 5;
@@ -221,14 +223,17 @@ TEST_F(LevelTasks, ACollectTaskCompletesAtTheBarnAndCanBeLost)
     EXPECT_FALSE(task->done);
     EXPECT_FALSE(gLevelTasks->AreAllTasksComplete());
     gLevelTasks->Update(25);
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{2, 6, 3})) << "6 is not withdrawn or repeated";
+    EXPECT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::TaskCompleted, GameEvent::AllTasksCompleted,
+                                GameEvent::TaskReopened}))
+        << "6 is not withdrawn or repeated";
     store.Add(ResourceKind::Ore, 5, 1);
     EXPECT_TRUE(task->done);
     cMap::Destroy();
 
     gResourceStore = nullptr;
     EXPECT_EQ(task->GetRemaining(), 0);
-    gamePostEvent(78, [](Game::cEvent&) {});
+    gamePostEvent(GameEvent::ResourcesChanged, [](Game::cEvent&) {});
     EXPECT_FALSE(task->done) << "no store: below the amount";
 }
 
@@ -252,22 +257,26 @@ TEST_F(LevelTasks, HiddenTasksAppearByTaskOrByTag)
               "[Later]\ntype=build\norder=2\nisHidden=1\nappearTask=First\nobjectTag=FoodGen1\n"
               "[Tagged]\ntype=pick\norder=3\nisHidden=1\nappearTag=GoldBag1\nobjectTag=GoldBag1\n"
               "[NoTag]\ntype=pick\norder=4\nisHidden=1\n");
-    PostObjectEvent(83, "", "bonus", "goldbag");
+    PostObjectEvent(GameEvent::ObjectGathered, "", "bonus", "goldbag");
     EXPECT_TRUE(recorder.heard.empty()) << "an empty appearTag matches nothing";
 
-    PostObjectEvent(27, "RoadCrack1", "brokenPath", "roadcrack");
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{2, 5}));
+    PostObjectEvent(GameEvent::ObjectCompleted, "RoadCrack1", "brokenPath", "roadcrack");
+    EXPECT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::TaskCompleted, GameEvent::TaskRowsLayout}));
     EXPECT_FALSE(TaskAt(1)->hidden);
     EXPECT_TRUE(TaskAt(2)->hidden);
-    PostObjectEvent(108, "GoldBag1", "bonus", "goldbag");
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{2, 5, 5, 2}));
+    PostObjectEvent(GameEvent::DrivenAway, "GoldBag1", "bonus", "goldbag");
+    EXPECT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::TaskCompleted, GameEvent::TaskRowsLayout,
+                                GameEvent::TaskRowsLayout, GameEvent::TaskCompleted}));
     EXPECT_FALSE(TaskAt(2)->hidden);
     EXPECT_TRUE(TaskAt(3)->hidden);
 
     // Hidden tasks count as any other: the level ends when they are done too.
     gLevelTasks->Update(25);
     EXPECT_EQ(recorder.Types().back(), 2);
-    gamePostEvent(31, [](Game::cEvent& e) { e.nameId = taskTestId("FoodGen1"); });
+    gamePostEvent(GameEvent::BuildingBuilt,
+                  [](Game::cEvent& e) { e.nameId = taskTestId("FoodGen1"); });
     EXPECT_TRUE(TaskAt(1)->done);
     TaskAt(3)->SetCompleted(0, 0);
     gLevelTasks->Update(25);
@@ -293,7 +302,9 @@ TEST_F(LevelTasks, StoryTasksCompleteOnTheirEvent)
     EXPECT_TRUE(TaskAt(1)->done);
     post(246, 9);
     EXPECT_TRUE(TaskAt(2)->done) << "counted form with objectsMax 0: the first event";
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{2, 4, 4, 2, 2}));
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::TaskCompleted, GameEvent::TaskProgress,
+                                                  GameEvent::TaskProgress, GameEvent::TaskCompleted,
+                                                  GameEvent::TaskCompleted}));
 }
 
 TEST_F(LevelTasks, TheContainerReportsAllDoneOnceAndAnEmptyOneNever)
@@ -303,11 +314,13 @@ TEST_F(LevelTasks, TheContainerReportsAllDoneOnceAndAnEmptyOneNever)
 
     LoadTasks("[Road]\ntype=repair\nobjectTag=RoadCrack1\n");
     gLevelTasks->Update(25);
-    PostObjectEvent(27, "RoadCrack1", "brokenPath", "roadcrack");
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{2})) << "6 waits for the update";
+    PostObjectEvent(GameEvent::ObjectCompleted, "RoadCrack1", "brokenPath", "roadcrack");
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::TaskCompleted}))
+        << "6 waits for the update";
     for (int i = 0; i < 3; ++i)
         gLevelTasks->Update(25);
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{2, 6}));
+    EXPECT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::TaskCompleted, GameEvent::AllTasksCompleted}));
     EXPECT_TRUE(gLevelTasks->allDoneReported);
 
     delete gLevelTasks;

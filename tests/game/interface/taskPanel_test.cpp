@@ -106,7 +106,8 @@ TEST_F(TaskPanel, AHiddenTaskListedLastWaitsForEventFive)
     EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false})) << "two tracks only";
     EXPECT_EQ(panel.introIndex, 2);
 
-    PostObjectEvent(27, "Road1", "brokenPath", "roadcrack"); // C appears: event 5
+    PostObjectEvent(GameEvent::ObjectCompleted, "Road1", "brokenPath",
+                    "roadcrack"); // C appears: event 5
     EXPECT_EQ(panel.visibleCount, 3);
     const int appeared = clock;
     Run(1000);
@@ -244,7 +245,7 @@ TEST_F(TaskPanel, RowsFollowTheirTasksEachUpdate)
     panel.Build();
     Run(1300);
     EXPECT_FALSE(Row(0)->done);
-    PostObjectEvent(27, "Road1", "brokenPath", "roadcrack");
+    PostObjectEvent(GameEvent::ObjectCompleted, "Road1", "brokenPath", "roadcrack");
     Run(25);
     EXPECT_TRUE(Row(0)->done);
     EXPECT_FALSE(Row(0)->FindChild("DotGreen")->IsHidden());

@@ -111,12 +111,12 @@ TEST_F(TaskRows, CounterTextsShowTheTitleTheCountLeftAndThePluralName)
               "[One]\ntype=repair\norder=2\nobjectsMax=1\nobjectTag=Bridge1\nobjectsName=#OBJ_BRIDGE\n"
               "[Bag]\ntype=pick\norder=3\nobjectTag=Bag1\nobjectsName=#OBJ_BAG\n"
               "[Heart]\ntype=PickaHeart\norder=4\n");
-    PostObjectEvent(27, "Bridge7", "bridge", "");
+    PostObjectEvent(GameEvent::ObjectCompleted, "Bridge7", "bridge", "");
     Task::UILevelTask* bridges = Row(0);
     ASSERT_NE(bridges, nullptr);
     EXPECT_EQ(taskRowText(bridges, "TaskText"), "Repair 3 bridges");
     for (int i = 0; i < 3; ++i)
-        PostObjectEvent(27, "Bridge8", "bridge", "");
+        PostObjectEvent(GameEvent::ObjectCompleted, "Bridge8", "bridge", "");
     ASSERT_TRUE(TaskAt(0)->done);
     Refresh(bridges, 0);
     EXPECT_EQ(taskRowText(bridges, "TaskText"), "Repair 4 bridges") << "done: the whole count";
@@ -127,7 +127,7 @@ TEST_F(TaskRows, CounterTextsShowTheTitleTheCountLeftAndThePluralName)
     Task::UILevelTask* heart = Row(3);
     ASSERT_NE(heart, nullptr);
     EXPECT_EQ(taskRowText(heart, "TaskText"), "Find the heart");
-    gamePostEvent(91);
+    gamePostEvent(GameEvent::HeartBroughtHome);
     ASSERT_TRUE(TaskAt(3)->done);
     Refresh(heart, 3);
     EXPECT_EQ(taskRowText(heart, "TaskText"), "Find the heart") << "a title row keeps its title";
@@ -140,11 +140,11 @@ TEST_F(TaskRows, PartsCountProgressAndCompletion)
     Task::UILevelTask* row = Row(0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(taskRowText(row, "Parts"), "0/3");
-    PostObjectEvent(27, "Bridge7", "bridge", "");
-    PostObjectEvent(27, "Bridge8", "bridge", "");
+    PostObjectEvent(GameEvent::ObjectCompleted, "Bridge7", "bridge", "");
+    PostObjectEvent(GameEvent::ObjectCompleted, "Bridge8", "bridge", "");
     Refresh(row, 0);
     EXPECT_EQ(taskRowText(row, "Parts"), "2/3");
-    PostObjectEvent(27, "Bridge9", "bridge", "");
+    PostObjectEvent(GameEvent::ObjectCompleted, "Bridge9", "bridge", "");
     Refresh(row, 0);
     EXPECT_EQ(taskRowText(row, "Parts"), "3/3");
     EXPECT_EQ(Row(1)->FindChild("Parts"), nullptr) << "no parts, no counter";
@@ -171,7 +171,7 @@ TEST_F(TaskRows, CollectRowsShowTheAmountMissingAndFollowTheStore)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.held);
         store.amounts[ResourceKind::Ore] = step.held;
-        gamePostEvent(78);
+        gamePostEvent(GameEvent::ResourcesChanged);
         Refresh(row, 0);
         EXPECT_EQ(taskRowText(row, "ResourceValue"), step.shown);
         EXPECT_EQ(row->done, step.done);
@@ -201,7 +201,7 @@ TEST_F(TaskRows, ColourTextsFollowDoneActiveAndTheRowsAlpha)
     Refresh(row, 0);
     EXPECT_EQ(colours(), (std::vector<uint32_t>{0x64FFF080u, 0x64FFF080u})) << "under the mouse";
     store.amounts[ResourceKind::Ore] = 10;
-    gamePostEvent(78);
+    gamePostEvent(GameEvent::ResourcesChanged);
     Refresh(row, 0);
     EXPECT_EQ(colours(), (std::vector<uint32_t>{kTestCompletedArgb, kTestCompletedArgb}));
     EXPECT_EQ(row->FindChild("ResourceValue")->GetColor() & 0x00FFFFFFu, plainText & 0x00FFFFFFu)

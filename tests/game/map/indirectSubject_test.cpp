@@ -190,7 +190,7 @@ TEST_F(IndirectSubject, QueueingStartsTheRepairWithThePersonAtTheFrontOnce)
     queue.Add(50, false, false);
     queue.Add(51, false, false);
     subject->operation.workersStay = true;
-    gamePostEvent(152); // fast operations: half the time
+    gamePostEvent(GameEvent::BonusFastOperationsOn); // fast operations: half the time
 
     EXPECT_TRUE(subject->QueueIndirectOperation(person->id));
     EXPECT_EQ(subject->operation.state, Game::OperationState::Started);
@@ -260,7 +260,7 @@ TEST_F(IndirectSubject, CompletionFreesThePathAndPostsTwentySevenThenTwoHundredT
     EXPECT_EQ(subject->currentAnim, 1);
     EXPECT_EQ(subject->done, 1);
     for (const Game::cEvent& e : recorder.events)
-        if (e.type == 27 || e.type == 210) {
+        if (e.type == GameEvent::ObjectCompleted || e.type == GameEvent::IndirectCompleted) {
             EXPECT_EQ(e.objectId, subject->id);
             EXPECT_EQ(e.nameId, Map::mapNameId("Torch"));
             EXPECT_EQ(e.subTypeId, Map::mapNameId("torch"));

@@ -129,7 +129,7 @@ TEST_F(MapExtras, TheFlyingWitchJoinsWithoutAnIdFromHerFile)
     EXPECT_EQ(witch->y, 300.0f);
     EXPECT_STREQ(witch->name.c_str(), "FlyingWitch");
     EXPECT_EQ(gMap->Count(), 1);
-    EXPECT_EQ(recorder.Types(), (std::vector<int>{24}));
+    EXPECT_EQ(recorder.Types(), (std::vector<int>{GameEvent::ObjectJoinedMap}));
     witch->Remove();
     gMap->Update(25);
     EXPECT_EQ(gMap->Count(), 0);

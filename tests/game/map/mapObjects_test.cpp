@@ -56,7 +56,7 @@ TEST_F(MapObjects, JoiningPostsEvent24AndTakesTheDebugSwitches)
         recorder.events.clear();
         cObject* object = Add("o", id);
         EXPECT_EQ(object->debugDraw, c.debugDraw);
-        ASSERT_EQ(recorder.Types(), (std::vector<int>{24}));
+        ASSERT_EQ(recorder.Types(), (std::vector<int>{GameEvent::ObjectJoinedMap}));
         EXPECT_EQ(recorder.events[0].objectId, id);
         ++id;
     }
@@ -180,8 +180,8 @@ TEST_F(MapObjects, DeletedObjectsLeaveTheRegistry)
     registry.Subscribe(GameEvent::ObjectGathered, object);
     object->Remove();
     gMap->Update(25);
-    EXPECT_FALSE(Subscribed(27, object));
-    EXPECT_FALSE(Subscribed(83, object));
+    EXPECT_FALSE(Subscribed(GameEvent::ObjectCompleted, object));
+    EXPECT_FALSE(Subscribed(GameEvent::ObjectGathered, object));
     EXPECT_EQ(Noted("deleted"), (std::vector<std::string>{"gone"}));
 }
 

@@ -38,17 +38,18 @@ TEST_F(ObjectLife, ARemoveBlockEventFadesTheObjectOutAndRemovesIt)
         EXPECT_TRUE(Subscribed(type, &object)) << type;
     recorder.events.clear();
 
-    registry.Notify(NamedEvent(27, "Other"));
+    registry.Notify(NamedEvent(GameEvent::ObjectCompleted, "Other"));
     EXPECT_FALSE(object.fading);
-    registry.Notify(NamedEvent(27, "Bridge"));
+    registry.Notify(NamedEvent(GameEvent::ObjectCompleted, "Bridge"));
     ASSERT_TRUE(object.fading);
     object.Update(600);
-    registry.Notify(NamedEvent(108, "Bridge")); // does not restart the fade
+    registry.Notify(NamedEvent(GameEvent::DrivenAway, "Bridge")); // does not restart the fade
     EXPECT_FALSE(object.Update(399));
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_TRUE(object.Update(1));
 
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{35, 25}));
+    ASSERT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::FogAreaOpens, GameEvent::ObjectRemoved}));
     const Game::cEvent& fog = recorder.events[0];
     EXPECT_EQ(fog.objectId, 12);
     EXPECT_EQ(fog.x, 45);
@@ -255,7 +256,7 @@ TEST_F(ObjectLife, FogAreasCopyAndOpenOnce)
     recorder.events.clear();
     EXPECT_TRUE(target.OpenFogArea(500, 800));
     EXPECT_FALSE(target.OpenFogArea(500, 800));
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{35}));
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{GameEvent::FogAreaOpens}));
     EXPECT_EQ(recorder.events[0].param2, 500);
     EXPECT_EQ(recorder.events[0].param3, 800);
 }
@@ -290,7 +291,7 @@ TEST_F(ObjectLife, HoverAndReachability)
     plain.SetName("Gate");
     recorder.events.clear();
     plain.OnBecameReachable();
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{50}));
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{GameEvent::ObjectReachableAgain}));
     EXPECT_EQ(recorder.events[0].objectId, 21);
     EXPECT_EQ(recorder.events[0].nameId, plain.nameId);
 }

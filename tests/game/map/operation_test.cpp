@@ -65,13 +65,13 @@ TEST_F(Operation, OnlyACostWithAnAmountIsSpent)
     store.amounts = Game::cResources{{3, 5, 5, 5}};
     Game::cOperation zero;
     zero.Start(-1, OperationKind::Repair, 100, {});
-    EXPECT_EQ(Count(80), 0);
+    EXPECT_EQ(Count(GameEvent::ResourcesSpent), 0);
 
     Game::cOperation worker;
     worker.Start(-1, OperationKind::Repair, 100, Game::cResources{{1, 0, 0, 0}});
-    ASSERT_EQ(Count(80), 1);
+    ASSERT_EQ(Count(GameEvent::ResourcesSpent), 1);
     const Game::cEvent& spent = recorder.events.back();
-    EXPECT_EQ(spent.type, 80);
+    EXPECT_EQ(spent.type, GameEvent::ResourcesSpent);
     EXPECT_EQ(spent.resourceKind, ResourceKind::Worker);
     EXPECT_EQ(spent.amount, 1);
     EXPECT_EQ(store.amounts[ResourceKind::Worker], 2);
@@ -128,7 +128,7 @@ TEST_F(Operation, AWorkerCarryingCargoIsSentHomeInsteadOfReleased)
     EXPECT_EQ(first->state, WalkingHome);
     EXPECT_EQ(first->target, barn->id);
     EXPECT_EQ(second->state, WalkingHome);
-    ASSERT_EQ(Count(64), 2);
+    ASSERT_EQ(Count(GameEvent::PersonSentHome), 2);
     EXPECT_EQ(recorder.events[0].resourceKind, ResourceKind::Food);
     EXPECT_EQ(recorder.events[0].amount, 3);
 }
@@ -137,7 +137,7 @@ TEST_F(Operation, TheSpeedAtTheLastArrivalSetsTheWorkTime)
 {
     NotingSubject* subject = StartWithTwo();
     EXPECT_EQ(subject->operation.duration, 3000);
-    gamePostEvent(152);
+    gamePostEvent(GameEvent::BonusFastOperationsOn);
     first->ResetAction();
     second->ResetAction();
     EXPECT_EQ(subject->operation.progressTimer.period, 1500);
@@ -207,8 +207,8 @@ TEST_F(Operation, CancelRefundsByStateAndReleasesEveryAssignedWorker)
         operation.Cancel();
         EXPECT_EQ(operation.state, Game::OperationState::Idle);
         EXPECT_EQ(store.amounts[ResourceKind::Food], c.refunds ? 2 : 0);
-        EXPECT_EQ(Count(78), c.refunds ? 1 : 0);
-        EXPECT_EQ(Count(79), c.refunds ? 1 : 0);
+        EXPECT_EQ(Count(GameEvent::ResourcesChanged), c.refunds ? 1 : 0);
+        EXPECT_EQ(Count(GameEvent::ResourcesAdded), c.refunds ? 1 : 0);
         EXPECT_EQ(operation.workers.Count(), 0);
         if (c.state != OperationState::Started) {
             EXPECT_EQ(person->state, Released);
@@ -289,7 +289,7 @@ TEST_F(Operation, AGivenPersonIsSentWithTheWalkAction)
     EXPECT_EQ(person->state, Walking);
     EXPECT_EQ(person->action, 23);
     EXPECT_FALSE(person->atHome);
-    EXPECT_EQ(Count(70), 1) << "the person left the barn";
+    EXPECT_EQ(Count(GameEvent::PersonLeavesHome), 1) << "the person left the barn";
 }
 
 TEST_F(Operation, AnArrivalOutsideStateThreeOrOfAStrangerIsNotTaken)

@@ -58,7 +58,7 @@ protected:
     {
         std::vector<int> ids;
         for (const Game::cEvent& e : recorder.events)
-            if (e.type == 50)
+            if (e.type == GameEvent::ObjectReachableAgain)
                 ids.push_back(e.objectId);
         return ids;
     }

@@ -108,7 +108,8 @@ TEST_F(PersonLevelOne, CreatePersonMakesAHiddenWorkerAtHomeInTheBarn)
     std::vector<int> types;
     for (const Game::cEvent& e : recorder.events)
         types.push_back(e.type);
-    EXPECT_EQ(types, (std::vector<int>{78, 79, 72}));
+    EXPECT_EQ(types, (std::vector<int>{GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+                                       GameEvent::WorkerCreated}));
     EXPECT_EQ(recorder.events[1].resourceKind, ResourceKind::Worker);
     EXPECT_EQ(recorder.events[1].amount, 1);
     EXPECT_EQ(recorder.events[1].param0, 1);
@@ -141,8 +142,8 @@ TEST_F(PersonLevelOne, AWorkerFromTheBarnWalksThroughTheRiversGapToTheOreMine)
     ASSERT_TRUE(gameSendPersonToObject(person->id, mine->id, 2, -1, 0.0f));
     EXPECT_EQ(person->state, Map::PersonState::Walking);
     EXPECT_FALSE(person->IsHidden());
-    EXPECT_EQ(Events(62).size(), 1u);
-    EXPECT_EQ(Events(70).size(), 1u) << "it leaves the barn";
+    EXPECT_EQ(Events(GameEvent::PersonStartsWalk).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::PersonLeavesHome).size(), 1u) << "it leaves the barn";
 
     const cPath path = person->follower.points;
     ASSERT_GE(path.Count(), 2);
@@ -156,7 +157,7 @@ TEST_F(PersonLevelOne, AWorkerFromTheBarnWalksThroughTheRiversGapToTheOreMine)
     EXPECT_FLOAT_EQ(speed, 0.12f);
 
     int ms = 0;
-    while (Events(63).empty() && ms < 60000) {
+    while (Events(GameEvent::PersonArrived).empty() && ms < 60000) {
         gMap->Update(25);
         ms += 25;
         const int column = cPathFinder::ColumnOf(static_cast<int>(person->x));
@@ -168,7 +169,7 @@ TEST_F(PersonLevelOne, AWorkerFromTheBarnWalksThroughTheRiversGapToTheOreMine)
                 << "in the river at " << person->x << "," << person->y;
         }
     }
-    const std::vector<Game::cEvent> arrived = Events(63);
+    const std::vector<Game::cEvent> arrived = Events(GameEvent::PersonArrived);
     ASSERT_EQ(arrived.size(), 1u);
     EXPECT_EQ(arrived[0].objectId, person->id);
     EXPECT_EQ(arrived[0].objectId2, mine->id);
@@ -199,8 +200,8 @@ TEST_F(PersonLevelOne, TwoWorkersRepairATestSubjectFromTheRoadCracksSection)
     ASSERT_TRUE(subject->StartOperation(OperationKind::Repair));
     EXPECT_EQ(subject->operation.duration, 3000);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 0);
-    ASSERT_EQ(Events(80).size(), 1u);
-    EXPECT_EQ(Events(80)[0].resourceKind, ResourceKind::Food);
+    ASSERT_EQ(Events(GameEvent::ResourcesSpent).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::ResourcesSpent)[0].resourceKind, ResourceKind::Food);
     EXPECT_FALSE(subject->StartOperation(OperationKind::Repair)) << "state 2";
     subject->operation.workAction = subject->workAction;
     subject->RequestWorkers();
@@ -217,7 +218,7 @@ TEST_F(PersonLevelOne, TwoWorkersRepairATestSubjectFromTheRoadCracksSection)
         gMap->Update(25);
         ms += 25;
     }
-    EXPECT_EQ(Events(63).size(), 2u);
+    EXPECT_EQ(Events(GameEvent::PersonArrived).size(), 2u);
     EXPECT_EQ(subject->operation.state, Game::OperationState::Arrived);
     EXPECT_EQ(first->state, Map::PersonState::Working);
     EXPECT_EQ(second->state, Map::PersonState::Working);

@@ -157,8 +157,8 @@ TEST_F(PersonLinks, ARopeHoldsThePersonOnItsNearEndThenItsFarEnd)
         EXPECT_LE(std::abs(end.y - 100), 5) << "a new path to the old last point";
         Step(person, [&] { return person->state == Map::PersonState::Free; });
         EXPECT_LE(std::abs(person->y - 100.0f), 5.0f);
-        ASSERT_FALSE(Events(63).empty());
-        EXPECT_EQ(Events(63).back().objectId2, 77);
+        ASSERT_FALSE(Events(GameEvent::PersonArrived).empty());
+        EXPECT_EQ(Events(GameEvent::PersonArrived).back().objectId2, 77);
         gMap->DeleteWithChildren(id++);
         gMap->PurgeRemoved();
     }
@@ -287,7 +287,7 @@ TEST_F(PersonLinks, AnAquamanPostsItsPointAndCrossesNoLadderOrRope)
     person->WalkTo(Path({{300, 450, 0}, {300, 100, 0}}), -1, false, 0.0f);
     person->Update(25);
     person->Update(25);
-    const std::vector<Game::cEvent> moved = Events(75);
+    const std::vector<Game::cEvent> moved = Events(GameEvent::AquamanMoved);
     ASSERT_EQ(moved.size(), 2u);
     EXPECT_EQ(moved[0].param0, 300);
     EXPECT_EQ(moved[0].param1, 450);

@@ -31,7 +31,7 @@ TEST_F(PersonWalk, TheEffectiveSpeedDependsOnKindAndAction)
         person->Update(25);
         person->Update(25);
         EXPECT_NEAR(person->x, 100.0f + 50.0f * c.speed, 1e-3);
-        const std::vector<Game::cEvent> steps = Events(74);
+        const std::vector<Game::cEvent> steps = Events(GameEvent::PersonWalkedStep);
         ASSERT_EQ(steps.size(), 2u);
         EXPECT_EQ(steps[0].param0, 125) << "the person's own speed";
         gMap->DeleteWithChildren(person->id);
@@ -54,7 +54,7 @@ TEST_F(PersonWalk, WithoutABaseSpeedPersonsStand)
     EXPECT_FLOAT_EQ(person->x, 100.0f);
     EXPECT_EQ(person->state, Map::PersonState::Walking);
     EXPECT_EQ(person->Player(2, person->direction).timer.value, 0) << "no walk cycle at 0 / 0";
-    EXPECT_EQ(Events(74).back().param0, 0);
+    EXPECT_EQ(Events(GameEvent::PersonWalkedStep).back().param0, 0);
 }
 
 TEST_F(PersonWalk, WalkToStartsTheWalkAndPostsItsEvent)
@@ -68,7 +68,7 @@ TEST_F(PersonWalk, WalkToStartsTheWalkAndPostsItsEvent)
     EXPECT_FLOAT_EQ(person->speed, 0.1f) << "speed 0 keeps the person's";
     EXPECT_EQ(person->direction, 0);
     EXPECT_EQ(person->walkedDistance, 60);
-    std::vector<Game::cEvent> started = Events(62);
+    std::vector<Game::cEvent> started = Events(GameEvent::PersonStartsWalk);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].objectId, 10);
     EXPECT_EQ(started[0].typeId, Map::mapNameId("Dragon"));
@@ -78,7 +78,7 @@ TEST_F(PersonWalk, WalkToStartsTheWalkAndPostsItsEvent)
     EXPECT_EQ(person->state, Map::PersonState::Walking);
     EXPECT_FLOAT_EQ(person->speed, 0.2f);
     EXPECT_EQ(person->direction, 2);
-    started = Events(62);
+    started = Events(GameEvent::PersonStartsWalk);
     ASSERT_EQ(started.size(), 2u);
     EXPECT_EQ(started[1].param0, 0);
 }
@@ -101,7 +101,7 @@ TEST_F(PersonWalk, APersonArrivesAtThePathsEndWithinOneStepPerSegment)
     EXPECT_EQ(person->walkedDistance, 200);
     EXPECT_FLOAT_EQ(person->x, 170.0f);
     EXPECT_FLOAT_EQ(person->y, 190.0f);
-    const std::vector<Game::cEvent> arrived = Events(63);
+    const std::vector<Game::cEvent> arrived = Events(GameEvent::PersonArrived);
     ASSERT_EQ(arrived.size(), 1u);
     EXPECT_EQ(arrived[0].objectId, 10);
     EXPECT_EQ(arrived[0].objectId2, 55);
@@ -112,9 +112,9 @@ TEST_F(PersonWalk, APathOfOnePointArrivesOnTheNextUpdate)
     Map::cPerson* person = AddWorker(10, 100, 100);
     person->WalkTo(Path({{120, 130, 0}}), 55, false, 0.0f);
     EXPECT_EQ(person->direction, 4) << "nothing to face";
-    EXPECT_TRUE(Events(63).empty());
+    EXPECT_TRUE(Events(GameEvent::PersonArrived).empty());
     person->Update(25);
-    EXPECT_EQ(Events(63).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::PersonArrived).size(), 1u);
     EXPECT_EQ(person->state, Map::PersonState::Free);
     EXPECT_FLOAT_EQ(person->x, 120.0f);
 }

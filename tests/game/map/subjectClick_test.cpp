@@ -170,12 +170,12 @@ TEST_F(SubjectClick, RefusedAndAcceptedClicks)
         }
         if (c.events.size() == 2) {
             const Game::cEvent& refusal = events[1];
-            if (refusal.type == 116) {
+            if (refusal.type == GameEvent::WorkerKindMissing) {
                 EXPECT_EQ(refusal.typeId, Map::mapNameId(c.kind));
             } else {
                 EXPECT_EQ(refusal.objectId, subject->id);
             }
-            if (refusal.type == 112) {
+            if (refusal.type == GameEvent::NoPathFromBarn) {
                 EXPECT_EQ(refusal.x, 5000);
                 EXPECT_EQ(refusal.y, 400);
             }

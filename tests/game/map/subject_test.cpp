@@ -110,7 +110,7 @@ TEST_F(Subject, ItSubscribesToItsSevenEventsInOrder)
                      GameEvent::PersonSentToObject, GameEvent::QuestAddressesSubjects,
                      GameEvent::BonusFastOperationsOn, GameEvent::BonusFastOperationsOver})
         EXPECT_TRUE(Subscribed(type, subject)) << type;
-    EXPECT_FALSE(Subscribed(27, subject)) << "no remove-block name";
+    EXPECT_FALSE(Subscribed(GameEvent::ObjectCompleted, subject)) << "no remove-block name";
 }
 
 TEST_F(Subject, EventSixtySixCancelsAnAssignedPersonAndClosesOnce)
@@ -123,7 +123,7 @@ TEST_F(Subject, EventSixtySixCancelsAnAssignedPersonAndClosesOnce)
     subject->RequestWorkers();
     ASSERT_EQ(person->state, Map::PersonState::Walking);
 
-    gamePostEvent(66, [&](Game::cEvent& e) { e.objectId = person->id; });
+    gamePostEvent(GameEvent::PersonSentToObject, [&](Game::cEvent& e) { e.objectId = person->id; });
     EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 1) << "refunded";
     EXPECT_EQ(person->state, Map::PersonState::Released);
@@ -131,7 +131,7 @@ TEST_F(Subject, EventSixtySixCancelsAnAssignedPersonAndClosesOnce)
     EXPECT_TRUE(subject->closed);
 
     hint->SetHidden(false);
-    gamePostEvent(66, [&](Game::cEvent& e) { e.objectId = 99; });
+    gamePostEvent(GameEvent::PersonSentToObject, [&](Game::cEvent& e) { e.objectId = 99; });
     EXPECT_FALSE(hint->IsHidden()) << "children are hidden once";
 }
 
@@ -141,9 +141,9 @@ TEST_F(Subject, EventSeventyThreeCancelsOnlyWhenThePersonIsAssigned)
     NotingSubject* subject = AddSubject(20, 400, 400, 1000);
     ASSERT_TRUE(subject->StartOperation(OperationKind::Repair));
     subject->RequestWorkers();
-    gamePostEvent(73, [&](Game::cEvent& e) { e.objectId = 77; });
+    gamePostEvent(GameEvent::PersonNoPath, [&](Game::cEvent& e) { e.objectId = 77; });
     EXPECT_EQ(subject->operation.state, Game::OperationState::Walking);
-    gamePostEvent(73, [&](Game::cEvent& e) { e.objectId = person->id; });
+    gamePostEvent(GameEvent::PersonNoPath, [&](Game::cEvent& e) { e.objectId = person->id; });
     EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     EXPECT_FALSE(subject->closed);
 }
@@ -157,10 +157,11 @@ TEST_F(Subject, EventTwentySixNamingTheSubjectFreesItsCellsAtOnceAndRemovesItLat
     const int row = cPathFinder::RowOf(400);
     ASSERT_EQ(gPathFinder->Record(column, row, 0).obstacleId, subject->id);
 
-    gamePostEvent(26, [](Game::cEvent& e) { e.nameId = 0; });
+    gamePostEvent(GameEvent::QuestAddressesSubjects, [](Game::cEvent& e) { e.nameId = 0; });
     EXPECT_TRUE(unnamed->disappearTimer.IsStopped()) << "name id 0 addresses nobody";
 
-    gamePostEvent(26, [&](Game::cEvent& e) { e.nameId = subject->nameId; });
+    gamePostEvent(GameEvent::QuestAddressesSubjects,
+                  [&](Game::cEvent& e) { e.nameId = subject->nameId; });
     EXPECT_FALSE(subject->HasFlag(Map::OBJECT_OBSTACLE));
     EXPECT_EQ(gPathFinder->Record(column, row, 0).obstacleId, -1);
     int ms = 0;
@@ -176,7 +177,7 @@ TEST_F(Subject, PlayOverDeletesOnlyWhenTheKeySaysSo)
 {
     NotingSubject* kept = Load("");
     NotingSubject* going = Load("deleteOnGamePlayFinished=1\n", 21);
-    gamePostEvent(14);
+    gamePostEvent(GameEvent::PlayStopped);
     EXPECT_TRUE(kept->disappearTimer.IsStopped());
     EXPECT_FALSE(going->disappearTimer.IsStopped());
 }
@@ -208,13 +209,13 @@ TEST_F(Subject, StartOperationPaysAtTheScaledTime)
     EXPECT_FALSE(subject->StartOperation(OperationKind::Repair)) << "cannot pay";
     EXPECT_EQ(subject->operation.state, Game::OperationState::Idle);
     store.amounts = Game::cResources{{0, 5, 0, 0}};
-    gamePostEvent(152);
+    gamePostEvent(GameEvent::BonusFastOperationsOn);
     EXPECT_TRUE(subject->StartOperation(OperationKind::Repair));
     EXPECT_EQ(subject->operation.duration, 1500);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 0);
     EXPECT_FALSE(subject->clicked);
     EXPECT_TRUE(subject->signShown);
-    gamePostEvent(153);
+    gamePostEvent(GameEvent::BonusFastOperationsOver);
     EXPECT_EQ(subject->operationTable.speedFactor, 1.0f);
     gResourceStore = nullptr;
     subject->operation.state = Game::OperationState::Idle;

@@ -61,7 +61,7 @@ protected:
     {
         std::vector<int32_t> ids;
         for (const Game::cEvent& e : out.events)
-            if (e.type == 66)
+            if (e.type == GameEvent::PersonSentToObject)
                 ids.push_back(e.objectId);
         return ids;
     }
@@ -183,7 +183,9 @@ TEST_F(AllTasksController, ItsSubscriptionsInOrder)
         if (fresh.List(type)->Count() == 1 && (*fresh.List(type))[0] == &allTasks)
             types.push_back(type);
     gEventRegistry = &registry;
-    EXPECT_EQ(types, (std::vector<int>{2, 6, 7, 13, 68}));
+    EXPECT_EQ(types, (std::vector<int>{GameEvent::TaskCompleted, GameEvent::AllTasksCompleted,
+                                       GameEvent::WorkersLeaveByExit, GameEvent::LevelLost,
+                                       GameEvent::WorkerWaitOver}));
 }
 
 TEST_F(AllTasksController, TheWonLevelGoesThroughStatesThreeAndFour)

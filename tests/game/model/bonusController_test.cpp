@@ -108,7 +108,10 @@ TEST_F(BonusController, PlayStartsTheChargeAndAWorkerUseSpendsIt)
     Step(5000);
     heard.events.clear();
     gamePostEvent(GameEvent::BonusWorker);
-    EXPECT_EQ(HeardTypes(), (std::vector<int>{78, 79, 72, 139})) << "the hire, then the use";
+    EXPECT_EQ(HeardTypes(),
+              (std::vector<int>{GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+                                GameEvent::WorkerCreated, GameEvent::BonusUsed}))
+        << "the hire, then the use";
     ASSERT_EQ(controller.roster.Count(), 1);
     const Map::cPerson* hired = HiredWorker(0);
     ASSERT_NE(hired, nullptr);
@@ -231,7 +234,8 @@ TEST_F(BonusController, TheWorkerBonusHiresOnceAndDismissesAnIdleWorker)
     Step(60000);
     EXPECT_TRUE(hired->IsRemoved());
     EXPECT_EQ(store.amounts[ResourceKind::Worker], 0);
-    EXPECT_EQ(HeardTypes(), (std::vector<int>{78, 80}));
+    EXPECT_EQ(HeardTypes(),
+              (std::vector<int>{GameEvent::ResourcesChanged, GameEvent::ResourcesSpent}));
     EXPECT_FALSE(b.used[0]);
 }
 
@@ -303,7 +307,9 @@ TEST_F(BonusController, TheGiftDrawsAKindAndAnAmount)
     heard.events.clear();
     gamePostEvent(GameEvent::BonusGift);
     EXPECT_EQ(Random::gGameState, state) << "two draws of the logged stream";
-    EXPECT_EQ(HeardTypes(), (std::vector<int>{78, 79, 110, 139}));
+    EXPECT_EQ(HeardTypes(),
+              (std::vector<int>{GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+                                GameEvent::BarnGift, GameEvent::BonusUsed}));
     EXPECT_EQ(store.amounts[kind], amount);
     const Game::cEvent& gift = heard.events[2];
     EXPECT_EQ(gift.resourceKind, kind);

@@ -435,7 +435,7 @@ TEST_F(ModelEvents, AnUnpaidUpgradeShowsTheSourcesOfItsNextLevel)
         model.OnEvent(unpaid);
         std::vector<int> kinds;
         for (const Game::cEvent& e : out.events)
-            if (e.type == 81)
+            if (e.type == GameEvent::ShowResourceSource)
                 kinds.push_back(e.resourceKind);
         EXPECT_EQ(kinds, c.missingKinds);
     }

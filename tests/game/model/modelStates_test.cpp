@@ -110,7 +110,7 @@ TEST_F(ModelStates, QuestLevelsShowTheirQuestAtTheStart)
         const bool quest = level != 1 && level != 16 && level != 44;
         ASSERT_EQ(out.events.size(), quest ? 2u : 1u) << level;
         if (quest) {
-            EXPECT_EQ(out.events[1].type, 20);
+            EXPECT_EQ(out.events[1].type, GameEvent::ShowQuestDialog);
             EXPECT_EQ(out.events[1].param0, level);
         }
     }
@@ -310,7 +310,7 @@ TEST_F(ModelStates, WithoutTimeTheLevelIsNotLost)
 
 TEST_F(ModelStates, AllTasksDoneStopsPlayAndRunsTheExitDelay)
 {
-    CheckTasksDone([] { gamePostEvent(6); });
+    CheckTasksDone([] { gamePostEvent(GameEvent::AllTasksCompleted); });
 }
 
 TEST_F(ModelStates, TheDebugWinActionPostsAllTasksDone)

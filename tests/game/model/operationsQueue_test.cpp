@@ -272,7 +272,7 @@ TEST_F(OperationsQueue, ASubjectWantingItsWorkerFromHomeGetsOneAtHomeOrCallsOneH
     EXPECT_EQ(outside->state, Map::PersonState::WalkingHome);
     EXPECT_EQ(outside->target, barn->id);
     EXPECT_FALSE(outside->mayBeRedirected);
-    EXPECT_EQ(Count(64), 1);
+    EXPECT_EQ(Count(GameEvent::PersonSentHome), 1);
     ASSERT_EQ(Ids(), (IdList{21}));
     EXPECT_TRUE(queue.At(0).calledHome);
     queue.Update();
@@ -315,18 +315,18 @@ TEST_F(OperationsQueue, OneOrderServedFromTheQueueToTheArrivalAtTheSubject)
     queue.Update();
     EXPECT_TRUE(Ids().empty());
     ASSERT_EQ(person->state, Map::PersonState::Walking);
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{70}));
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{GameEvent::PersonLeavesHome}));
     int steps = 0;
     RunUntil([&] {
         ++steps;
-        return Count(63) > 0;
+        return Count(GameEvent::PersonArrived) > 0;
     });
-    ASSERT_EQ(Count(63), 1);
+    ASSERT_EQ(Count(GameEvent::PersonArrived), 1);
     // Every update of the walk posted 74; the arrival names the subject.
     const std::vector<int> types = recorder.Types();
     EXPECT_EQ(types.front(), 70);
     EXPECT_EQ(types.back(), 63);
-    EXPECT_EQ(Count(74), steps - 1);
+    EXPECT_EQ(Count(GameEvent::PersonWalkedStep), steps - 1);
     const Game::cEvent& arrival = recorder.events.back();
     EXPECT_EQ(arrival.objectId, person->id);
     EXPECT_EQ(arrival.objectId2, subject->id);

@@ -124,7 +124,9 @@ TEST_F(WorkersController, NoPathHomePutsThePersonAtHomeAtOnce)
     EXPECT_TRUE(person->atHome);
     EXPECT_EQ(person->state, Map::PersonState::Free);
     // The cargo reaches the store (78, 79) before the arrival (63) names it.
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{78, 79, 63}));
+    ASSERT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+                                GameEvent::PersonArrived}));
     EXPECT_EQ(store.amounts[ResourceKind::Ore], 2);
     EXPECT_EQ(recorder.events[2].resourceKind, ResourceKind::Ore);
 }

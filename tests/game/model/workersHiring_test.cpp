@@ -30,7 +30,8 @@ protected:
     {
         std::vector<int> types;
         for (const Game::cEvent& e : recorder.events)
-            if (e.type == 72 || e.type == 78 || e.type == 79)
+            if (e.type == GameEvent::WorkerCreated || e.type == GameEvent::ResourcesChanged ||
+                e.type == GameEvent::ResourcesAdded)
                 types.push_back(e.type);
         return types;
     }
@@ -53,9 +54,11 @@ TEST_F(WorkersHiring, AHiredWorkerWaitsHiddenInTheBarnAndRaisesTheWorkerAmount)
     ASSERT_EQ(controller.roster.Count(), 1);
     EXPECT_EQ(controller.roster.At(0), person->id);
     EXPECT_EQ(store.amounts[ResourceKind::Worker], 3);
-    EXPECT_EQ(HiringTypes(), (std::vector<int>{78, 79, 72}));
+    EXPECT_EQ(HiringTypes(),
+              (std::vector<int>{GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+                                GameEvent::WorkerCreated}));
     for (const Game::cEvent& e : recorder.events) {
-        if (e.type != 79)
+        if (e.type != GameEvent::ResourcesAdded)
             continue;
         EXPECT_EQ(e.resourceKind, ResourceKind::Worker);
         EXPECT_EQ(e.amount, 1);
@@ -76,7 +79,9 @@ TEST_F(WorkersHiring, AtTheCapTheAmountStaysButTheHiringIsStillAnnounced)
     EXPECT_EQ(controller.roster.Count(), 1);
     EXPECT_EQ(controller.GetPerson(person->id), person);
     EXPECT_EQ(store.amounts[ResourceKind::Worker], 2);
-    EXPECT_EQ(HiringTypes(), (std::vector<int>{78, 79, 72}));
+    EXPECT_EQ(HiringTypes(),
+              (std::vector<int>{GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+                                GameEvent::WorkerCreated}));
     EXPECT_EQ(controller.CountWorkers(0), 1);
 }
 

@@ -200,9 +200,9 @@ TEST_F(WorkersLevel, LeavingTheBarnPostsSeventyWithWhetherTheComeOutTimeRanOut)
         EXPECT_FALSE(person->atHome);
         EXPECT_FALSE(person->mayBeRedirected);
         EXPECT_FALSE(person->IsHidden());
-        ASSERT_EQ(Count(70), 1);
+        ASSERT_EQ(Count(GameEvent::PersonLeavesHome), 1);
         for (const Game::cEvent& e : recorder.events) {
-            if (e.type != 70)
+            if (e.type != GameEvent::PersonLeavesHome)
                 continue;
             EXPECT_EQ(e.x, 100);
             EXPECT_EQ(e.y, 300);
@@ -232,7 +232,7 @@ TEST_F(WorkersLevel, SendingHomeWithAPathPostsSixtyFourWithTheCargo)
     EXPECT_EQ(person->state, Map::PersonState::WalkingHome);
     EXPECT_EQ(person->action, 3);
     EXPECT_TRUE(person->mayBeRedirected);
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{64}));
+    ASSERT_EQ(recorder.Types(), (std::vector<int>{GameEvent::PersonSentHome}));
     EXPECT_EQ(recorder.events[0].objectId, person->id);
     EXPECT_EQ(recorder.events[0].x, 400);
     EXPECT_EQ(recorder.events[0].y, 390);
@@ -248,7 +248,8 @@ TEST_F(WorkersLevel, WithoutAPathHomeThePersonIsHomeAtOnceAndComesOut)
     EXPECT_FALSE(controller.SendWorker(person->id, 2, true));
     EXPECT_TRUE(person->atHome);
     EXPECT_EQ(person->state, Map::PersonState::Free);
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{63, 71}));
+    ASSERT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::PersonArrived, GameEvent::PersonCameOut}));
     EXPECT_EQ(recorder.events[1].objectId, person->kind) << "the kind, not the person";
     EXPECT_FALSE(person->comeOutTimer.IsStopped());
 }
@@ -311,7 +312,8 @@ TEST_F(WorkersLevel, EventFiftySixSendsWalkersWithoutAPathHome)
     EXPECT_EQ(going->state, Map::PersonState::Walking);
     EXPECT_EQ(going->target, near->id);
     EXPECT_EQ(strolling->state, Map::PersonState::Walking);
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{64, 73}));
+    ASSERT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::PersonSentHome, GameEvent::PersonNoPath}));
     EXPECT_EQ(recorder.events[1].objectId, blocked->id);
     EXPECT_EQ(recorder.events[1].objectId2, far->id);
 }
@@ -400,8 +402,8 @@ TEST_F(WorkersLevel, RemovingAnIdleWorkerAtHome)
     EXPECT_EQ(store.amounts[ResourceKind::Worker], 2);
     const std::vector<Game::cEvent> resources = ResourceEvents();
     ASSERT_EQ(resources.size(), 2u);
-    EXPECT_EQ(resources[0].type, 78);
-    EXPECT_EQ(resources[1].type, 80);
+    EXPECT_EQ(resources[0].type, GameEvent::ResourcesChanged);
+    EXPECT_EQ(resources[1].type, GameEvent::ResourcesSpent);
     EXPECT_EQ(resources[1].resourceKind, ResourceKind::Worker);
     EXPECT_EQ(resources[1].amount, 1);
     EXPECT_EQ(resources[1].param0, 1);
@@ -488,7 +490,8 @@ TEST_F(WorkersLevel, SendWorkersToWalksEveryoneButThreeKindsToTheObject)
     recorder.events.clear();
     controller.SendWorkersTo(exit->id);
     EXPECT_EQ(controller.walkOut.Count(), 0);
-    ASSERT_EQ(recorder.Types(), (std::vector<int>{66, 66}));
+    ASSERT_EQ(recorder.Types(),
+              (std::vector<int>{GameEvent::PersonSentToObject, GameEvent::PersonSentToObject}));
     EXPECT_EQ(recorder.events[0].objectId, first->id);
     EXPECT_EQ(recorder.events[1].objectId, warrior->id);
     for (Map::cPerson* person : {first, warrior}) {

@@ -62,7 +62,8 @@ TEST_F(EventRegistryTest, Delivery)
              JournalObserver* a = t.Make("a");
              a->action = [](const cEvent& e) {
                  if (e.param0 == 0)
-                     gamePostEvent(5, [](cEvent& inner) { inner.param0 = 1; });
+                     gamePostEvent(GameEvent::TaskRowsLayout,
+                                   [](cEvent& inner) { inner.param0 = 1; });
              };
              r.Subscribe(5, a);
              r.Subscribe(5, t.Make("b"));
@@ -125,8 +126,8 @@ TEST_F(EventRegistryTest, NoRegistryBuildsAndDeliversNothing)
     registry.Subscribe(79, Make("a"));
     gEventRegistry = nullptr;
     bool filled = false;
-    gamePostEvent(79, [&filled](cEvent&) { filled = true; });
-    gamePostEvent(79);
+    gamePostEvent(GameEvent::ResourcesAdded, [&filled](cEvent&) { filled = true; });
+    gamePostEvent(GameEvent::ResourcesAdded);
     EXPECT_FALSE(filled);
     EXPECT_TRUE(journal.empty());
 }
@@ -171,7 +172,7 @@ TEST_F(EventRegistryTest, UnsubscribeLeavesNoEntryOfADeletedObject)
     registry.Subscribe(83, object.get());
     registry.Subscribe(27, object.get()); // its remove-block name
     registry.Subscribe(108, object.get());
-    gamePostEvent(27);
+    gamePostEvent(GameEvent::ObjectCompleted);
     EXPECT_EQ(journal, (std::vector<std::string>{"object27", "other27", "object27"}));
 
     registry.Unsubscribe(object.get());
@@ -203,8 +204,8 @@ TEST_F(EventRegistryTest, UnsubscribeFromTypeRemovesTheFirstOccurrenceOnly)
     registry.UnsubscribeFromType(30, nullptr);
     registry.UnsubscribeFromType(258, a);
     registry.UnsubscribeFromType(32, a); // not subscribed there
-    gamePostEvent(30);
-    gamePostEvent(31);
+    gamePostEvent(GameEvent::BuildingUpgraded);
+    gamePostEvent(GameEvent::BuildingBuilt);
     EXPECT_EQ(journal, (std::vector<std::string>{"b30", "a30", "a31"}));
     registry.Subscribe(30, nullptr);
     EXPECT_EQ(registry.List(30)->Count(), 2);
@@ -221,7 +222,7 @@ TEST_F(EventRegistryTest, ObserverPassesEventsToItsChildren)
     // A child added while the children hear an event hears it too.
     observers[1]->action = [&parent, late](const cEvent&) { parent.AddChild(late); };
     registry.Subscribe(62, &parent);
-    gamePostEvent(62, [](cEvent& e) { e.param0 = 3; });
+    gamePostEvent(GameEvent::PersonStartsWalk, [](cEvent& e) { e.param0 = 3; });
     EXPECT_EQ(journal, (std::vector<std::string>{"c062.3", "c162.3", "c262.3", "c362.3", "c462.3",
                                                  "c562.3", "late62.3"}));
 }
@@ -231,7 +232,7 @@ TEST_F(EventRegistryTest, PlaybackLogNamesEveryEventAndEveryObserverCall)
     JournalObserver* a = Make("a");
     registry.Subscribe(5, a);
     OpenLog();
-    gamePostEvent(5);
+    gamePostEvent(GameEvent::TaskRowsLayout);
     gamePostEvent(258);
     gamePostEvent(1000);
     EXPECT_EQ(CloseLog(), "[Event] 5\n[OnEvent] 5\n[Event] 258\n[Event] 1000\n");
@@ -240,7 +241,7 @@ TEST_F(EventRegistryTest, PlaybackLogNamesEveryEventAndEveryObserverCall)
     SetSwitches("");
     dbgLogOpen("quiet.txt");
     dbgLogEnable();
-    gamePostEvent(5);
+    gamePostEvent(GameEvent::TaskRowsLayout);
     dbgLogClose();
     EXPECT_EQ(work.Read("quiet.txt"), "") << "nothing is logged with the switch off";
 }

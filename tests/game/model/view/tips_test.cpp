@@ -64,7 +64,7 @@ TEST_F(TipsTest, TheArrowStandsBesideItsObjectTurnedTowardIt)
         EXPECT_FLOAT_EQ(tips->arrowAngle, c.leftHalf ? 0.0f : 3.14159265f);
         EXPECT_FALSE(tips->arrowMirror)
             << "the image points left: turned by the angle it points back at the object";
-        EXPECT_EQ(notes.types, (std::vector<int>{21}));
+        EXPECT_EQ(notes.types, (std::vector<int>{GameEvent::TipShown}));
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(TipsTest, ATipWithoutItsTextDoesNotOpenAndTheLogNamesIt)
     Fresh(2);
     tips->ShowTip(4, 0, 0, 0);
     EXPECT_EQ(tips->currentTip, 4) << "a tip with its text opens";
-    EXPECT_EQ(notes.types, (std::vector<int>{21}));
+    EXPECT_EQ(notes.types, (std::vector<int>{GameEvent::TipShown}));
 }
 
 TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
@@ -313,13 +313,13 @@ TEST_F(TipsTest, EventsThatCloseTipsAndThoseThatDoNot)
     clicked.nameId = food;
     tips->OnEvent(clicked);
     EXPECT_FALSE(tips->IsTipShown());
-    EXPECT_EQ(notes.Count(22), 1);
+    EXPECT_EQ(notes.Count(GameEvent::TipClosed), 1);
 
     Fresh(1);
     tips->ShowTip(1, 0, 0, 0);
     tips->OnEvent(Game::cEvent(GameEvent::PlayStopped));
     EXPECT_FALSE(tips->IsTipShown());
-    EXPECT_EQ(notes.Count(22), 0) << "14 closes without 22";
+    EXPECT_EQ(notes.Count(GameEvent::TipClosed), 0) << "14 closes without 22";
 
     Fresh(1);
     tips->enabled = false;
@@ -344,7 +344,7 @@ TEST_F(TipsTest, TickingTipsAndClosingTurnsTheTipsOffForThePlayer)
     notes.Clear();
     EXPECT_EQ(tips->OnCommand(ok), 1);
     uiDeleteRetiredWindows(); // the step's end
-    ASSERT_EQ(notes.types, (std::vector<int>{22}));
+    ASSERT_EQ(notes.types, (std::vector<int>{GameEvent::TipClosed}));
     EXPECT_EQ(notes.events[0].param0, 1);
     EXPECT_EQ(notes.events[0].param1, 1);
     EXPECT_FALSE(tips->enabled);

@@ -79,7 +79,9 @@ TEST_F(ViewTest, TheFirstPressOnFood1OpensTheMustClickTipClosesItAndQueuesTheBus
     LoadReady({76, 21, 22, 111, 117});
     const Map::cObject* food = Food1();
     Press(GamePointOf(food));
-    ASSERT_EQ(notes.types, (std::vector<int>{76, 21, 22, 111, 117}));
+    ASSERT_EQ(notes.types, (std::vector<int>{GameEvent::LevelTimerStarted, GameEvent::TipShown,
+                                             GameEvent::TipClosed, GameEvent::SubjectClicked,
+                                             GameEvent::MapPressed}));
     EXPECT_EQ(notes.events[1].param0, 0) << "tip 0";
     EXPECT_EQ(notes.events[2].param0, 0);
     EXPECT_FALSE(view->tips.IsTipShown());
@@ -154,8 +156,8 @@ TEST_F(ViewTest, TheFirstPressOnTheInterfaceStartsTheLevelToo)
     LoadReady({76, 117});
     Press(ViewPoint(600, 300));
     EXPECT_EQ(gGameModel->state, Game::ModelState::Playing);
-    EXPECT_EQ(notes.Count(76), 1);
-    EXPECT_EQ(notes.Count(117), 0) << "the press was the interface's";
+    EXPECT_EQ(notes.Count(GameEvent::LevelTimerStarted), 1);
+    EXPECT_EQ(notes.Count(GameEvent::MapPressed), 0) << "the press was the interface's";
 }
 
 TEST_F(ViewTest, AboveLevel45AnObjectInDarknessCannotBeClicked)
@@ -173,7 +175,7 @@ TEST_F(ViewTest, AboveLevel45AnObjectInDarknessCannotBeClicked)
         ASSERT_TRUE(StepUntil([] { return gGameModel->state == Game::ModelState::Ready; }));
         notes.Clear();
         Press(GamePointOf(Food1()));
-        EXPECT_EQ(notes.Count(111), c.clicks);
+        EXPECT_EQ(notes.Count(GameEvent::SubjectClicked), c.clicks);
         EXPECT_EQ(static_cast<int>(MapClicks(LogLines("[Action] map ")).size()), c.mapClicks);
         Leave();
     }
@@ -197,7 +199,7 @@ TEST_F(ViewTest, AScenePostsItsEventsSwallowsInputAndDrawsTheBars)
     TipsOff();
     LoadReady({18, 19});
     gamePostEvent(GameEvent::ScriptedSceneStarts, [](Game::cEvent& e) { e.param1 = 1; });
-    EXPECT_EQ(notes.types, (std::vector<int>{18}));
+    EXPECT_EQ(notes.types, (std::vector<int>{GameEvent::SceneStarted}));
     EXPECT_EQ(view->sceneState, Game::SceneState::BarsIn);
     EXPECT_EQ(Press(ViewPoint(600, 300)), 1);
     EXPECT_EQ(view->OnRelease(1, ViewPoint(600, 300)), 1);
@@ -220,9 +222,9 @@ TEST_F(ViewTest, AScenePostsItsEventsSwallowsInputAndDrawsTheBars)
     EXPECT_EQ(view->sceneState, Game::SceneState::BarsOut);
     for (int t = 0; t < 475; t += 25)
         view->Update(25);
-    EXPECT_EQ(notes.Count(19), 0) << "475 ms";
+    EXPECT_EQ(notes.Count(GameEvent::SceneOver), 0) << "475 ms";
     view->Update(25);
-    EXPECT_EQ(notes.Count(19), 1) << "500 ms";
+    EXPECT_EQ(notes.Count(GameEvent::SceneOver), 1) << "500 ms";
     EXPECT_EQ(view->sceneState, Game::SceneState::None);
 }
 
@@ -244,7 +246,7 @@ TEST_F(ViewTest, ATipOpenDuringASceneClosesByAPressAndTheLevelGoesOn)
     EXPECT_EQ(Press(ViewPoint(600, 300)), 1);
     EXPECT_EQ(view->OnRelease(1, ViewPoint(600, 300)), 1);
     EXPECT_FALSE(view->tips.IsTipShown()) << "the press closed the tip";
-    EXPECT_EQ(notes.Count(22), 1);
+    EXPECT_EQ(notes.Count(GameEvent::TipClosed), 1);
     EXPECT_EQ(ActionKinds().size(), actionsBefore) << "the scene swallowed the rest";
     EXPECT_NE(view->sceneState, Game::SceneState::None);
     view->Update(25);
@@ -322,7 +324,7 @@ TEST_F(ViewTest, Event14EndsASceneLikeEvent203)
     gamePostEvent(GameEvent::PlayStopped);
     EXPECT_EQ(view->sceneState, Game::SceneState::BarsOut);
     EXPECT_TRUE(view->sceneTimer.IsStopped());
-    EXPECT_TRUE(StepUntil([this] { return notes.Count(19) == 1; }, 20));
+    EXPECT_TRUE(StepUntil([this] { return notes.Count(GameEvent::SceneOver) == 1; }, 20));
 }
 
 TEST_F(ViewTest, TheInputLockHoldsOnlyWhileASceneRuns)
@@ -349,9 +351,9 @@ TEST_F(ViewTest, Event118AfterThirtySecondsWithoutAPressWhileNoTipIsShown)
     Press(ViewPoint(kSide + 20, 200));
     for (int t = 0; t < 29975; t += 25)
         view->Update(25);
-    EXPECT_EQ(notes.Count(118), 0);
+    EXPECT_EQ(notes.Count(GameEvent::ViewIdle), 0);
     view->Update(25);
-    EXPECT_EQ(notes.Count(118), 1);
+    EXPECT_EQ(notes.Count(GameEvent::ViewIdle), 1);
 }
 
 TEST_F(ViewTest, AWonResultGoesIntoTheProfileAndTheStatistics)

@@ -103,7 +103,7 @@ TEST_F(BonusPlaceTest, APlaceWaitsItsPeriodAfterATakeShowingTheGrowth)
     Play([] { return false; }, 5000);
     EXPECT_TRUE(Running(place).empty()) << "no growth while the bonus is out";
     Take(first);
-    const Game::cEvent* gave = Last(84);
+    const Game::cEvent* gave = Last(GameEvent::BonusPlaceGave);
     ASSERT_NE(gave, nullptr);
     EXPECT_EQ(gave->nameId, place->nameId);
     EXPECT_EQ(gave->resourceKind, ResourceKind::Food);
@@ -124,8 +124,8 @@ TEST_F(BonusPlaceTest, APlaceWaitsItsPeriodAfterATakeShowingTheGrowth)
     EXPECT_NE(next->id, firstId);
     EXPECT_EQ(Posted({GameEvent::BonusAppeared, GameEvent::BonusPlaceGave}),
               (std::vector<int>{84, 48}));
-    EXPECT_EQ(Last(48)->x, 400);
-    EXPECT_EQ(Last(48)->y, 300);
+    EXPECT_EQ(Last(GameEvent::BonusAppeared)->x, 400);
+    EXPECT_EQ(Last(GameEvent::BonusAppeared)->y, 300);
     ASSERT_EQ(Effects("BonusRespawn").size(), 1u);
     EXPECT_EQ(Effects("BonusRespawn")[0]->layer, place->layer + 1);
     EXPECT_FALSE(next->IsRemoved());
@@ -304,11 +304,11 @@ TEST_F(BonusPlaceTest, ASeaBonusDivesAfterATakeAndSurfacesBeforeTheNext)
                                       "anim0=Sea_Water\nanim1=Sea_Shown\nanim2=Sea_Up\n"
                                       "anim3=Sea_Wait\nanim4=Sea_Down\n",
                                       20, "seabonus");
-    EXPECT_TRUE(Subscribed(83, sea));
-    EXPECT_TRUE(Subscribed(146, sea));
+    EXPECT_TRUE(Subscribed(GameEvent::ObjectGathered, sea));
+    EXPECT_TRUE(Subscribed(GameEvent::BonusRespawn, sea));
     EXPECT_EQ(sea->currentAnim, 1);
     Take(Spawned(sea));
-    EXPECT_NE(Last(84), nullptr);
+    EXPECT_NE(Last(GameEvent::BonusPlaceGave), nullptr);
     EXPECT_EQ(sea->seaState, Map::SeaState::Diving);
     EXPECT_EQ(sea->currentAnim, 4);
     int ms = Play([&] { return sea->seaState != Map::SeaState::Diving; }, 2000);

@@ -74,7 +74,7 @@ TEST_F(BonusSphereTest, AUseFillsTheChargeAndTheSphereRegrows)
     UseUp(sphere);
     EXPECT_EQ(sphere->sphereState, Map::SphereState::Regrowing);
     EXPECT_EQ(bonus->charge.value, 60000) << "the balance's BonusMaxTime";
-    const Game::cEvent* used = Last(221);
+    const Game::cEvent* used = Last(GameEvent::RespawnBonusUsed);
     ASSERT_NE(used, nullptr);
     EXPECT_EQ(used->nameId, sphere->nameId);
     EXPECT_EQ(used->param0, 1);
@@ -145,7 +145,7 @@ TEST_F(BonusSphereTest, ThreeStatuesBrokenInTurnGiveOnePrize)
             ClearWorkers();
         }
         EXPECT_EQ(Posted({GameEvent::FoundEmpty, GameEvent::IceStatueBroken}), c.events);
-        const Game::cEvent* started = Last(51);
+        const Game::cEvent* started = Last(GameEvent::TimedWorkStarted);
         ASSERT_NE(started, nullptr);
         EXPECT_EQ(started->param0, 800) << "the break's own time";
     }

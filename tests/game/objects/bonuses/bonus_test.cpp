@@ -56,7 +56,7 @@ TEST_F(BonusTest, AKindThatMayNotBeGatheredIsRefused)
     EXPECT_EQ(food->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_FALSE(food->OnClick(true));
     EXPECT_EQ(food->operation.state, Game::OperationState::Idle);
-    const Game::cEvent* refused = Last(115);
+    const Game::cEvent* refused = Last(GameEvent::BonusNotNow);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->resourceKind, ResourceKind::Food);
     EXPECT_STREQ(food->GetBlockedHint(), "#OBJECT_HINT_CANT_HARVERST");
@@ -143,12 +143,12 @@ TEST_F(BonusTest, ATakeEndsByKindWithItsEventAndTheFade)
             EXPECT_EQ(ms, 500) << "the fade";
         }
         EXPECT_EQ(PostedAbout(id, {25, 51, 83, 108}), c.events);
-        if (const Game::cEvent* driven = Last(108)) {
+        if (const Game::cEvent* driven = Last(GameEvent::DrivenAway)) {
             EXPECT_EQ(driven->param0, 1);
             EXPECT_EQ(driven->nameId, bonus->nameId);
             EXPECT_EQ(driven->x, 600);
         }
-        if (const Game::cEvent* gathered = Last(83)) {
+        if (const Game::cEvent* gathered = Last(GameEvent::ObjectGathered)) {
             EXPECT_EQ(gathered->objectId, id);
             EXPECT_EQ(gathered->resourceKind, ResourceKind::Gold);
             EXPECT_EQ(gathered->amount, 10);
@@ -236,9 +236,9 @@ TEST_F(BonusTest, TheTakeEffectFollowsTheTakeTime)
         EXPECT_EQ(effects[0]->lifetime, c.lifetime);
         EXPECT_EQ(static_cast<int>(effects[0]->x), 600);
         if (c.dusty) {
-            ASSERT_NE(Last(51), nullptr);
-            EXPECT_EQ(Last(51)->param0, c.takeMs);
-            EXPECT_EQ(Last(51)->objectId2, id);
+            ASSERT_NE(Last(GameEvent::TimedWorkStarted), nullptr);
+            EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->param0, c.takeMs);
+            EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->objectId2, id);
             const Core::cTimer& sound = bag->core.soundSet.entries[0].actionTimer;
             EXPECT_FALSE(sound.IsStopped()) << "sound 0 plays for the take";
             EXPECT_EQ(sound.period, c.takeMs);
@@ -291,7 +291,7 @@ TEST_F(BonusTest, ADragonBreathesFiftyMillisecondsAfterItsArrival)
     Map::cBonus* bag = Bag("workerType=Dragon\n");
     OrderAndArrive(bag, worker);
     EXPECT_TRUE(bag->operation.deliver);
-    ASSERT_NE(Last(131), nullptr);
+    ASSERT_NE(Last(GameEvent::DragonBreathesFire), nullptr);
     EXPECT_TRUE(Effects("Dragon_r").empty());
     gMap->Update(25);
     EXPECT_TRUE(Effects("Dragon_r").empty());

@@ -164,7 +164,7 @@ TEST_F(CatapultTest, AnItemFoundInAModeIsGoneInThatModeOnly)
         recorder.events.clear();
         EXPECT_FALSE(item->OnClick(true)) << "no worker";
         EXPECT_TRUE(profile->HasCollectionItem(3));
-        const Game::cEvent* found = Last(251);
+        const Game::cEvent* found = Last(GameEvent::CollectionItemFound);
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->param0, 3);
         EXPECT_EQ(found->x, 300);
@@ -190,8 +190,8 @@ TEST_F(CatapultTest, AnItemOutsideTheCollectionIsPickedUpWithoutMarking)
     EXPECT_FALSE(item->IsRemoved());
     item->OnClick(true);
     EXPECT_TRUE(item->IsRemoved());
-    ASSERT_NE(Last(251), nullptr);
-    EXPECT_EQ(Last(251)->param0, 9);
+    ASSERT_NE(Last(GameEvent::CollectionItemFound), nullptr);
+    EXPECT_EQ(Last(GameEvent::CollectionItemFound)->param0, 9);
     for (int i = 0; i < Map::kCollectionItems; ++i)
         EXPECT_EQ(profile->HasCollectionItem(i), savedFound.At(profile->mode).At(i) != 0) << i;
     profile->collectionFound = savedFound;

@@ -116,7 +116,7 @@ TEST_F(FireTest, WithoutAWellEveryFireIsClosed)
     EXPECT_STREQ(fire->effects[0]->GetName(), "MapFire");
     EXPECT_EQ(fire->effects[0]->GetState(), FxManager::PyroState::Playing);
     EXPECT_STREQ(fire->soundSet.Entry(0).name.c_str(), "Splash");
-    EXPECT_TRUE(Subscribed(98, fire));
+    EXPECT_TRUE(Subscribed(GameEvent::DrumsBeat, fire));
     EXPECT_EQ(fire->workerKindId, 0) << "the subject's step is not run";
 }
 
@@ -180,7 +180,10 @@ TEST_F(FireTest, WaterFromTheWellPutsTheFireOut)
     });
     EXPECT_EQ(completedAt, 3025) << "in the update after the work ended at 3000";
     EXPECT_EQ(ms - 25, 3500) << "deleted 3500 ms after the water arrived";
-    EXPECT_EQ(TypesAbout(fireId, {27, 209, 210}), (std::vector<int>{209, 27, 210}));
+    EXPECT_EQ(TypesAbout(fireId, {GameEvent::ObjectCompleted, GameEvent::IndirectStarted,
+                                  GameEvent::IndirectCompleted}),
+              (std::vector<int>{GameEvent::IndirectStarted, GameEvent::ObjectCompleted,
+                                GameEvent::IndirectCompleted}));
     EXPECT_FALSE(Blocked(500, 400));
     auto* carrier = dynamic_cast<Map::cPerson*>(gMap->FindById(carrierId));
     ASSERT_NE(carrier, nullptr);
@@ -201,7 +204,7 @@ TEST_F(FireTest, RainPutsEveryFireOutWithoutEvents)
     const int32_t carrierId = ordered->operation.workers.At(0);
     recorder.events.clear();
 
-    gamePostEvent(98);
+    gamePostEvent(GameEvent::DrumsBeat);
     for (cFire* fire : {ordered, idle}) {
         EXPECT_TRUE(fire->putOut);
         EXPECT_TRUE(fire->closed);
@@ -227,8 +230,8 @@ TEST_F(FireTest, RainPutsEveryFireOutWithoutEvents)
     });
     EXPECT_EQ(firstGone, 1500);
     EXPECT_EQ(ms - 25, 2500);
-    EXPECT_TRUE(TypesAbout(20, {27, 210}).empty());
-    EXPECT_TRUE(TypesAbout(21, {27, 210}).empty());
+    EXPECT_TRUE(TypesAbout(20, {GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}).empty());
+    EXPECT_TRUE(TypesAbout(21, {GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}).empty());
     (void)well;
 }
 
@@ -246,7 +249,10 @@ TEST_F(FireTest, TheRoseBushKeepsItsWorkerAndGathersRoses)
     EXPECT_FALSE(bush->putOut) << "only rain starts the bush's fade";
     const int32_t carrierId = bush->operation.workers.At(0);
     Run([&] { return bush->rosesMade; });
-    EXPECT_EQ(TypesAbout(20, {27, 209, 210}), (std::vector<int>{209, 27, 210}));
+    EXPECT_EQ(TypesAbout(20, {GameEvent::ObjectCompleted, GameEvent::IndirectStarted,
+                              GameEvent::IndirectCompleted}),
+              (std::vector<int>{GameEvent::IndirectStarted, GameEvent::ObjectCompleted,
+                                GameEvent::IndirectCompleted}));
     EXPECT_EQ(bush->currentAnim, 1);
     EXPECT_EQ(bush->operation.state, Game::OperationState::FinishedKept) << "the worker kept";
     auto* carrier = dynamic_cast<Map::cPerson*>(gMap->FindById(carrierId));
@@ -290,7 +296,10 @@ TEST_F(FireTest, TheTorchStaysBurntOut)
     EXPECT_TRUE(torch->effects[0]->IsStopped(false));
     EXPECT_EQ(Effects("ExorcistSpell").size(), 1u);
     Run([&] { return !About(211, 20).empty(); });
-    EXPECT_EQ(TypesAbout(20, {27, 209, 210, 211}), (std::vector<int>{209, 27, 210, 211}));
+    EXPECT_EQ(TypesAbout(20, {GameEvent::ObjectCompleted, GameEvent::IndirectStarted,
+                              GameEvent::IndirectCompleted, GameEvent::FireTorchOut}),
+              (std::vector<int>{GameEvent::IndirectStarted, GameEvent::ObjectCompleted,
+                                GameEvent::IndirectCompleted, GameEvent::FireTorchOut}));
     EXPECT_EQ(torch->currentAnim, 1);
     Run([&] { return false; }, 3000);
     EXPECT_NE(gMap->FindById(20), nullptr) << "the torch stays";

@@ -91,7 +91,7 @@ TEST_F(SeidStoneTest, ASeidShowsTheNodeAnimationOfItsState)
         EXPECT_NE(seid->nodeAnims[0]->FindNode("Hover"), nullptr);
         EXPECT_STREQ(seid->effects[0]->GetName(), "SeidActivation");
         EXPECT_STREQ(seid->soundSet.Entry(0).name.c_str(), "SeidHum");
-        EXPECT_TRUE(Subscribed(195, seid));
+        EXPECT_TRUE(Subscribed(GameEvent::WitchCasts, seid));
         EXPECT_EQ(seid->OnClick(true), c.orderable);
         EXPECT_EQ(seid->operation.state != Game::OperationState::Idle, c.orderable);
         // The animation loops.
@@ -124,7 +124,7 @@ TEST_F(SeidStoneTest, WorkersActivateASeid)
 {
     ClearLevelAndWorker("Worker", 400, 360);
     cSeid* seid = Seid();
-    gamePostEvent(195, [&](Game::cEvent& e) { e.nameId = seid->nameId; });
+    gamePostEvent(GameEvent::WitchCasts, [&](Game::cEvent& e) { e.nameId = seid->nameId; });
     EXPECT_EQ(seid->seidState, 0) << "a witch's cast changes nothing";
     OrderAndArrive(seid, worker);
     EXPECT_EQ(seid->operation.workAction, 9);
@@ -136,9 +136,9 @@ TEST_F(SeidStoneTest, WorkersActivateASeid)
     EXPECT_EQ(seid->currentAnim, 1);
     EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::SeidActivated}),
               (std::vector<int>{27, 40}));
-    EXPECT_EQ(Last(27)->objectId, -1);
-    EXPECT_EQ(Last(27)->param0, 1);
-    EXPECT_EQ(Last(40)->x, 400);
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted)->objectId, -1);
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted)->param0, 1);
+    EXPECT_EQ(Last(GameEvent::SeidActivated)->x, 400);
     EXPECT_EQ(mapSoundCount("Seid"), 1);
     // The activation plays once (1.5 s), then the active animation loops.
     const int activation = Play([&] { return seid->seidState == 2; });
@@ -185,7 +185,7 @@ TEST_F(SeidStoneTest, AStoneFadesOverItsRemovalAndFreesTheSpring)
 
         OrderAndArrive(stone, worker);
         EXPECT_EQ(stone->operation.workAction, 9) << "the subject's work action";
-        const Game::cEvent* started = Last(51);
+        const Game::cEvent* started = Last(GameEvent::TimedWorkStarted);
         ASSERT_NE(started, nullptr);
         EXPECT_EQ(started->objectId, stone->id);
         EXPECT_EQ(started->objectId2, stone->id);
@@ -230,8 +230,8 @@ TEST_F(SeidStoneTest, AStoneFadesOverItsRemovalAndFreesTheSpring)
         EXPECT_FALSE(stone->HasFlag(Map::OBJECT_CLICKABLE));
         EXPECT_FALSE(stone->HasFlag(Map::OBJECT_OBSTACLE));
         EXPECT_FALSE(Blocked(400, 300));
-        ASSERT_NE(Last(27), nullptr);
-        EXPECT_EQ(Last(27)->objectId, stone->id);
+        ASSERT_NE(Last(GameEvent::ObjectCompleted), nullptr);
+        EXPECT_EQ(Last(GameEvent::ObjectCompleted)->objectId, stone->id);
         EXPECT_EQ(mapSoundCount("Splash"), evil ? 1 : 0);
         EXPECT_TRUE(stone->GetOperationCost(nullptr, nullptr, nullptr));
         EXPECT_FALSE(stone->OnMouseOver(gPoint{400, 300}));
@@ -290,8 +290,8 @@ TEST_F(SeidStoneTest, AStoneManWakes580MsAfterTheArrival)
     EXPECT_EQ(man->operation.state, Game::OperationState::Working) << "the work goes on";
     EXPECT_TRUE(man->closed);
     EXPECT_EQ(Posted({GameEvent::ObjectCompleted}), (std::vector<int>{27}));
-    EXPECT_EQ(Last(27)->objectId, -1);
-    EXPECT_EQ(Last(27)->param0, 1);
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted)->objectId, -1);
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted)->param0, 1);
     EXPECT_EQ(man->currentAnim, 0);
     EXPECT_EQ(man->wakeTimer.period, 700);
     const int woke = Play([&] { return man->currentAnim == 1; });

@@ -57,7 +57,7 @@ TEST_F(TotemTest, KeysAndTheFirstIdlePeriod)
     EXPECT_STREQ(totem->effects[1]->GetName(), "TotemDark2");
     EXPECT_EQ(totem->effects[0]->GetState(), FxManager::PyroState::Playing);
     EXPECT_STREQ(totem->soundSet.Entry(0).name.c_str(), "TotemHit");
-    EXPECT_TRUE(Subscribed(195, totem));
+    EXPECT_TRUE(Subscribed(GameEvent::WitchCasts, totem));
     EXPECT_EQ(totem->GetOperationStatus(), Map::OperationStatus::Ready);
 
     cTotem* plain = Totem("", "totem", 21);
@@ -125,14 +125,14 @@ TEST_F(TotemTest, TheBlastFollowsTheArrivalBy580Ms)
         EXPECT_TRUE(totem->anims[1].flags & Core::ANIM_STICK_ON_END);
         EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::TotemBlownUp}),
                   (std::vector<int>{27, 39}));
-        const Game::cEvent* done = Last(27);
+        const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
         EXPECT_EQ(done->objectId, -1);
         EXPECT_EQ(done->nameId, totem->nameId);
         EXPECT_EQ(done->subTypeId, totem->subTypeId);
         EXPECT_EQ(done->param0, 1);
-        EXPECT_EQ(Last(39)->x, 400);
-        EXPECT_EQ(Last(39)->objectId, -1);
-        const Game::cEvent* fog = Last(35);
+        EXPECT_EQ(Last(GameEvent::TotemBlownUp)->x, 400);
+        EXPECT_EQ(Last(GameEvent::TotemBlownUp)->objectId, -1);
+        const Game::cEvent* fog = Last(GameEvent::FogAreaOpens);
         ASSERT_NE(fog, nullptr) << "the fog area opens";
         EXPECT_FALSE(totem->HasFlag(Map::OBJECT_FOG_AREA));
         ASSERT_EQ(Effects("SunShine").size(), 1u);
@@ -166,12 +166,12 @@ TEST_F(TotemTest, ADormantTotemRisesOnTheWitchsCast)
     EXPECT_FALSE(totem->OnClick(true)) << "dormant";
     EXPECT_EQ(totem->operation.state, Game::OperationState::Idle);
 
-    gamePostEvent(195, [&](Game::cEvent& e) { e.nameId = totem->nameId + 1; });
+    gamePostEvent(GameEvent::WitchCasts, [&](Game::cEvent& e) { e.nameId = totem->nameId + 1; });
     EXPECT_EQ(totem->totemState, 2) << "another name";
     EXPECT_TRUE(All(36).empty());
 
     totem->SetFlag(Map::OBJECT_FOG_AREA, false);
-    gamePostEvent(195, [&](Game::cEvent& e) { e.nameId = totem->nameId; });
+    gamePostEvent(GameEvent::WitchCasts, [&](Game::cEvent& e) { e.nameId = totem->nameId; });
     EXPECT_EQ(totem->totemState, 0);
     EXPECT_EQ(totem->currentAnim, 1);
     EXPECT_TRUE(totem->anims[1].flags & Core::ANIM_REVERSE);

@@ -71,8 +71,8 @@ TEST_F(WindHoleTest, KeysEffectAndEvents)
     EXPECT_EQ(hole->effects[0]->GetState(), FxManager::PyroState::Playing)
         << "blowing from the load";
     EXPECT_EQ(hole->currentAnim, 0);
-    EXPECT_TRUE(Subscribed(195, hole));
-    EXPECT_TRUE(Subscribed(63, hole));
+    EXPECT_TRUE(Subscribed(GameEvent::WitchCasts, hole));
+    EXPECT_TRUE(Subscribed(GameEvent::PersonArrived, hole));
     EXPECT_TRUE(hole->IsOperable());
     EXPECT_EQ(hole->GetHint(), nullptr);
     const char* keys[3] = {"x", "x", "x"};
@@ -86,7 +86,7 @@ TEST_F(WindHoleTest, KeysEffectAndEvents)
     EXPECT_EQ(hole->currentAnim, 1);
     EXPECT_EQ(hole->anims[1].timer.value, 300) << "only the slot is stored";
 
-    gamePostEvent(195, [&](Game::cEvent& e) { e.nameId = hole->nameId; });
+    gamePostEvent(GameEvent::WitchCasts, [&](Game::cEvent& e) { e.nameId = hole->nameId; });
     EXPECT_EQ(hole->holeState, 0) << "the witch's cast changes nothing";
 }
 

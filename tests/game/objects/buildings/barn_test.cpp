@@ -66,7 +66,9 @@ TEST_F(Barn, UpgradeCreatesOneWorkerAtTheBarnsSupportPoint)
     EXPECT_EQ(made->y, 390.0f);
     EXPECT_EQ(made->kind, Map::mapNameId("Worker"));
     EXPECT_EQ(made->homeId, demo->id);
-    EXPECT_EQ(WorkerEventsSince(mark), (std::vector<int>{78, 79, 72, 30}));
+    EXPECT_EQ(WorkerEventsSince(mark),
+              (std::vector<int>{GameEvent::ResourcesChanged, GameEvent::ResourcesAdded,
+                                GameEvent::WorkerCreated, GameEvent::BuildingUpgraded}));
     EXPECT_EQ(store.amounts[ResourceKind::Worker], 1);
 }
 
@@ -100,7 +102,7 @@ TEST_F(Barn, ReplayMakesNoWorkerAtABarnLoadedEarlier)
     cBarn* second = Load<cBarn>("upgradeLevel=2\nupgradeLevelMax=3\n", "barn", 20);
     EXPECT_EQ(second->upgradeLevel, 2);
     EXPECT_EQ(controller.roster.Count(), 0);
-    EXPECT_EQ(Events(72).size(), 0u);
+    EXPECT_EQ(Events(GameEvent::WorkerCreated).size(), 0u);
 }
 
 TEST_F(Barn, CostsCountTheWorkersAndTheNextGain)
@@ -158,8 +160,9 @@ TEST_F(Barn, AWorkerComingHomePlaysTheDoorSoundWhileNothingIsQueued)
     EXPECT_FALSE(demo->OnWorkerArrived(50));
     EXPECT_FALSE(demo->buildingSounds.Entry(2).actionTimer.IsStopped());
     EXPECT_TRUE(home->atHome) << "inside its home again";
-    ASSERT_EQ(Events(71).size(), 1u);
-    EXPECT_EQ(Events(71)[0].objectId, Map::mapNameId("Worker")) << "the kind, not the id";
+    ASSERT_EQ(Events(GameEvent::PersonCameOut).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::PersonCameOut)[0].objectId, Map::mapNameId("Worker"))
+        << "the kind, not the id";
 
     demo->buildingSounds.Entry(2).actionTimer.Stop();
     queue.Add(demo->id, false, false);
@@ -186,7 +189,7 @@ TEST_F(Warehouse, LevelSetsTheExtraCapacityAndTheMinuteReduction)
                          "warehouse", id);
         id += 10;
         EXPECT_EQ(store.extraCapacity, c.capacity);
-        const Game::cEvent last = Events(95).back();
+        const Game::cEvent last = Events(GameEvent::WarehouseLevel).back();
         EXPECT_EQ(last.param0, c.reduce);
         EXPECT_EQ(last.param1, c.level);
     }
@@ -199,22 +202,22 @@ TEST_F(Warehouse, EveryResultAppliesTheLevel)
                                        "minuteReduce1=9\nPerson_Repair_Time=1000\n"
                                        "Person_Uprade_Time=1000\n",
                                        "warehouse");
-    EXPECT_EQ(Events(95).size(), 0u) << "broken at load";
+    EXPECT_EQ(Events(GameEvent::WarehouseLevel).size(), 0u) << "broken at load";
     ASSERT_EQ(warehouse->TryStartOperation(true), Map::StartAnswer::Started);
     ArriveAll(warehouse);
     StepUntil(warehouse, [&] {
         return warehouse->state == BS::Built &&
                warehouse->operation.state == Game::OperationState::Idle;
     });
-    ASSERT_EQ(Events(95).size(), 1u) << "repaired";
-    EXPECT_EQ(Events(95)[0].param0, 7);
+    ASSERT_EQ(Events(GameEvent::WarehouseLevel).size(), 1u) << "repaired";
+    EXPECT_EQ(Events(GameEvent::WarehouseLevel)[0].param0, 7);
     EXPECT_EQ(store.extraCapacity, 5);
 
     ASSERT_EQ(warehouse->TryStartOperation(true), Map::StartAnswer::Started);
     ArriveAll(warehouse);
     StepUntil(warehouse, [&] { return warehouse->state == BS::Upgraded; });
-    EXPECT_EQ(Events(95).back().param0, 9);
-    EXPECT_EQ(Events(95).back().param1, 1);
+    EXPECT_EQ(Events(GameEvent::WarehouseLevel).back().param0, 9);
+    EXPECT_EQ(Events(GameEvent::WarehouseLevel).back().param1, 1);
     EXPECT_EQ(store.extraCapacity, 10);
 }
 

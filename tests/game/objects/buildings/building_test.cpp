@@ -58,7 +58,8 @@ TEST_F(Building, LoadingRestoresTheStoredState)
         EXPECT_EQ(ShownIcons(building), c.shown);
         std::vector<std::pair<int, int>> posted;
         for (size_t i = mark; i < recorder.events.size(); ++i)
-            if (recorder.events[i].type == 31 || recorder.events[i].type == 33)
+            if (recorder.events[i].type == GameEvent::BuildingBuilt ||
+                recorder.events[i].type == GameEvent::BuildingBroke)
                 posted.push_back({recorder.events[i].type, recorder.events[i].param0});
         EXPECT_EQ(posted, c.events);
         EXPECT_EQ(building->IsInfoAvailable(), c.infoPanel);
@@ -69,8 +70,8 @@ TEST_F(Building, LoadedBuiltOpensItsFogAreaAndPostsItsSubType)
 {
     cBuilding* building = Load("isFogArea=1\nfogAreaRadius=300\nfogAreaRadius2=200\n");
     EXPECT_FALSE(building->HasFlag(Map::OBJECT_FOG_AREA));
-    ASSERT_EQ(Events(35).size(), 1u);
-    const std::vector<Game::cEvent> built = Events(31);
+    ASSERT_EQ(Events(GameEvent::FogAreaOpens).size(), 1u);
+    const std::vector<Game::cEvent> built = Events(GameEvent::BuildingBuilt);
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0].objectId, 20);
     EXPECT_EQ(built[0].typeId, Map::mapNameId("Hut")) << "the sub-type id";
@@ -107,10 +108,11 @@ TEST_F(Building, BuildRunsThroughItsPhases)
 
     ArriveAll(building);
     EXPECT_EQ(building->state, BS::Building);
-    ASSERT_EQ(Events(51).size(), 1u);
-    EXPECT_EQ(Events(51)[0].param0, 2000) << "the build time over the speed";
-    EXPECT_EQ(Events(51)[0].objectId, building->id);
-    EXPECT_EQ(Events(51)[0].objectId2, building->id);
+    ASSERT_EQ(Events(GameEvent::TimedWorkStarted).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::TimedWorkStarted)[0].param0, 2000)
+        << "the build time over the speed";
+    EXPECT_EQ(Events(GameEvent::TimedWorkStarted)[0].objectId, building->id);
+    EXPECT_EQ(Events(GameEvent::TimedWorkStarted)[0].objectId2, building->id);
     const Core::sObjectSound& work = building->buildingSounds.Entry(0);
     EXPECT_EQ(work.actionTimer.period, 2000);
     EXPECT_FALSE(work.actionTimer.IsStopped());
@@ -122,7 +124,7 @@ TEST_F(Building, BuildRunsThroughItsPhases)
 
     StepUntil(building, [&] { return building->state != BS::Building; });
     EXPECT_EQ(building->state, BS::JustBuilt);
-    const std::vector<Game::cEvent> built = Events(31);
+    const std::vector<Game::cEvent> built = Events(GameEvent::BuildingBuilt);
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0].param0, 0);
     EXPECT_FALSE(Child(building, "UpgradeTrumpets")->IsHidden());
@@ -133,7 +135,8 @@ TEST_F(Building, BuildRunsThroughItsPhases)
     EXPECT_EQ(building->state, BS::Built);
     EXPECT_GE(joyMs, 1975) << "the joy runs 2000 ms from the completing step";
     EXPECT_LE(joyMs, 2000);
-    EXPECT_EQ(TypesSince(mark), (std::vector<int>{51, 31}));
+    EXPECT_EQ(TypesSince(mark),
+              (std::vector<int>{GameEvent::TimedWorkStarted, GameEvent::BuildingBuilt}));
 }
 
 TEST_F(Building, RepairPostsTheRepairTimeAndCompletes)
@@ -145,10 +148,11 @@ TEST_F(Building, RepairPostsTheRepairTimeAndCompletes)
     EXPECT_EQ(building->operation.kind, OperationKind::Repair);
     ArriveAll(building);
     EXPECT_EQ(building->state, BS::Repairing);
-    EXPECT_EQ(Events(51).back().param0, 3000);
+    EXPECT_EQ(Events(GameEvent::TimedWorkStarted).back().param0, 3000);
     StepUntil(building, [&] { return building->state != BS::Repairing; });
     EXPECT_EQ(building->state, BS::Built);
-    EXPECT_EQ(TypesSince(mark), (std::vector<int>{51, 27}));
+    EXPECT_EQ(TypesSince(mark),
+              (std::vector<int>{GameEvent::TimedWorkStarted, GameEvent::ObjectCompleted}));
     EXPECT_FALSE(Child(building, "UpgradeTrumpets")->IsHidden());
     EXPECT_EQ(building->currentAnim, 0);
 }
@@ -169,18 +173,20 @@ TEST_F(Building, UpgradesUseTheFirstThenTheSecondUpgradeTime)
         EXPECT_EQ(building->operation.kind, kind);
         ArriveAll(building);
         EXPECT_EQ(building->state, BS::Upgrading);
-        EXPECT_EQ(Events(51).back().param0, ms);
+        EXPECT_EQ(Events(GameEvent::TimedWorkStarted).back().param0, ms);
         EXPECT_EQ(building->buildingSounds.Entry(0).actionTimer.period, ms);
         StepUntil(building, [&] { return building->state != BS::Upgrading; });
         EXPECT_EQ(building->state, BS::Upgraded);
-        const Game::cEvent upgraded = Events(30).back();
+        const Game::cEvent upgraded = Events(GameEvent::BuildingUpgraded).back();
         EXPECT_EQ(upgraded.param0, 0);
         EXPECT_EQ(upgraded.param1, level);
         EXPECT_FALSE(Child(building, "UpgradeTrumpets")->IsHidden());
         EXPECT_FALSE(building->scripts[Map::kScriptWorkerJoy].timer.IsStopped());
         StepUntil(building, [&] { return building->state != BS::Upgraded; });
         EXPECT_EQ(building->state, BS::Built);
-        EXPECT_EQ(TypesSince(mark), (std::vector<int>{29, 51, 30}));
+        EXPECT_EQ(TypesSince(mark),
+                  (std::vector<int>{GameEvent::UpgradeOrdered, GameEvent::TimedWorkStarted,
+                                    GameEvent::BuildingUpgraded}));
         Child(building, "UpgradeTrumpets")->SetHidden(true);
     }
     EXPECT_EQ(store.amounts[ResourceKind::Food], 0);
@@ -210,8 +216,8 @@ TEST_F(Building, WitchBreaksTheBuildingItNames)
     gamePostEvent(GameEvent::WitchCasts, [&](Game::cEvent& e) { e.objectId = building->id; });
     EXPECT_EQ(building->state, BS::Broken);
     EXPECT_EQ(building->currentAnim, 6);
-    EXPECT_EQ(TypesSince(mark), (std::vector<int>{33}));
-    EXPECT_EQ(Events(33).back().param0, 0);
+    EXPECT_EQ(TypesSince(mark), (std::vector<int>{GameEvent::BuildingBroke}));
+    EXPECT_EQ(Events(GameEvent::BuildingBroke).back().param0, 0);
     EXPECT_EQ(building->GetCursor(), 4);
 }
 
@@ -225,7 +231,7 @@ TEST_F(Building, WitchDuringARepairPostsNoRepair)
     const size_t mark = Mark();
     gamePostEvent(GameEvent::WitchCasts, [&](Game::cEvent& e) { e.objectId = building->id; });
     EXPECT_EQ(building->state, BS::Broken);
-    EXPECT_EQ(TypesSince(mark), (std::vector<int>{33}));
+    EXPECT_EQ(TypesSince(mark), (std::vector<int>{GameEvent::BuildingBroke}));
     EXPECT_TRUE(Child(building, "UpgradeTrumpets")->IsHidden());
 }
 
@@ -236,10 +242,11 @@ TEST_F(Building, WaitingBuildingStandsBuiltWhenItsOperationEnds)
     const size_t mark = Mark();
     EXPECT_TRUE(building->OnOperationComplete());
     EXPECT_EQ(building->state, BS::Built);
-    EXPECT_EQ(TypesSince(mark), (std::vector<int>{249, 31}));
-    EXPECT_EQ(Events(249)[0].objectId, building->id);
-    EXPECT_EQ(Events(249)[0].objectId2, building->id);
-    EXPECT_EQ(Events(31).back().param0, 1);
+    EXPECT_EQ(TypesSince(mark),
+              (std::vector<int>{GameEvent::WaitingBuildingBuilt, GameEvent::BuildingBuilt}));
+    EXPECT_EQ(Events(GameEvent::WaitingBuildingBuilt)[0].objectId, building->id);
+    EXPECT_EQ(Events(GameEvent::WaitingBuildingBuilt)[0].objectId2, building->id);
+    EXPECT_EQ(Events(GameEvent::BuildingBuilt).back().param0, 1);
     EXPECT_TRUE(Child(building, "waitworkericon")->IsHidden());
 }
 
@@ -294,9 +301,9 @@ TEST_F(Building, OnlyTheUpgradeTabletOrdersAnUpgrade)
     EXPECT_EQ(building->operation.state, Game::OperationState::Idle);
     EXPECT_TRUE(building->OnChildClick(-1, Map::mapNameId("upgradeLevel"), true));
     EXPECT_EQ(building->operation.kind, OperationKind::Upgrade);
-    ASSERT_EQ(Events(29).size(), 1u);
-    EXPECT_EQ(Events(29)[0].objectId, building->id);
-    EXPECT_EQ(Events(29)[0].x, 400);
+    ASSERT_EQ(Events(GameEvent::UpgradeOrdered).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::UpgradeOrdered)[0].objectId, building->id);
+    EXPECT_EQ(Events(GameEvent::UpgradeOrdered)[0].x, 400);
 }
 
 TEST_F(Building, UpgradesStopAtThreeWhateverTheMaximum)
@@ -319,7 +326,7 @@ TEST_F(Building, UpgradesStopAtThreeWhateverTheMaximum)
 TEST_F(Building, StoredUpgradeLevelsReplaySilently)
 {
     cBuilding* building = Load("upgradeLevel=2\nupgradeLevelMax=3\n");
-    const std::vector<Game::cEvent> upgraded = Events(30);
+    const std::vector<Game::cEvent> upgraded = Events(GameEvent::BuildingUpgraded);
     ASSERT_EQ(upgraded.size(), 2u);
     EXPECT_EQ(upgraded[0].param0, 1);
     EXPECT_EQ(upgraded[1].param0, 1);

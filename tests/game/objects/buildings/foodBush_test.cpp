@@ -65,7 +65,7 @@ TEST_F(FoodBush, GatherRegrowGrowIn)
         Step(bush, [&] { return bush->stage != Stage::Gathering; });
         EXPECT_EQ(bush->stage, Stage::Regrowing);
         ASSERT_EQ(Posted({GameEvent::ObjectGathered}).size(), gathered + 1);
-        const Game::cEvent* event = Last(83);
+        const Game::cEvent* event = Last(GameEvent::ObjectGathered);
         EXPECT_EQ(event->resourceKind, ResourceKind::Food);
         EXPECT_EQ(event->amount, 5);
         EXPECT_EQ(event->objectId, bush->id);

@@ -47,7 +47,7 @@ TEST_F(FountainTest, RepairFadesInSevenStepsThenTheWaterRuns)
     EXPECT_EQ(fountain->operation.workAction, 7);
     EXPECT_EQ(fountain->operation.releaseMode, 2);
     EXPECT_EQ(fountain->stage, 1);
-    const Game::cEvent* started = Last(51);
+    const Game::cEvent* started = Last(GameEvent::TimedWorkStarted);
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(started->objectId, fountain->id);
     EXPECT_EQ(started->objectId2, fountain->id);
@@ -75,12 +75,12 @@ TEST_F(FountainTest, RepairFadesInSevenStepsThenTheWaterRuns)
     EXPECT_EQ(fountain->effects[0]->GetState(), FxManager::PyroState::Playing) << "the water plays";
     EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::FogAreaOpens}),
               (std::vector<int>{27, 35}));
-    const Game::cEvent* done = Last(27);
+    const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->objectId, fountain->id);
     EXPECT_EQ(done->subTypeId, Map::mapNameId("fountain1"));
     EXPECT_EQ(done->x, 600);
-    const Game::cEvent* fog = Last(35);
+    const Game::cEvent* fog = Last(GameEvent::FogAreaOpens);
     ASSERT_NE(fog, nullptr);
     EXPECT_EQ(fog->param0, 300);
     EXPECT_EQ(fog->param2, 2000);

@@ -49,7 +49,7 @@ protected:
     {
         std::vector<int> kinds;
         for (size_t i = mark; i < recorder.events.size(); ++i)
-            if (recorder.events[i].type == 77)
+            if (recorder.events[i].type == GameEvent::ProductionChanged)
                 kinds.push_back(recorder.events[i].resourceKind);
         return kinds;
     }
@@ -83,7 +83,7 @@ TEST_F(Generator, DeliversTheLevelsAmountPerMinuteOnlyWhileStanding)
         store.amounts = {};
         const size_t mark = Mark();
         Minute();
-        const std::vector<Game::cEvent> delivered = Events(42);
+        const std::vector<Game::cEvent> delivered = Events(GameEvent::ProductionDelivered);
         if (c.delivered < 0) {
             EXPECT_EQ(store.amounts[ResourceKind::Food], 0);
             EXPECT_EQ(Mark(), mark) << "nothing posted";
@@ -95,7 +95,7 @@ TEST_F(Generator, DeliversTheLevelsAmountPerMinuteOnlyWhileStanding)
         EXPECT_EQ(last.amount, c.delivered);
         EXPECT_EQ(last.x, 400);
         EXPECT_EQ(last.y, 400);
-        const Game::cEvent added = Events(79).back();
+        const Game::cEvent added = Events(GameEvent::ResourcesAdded).back();
         EXPECT_EQ(added.param0, 1) << "added as gathered";
         EXPECT_EQ(added.x, 0) << "at a zero point";
     }
@@ -114,7 +114,7 @@ TEST_F(Generator, FastGenDoublesWhileItRunsAndItsEffectPlaysOut)
         store.amounts = {};
         Minute();
         EXPECT_EQ(store.amounts[ResourceKind::Food], expected);
-        EXPECT_EQ(Events(42).back().amount, expected);
+        EXPECT_EQ(Events(GameEvent::ProductionDelivered).back().amount, expected);
         if (bonusEvent == 144) {
             EXPECT_EQ(generator->bonusEffect->GetState(), FxManager::PyroState::Playing)
                 << "playing";
@@ -131,13 +131,13 @@ TEST_F(Generator, WithoutAStoreTheDeliveryIsStillAnnounced)
     cBuildingGenerator* generator = LoadGenerator("");
     gResourceStore = nullptr;
     Minute();
-    ASSERT_EQ(Events(42).size(), 1u);
-    EXPECT_EQ(Events(42)[0].amount, 3);
-    EXPECT_TRUE(Events(79).empty());
+    ASSERT_EQ(Events(GameEvent::ProductionDelivered).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::ProductionDelivered)[0].amount, 3);
+    EXPECT_TRUE(Events(GameEvent::ResourcesAdded).empty());
     const int32_t counted = generator->counted;
     generator->AddRate(4);
     EXPECT_EQ(generator->counted, counted) << "no counter without a store";
-    EXPECT_TRUE(Events(77).size() == 1u) << "only the one of the load";
+    EXPECT_TRUE(Events(GameEvent::ProductionChanged).size() == 1u) << "only the one of the load";
     gResourceStore = &store;
 }
 
@@ -158,7 +158,10 @@ TEST_F(Generator, TheCounterHoldsTheAmountOfEveryStandingGenerator)
         {"stands built at load", [&] { generator = LoadGenerator(costs); }, 3, {1}},
         {"a minute changes nothing", [&] { Minute(); }, 3, {}},
         {"upgrade 0 to 1", [&] { Complete(generator); }, 5, {1}},
-        {"broken", [&] { gamePostEvent(195, [&](Game::cEvent& e) { e.objectId = 20; }); }, 0, {1}},
+        {"broken",
+         [&] { gamePostEvent(GameEvent::WitchCasts, [&](Game::cEvent& e) { e.objectId = 20; }); },
+         0,
+         {1}},
         {"repaired", [&] { Complete(generator); }, 5, {1}},
     };
     for (const Step& step : steps) {

@@ -48,7 +48,7 @@ TEST_F(Heroes, HutStandingBuiltAtLoadMakesItsHero)
     EXPECT_EQ(heroes[0]->x, 400.0f);
     EXPECT_EQ(heroes[0]->y, 400.0f);
     EXPECT_TRUE(heroes[0]->IsHidden());
-    EXPECT_EQ(Events(72).size(), 0u) << "a hero is no new Worker";
+    EXPECT_EQ(Events(GameEvent::WorkerCreated).size(), 0u) << "a hero is no new Worker";
     EXPECT_EQ(hut->GetInfoKind(), Map::InfoKind::Dwelling);
 }
 
@@ -83,8 +83,8 @@ TEST_F(Heroes, DragonHutMakesItsHeroOnTheDragonsEvent)
     EXPECT_EQ(PersonsOf("Dragon").size(), 1u);
     EXPECT_NE(dragonHut->heroId, -1);
     EXPECT_EQ(otherHut->heroId, -1);
-    ASSERT_EQ(Events(27).size(), 1u) << "repaired";
-    EXPECT_EQ(Events(27)[0].objectId, dragonHut->id);
+    ASSERT_EQ(Events(GameEvent::ObjectCompleted).size(), 1u) << "repaired";
+    EXPECT_EQ(Events(GameEvent::ObjectCompleted)[0].objectId, dragonHut->id);
 }
 
 TEST_F(Heroes, TentMovesItsHeroInWithTheSupportPoint)

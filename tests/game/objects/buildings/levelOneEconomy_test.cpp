@@ -61,16 +61,19 @@ TEST_F(LevelOneEconomy, BushRoadMineAndGenerator)
     for (int dig = 1; dig <= 4; ++dig) {
         SCOPED_TRACE(dig);
         ASSERT_TRUE(Click("OreMine1"));
-        ASSERT_TRUE(RunUntil([&] { return Posted(85).size() == static_cast<size_t>(dig) && AllFree(); },
-                             30000, "a dig"));
-        EXPECT_EQ(Posted(33).size(), dig == 4 ? 1u : 0u);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return Posted(GameEvent::MineGave).size() == static_cast<size_t>(dig) && AllFree();
+            },
+            30000, "a dig"));
+        EXPECT_EQ(Posted(GameEvent::BuildingBroke).size(), dig == 4 ? 1u : 0u);
     }
     EXPECT_EQ(Amount(ResourceKind::Ore), 20);
     EXPECT_EQ(mine->currentAnim, 1);
     const Core::cAnimationPlayer* empty = Core::gAnimationManager.Get("Mine_Empty");
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(mine->anims[1].sprite, empty->sprite) << "Mine_Empty";
-    EXPECT_EQ(Posted(33).back().event.x, 0) << "no fields";
+    EXPECT_EQ(Posted(GameEvent::BuildingBroke).back().event.x, 0) << "no fields";
 
     // The generator: built with 5 Ore and 5 Gold, 2 Food a minute; 4 once upgraded.
     const struct {
@@ -80,21 +83,24 @@ TEST_F(LevelOneEconomy, BushRoadMineAndGenerator)
     for (const auto& phase : phases) {
         SCOPED_TRACE(phase.what);
         gResourceStore->Add(ResourceKind::Gold, 5, 0);
-        const size_t counted = Posted(77).size();
+        const size_t counted = Posted(GameEvent::ProductionChanged).size();
         ASSERT_TRUE(Click("FoodGen1"));
         ASSERT_TRUE(RunUntil(
             [&] {
                 return generator->state == Map::BuildingState::Built && AllFree() &&
-                       Posted(77).size() > counted;
+                       Posted(GameEvent::ProductionChanged).size() > counted;
             },
             30000, phase.what));
         EXPECT_EQ(gResourceStore->production[ResourceKind::Food], phase.rate);
-        EXPECT_EQ(Posted(77).back().event.resourceKind, ResourceKind::Food);
-        const size_t minutes = Posted(15).size();
+        EXPECT_EQ(Posted(GameEvent::ProductionChanged).back().event.resourceKind,
+                  ResourceKind::Food);
+        const size_t minutes = Posted(GameEvent::GameMinute).size();
         const int32_t food = Amount(ResourceKind::Food);
-        ASSERT_TRUE(RunUntil([&] { return Posted(15).size() == minutes + 1; }, 12000, "a minute"));
-        EXPECT_EQ(Posted(42).back().event.amount, phase.rate);
-        EXPECT_EQ(Posted(42).back().event.resourceKind, ResourceKind::Food);
+        ASSERT_TRUE(RunUntil([&] { return Posted(GameEvent::GameMinute).size() == minutes + 1; },
+                             12000, "a minute"));
+        EXPECT_EQ(Posted(GameEvent::ProductionDelivered).back().event.amount, phase.rate);
+        EXPECT_EQ(Posted(GameEvent::ProductionDelivered).back().event.resourceKind,
+                  ResourceKind::Food);
         EXPECT_EQ(Amount(ResourceKind::Food), food + phase.rate);
     }
     EXPECT_EQ(generator->upgradeLevel, 1);

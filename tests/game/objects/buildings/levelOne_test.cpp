@@ -68,8 +68,8 @@ TEST_F(LevelOneData, TheRoadCrackIsABrokenPatchThatBlocksTheGap)
     crack = dynamic_cast<Map::cBrokenPathPatch*>(Make("RoadCrack1"));
     store.amounts = Game::cResources{{0, 5, 0, 0}};
     OrderAndArrive(crack, worker);
-    ASSERT_NE(Last(51), nullptr);
-    EXPECT_EQ(Last(51)->param0, 3000);
+    ASSERT_NE(Last(GameEvent::TimedWorkStarted), nullptr);
+    EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->param0, 3000);
     RunUntil([&] { return !crack->isBroken; });
     EXPECT_EQ(PostedAbout(crack->id, {25, 27, 35}), (std::vector<int>{27, 35}));
 }
@@ -88,9 +88,9 @@ TEST_F(LevelOneData, TheGoldBagIsABonus)
     EXPECT_EQ(worker->GetCargo().amount, 10);
     RunUntil([&] { return bag->operation.state == Game::OperationState::Finished; }, 3000);
     gMap->Update(25);
-    ASSERT_NE(Last(83), nullptr);
-    EXPECT_EQ(Last(83)->amount, 10);
-    EXPECT_EQ(Last(83)->nameId, Map::mapNameId("GoldBag1"));
+    ASSERT_NE(Last(GameEvent::ObjectGathered), nullptr);
+    EXPECT_EQ(Last(GameEvent::ObjectGathered)->amount, 10);
+    EXPECT_EQ(Last(GameEvent::ObjectGathered)->nameId, Map::mapNameId("GoldBag1"));
 }
 
 TEST_F(LevelOneData, TheBushIsGatheredAndRegrows)
@@ -102,9 +102,9 @@ TEST_F(LevelOneData, TheBushIsGatheredAndRegrows)
     EXPECT_EQ(worker->GetCargo().kind, ResourceKind::Food);
     EXPECT_EQ(worker->GetCargo().amount, 5);
     RunUntil([&] { return bush->stage == Map::SourceStage::Regrowing; }, 3000);
-    ASSERT_NE(Last(83), nullptr);
-    EXPECT_EQ(Last(83)->resourceKind, ResourceKind::Food);
-    EXPECT_EQ(Last(83)->amount, 5);
+    ASSERT_NE(Last(GameEvent::ObjectGathered), nullptr);
+    EXPECT_EQ(Last(GameEvent::ObjectGathered)->resourceKind, ResourceKind::Food);
+    EXPECT_EQ(Last(GameEvent::ObjectGathered)->amount, 5);
     const int regrowMs =
         RunUntil([&] { return bush->stage == Map::SourceStage::Ripe; }, 10000);
     EXPECT_EQ(regrowMs, 8000 + 200);
@@ -157,12 +157,12 @@ TEST_F(LevelOneData, TheFoodGeneratorIsBuiltThenProduces)
         OrderAndArrive(generator, worker);
         RunUntil([&] { return generator->state == Map::BuildingState::Built; }, 10000);
         EXPECT_EQ(store.production[ResourceKind::Food], step.counter);
-        ASSERT_NE(Last(77), nullptr);
-        EXPECT_EQ(Last(77)->resourceKind, ResourceKind::Food);
+        ASSERT_NE(Last(GameEvent::ProductionChanged), nullptr);
+        EXPECT_EQ(Last(GameEvent::ProductionChanged)->resourceKind, ResourceKind::Food);
         gamePostEvent(GameEvent::GameMinute);
-        ASSERT_NE(Last(42), nullptr);
-        EXPECT_EQ(Last(42)->resourceKind, ResourceKind::Food);
-        EXPECT_EQ(Last(42)->amount, step.delivered);
+        ASSERT_NE(Last(GameEvent::ProductionDelivered), nullptr);
+        EXPECT_EQ(Last(GameEvent::ProductionDelivered)->resourceKind, ResourceKind::Food);
+        EXPECT_EQ(Last(GameEvent::ProductionDelivered)->amount, step.delivered);
         EXPECT_EQ(store.amounts[ResourceKind::Food], step.delivered);
     }
     EXPECT_EQ(generator->upgradeLevel, 1);

@@ -113,11 +113,11 @@ TEST_F(Mine, DigsUntilTheStockIsTaken)
             }
             EXPECT_EQ(ResultsSince(mark),
                       last ? (std::vector<int>{33, 83, 85}) : (std::vector<int>{83, 85}));
-            const Game::cEvent gathered = Events(83).back();
+            const Game::cEvent gathered = Events(GameEvent::ObjectGathered).back();
             EXPECT_EQ(gathered.objectId, mine->id);
             EXPECT_EQ(gathered.resourceKind, c.cargoKind);
             EXPECT_EQ(gathered.amount, mine->digAmount);
-            const Game::cEvent gave = Events(85).back();
+            const Game::cEvent gave = Events(GameEvent::MineGave).back();
             EXPECT_EQ(gave.x, 400);
             EXPECT_EQ(gave.amount, mine->digAmount);
         }
@@ -125,7 +125,7 @@ TEST_F(Mine, DigsUntilTheStockIsTaken)
         EXPECT_EQ(mine->taken, c.taken);
         if (c.digs == 0)
             continue;
-        const Game::cEvent exhausted = Events(33).back();
+        const Game::cEvent exhausted = Events(GameEvent::BuildingBroke).back();
         EXPECT_EQ(exhausted.x, 0) << "no fields";
         EXPECT_EQ(exhausted.param0, 0);
         EXPECT_EQ(mine->currentAnim, 1);
@@ -141,7 +141,7 @@ TEST_F(Mine, AnUpgradeRunsAsABuildingsButTheLevelStaysZero)
     cBuildingMine* mine = LoadMine("resource=Ore\nresourceValue=4\nresourceMax=20\n"
                                    "upgradeLevel=1\nupgradeLevelMax=1\nPerson_Uprade_Time=1000\n");
     EXPECT_EQ(mine->upgradeLevel, 0) << "the stored level is not replayed";
-    EXPECT_TRUE(Events(30).empty());
+    EXPECT_TRUE(Events(GameEvent::BuildingUpgraded).empty());
     const size_t mark = Mark();
     ASSERT_EQ(mine->TryStartOperation(true), Map::StartAnswer::Started);
     EXPECT_EQ(mine->operation.kind, OperationKind::Upgrade);
@@ -152,7 +152,8 @@ TEST_F(Mine, AnUpgradeRunsAsABuildingsButTheLevelStaysZero)
     EXPECT_EQ(mine->upgradeLevel, 0);
     EXPECT_TRUE(mine->RequestUpgrade(false)) << "still on offer";
     EXPECT_EQ(mine->taken, 0);
-    EXPECT_EQ(TypesSince(mark), (std::vector<int>{29, 51}));
+    EXPECT_EQ(TypesSince(mark),
+              (std::vector<int>{GameEvent::UpgradeOrdered, GameEvent::TimedWorkStarted}));
     EXPECT_TRUE(ResultsSince(mark).empty());
 }
 
@@ -168,7 +169,8 @@ TEST_F(Mine, ARepairIsNoDig)
         mine->Update(25);
     EXPECT_EQ(mine->taken, 0);
     EXPECT_TRUE(ResultsSince(mark).empty());
-    EXPECT_EQ(TypesSince(mark), (std::vector<int>{51, 27}));
+    EXPECT_EQ(TypesSince(mark),
+              (std::vector<int>{GameEvent::TimedWorkStarted, GameEvent::ObjectCompleted}));
 }
 
 TEST_F(Mine, TheBarChildShowsOnlyWhileBuilt)

@@ -91,7 +91,7 @@ TEST_F(MoneyChangerTest, TheExchangedResourceReachesTheStoreWithTheWorkerHome)
     worker->ResetAction();
     EXPECT_EQ(worker->GetCargo().kind, ResourceKind::Gold);
     EXPECT_EQ(worker->GetCargo().amount, 7);
-    const Game::cEvent* traded = Last(82);
+    const Game::cEvent* traded = Last(GameEvent::MoneyExchanged);
     ASSERT_NE(traded, nullptr);
     EXPECT_EQ(traded->x, 600);
     EXPECT_EQ(traded->y, 400);

@@ -76,7 +76,7 @@ TEST_F(Sources, AppleTreeGathersUntilNoneAreLeft)
         EXPECT_EQ(tree->operation.workAction, 28);
         EXPECT_EQ(worker->GetCargo().amount, 4);
         Step(tree, [&] { return tree->stage == Stage::Regrowing; }, 1000);
-        EXPECT_EQ(Last(83)->amount, 4);
+        EXPECT_EQ(Last(GameEvent::ObjectGathered)->amount, 4);
         EXPECT_EQ(tree->growingTimes, c.growingTimes - 1);
         mapPlayedSounds().clear();
         Step(tree, [] { return false; }, 1100);
@@ -222,7 +222,7 @@ TEST_F(Sources, BerriesAppearOnTheBeatThenArePicked)
                                             c.lines,
                                         id++);
         EXPECT_EQ(berry->IsHidden(), std::string(c.lines).find("bushAppear") != std::string::npos);
-        gamePostEvent(98);
+        gamePostEvent(GameEvent::DrumsBeat);
         EXPECT_EQ(berry->stage, c.stageAfterBeat);
         EXPECT_FALSE(berry->IsHidden());
         if (c.stageAfterBeat == Map::BerryStage::Appearing) {
@@ -232,7 +232,7 @@ TEST_F(Sources, BerriesAppearOnTheBeatThenArePicked)
             EXPECT_FALSE(berry->closed);
             EXPECT_FALSE(berry->appearing);
         }
-        gamePostEvent(98);
+        gamePostEvent(GameEvent::DrumsBeat);
         EXPECT_EQ(berry->stage, Map::BerryStage::Ready) << "a second beat changes nothing";
 
         OrderAndArrive(berry, worker);
@@ -242,7 +242,7 @@ TEST_F(Sources, BerriesAppearOnTheBeatThenArePicked)
         const size_t picked = Posted({GameEvent::BerriesPicked}).size();
         Step(berry, [&] { return berry->closed; }, 1000);
         EXPECT_EQ(Posted({GameEvent::BerriesPicked}).size(), picked + 1);
-        EXPECT_EQ(Last(88)->objectId, berry->id);
+        EXPECT_EQ(Last(GameEvent::BerriesPicked)->objectId, berry->id);
         EXPECT_FALSE(Effects("ResourceCollecting").empty());
     }
 }
@@ -261,18 +261,22 @@ TEST_F(Sources, AMushroomSendsThreeSubjectsAwayAndGoes)
     std::vector<int32_t> names;
     for (size_t i = mark; i < recorder.events.size(); ++i) {
         const Game::cEvent& e = recorder.events[i];
-        if (e.type == 26 || e.type == 96 || e.type == 83)
+        if (e.type == GameEvent::QuestAddressesSubjects || e.type == GameEvent::KeyPartTaken ||
+            e.type == GameEvent::ObjectGathered)
             types.push_back(e.type);
-        if (e.type == 26)
+        if (e.type == GameEvent::QuestAddressesSubjects)
             names.push_back(e.nameId);
-        if (e.type == 96) {
+        if (e.type == GameEvent::KeyPartTaken) {
             EXPECT_EQ(e.objectId2, worker->id);
         }
-        if (e.type == 83) {
+        if (e.type == GameEvent::ObjectGathered) {
             EXPECT_EQ(e.resourceKind, ResourceKind::None);
         }
     }
-    EXPECT_EQ(types, (std::vector<int>{26, 26, 26, 96, 83}));
+    EXPECT_EQ(types, (std::vector<int>{GameEvent::QuestAddressesSubjects,
+                                       GameEvent::QuestAddressesSubjects,
+                                       GameEvent::QuestAddressesSubjects, GameEvent::KeyPartTaken,
+                                       GameEvent::ObjectGathered}));
     EXPECT_EQ(names, (std::vector<int32_t>{Map::mapNameId("WoodStone61"), Map::mapNameId("Food17"),
                                            Map::mapNameId("Ore1")}));
     // The fade started in the step that ended the pick, whose animation step counted 25 ms.

@@ -186,7 +186,7 @@ TEST_F(Tavern, RepairedTavernSmokes)
     tavern->OnOperationComplete();
     EXPECT_EQ(tavern->state, BS::Built);
     EXPECT_NE(tavern->effects[1], nullptr);
-    EXPECT_EQ(Events(27).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::ObjectCompleted).size(), 1u);
 }
 
 } // namespace

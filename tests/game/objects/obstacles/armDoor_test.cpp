@@ -215,7 +215,7 @@ TEST_F(ArmDoorTest, TheRepairOpensTheDoorWhichClosesOnceNobodyHasToPass)
     Play([&] { return door->doorState != Map::DOOR_CLOSED; });
     EXPECT_EQ(arm->armState, Map::ARM_PULLED);
     EXPECT_TRUE(arm->closed);
-    const Game::cEvent* done = Last(27);
+    const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->nameId, arm->nameId);
     EXPECT_EQ(done->param0, 1);
@@ -296,7 +296,7 @@ TEST_F(ArmDoorTest, APullOpensTheDoorAtTheWorkersArrival)
     EXPECT_EQ(arm->TryStartOperation(true), Map::StartAnswer::Allowed)
         << "pulled: nothing to start";
     EXPECT_EQ(arm->currentAnim, 1);
-    EXPECT_EQ(Last(27), nullptr) << "a pull is no repair";
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted), nullptr) << "a pull is no repair";
     EXPECT_EQ(mapSoundCount("ArmRepair"), 0);
 }
 
@@ -336,7 +336,7 @@ TEST_F(ArmDoorTest, APullOrTheLevelsEndDuringTheClosingOpensTheDoorOnceShut)
 TEST_F(ArmDoorTest, PassersAndTheLevelsEndKeepTheDoorOpen)
 {
     cArmDoor* door = Door("closeTimeout=1500\n");
-    EXPECT_TRUE(Subscribed(6, door));
+    EXPECT_TRUE(Subscribed(GameEvent::AllTasksCompleted, door));
     for (int type : {GameEvent::IndirectStarted, GameEvent::MermanUnderwaterStep,
                      GameEvent::IndirectCompleted, GameEvent::SuperBonusTaken})
         EXPECT_TRUE(Subscribed(type, door)) << type;

@@ -76,7 +76,7 @@ TEST_F(BarricadeTest, TheBombTheFuseAndTheOpenedPath)
         EXPECT_EQ(fuseMs, 2000);
         EXPECT_FALSE(Blocked(500, 390)) << "the gap's cells free at the explosion";
         EXPECT_FALSE(barricade->HasFlag(Map::OBJECT_OBSTACLE));
-        const Game::cEvent* done = Last(27);
+        const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
         EXPECT_EQ(done->objectId, barricade->id);
         EXPECT_EQ(done->nameId, barricade->nameId);
         EXPECT_EQ(done->subTypeId, Map::mapNameId("barrikada1"));
@@ -183,7 +183,7 @@ TEST_F(DoorsTest, TheFirstWorkerOpensTheDoorsAndCompletionPostsTheirEvent)
     EXPECT_EQ(doors->operation.walkAction, 2);
     EXPECT_EQ(doors->operation.workAction, 8);
     EXPECT_EQ(doors->operation.releaseMode, 2);
-    const Game::cEvent* started = Last(51);
+    const Game::cEvent* started = Last(GameEvent::TimedWorkStarted);
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(started->objectId, doors->id);
     EXPECT_EQ(started->objectId2, doors->id);
@@ -204,7 +204,7 @@ TEST_F(DoorsTest, TheFirstWorkerOpensTheDoorsAndCompletionPostsTheirEvent)
     EXPECT_TRUE(All(201).empty());
     const int doneMs = Play([&] { return !All(201).empty(); });
     EXPECT_EQ(openMs + doneMs, 3000);
-    const Game::cEvent* opened = Last(201);
+    const Game::cEvent* opened = Last(GameEvent::DoorOpened);
     EXPECT_EQ(opened->objectId, doors->id);
     EXPECT_EQ(opened->nameId, doors->nameId);
     EXPECT_EQ(opened->typeId, doors->typeId);

@@ -62,7 +62,8 @@ TEST_F(BigIceTest, BothSupportPointsMannedMeltTheIce)
     EXPECT_EQ(mapSoundCount("IceCrack"), 1);
     const int toGone = Play([&] { return gMap->FindById(id) == nullptr; });
     EXPECT_EQ(toGone, 975) << "the step that began the melt counts";
-    EXPECT_EQ(TypesAbout(id, {25, 27}), (std::vector<int>{25, 27}));
+    EXPECT_EQ(TypesAbout(id, {GameEvent::ObjectRemoved, GameEvent::ObjectCompleted}),
+              (std::vector<int>{GameEvent::ObjectRemoved, GameEvent::ObjectCompleted}));
 }
 
 TEST_F(BigIceTest, EverySupportPointMustBeReachable)

@@ -179,7 +179,7 @@ TEST_F(PatchTest, RoadCrackRepairOnLevelOne)
         EXPECT_EQ(crack->operation.walkAction, 2);
         EXPECT_EQ(crack->operation.workAction, 6);
         EXPECT_EQ(crack->operation.releaseMode, 2);
-        const Game::cEvent* started = Last(51);
+        const Game::cEvent* started = Last(GameEvent::TimedWorkStarted);
         ASSERT_NE(started, nullptr);
         EXPECT_EQ(started->objectId, crack->id);
         EXPECT_EQ(started->objectId2, crack->id);
@@ -226,7 +226,7 @@ TEST_F(PatchTest, RoadCrackRepairOnLevelOne)
                       (std::vector<int>{27, 35, 25}));
             EXPECT_EQ(gMap->FindById(id), nullptr);
         }
-        const Game::cEvent* done = Last(27);
+        const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
         ASSERT_NE(done, nullptr);
         EXPECT_EQ(done->objectId, id);
         EXPECT_EQ(done->nameId, Map::mapNameId(("RoadCrack" + std::to_string(id)).c_str()));
@@ -340,9 +340,11 @@ TEST_F(PatchTest, ADarkCrackRefusesAndShowsItsTargetUntilTheTargetIsDrivenAway)
     EXPECT_TRUE(rock->HasFlag(Map::OBJECT_HIGHLIGHTED));
     EXPECT_EQ(store.amounts[ResourceKind::Food], 5);
 
-    gamePostEvent(108, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Other"); });
+    gamePostEvent(GameEvent::DrivenAway,
+                  [](Game::cEvent& e) { e.nameId = Map::mapNameId("Other"); });
     EXPECT_FALSE(dark->IsActive());
-    gamePostEvent(108, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Rock1"); });
+    gamePostEvent(GameEvent::DrivenAway,
+                  [](Game::cEvent& e) { e.nameId = Map::mapNameId("Rock1"); });
     EXPECT_TRUE(dark->IsActive());
     EXPECT_NE(dark->GetOperationStatus(), Map::OperationStatus::Impossible);
     EXPECT_EQ(dark->TryStartOperation(true), Map::StartAnswer::Started);
@@ -353,8 +355,8 @@ TEST_F(PatchTest, ADarkCrackWithoutATargetStaysInactive)
 {
     auto* dark = Load<Map::cDarkRoadcrack>("Dark2", "brokenPath", "darkroadcrack",
                                            roadCrackKeys(), 4);
-    EXPECT_TRUE(Subscribed(108, dark));
-    gamePostEvent(108); // nameless
+    EXPECT_TRUE(Subscribed(GameEvent::DrivenAway, dark));
+    gamePostEvent(GameEvent::DrivenAway); // nameless
     EXPECT_FALSE(dark->IsActive());
     EXPECT_EQ(dark->TryStartOperation(true), Map::StartAnswer::Refused)
         << "nothing to highlight, still refused";
@@ -450,8 +452,8 @@ TEST_F(BridgeTest, AWorkerOnTheBridgeRaisesBigDust)
     ASSERT_EQ(dust.size(), 1u);
     EXPECT_EQ(dust[0]->layer, 11) << "always one layer up";
     EXPECT_EQ(dust[0]->lifetime, 3000);
-    ASSERT_NE(Last(51), nullptr);
-    EXPECT_EQ(Last(51)->param0, 3000);
+    ASSERT_NE(Last(GameEvent::TimedWorkStarted), nullptr);
+    EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->param0, 3000);
     EXPECT_EQ(bridge->patchFadeTimer.period, 428);
     EXPECT_TRUE(Effects("RepairDust_small").empty());
 }

@@ -88,7 +88,7 @@ TEST_F(DryTreeTest, SawnItFallsAcrossTheWay)
     OrderAndArrive(tree, worker);
     EXPECT_EQ(tree->operation.workAction, 12);
     EXPECT_TRUE(tree->closed);
-    const Game::cEvent* started = Last(51);
+    const Game::cEvent* started = Last(GameEvent::TimedWorkStarted);
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(started->objectId, tree->id);
     EXPECT_EQ(started->objectId2, tree->id);
@@ -98,11 +98,11 @@ TEST_F(DryTreeTest, SawnItFallsAcrossTheWay)
     EXPECT_EQ(tree->anims[1].FrameCount(), 6);
 
     Play([&] { return tree->currentAnim == 2; });
-    EXPECT_EQ(Last(27), nullptr) << "falling, not yet lying";
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted), nullptr) << "falling, not yet lying";
     EXPECT_EQ(mapSoundCount("Saw"), 1);
     const int falling = Play([&] { return tree->currentAnim == 3; });
     EXPECT_EQ(falling, 775) << "800 ms from the step that completed the work";
-    const Game::cEvent* fell = Last(27);
+    const Game::cEvent* fell = Last(GameEvent::ObjectCompleted);
     ASSERT_NE(fell, nullptr);
     EXPECT_EQ(fell->objectId, tree->id);
     EXPECT_EQ(mapSoundCount("TreeFall"), 1);

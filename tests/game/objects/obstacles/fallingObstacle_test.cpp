@@ -94,7 +94,8 @@ TEST_F(FallTest, TheBonusTakenDropsTheObstacleWhichWorkersRepair)
             Obstacle("isBroken=1\nDeletingBonus=Gold1\ntargetTag=Rock1\n", ++id);
         Post(c.bonusEvent, "Gold1");
         ASSERT_EQ(Posted({GameEvent::ObstacleFell}).size(), 1u);
-        EXPECT_EQ(Last(231)->nameId, Map::mapNameId("Rock1")) << "names the target";
+        EXPECT_EQ(Last(GameEvent::ObstacleFell)->nameId, Map::mapNameId("Rock1"))
+            << "names the target";
         EXPECT_TRUE(fall->fallStarted);
         EXPECT_TRUE(Blocked());
         Post(c.bonusEvent, "Gold1");
@@ -130,10 +131,10 @@ TEST_F(FallTest, TheTargetGoneFirstReleasesTheObstacleForGood)
 {
     Map::cFallingObstacle* fall =
         Obstacle("isBroken=1\nDeletingBonus=Gold1\ntargetTag=Rock1\n");
-    Post(25, "Rock1");
+    Post(GameEvent::ObjectRemoved, "Rock1");
     EXPECT_TRUE(fall->released);
     EXPECT_FALSE(Blocked()) << "no longer blocks";
-    Post(83, "Gold1");
+    Post(GameEvent::ObjectGathered, "Gold1");
     Run(3000);
     EXPECT_TRUE(Posted({GameEvent::ObstacleFell}).empty());
     EXPECT_EQ(fall->fallState, Map::FALL_WAITING) << "never falls";
@@ -189,9 +190,10 @@ TEST_F(FallTest, EventHundredDropsAtOnceAndWithoutABonusNothingBlocks)
             return c.stalactite ? static_cast<Map::cFallingStalactite*>(patch)->fallState
                                 : static_cast<Map::cFallingObstacle*>(patch)->fallState;
         };
-        gamePostEvent(100, [&](Game::cEvent& e) { e.nameId = Map::mapNameId("Other"); });
+        gamePostEvent(GameEvent::DrumsStarted,
+                      [&](Game::cEvent& e) { e.nameId = Map::mapNameId("Other"); });
         EXPECT_EQ(state(), Map::FALL_WAITING) << "another object's drums";
-        gamePostEvent(100, [&](Game::cEvent& e) { e.nameId = patch->nameId; });
+        gamePostEvent(GameEvent::DrumsStarted, [&](Game::cEvent& e) { e.nameId = patch->nameId; });
         EXPECT_EQ(state(), Map::FALL_FALLING) << "at once";
         EXPECT_FALSE(patch->IsHidden());
         ASSERT_FALSE(mapPlayedSounds().empty());
@@ -211,7 +213,7 @@ TEST_F(FallTest, ASquidGoesWhenItsWorkerArrivesAndLaterRepairsAreQuick)
         Obstacle("isBroken=1\nDeletingBonus=Gold2\n", 3, "squidwardobstacle");
     EXPECT_EQ(squid->workAction, 9);
     ASSERT_NE(squid->effects[0], nullptr);
-    Post(83, "Gold2");
+    Post(GameEvent::ObjectGathered, "Gold2");
     Run(1000);
     EXPECT_EQ(squid->fallState, Map::FALL_FALLING);
     EXPECT_EQ(mapPlayedSounds().back(), "SquidwardObstacle");
@@ -231,9 +233,9 @@ TEST_F(FallTest, AStalactiteRestartsItsWaitAndShakesTheMapTwice)
 {
     Map::cFallingStalactite* stal = Stalactite("isBroken=1\nDeletingBonus=Gold3\n");
     EXPECT_TRUE(Blocked()) << "blocks from the load";
-    Post(83, "Gold3");
+    Post(GameEvent::ObjectGathered, "Gold3");
     Run(600);
-    Post(25, "Gold3");
+    Post(GameEvent::ObjectRemoved, "Gold3");
     Run(975);
     EXPECT_EQ(stal->fallState, Map::FALL_WAITING) << "the second event restarted the wait";
     EXPECT_EQ(gMap->shakeAmplitude, 0);

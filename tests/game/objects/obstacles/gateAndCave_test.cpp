@@ -63,7 +63,7 @@ TEST_F(GateTest, SevenSecondsOfRepairThenTheEventThenTheGate)
     EXPECT_FALSE(gate->OnMouseOver(gPoint{500, 390}));
     Game::cResources cost;
     EXPECT_TRUE(gate->GetOperationCost(nullptr, &cost, nullptr));
-    const Game::cEvent* started = Last(51);
+    const Game::cEvent* started = Last(GameEvent::TimedWorkStarted);
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(started->objectId, gate->id);
     EXPECT_EQ(started->param0, 7000);
@@ -103,7 +103,7 @@ TEST_F(GateTest, SevenSecondsOfRepairThenTheEventThenTheGate)
     EXPECT_EQ(std::count(mapPlayedSounds().begin(), mapPlayedSounds().end(), "GateOpen"), 1)
         << "the gate opens once";
     EXPECT_TRUE(gate->anims[2].flags & Core::ANIM_STICK_ON_END);
-    const Game::cEvent* done = Last(27);
+    const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
     EXPECT_EQ(done->objectId, gate->id);
     EXPECT_EQ(done->nameId, Map::mapNameId("Gate1"));
     EXPECT_GE(blockGone, 9000) << "the blocker fades 1000 ms from the event";
@@ -181,7 +181,7 @@ TEST_F(CaveBlockTest, ClearedTheBlockLeavesAndItsCellsFree)
     EXPECT_EQ(block->operation.releaseMode, 2);
     EXPECT_EQ(block->blockState, Map::CAVEBLOCK_CLEARING);
     EXPECT_FALSE(block->IsOperable());
-    EXPECT_EQ(Last(51)->param0, 1750);
+    EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->param0, 1750);
     const std::vector<Map::cEffect*> dust = Effects("RepairDust_small");
     ASSERT_EQ(dust.size(), 1u);
     EXPECT_EQ(dust[0]->lifetime, 1750);
@@ -199,8 +199,8 @@ TEST_F(CaveBlockTest, ClearedTheBlockLeavesAndItsCellsFree)
     });
     EXPECT_EQ(ms, 1750) << "removed in the update that ends the work";
     EXPECT_EQ(lastAlpha, 255 - 6 * 36) << "six steps before the update that ends the work";
-    EXPECT_EQ(Last(27)->objectId, id);
-    EXPECT_EQ(Last(27)->nameId, Map::mapNameId("Cave1"));
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted)->objectId, id);
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted)->nameId, Map::mapNameId("Cave1"));
     EXPECT_EQ(PostedAbout(id, {25, 27}), (std::vector<int>{27, 25}));
     EXPECT_FALSE(Blocked(500, 390)) << "the map freed the cells";
 }

@@ -151,8 +151,10 @@ TEST_F(IceStoneTest, TheBrothersPersonThawsItAndWorkersBreakIt)
     EXPECT_TRUE(All(27).empty());
     ms = Run([&] { return !All(27).empty(); });
     EXPECT_EQ(ms, 500) << "500 ms after the break's end";
-    EXPECT_EQ(TypesAbout(stone->id, {27, 209, 210, 215}), (std::vector<int>{27, 215}));
-    EXPECT_EQ(Last(215)->objectId, stone->id);
+    EXPECT_EQ(TypesAbout(stone->id, {GameEvent::ObjectCompleted, GameEvent::IndirectStarted,
+                                     GameEvent::IndirectCompleted, GameEvent::IceStoneBroken}),
+              (std::vector<int>{GameEvent::ObjectCompleted, GameEvent::IceStoneBroken}));
+    EXPECT_EQ(Last(GameEvent::IceStoneBroken)->objectId, stone->id);
     EXPECT_EQ(stone->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(stone->operation.workers.Count(), 0);
     EXPECT_FALSE(stone->HasFlag(Map::OBJECT_OBSTACLE));

@@ -92,9 +92,9 @@ TEST_F(MegaBridgeTest, CollapsesOnTheGiantsBlowAndIsRebuiltInThreeOrders)
         EXPECT_EQ(bridge->operation.walkAction, 2);
         EXPECT_EQ(bridge->operation.workAction, 7);
         EXPECT_EQ(bridge->operation.releaseMode, 2);
-        ASSERT_NE(Last(51), nullptr);
-        EXPECT_EQ(Last(51)->objectId, bridge->id);
-        EXPECT_EQ(Last(51)->param0, order.workMs);
+        ASSERT_NE(Last(GameEvent::TimedWorkStarted), nullptr);
+        EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->objectId, bridge->id);
+        EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->param0, order.workMs);
         const std::vector<Map::cEffect*> dust = Effects("RepairDust_big");
         ASSERT_FALSE(dust.empty());
         EXPECT_EQ(dust.back()->layer, 11);
@@ -107,7 +107,7 @@ TEST_F(MegaBridgeTest, CollapsesOnTheGiantsBlowAndIsRebuiltInThreeOrders)
         EXPECT_EQ(megaVisibleTracks(bridge->nodeAnim), tMegaNames{order.rebuildingTrack});
         EXPECT_EQ(megaVisibleTracks(rail->nodeAnim), order.railWhileRebuilding);
         EXPECT_EQ(mapSoundCount("Bridge_and_lians"), 1);
-        EXPECT_EQ(Count(27), 0);
+        EXPECT_EQ(Count(GameEvent::ObjectCompleted), 0);
         // The timer starts in the update that completes the order: one step of it has run.
         const int ms =
             RunUntil([&] { return bridge->state != Map::megaBridgeNextState(order.waiting); });
@@ -121,8 +121,8 @@ TEST_F(MegaBridgeTest, CollapsesOnTheGiantsBlowAndIsRebuiltInThreeOrders)
     EXPECT_FALSE(bridge->IsOperable());
     EXPECT_TRUE(bridge->closed);
     EXPECT_FALSE(Blocked()) << "the path freed";
-    EXPECT_EQ(Count(27), 1);
-    const Game::cEvent* done = Last(27);
+    EXPECT_EQ(Count(GameEvent::ObjectCompleted), 1);
+    const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->objectId, bridge->id);
     EXPECT_EQ(done->nameId, Map::mapNameId("Mega3"));

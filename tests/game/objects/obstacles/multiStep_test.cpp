@@ -112,8 +112,8 @@ TEST_F(MultiStepTest, EachOrderTakesItsKindAndLookUntilTheObjectIsFinished)
             EXPECT_EQ(multi->operation.walkAction, 2);
             EXPECT_EQ(multi->operation.workAction, 7);
             EXPECT_EQ(multi->operation.releaseMode, 2);
-            ASSERT_NE(Last(51), nullptr);
-            EXPECT_EQ(Last(51)->param0, order.workMs);
+            ASSERT_NE(Last(GameEvent::TimedWorkStarted), nullptr);
+            EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->param0, order.workMs);
             EXPECT_EQ(multi->step, step + 1) << "worked on: an odd step";
             EXPECT_FALSE(multi->IsOperable());
             EXPECT_FALSE(std::as_const(*multi).IsOperable());
@@ -142,7 +142,7 @@ TEST_F(MultiStepTest, EachOrderTakesItsKindAndLookUntilTheObjectIsFinished)
         EXPECT_EQ(multi->currentAnim, 3) << "the finished look";
         EXPECT_TRUE(multi->closed);
         EXPECT_FALSE(Blocked()) << "the path freed";
-        const Game::cEvent* done = Last(27);
+        const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
         ASSERT_NE(done, nullptr);
         EXPECT_EQ(done->objectId, id);
         EXPECT_EQ(done->nameId, Map::mapNameId(("Multi" + std::to_string(id)).c_str()));

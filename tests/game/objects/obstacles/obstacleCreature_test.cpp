@@ -65,8 +65,8 @@ TEST_F(ObstacleCreatureTest, TheNamedBonusCallsAWaitingCreature)
     auto* slug = Wolf("startOnEffect=1\nDeletingBonus=Gold1\n", 20, "slug");
     EXPECT_TRUE(slug->IsHidden());
     EXPECT_TRUE(slug->IsWaiting());
-    EXPECT_TRUE(Subscribed(83, slug));
-    EXPECT_TRUE(Subscribed(195, slug));
+    EXPECT_TRUE(Subscribed(GameEvent::ObjectGathered, slug));
+    EXPECT_TRUE(Subscribed(GameEvent::WitchCasts, slug));
     EXPECT_FALSE(Drawn(slug));
 
     PickUp("Gold2");
@@ -77,9 +77,9 @@ TEST_F(ObstacleCreatureTest, TheNamedBonusCallsAWaitingCreature)
     EXPECT_FALSE(slug->IsHidden());
     EXPECT_TRUE(slug->HasFlag(Map::OBJECT_OBSTACLE));
     EXPECT_TRUE(Blocked()) << "the path blocked at once";
-    ASSERT_NE(Last(196), nullptr);
-    EXPECT_EQ(Last(196)->x, 600);
-    EXPECT_EQ(Last(196)->y, 400);
+    ASSERT_NE(Last(GameEvent::WolvesAppear), nullptr);
+    EXPECT_EQ(Last(GameEvent::WolvesAppear)->x, 600);
+    EXPECT_EQ(Last(GameEvent::WolvesAppear)->y, 400);
     EXPECT_FALSE(Drawn(slug)) << "invisible while the delay runs";
 
     mapPlayedSounds().clear();
@@ -160,7 +160,7 @@ TEST_F(ObstacleCreatureTest, AWolfDrivenOffGivesItsRewardAndFades)
     EXPECT_EQ(worker->GetCargo().kind, ResourceKind::Food);
     EXPECT_EQ(worker->GetCargo().amount, 20);
     RunUntil([&] { return !Posted({GameEvent::ObjectGathered}).empty(); }, 5000);
-    const Game::cEvent* taken = Last(83);
+    const Game::cEvent* taken = Last(GameEvent::ObjectGathered);
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(taken->amount, 20);
     EXPECT_FALSE(Blocked()) << "the gap opens";

@@ -65,7 +65,8 @@ TEST_F(ObstaclesLevel, TheRoseBushGivesRosesAndTheTorchStaysBurntOut)
     RepairTheWell();
     Click("Roses1");
     Click("Torch1");
-    ASSERT_TRUE(RunUntil([this] { return !Posted(198).empty(); }, 40000, "roses brought home"));
+    ASSERT_TRUE(RunUntil([this] { return !Posted(GameEvent::RosesBroughtHome).empty(); }, 40000,
+                         "roses brought home"));
     EXPECT_EQ(TypesAbout("Roses1", {GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}),
               (std::vector<int>{GameEvent::ObjectCompleted, GameEvent::IndirectCompleted}));
     EXPECT_EQ(Get<Map::cFireRoses>("Roses1")->currentAnim, 2);

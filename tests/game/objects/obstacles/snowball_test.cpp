@@ -122,7 +122,7 @@ TEST_F(SnowballTest, TheBallRollsOnceOrStagesMaxTimesThenBursts)
             EXPECT_EQ(ms, ball->anims[2].timer.period) << "ended by the rolling animation";
             EXPECT_GT(ball->x, static_cast<float>(ball->startPoint.x)) << "rolled on its path";
             EXPECT_EQ(Posted({GameEvent::SnowballRollEnded}).size(), roll + 1);
-            EXPECT_EQ(Last(47)->param0, c.lastFlags[roll]);
+            EXPECT_EQ(Last(GameEvent::SnowballRollEnded)->param0, c.lastFlags[roll]);
             EXPECT_EQ(ball->stage, static_cast<int>(roll) + 1);
             RunUntil([&] { return ball->operation.state == Game::OperationState::Idle; }, 1000);
             a->state = b->state = Map::PersonState::Free;

@@ -43,7 +43,7 @@ protected:
     // Event 27 for a completed object of the name (nameId 0 for an empty one).
     void Completed(const char* name)
     {
-        gamePostEvent(27, [&](Game::cEvent& e) {
+        gamePostEvent(GameEvent::ObjectCompleted, [&](Game::cEvent& e) {
             e.objectId = 99;
             e.nameId = Map::mapNameId(name);
         });
@@ -60,8 +60,8 @@ TEST_F(WallAndCoverTest, TheStoneWallIgnoresClicksAndCrumblesOnTheCast)
     cStoneWall* wall = Wall();
     const int id = wall->id;
     EXPECT_TRUE(wall->HasFlag(Map::OBJECT_CLICKABLE));
-    EXPECT_TRUE(Subscribed(214, wall));
-    EXPECT_TRUE(Subscribed(63, wall)) << "the subject's events too";
+    EXPECT_TRUE(Subscribed(GameEvent::StoneManBrotherCast, wall));
+    EXPECT_TRUE(Subscribed(GameEvent::PersonArrived, wall)) << "the subject's events too";
     EXPECT_FALSE(wall->IsOperable());
     EXPECT_TRUE(wall->GetOperationCost(nullptr, nullptr, nullptr));
     EXPECT_STREQ(wall->GetHint(), "");
@@ -78,7 +78,7 @@ TEST_F(WallAndCoverTest, TheStoneWallIgnoresClicksAndCrumblesOnTheCast)
 
     const Map::sDrawContext context;
     wall->Draw(&context); // standing: the subject's look
-    Post(214);
+    Post(GameEvent::StoneManBrotherCast);
     EXPECT_TRUE(wall->crumbling);
     const std::vector<Map::cEffect*> dust = Effects("RepairDust_big");
     ASSERT_EQ(dust.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(WallAndCoverTest, TheCaveCoverGoesWithItsBlock)
     cCaveCover* nameless = Cover<cCaveCover>("cavecover", "CaveCover2", 91, "");
     EXPECT_STREQ(cover->blockname.c_str(), "Cave1");
     EXPECT_TRUE(cover->HasFlag(Map::OBJECT_CLICKABLE));
-    EXPECT_TRUE(Subscribed(27, cover));
+    EXPECT_TRUE(Subscribed(GameEvent::ObjectCompleted, cover));
     EXPECT_EQ(cover->coverSounds.Entry(0).name.c_str(), std::string("CoverFall"));
 
     Completed("Other");

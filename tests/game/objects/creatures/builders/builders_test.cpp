@@ -156,9 +156,9 @@ TEST_F(BuildersTest, AllInHeWorksThenCallsTheBuildersAndIdlesForEver)
     Play([&] { return main->operation.state == Game::OperationState::Working; }, 500);
     EXPECT_STREQ(main->GetBlockedHint(), "#OBJECT_HINT_REPAIR");
 
-    Play([&] { return !Heard(157).empty(); }, 2000);
-    ASSERT_EQ(Heard(157).size(), 1u);
-    EXPECT_EQ(Heard(157)[0].nameId, main->nameId);
+    Play([&] { return !Heard(GameEvent::MainBuilderCalls).empty(); }, 2000);
+    ASSERT_EQ(Heard(GameEvent::MainBuilderCalls).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::MainBuilderCalls)[0].nameId, main->nameId);
     EXPECT_EQ(main->state, Map::MainBuilderState::Idle);
     EXPECT_EQ(main->currentAnim, Map::MAINBUILDER_SLOT_IDLE);
     EXPECT_EQ(main->animTimer.period % 500, 0);
@@ -167,7 +167,7 @@ TEST_F(BuildersTest, AllInHeWorksThenCallsTheBuildersAndIdlesForEver)
     EXPECT_EQ(main->animTimer.period, 300);
     Play([&] { return main->state == Map::MainBuilderState::Idle; }, 1000);
     Play([] { return false; }, 5000);
-    EXPECT_EQ(Heard(157).size(), 1u) << "one call only";
+    EXPECT_EQ(Heard(GameEvent::MainBuilderCalls).size(), 1u) << "one call only";
 }
 
 // ---- Builders -------------------------------------------------------------------------------------
@@ -191,8 +191,8 @@ TEST_F(BuildersTest, ABuilderIdlesByALoggedDrawAtASilentFrameAndCutsItsNames)
     const Core::cAnimationPlayer& player = builder->Player(builder->animKind, 4);
     EXPECT_EQ(player.timer.value, player.FrameToTime(player.GetFrame())) << "a whole frame";
     EXPECT_FALSE(player.timer.IsStopped());
-    EXPECT_TRUE(Subscribed(157, builder));
-    EXPECT_FALSE(Subscribed(14, builder));
+    EXPECT_TRUE(Subscribed(GameEvent::MainBuilderCalls, builder));
+    EXPECT_FALSE(Subscribed(GameEvent::PlayStopped, builder));
 }
 
 TEST_F(BuildersTest, BuildersSharingAHouseTakeItsPointsInTurnAndBuildFacingIt)
@@ -224,7 +224,7 @@ TEST_F(BuildersTest, BuildersSharingAHouseTakeItsPointsInTurnAndBuildFacingIt)
                                static_cast<float>(180 - static_cast<int>(builders[1]->y)));
     EXPECT_EQ(builders[1]->direction, facing) << "to the house's bound centre";
     EXPECT_EQ(facing, 7);
-    const Game::cEvent* works = Last(158);
+    const Game::cEvent* works = Last(GameEvent::BuilderWorks);
     ASSERT_NE(works, nullptr);
     EXPECT_EQ(works->nameId, builders[1]->nameId);
     EXPECT_EQ(works->value1, house->nameId);
@@ -252,17 +252,17 @@ TEST_F(BuildersTest, TheSecondHouseThenHomeAlsoForTheCallOfLevel21sMainBuilder)
                                 "MainBuilder=MainB21\nFirstHouse=House1\nSecondHouse=House2\n", 40);
     Call("MainB21");
     WalkOn(builder);
-    EXPECT_EQ(Last(158)->value1, Map::mapNameId("House1"));
+    EXPECT_EQ(Last(GameEvent::BuilderWorks)->value1, Map::mapNameId("House1"));
     Play([&] { return builder->animKind == Map::BUILDER_MOVE; }, 11000);
     WalkOn(builder);
-    EXPECT_EQ(Last(158)->value1, Map::mapNameId("House2"));
+    EXPECT_EQ(Last(GameEvent::BuilderWorks)->value1, Map::mapNameId("House2"));
     EXPECT_NEAR(builder->y, 140, 10);
     Play([&] { return builder->houseIndex == 2; }, 11000);
     WalkOn(builder);
     EXPECT_EQ(builder->houseIndex, 2);
     EXPECT_NEAR(builder->x, 100, 10);
     EXPECT_NEAR(builder->y, 400, 10);
-    EXPECT_EQ(Heard(158).size(), 2u);
+    EXPECT_EQ(Heard(GameEvent::BuilderWorks).size(), 2u);
 }
 
 TEST_F(BuildersTest, AMissingHouseOrNoPathLeavesTheBuilderWhereItStands)
@@ -278,7 +278,7 @@ TEST_F(BuildersTest, AMissingHouseOrNoPathLeavesTheBuilderWhereItStands)
         EXPECT_EQ(builder->walker.follower.points.Count(), 0);
         EXPECT_EQ(static_cast<int>(builder->x), 100);
     }
-    EXPECT_TRUE(Heard(158).empty());
+    EXPECT_TRUE(Heard(GameEvent::BuilderWorks).empty());
 }
 
 TEST_F(BuildersTest, TheWalkTurnsKeepingTheFrameReached)
@@ -310,7 +310,7 @@ TEST_F(BuildersTest, AHouseFadesInEightStepsThenPostsItsCompletionAndGlows)
     EXPECT_EQ(house->state, Map::HOUSE_NOT_BUILT);
     EXPECT_EQ(house->alpha, 255);
     EXPECT_TRUE(house->HasFlag(Map::OBJECT_CLICKABLE));
-    EXPECT_TRUE(Subscribed(158, house));
+    EXPECT_TRUE(Subscribed(GameEvent::BuilderWorks, house));
     gamePostEvent(GameEvent::BuilderWorks, [](Game::cEvent& e) {
         e.value1 = Map::mapNameId("House1");
         e.param0 = 10000;
@@ -321,12 +321,12 @@ TEST_F(BuildersTest, AHouseFadesInEightStepsThenPostsItsCompletionAndGlows)
     EXPECT_EQ(house->alphaStep, 36);
     ASSERT_EQ(Effects("RepairDust_big").size(), 1u);
     EXPECT_EQ(Effects("RepairDust_big")[0]->layer, house->layer + 1);
-    const int ms = Play([&] { return !Heard(27).empty(); }, 20000);
+    const int ms = Play([&] { return !Heard(GameEvent::ObjectCompleted).empty(); }, 20000);
     EXPECT_GE(ms, 8 * 1428);
     EXPECT_LE(ms, 8 * 1450) << "about 11.4 s";
-    EXPECT_EQ(Heard(27)[0].objectId, house->id);
-    EXPECT_EQ(Heard(27)[0].nameId, house->nameId);
-    EXPECT_EQ(Heard(27)[0].x, 400);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].objectId, house->id);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].nameId, house->nameId);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].x, 400);
     EXPECT_EQ(house->state, Map::HOUSE_BUILT);
     EXPECT_EQ(house->alpha, 0);
     EXPECT_GE(house->stepTimer.period, 1500);
@@ -349,7 +349,7 @@ TEST_F(BuildersTest, ABuiltHouseGlowsAsTheLightsAndPostsOnlyWhenBuiltAgain)
     EXPECT_EQ(house->alphaStep, reference.step);
     EXPECT_EQ(house->stepTimer.period, reference.timer.period);
     Play([] { return false; }, 5000);
-    EXPECT_TRUE(Heard(27).empty());
+    EXPECT_TRUE(Heard(GameEvent::ObjectCompleted).empty());
     const int before = house->alpha;
     gamePostEvent(GameEvent::BuilderWorks, [](Game::cEvent& e) {
         e.value1 = Map::mapNameId("House3");
@@ -357,8 +357,8 @@ TEST_F(BuildersTest, ABuiltHouseGlowsAsTheLightsAndPostsOnlyWhenBuiltAgain)
     });
     EXPECT_EQ(house->stepTimer.period, 1000);
     EXPECT_EQ(house->alpha, before) << "the fade starts where the glow was";
-    Play([&] { return !Heard(27).empty(); }, 20000);
-    EXPECT_EQ(Heard(27).size(), 1u);
+    Play([&] { return !Heard(GameEvent::ObjectCompleted).empty(); }, 20000);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted).size(), 1u);
 }
 
 TEST_F(BuildersTest, OnLevel7TheDustGoesToLayer91)

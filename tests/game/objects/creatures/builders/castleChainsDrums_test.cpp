@@ -142,8 +142,8 @@ TEST_F(CastleChainsDrumsTest, TheCastleIsRepairedWaitsForRosesAndIsFinished)
         EXPECT_EQ(castle->currentAnim, s.look);
         EXPECT_TRUE(castle->IsOperable());
         if (s.stage == Map::CASTLE_WAITING_ROSES) {
-            Post(198);
-            Post(198);
+            Post(GameEvent::RosesBroughtHome);
+            Post(GameEvent::RosesBroughtHome);
         }
         store.amounts = Game::cResources{{0, 10, 0, 0}};
         recorder.events.clear();
@@ -156,9 +156,9 @@ TEST_F(CastleChainsDrumsTest, TheCastleIsRepairedWaitsForRosesAndIsFinished)
         EXPECT_EQ(castle->operation.walkAction, s.walkAction);
         EXPECT_EQ(castle->operation.workAction, 7);
         EXPECT_EQ(castle->operation.releaseMode, 2);
-        ASSERT_NE(Last(51), nullptr);
-        EXPECT_EQ(Last(51)->param0, s.workMs);
-        EXPECT_EQ(Last(51)->objectId2, castle->id);
+        ASSERT_NE(Last(GameEvent::TimedWorkStarted), nullptr);
+        EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->param0, s.workMs);
+        EXPECT_EQ(Last(GameEvent::TimedWorkStarted)->objectId2, castle->id);
         const std::vector<Map::cEffect*> dust = Effects("RepairDust_verybig");
         ASSERT_FALSE(dust.empty());
         EXPECT_EQ(dust.back()->lifetime, s.workMs);
@@ -179,9 +179,9 @@ TEST_F(CastleChainsDrumsTest, TheCastleIsRepairedWaitsForRosesAndIsFinished)
     EXPECT_EQ(castle->currentAnim, Map::CASTLE_SLOT_FINISHED);
     EXPECT_TRUE(castle->closed);
     EXPECT_FALSE(Blocked(600, 300)) << "its cells freed";
-    ASSERT_EQ(Count(27), 1u);
-    EXPECT_EQ(Heard(27)[0].objectId, castle->id);
-    EXPECT_EQ(Heard(27)[0].nameId, Map::mapNameId("Castle1"));
+    ASSERT_EQ(Count(GameEvent::ObjectCompleted), 1u);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].objectId, castle->id);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].nameId, Map::mapNameId("Castle1"));
     // The glow flickers with periods of 200 to 500 ms, aiming within 164..255.
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -203,7 +203,7 @@ TEST_F(CastleChainsDrumsTest, TheCastleRefusesWhileRosesAreMissingAndCountsThemI
     worker = AddWorker(10, 500, 420);
     cCastle* castle = Castle("max_roses_count=3\n");
     EXPECT_EQ(castle->GetHint(), nullptr) << "stage 0 shows none";
-    Post(198); // before stage 2: counted too
+    Post(GameEvent::RosesBroughtHome); // before stage 2: counted too
     castle->SetStage(Map::CASTLE_WAITING_ROSES);
     store.amounts = Game::cResources{{0, 10, 0, 0}};
 
@@ -220,11 +220,11 @@ TEST_F(CastleChainsDrumsTest, TheCastleRefusesWhileRosesAreMissingAndCountsThemI
         EXPECT_FALSE(castle->OnClick(true));
         EXPECT_EQ(castle->refusalCount, refusals + 1) << "the refusal feedback";
         EXPECT_EQ(castle->operation.state, Game::OperationState::Idle);
-        Post(198);
+        Post(GameEvent::RosesBroughtHome);
     }
     EXPECT_EQ(castle->GetHint(), nullptr) << "none missing";
     EXPECT_STREQ(castle->hintText.c_str(), "");
-    Post(198);
+    Post(GameEvent::RosesBroughtHome);
     EXPECT_EQ(castle->RosesMissing(), 0) << "more than enough changes nothing";
     EXPECT_TRUE(castle->OnClick(true));
     EXPECT_EQ(castle->operation.kind, 4);
@@ -315,18 +315,18 @@ TEST_F(CastleChainsDrumsTest, AFreedDeerIsFedAndUncharmedOnce)
     EXPECT_EQ(mapSoundCount("DeerEats"), 1);
     EXPECT_EQ(Play([&] { return chains->currentAnim == Map::CHAINS_SLOT_EATING; }), 600);
     Play([&] { return chains->currentAnim == Map::CHAINS_SLOT_UNCHARMING; });
-    EXPECT_EQ(Count(44), 0u);
+    EXPECT_EQ(Count(GameEvent::ChainedDeerStep), 0u);
     EXPECT_EQ(Play([&] { return chains->currentAnim == Map::CHAINS_SLOT_UNCHARMED; }), 1200);
     EXPECT_TRUE(chains->effects[0]->IsStopped(false));
     EXPECT_EQ(Effects("ChainsGirlAppear").size(), 1u);
     ASSERT_EQ(Effects("SunShine").size(), 1u);
     EXPECT_EQ(Effects("SunShine")[0]->layer, 52);
     EXPECT_EQ(mapSoundCount("AutumnUncharmed"), 1);
-    ASSERT_EQ(Count(35), 1u) << "the fog area opened";
-    EXPECT_EQ(Heard(35)[0].param2, 2000);
-    EXPECT_EQ(Heard(35)[0].param3, 50);
-    ASSERT_EQ(Count(44), 1u);
-    EXPECT_EQ(Heard(44)[0].objectId, -1) << "no ids";
+    ASSERT_EQ(Count(GameEvent::FogAreaOpens), 1u) << "the fog area opened";
+    EXPECT_EQ(Heard(GameEvent::FogAreaOpens)[0].param2, 2000);
+    EXPECT_EQ(Heard(GameEvent::FogAreaOpens)[0].param3, 50);
+    ASSERT_EQ(Count(GameEvent::ChainedDeerStep), 1u);
+    EXPECT_EQ(Heard(GameEvent::ChainedDeerStep)[0].objectId, -1) << "no ids";
     EXPECT_EQ(Play([&] { return chains->currentAnim == Map::CHAINS_SLOT_FINAL; }), 1000);
 
     // More rocks find no chain that holds: nothing breaks, nothing is served again.
@@ -335,7 +335,7 @@ TEST_F(CastleChainsDrumsTest, AFreedDeerIsFedAndUncharmedOnce)
     Play([] { return false; }, 3000);
     EXPECT_EQ(chains->state, Map::ChainsState::Uncharmed);
     EXPECT_FALSE(chains->IsOperable());
-    EXPECT_EQ(Count(44), 1u);
+    EXPECT_EQ(Count(GameEvent::ChainedDeerStep), 1u);
 }
 
 // ---- Drums ----------------------------------------------------------------------------------------
@@ -388,7 +388,7 @@ TEST_F(CastleChainsDrumsTest, TheDrumsIdleThenBeatDarkenAndBringTheRain)
     EXPECT_EQ(drums->drumPhase, Map::DRUMS_BEATING);
     EXPECT_EQ(drums->layer, 101);
     EXPECT_EQ(berry->layer, 101);
-    EXPECT_EQ(Count(100), 1u);
+    EXPECT_EQ(Count(GameEvent::DrumsStarted), 1u);
     EXPECT_EQ(drums->DarkAlpha(), 0);
 
     // Times from the arrival.
@@ -401,8 +401,8 @@ TEST_F(CastleChainsDrumsTest, TheDrumsIdleThenBeatDarkenAndBringTheRain)
     const Mark marks[] = {
         {3000, "half dark", [&] { return drums->DarkAlpha() == 50; }},
         {6000, "the rain", [&] { return !Effects("Rain").empty(); }},
-        {10500, "event 98", [&] { return Count(98) == 1; }},
-        {11000, "event 99", [&] { return Count(99) == 1; }},
+        {10500, "event 98", [&] { return Count(GameEvent::DrumsBeat) == 1; }},
+        {11000, "event 99", [&] { return Count(GameEvent::DrumsLastStage) == 1; }},
         {14000, "layers 0", [&] { return drums->layer == 0; }},
     };
     for (const Mark& m : marks) {
@@ -423,8 +423,8 @@ TEST_F(CastleChainsDrumsTest, TheDrumsIdleThenBeatDarkenAndBringTheRain)
     EXPECT_EQ(mapSoundCount("Rain"), 1);
     EXPECT_EQ(drums->rainPhase, Map::RainPhase::Over);
     EXPECT_EQ(drums->DarkAlpha(), 0);
-    EXPECT_EQ(Count(98), 1u);
-    EXPECT_EQ(Count(99), 1u);
+    EXPECT_EQ(Count(GameEvent::DrumsBeat), 1u);
+    EXPECT_EQ(Count(GameEvent::DrumsLastStage), 1u);
 }
 
 } // namespace

@@ -94,10 +94,11 @@ TEST_F(MainBuilder21Test, TheWorkedBuilderCallsTheBuildersAfterSlotTwo)
     Play([&] { return builder->operation.state == Game::OperationState::Working; }, 100);
     builder->clicked = true;
     EXPECT_STREQ(builder->GetBlockedHint(), "#OBJECT_HINT_REPAIR") << "while working";
-    EXPECT_TRUE(Heard(157).empty());
-    EXPECT_EQ(Play([&] { return !Heard(157).empty(); }), 1475) << "slot 2 from the arrival";
-    ASSERT_EQ(Heard(157).size(), 1u);
-    EXPECT_EQ(Heard(157)[0].nameId, builder->nameId);
+    EXPECT_TRUE(Heard(GameEvent::MainBuilderCalls).empty());
+    EXPECT_EQ(Play([&] { return !Heard(GameEvent::MainBuilderCalls).empty(); }), 1475)
+        << "slot 2 from the arrival";
+    ASSERT_EQ(Heard(GameEvent::MainBuilderCalls).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::MainBuilderCalls)[0].nameId, builder->nameId);
     EXPECT_EQ(builder->stage, Map::MAINBUILDER_IDLE);
     EXPECT_EQ(builder->currentAnim, Map::MAINBUILDER_IDLE);
     EXPECT_TRUE(builder->IsOperable());

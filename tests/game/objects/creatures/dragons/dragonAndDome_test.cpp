@@ -75,19 +75,19 @@ TEST_F(DragonAndDomeTest, TheSixthMeltedStoneDissolvesTheDome)
     dome->GetChildScriptIni(script, sizeof script);
     EXPECT_STREQ(script, "data/bonus/icons.ini");
     for (int i = 0; i < 5; ++i)
-        Post(215);
+        Post(GameEvent::IceStoneBroken);
     EXPECT_EQ(dome->stonesLeft, 1);
     EXPECT_FALSE(dome->fading);
     EXPECT_TRUE(dome->fadeTimer.IsStopped());
-    EXPECT_EQ(Count(216), 0u);
+    EXPECT_EQ(Count(GameEvent::DomeOpened), 0u);
 
     mapPlayedSounds().clear();
-    Post(215);
+    Post(GameEvent::IceStoneBroken);
     EXPECT_TRUE(dome->fading);
     EXPECT_EQ(dome->fadeTimer.period, 2000);
     EXPECT_TRUE(dome->effects[0]->IsStopped(false)) << "DomeLight stopping";
-    ASSERT_EQ(Count(216), 1u);
-    const Game::cEvent opened = Heard(216)[0];
+    ASSERT_EQ(Count(GameEvent::DomeOpened), 1u);
+    const Game::cEvent opened = Heard(GameEvent::DomeOpened)[0];
     EXPECT_EQ(opened.objectId, dome->id);
     EXPECT_EQ(opened.nameId, Map::mapNameId("Dome1"));
     EXPECT_EQ(opened.typeId, Map::mapNameId("dome"));
@@ -97,8 +97,8 @@ TEST_F(DragonAndDomeTest, TheSixthMeltedStoneDissolvesTheDome)
 
     Run([] { return false; }, 1000);
     EXPECT_EQ(mapSoundCount("GateOpen"), 1) << "sound 0";
-    Post(215);
-    EXPECT_EQ(Count(216), 2u) << "a seventh within the fade: posted again";
+    Post(GameEvent::IceStoneBroken);
+    EXPECT_EQ(Count(GameEvent::DomeOpened), 2u) << "a seventh within the fade: posted again";
     EXPECT_EQ(dome->fadeTimer.value, 0) << "the fade restarted";
     const int ms = Run([&] { return gMap->FindById(20) == nullptr; }, 5000);
     EXPECT_EQ(ms, 2000) << "deleted 2000 ms after the last";
@@ -124,7 +124,7 @@ TEST_F(DragonAndDomeTest, TheDragonIdlesAndHintsByItsState)
     ms = Run([&] { return dragon->currentAnim == Map::DRAGON_SLOT_ACTION; });
     EXPECT_EQ(ms, 15000);
 
-    Post(216);
+    Post(GameEvent::DomeOpened);
     EXPECT_EQ(dragon->state, Map::DRAGON_FREE);
     EXPECT_STREQ(dragon->GetHint(), "#DRAGON_HINT_NORMAL");
     EXPECT_FALSE(dragon->IsOperable());
@@ -182,7 +182,7 @@ TEST_F(DragonAndDomeTest, EventTwoThirteenStartsTheFightUntilTheDragonIsDefeated
     dragon->SetFlag(Map::OBJECT_CLICKABLE, false);
 
     mapPlayedSounds().clear();
-    Post(213);
+    Post(GameEvent::WaterBrotherCast);
     EXPECT_TRUE(dragon->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_EQ(dragon->state, Map::DRAGON_FIGHTING);
     EXPECT_TRUE(dragon->IsOperable());
@@ -208,12 +208,12 @@ TEST_F(DragonAndDomeTest, EventTwoThirteenStartsTheFightUntilTheDragonIsDefeated
     Run([&] { return dragon->state == Map::DRAGON_DEFEATED; });
     ASSERT_EQ(dragon->state, Map::DRAGON_DEFEATED);
     EXPECT_TRUE(dragon->closed);
-    ASSERT_EQ(Count(108), 1u);
-    EXPECT_EQ(Heard(108)[0].param0, 1);
-    EXPECT_EQ(Heard(108)[0].nameId, Map::mapNameId("Dragon1"));
-    EXPECT_EQ(Count(217), 0u);
+    ASSERT_EQ(Count(GameEvent::DrivenAway), 1u);
+    EXPECT_EQ(Heard(GameEvent::DrivenAway)[0].param0, 1);
+    EXPECT_EQ(Heard(GameEvent::DrivenAway)[0].nameId, Map::mapNameId("Dragon1"));
+    EXPECT_EQ(Count(GameEvent::DragonDefeated), 0u);
 
-    ms = Run([&] { return Count(217) > 0; });
+    ms = Run([&] { return Count(GameEvent::DragonDefeated) > 0; });
     EXPECT_EQ(ms, 600) << "580 ms after the last arrival, in steps of 25 ms";
     EXPECT_EQ(mapSoundCount("SpiderDie"), 1) << "sound 0";
     EXPECT_EQ(dragon->currentAnim, Map::DRAGON_SLOT_DEAD);
@@ -222,7 +222,7 @@ TEST_F(DragonAndDomeTest, EventTwoThirteenStartsTheFightUntilTheDragonIsDefeated
     ASSERT_EQ(dead.size(), 1u);
     EXPECT_EQ(dead[0]->layer, 11);
     EXPECT_EQ(dead[0]->lifetime, 0);
-    const Game::cEvent defeated = Heard(217)[0];
+    const Game::cEvent defeated = Heard(GameEvent::DragonDefeated)[0];
     EXPECT_EQ(defeated.objectId, dragon->id);
     EXPECT_EQ(defeated.typeId, Map::mapNameId("dragon"));
     EXPECT_EQ(defeated.x, 600);

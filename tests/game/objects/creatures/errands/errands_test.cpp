@@ -63,15 +63,15 @@ protected:
     std::vector<int> DialogsShown() const
     {
         std::vector<int> dialogs;
-        for (const Game::cEvent& e : Heard(20))
+        for (const Game::cEvent& e : Heard(GameEvent::ShowQuestDialog))
             dialogs.push_back(e.param0);
         return dialogs;
     }
     // Event 27 names the subject by its ids and point, or by its name id alone.
     void ExpectCompleted(const Map::cSubjectObject& s, bool nameOnly) const
     {
-        ASSERT_EQ(Heard(27).size(), 1u);
-        const Game::cEvent e = Heard(27)[0];
+        ASSERT_EQ(Heard(GameEvent::ObjectCompleted).size(), 1u);
+        const Game::cEvent e = Heard(GameEvent::ObjectCompleted)[0];
         EXPECT_EQ(e.nameId, s.nameId);
         EXPECT_EQ(e.typeId, nameOnly ? 0 : s.typeId);
         EXPECT_EQ(e.x, nameOnly ? 0 : 600);
@@ -91,7 +91,7 @@ protected:
         EXPECT_FALSE(character->HasFlag(Map::OBJECT_CLICKABLE)) << "unclickable once ordered";
         EXPECT_EQ(Posted({arrivalEvent, 20}), (std::vector<int>{arrivalEvent, 20}));
         EXPECT_EQ(DialogsShown(), std::vector<int>{dialog});
-        EXPECT_TRUE(Heard(27).empty());
+        EXPECT_TRUE(Heard(GameEvent::ObjectCompleted).empty());
         Play([&] { return character->operation.state == Game::OperationState::Finished; });
         ExpectCompleted(*character, nameOnly);
     }
@@ -178,7 +178,7 @@ TEST_F(ErrandsTest, TheSecondGirlsFirstErrandCallsRagnar)
     EXPECT_FALSE(girl->closed);
     EXPECT_TRUE(girl->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_FALSE(girl->IsFirstErrand());
-    EXPECT_TRUE(Heard(97).empty());
+    EXPECT_TRUE(Heard(GameEvent::RedhoodStep).empty());
     EXPECT_TRUE(girl->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Food], 4) << "the second errand is kind 2";
 
@@ -219,8 +219,8 @@ TEST_F(ErrandsTest, TheMonksErrandPaysAndShowsKindTwo)
     EXPECT_TRUE(monk->closed) << "closed at the arrival";
     Play([&] { return monk->operation.state == Game::OperationState::Finished; });
     ExpectCompleted(*monk, true);
-    EXPECT_TRUE(Heard(230).empty());
-    Play([&] { return !Heard(230).empty(); }, 25);
+    EXPECT_TRUE(Heard(GameEvent::MonksTalked).empty());
+    Play([&] { return !Heard(GameEvent::MonksTalked).empty(); }, 25);
     EXPECT_EQ(
         Posted({GameEvent::ObjectCompleted, GameEvent::MonksTalked, GameEvent::ShowQuestDialog}),
         (std::vector<int>{27, 230, 20}));
@@ -236,11 +236,11 @@ TEST_F(ErrandsTest, TheMonksRejoiceForGoodOnTheLevelsEnd)
     EXPECT_GE(monk->idleTimer.period, 5000);
     EXPECT_LE(monk->idleTimer.period, 10000);
 
-    gamePostEvent(6);
+    gamePostEvent(GameEvent::AllTasksCompleted);
     EXPECT_TRUE(monk->happy);
     EXPECT_EQ(monk->currentAnim, Map::MONK_SLOT_HAPPY);
     EXPECT_EQ(mapSoundCount("MonksHappy"), 1);
-    const auto addressed = Heard(26);
+    const auto addressed = Heard(GameEvent::QuestAddressesSubjects);
     ASSERT_EQ(addressed.size(), 2u) << "posted though neither exists";
     EXPECT_EQ(addressed[0].nameId, Map::mapNameId("Monk21"));
     EXPECT_EQ(addressed[1].nameId, Map::mapNameId("Monk31"));
@@ -257,7 +257,7 @@ TEST_F(ErrandsTest, AMonkNamedOnEventSixDisappears)
     cMonk* first = Character<cMonk>("Monk1", "monk");
     cMonk* other = Load<cMonk>("Monk21", "monk", "monk",
                                std::string("x=700\ny=400\n") + kErrandTestSlots, 41);
-    gamePostEvent(6);
+    gamePostEvent(GameEvent::AllTasksCompleted);
     EXPECT_TRUE(other->happy);
     Play([&] { return other->IsRemoved(); }, 2000);
     EXPECT_TRUE(other->IsRemoved());

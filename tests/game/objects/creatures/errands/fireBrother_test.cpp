@@ -272,9 +272,9 @@ TEST_F(FireBrotherTest, ADialogBrotherIsOrderedByTheClickAndThenServes)
     EXPECT_EQ(brother->operation.releaseMode, 2);
 
     queue.Add(brother->id, false, false);
-    Run([&] { return !Heard(20).empty(); });
-    ASSERT_EQ(Heard(20).size(), 1u);
-    EXPECT_EQ(Heard(20)[0].param0, 44);
+    Run([&] { return !Heard(GameEvent::ShowQuestDialog).empty(); });
+    ASSERT_EQ(Heard(GameEvent::ShowQuestDialog).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::ShowQuestDialog)[0].param0, 44);
     EXPECT_EQ(brother->dialogTimer.period, 500);
     EXPECT_EQ(brother->state, Map::FireBrotherState::WaitingForDialog);
     const int ms = Run([&] { return brother->state == Map::FireBrotherState::Ready; });

@@ -57,7 +57,7 @@ TEST_F(UnfacedTest, EachCompleteKindCastsTheSpellAndIsReported)
     ASSERT_EQ(Effects("UnfacedSpell").size(), 1u);
     EXPECT_EQ(Effects("UnfacedSpell")[0]->layer, 3);
     EXPECT_EQ(mapSoundCount("UnfacedCast"), 1);
-    const Game::cEvent* soul = Last(222);
+    const Game::cEvent* soul = Last(GameEvent::SoulFreed);
     EXPECT_EQ(soul->nameId, unfaced->nameId);
     EXPECT_EQ(soul->typeId, unfaced->typeId);
     EXPECT_EQ(soul->x, 300);

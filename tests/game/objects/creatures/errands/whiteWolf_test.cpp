@@ -180,9 +180,9 @@ TEST_F(WhiteWolfTest, ThreePaidStagesRunHowlAndEndLyingDown)
         EXPECT_TRUE(wolf->closed);
         EXPECT_TRUE(wolf->idleTimer.IsStopped());
         EXPECT_EQ(wolf->startMoveTimer.period, 300) << "start_move's length";
-        ASSERT_EQ(Heard(108).size(), static_cast<size_t>(stage + 1));
-        EXPECT_EQ(Heard(108).back().param0, 1);
-        EXPECT_EQ(Heard(108).back().nameId, wolf->nameId);
+        ASSERT_EQ(Heard(GameEvent::DrivenAway).size(), static_cast<size_t>(stage + 1));
+        EXPECT_EQ(Heard(GameEvent::DrivenAway).back().param0, 1);
+        EXPECT_EQ(Heard(GameEvent::DrivenAway).back().nameId, wolf->nameId);
         if (stage == 0) {
             EXPECT_TRUE(Blocked(400, 240)) << "the obstacle waits at the goal";
             EXPECT_FALSE(Blocked(300, 240));
@@ -197,7 +197,7 @@ TEST_F(WhiteWolfTest, ThreePaidStagesRunHowlAndEndLyingDown)
         if (c.liesDown) {
             EXPECT_EQ(wolf->action, Map::WhiteWolfAction::LieDown);
             EXPECT_TRUE(wolf->closed);
-            EXPECT_EQ(Heard(35).size(), 1u) << "its fog area opened";
+            EXPECT_EQ(Heard(GameEvent::FogAreaOpens).size(), 1u) << "its fog area opened";
             Play([&] { return wolf->action == Map::WhiteWolfAction::Rest; }, 1000);
             EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Rest);
             EXPECT_TRUE(wolf->idleTimer.IsStopped());
@@ -205,7 +205,7 @@ TEST_F(WhiteWolfTest, ThreePaidStagesRunHowlAndEndLyingDown)
             EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Howl);
             EXPECT_EQ(wolf->idleTimer.period, 1000) << "the long howl";
             EXPECT_FALSE(wolf->closed);
-            EXPECT_TRUE(Heard(35).empty());
+            EXPECT_TRUE(Heard(GameEvent::FogAreaOpens).empty());
         }
     }
     EXPECT_EQ(wolf->GetSupportOffset(0).x, 0) << "wolf support 2";
@@ -333,7 +333,7 @@ TEST_F(WhiteWolfTest, WithoutAPathTheObstacleMovesButTheWolfStaysClosed)
     Play([&] { return wolf->closed; }, 5000);
     Play([] { return false; }, 500);
     EXPECT_TRUE(wolf->closed);
-    EXPECT_TRUE(Heard(108).empty());
+    EXPECT_TRUE(Heard(GameEvent::DrivenAway).empty());
     EXPECT_EQ(wolf->action, Map::WhiteWolfAction::Stay);
     EXPECT_EQ(wolf->x, 300.0f);
     EXPECT_TRUE(wolf->HasFlag(Map::OBJECT_OBSTACLE));

@@ -231,8 +231,8 @@ TEST_F(JumpingHeartTest, HiddenUnderTheFogThenAJumpThenCollectedAndFaded)
 
     Play([&] { return !Posted({GameEvent::HeartPicked}).empty(); }, 2000);
     ASSERT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
-    EXPECT_EQ(Last(90)->objectId, heart->id);
-    EXPECT_EQ(Last(90)->subTypeId, Map::mapNameId("JumpingHeart"));
+    EXPECT_EQ(Last(GameEvent::HeartPicked)->objectId, heart->id);
+    EXPECT_EQ(Last(GameEvent::HeartPicked)->subTypeId, Map::mapNameId("JumpingHeart"));
     EXPECT_TRUE(heart->fading);
     EXPECT_TRUE(heart->closed);
     EXPECT_FALSE(heart->HasFlag(Map::OBJECT_CLICKABLE));

@@ -29,7 +29,7 @@ protected:
     // Event 27 of an evil stone destroyed at the point.
     void StoneDestroyed(int x, int y)
     {
-        gamePostEvent(27, [&](Game::cEvent& e) {
+        gamePostEvent(GameEvent::ObjectCompleted, [&](Game::cEvent& e) {
             e.typeId = Map::mapNameId("evilstone");
             e.subTypeId = Map::mapNameId("evilstone");
             e.x = x;
@@ -38,7 +38,7 @@ protected:
     }
     void StoneClicked()
     {
-        gamePostEvent(111, [](Game::cEvent& e) {
+        gamePostEvent(GameEvent::SubjectClicked, [](Game::cEvent& e) {
             e.typeId = Map::mapNameId("evilstone");
             e.subTypeId = Map::mapNameId("evilstone");
         });
@@ -275,7 +275,7 @@ TEST_F(HeldHeartTest, TheKeyOpensTheChestAndItCollectsWhenTheOpeningWorkHasEnded
         recorder.events.clear();
         mapPlayedSounds().clear();
         Map::cChestHeart* chest = Chest(c.openMs);
-        gamePostEvent(138);
+        gamePostEvent(GameEvent::KeyBroughtHome);
         EXPECT_TRUE(chest->hasKey);
         OrderAndArrive(chest, worker);
         EXPECT_EQ(chest->operation.kind, OperationKind::GetResource);
@@ -329,9 +329,11 @@ TEST_F(HeldHeartTest, AWitchFreezesTheIceHeartOnlyByItsName)
 {
     Map::cIceHeart* ice = Ice();
     EXPECT_TRUE(ice->frozen) << "frozen from the start";
-    gamePostEvent(195, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Totem11"); });
+    gamePostEvent(GameEvent::WitchCasts,
+                  [](Game::cEvent& e) { e.nameId = Map::mapNameId("Totem11"); });
     EXPECT_TRUE(ice->freezeTimer.IsStopped());
-    gamePostEvent(195, [](Game::cEvent& e) { e.nameId = Map::mapNameId("IceHeart1"); });
+    gamePostEvent(GameEvent::WitchCasts,
+                  [](Game::cEvent& e) { e.nameId = Map::mapNameId("IceHeart1"); });
     EXPECT_FALSE(ice->freezeTimer.IsStopped());
     EXPECT_EQ(Effects("HeartFreezing").size(), 1u);
     EXPECT_EQ(ice->currentAnim, 0);

@@ -69,9 +69,9 @@ protected:
                 return Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}).size() > found;
             },
             5000);
-        return Last(136) &&
+        return Last(GameEvent::CaveKeyFound) &&
                Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}).size() > found &&
-               recorder.events.back().type == 136;
+               recorder.events.back().type == GameEvent::CaveKeyFound;
     }
 
     Game::cOperationsQueue queue;
@@ -89,10 +89,10 @@ TEST_F(KeyCaveTest, TheGateOpensThenTheSearchStartsByItselfAtTheFront)
     EXPECT_EQ(cave->operation.workAction, 10);
     EXPECT_EQ(cave->operation.releaseMode, 1);
     EXPECT_TRUE(cave->operation.workersStay);
-    ASSERT_EQ(Heard(51).size(), 1u);
-    EXPECT_EQ(Heard(51)[0].objectId, cave->id);
-    EXPECT_EQ(Heard(51)[0].objectId2, cave->id);
-    EXPECT_EQ(Heard(51)[0].param0, 5000);
+    ASSERT_EQ(Heard(GameEvent::TimedWorkStarted).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::TimedWorkStarted)[0].objectId, cave->id);
+    EXPECT_EQ(Heard(GameEvent::TimedWorkStarted)[0].objectId2, cave->id);
+    EXPECT_EQ(Heard(GameEvent::TimedWorkStarted)[0].param0, 5000);
 
     EXPECT_EQ(Play([&] { return !cave->gateFadeTimer.IsStopped(); }, 6000), 4350);
     EXPECT_EQ(Effects("CaveGateDust").size(), 1u);
@@ -118,12 +118,12 @@ TEST_F(KeyCaveTest, TheGateOpensThenTheSearchStartsByItselfAtTheFront)
     ClearWorkers();
     cave->RequestWorkers();
     worker->ResetAction();
-    ASSERT_EQ(Heard(51).size(), 2u);
-    EXPECT_EQ(Heard(51)[1].param0, 2000);
+    ASSERT_EQ(Heard(GameEvent::TimedWorkStarted).size(), 2u);
+    EXPECT_EQ(Heard(GameEvent::TimedWorkStarted)[1].param0, 2000);
     EXPECT_EQ(worker->bagKind, 0) << "an empty cave: nothing carried";
     Play([&] { return !Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}).empty(); }, 5000);
     EXPECT_EQ(Posted({GameEvent::CaveKeyFound, GameEvent::FoundEmpty}), (std::vector<int>{137}));
-    EXPECT_EQ(Last(137)->objectId, cave->id);
+    EXPECT_EQ(Last(GameEvent::FoundEmpty)->objectId, cave->id);
     EXPECT_TRUE(cave->closed);
     EXPECT_FALSE(cave->HasFlag(Map::OBJECT_CLICKABLE));
 }

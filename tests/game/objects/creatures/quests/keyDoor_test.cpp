@@ -119,11 +119,11 @@ TEST_F(KeyDoorTest, ThePickUpKeepsItsWorkerThenReportsAndFreesItsCells)
               (std::vector<int>{26, 26, 26, 96}));
     std::vector<int32_t> names;
     for (const Game::cEvent& e : recorder.events)
-        if (e.type == 26)
+        if (e.type == GameEvent::QuestAddressesSubjects)
             names.push_back(e.nameId);
     EXPECT_EQ(names, (std::vector<int32_t>{Map::mapNameId("WoodStone61"), Map::mapNameId("Food17"),
                                            Map::mapNameId("Ore1")}));
-    const Game::cEvent* picked = Last(96);
+    const Game::cEvent* picked = Last(GameEvent::KeyPartTaken);
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->objectId, part->id);
     EXPECT_EQ(picked->objectId2, worker->id) << "the carrier";
@@ -205,11 +205,11 @@ TEST_F(KeyDoorTest, ThreePartsLightTheDoorAndOpenItOnce)
     EXPECT_EQ(sinceThird, 600) << "the first 25 ms step at or past 580 ms after the third";
     EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::KeyDoorOpened}),
               (std::vector<int>{27, 61}));
-    const Game::cEvent* done = Last(27);
+    const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
     EXPECT_EQ(done->nameId, door->nameId);
     EXPECT_EQ(done->typeId, Map::mapNameId("keydoor"));
     EXPECT_EQ(done->param0, 1);
-    EXPECT_EQ(Last(61)->x, 800);
+    EXPECT_EQ(Last(GameEvent::KeyDoorOpened)->x, 800);
     EXPECT_EQ(mapSoundCount("KeyDoorOpen"), 1);
     EXPECT_TRUE(door->closed);
     EXPECT_EQ(door->currentAnim, 4);
@@ -333,8 +333,8 @@ TEST_F(ChestTest, OpenedByOneKeptWorkThenEmptiedByAShortOneAtTheFront)
     EXPECT_EQ(chest->stage, 3);
     EXPECT_EQ(chest->currentAnim, 3);
     ASSERT_EQ(Posted({GameEvent::HeartPicked}).size(), 1u);
-    EXPECT_EQ(Last(90)->objectId, chest->id);
-    EXPECT_EQ(Last(90)->subTypeId, Map::mapNameId("chestgorn"));
+    EXPECT_EQ(Last(GameEvent::HeartPicked)->objectId, chest->id);
+    EXPECT_EQ(Last(GameEvent::HeartPicked)->subTypeId, Map::mapNameId("chestgorn"));
     EXPECT_FALSE(chest->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_TRUE(chest->closed);
 }

@@ -105,8 +105,8 @@ protected:
 TEST_F(GiantsTest, Giant20PostsItsLinkAndPoundsInALoop)
 {
     cGiant20* giant = Giant20();
-    ASSERT_EQ(Heard(228).size(), 1u);
-    ExpectNamesGiant(Heard(228)[0], *giant);
+    ASSERT_EQ(Heard(GameEvent::Giant20Step).size(), 1u);
+    ExpectNamesGiant(Heard(GameEvent::Giant20Step)[0], *giant);
     EXPECT_EQ(giant->currentAnim, Map::GIANT20_SLOT_POUND);
     EXPECT_EQ(giant->loopTimer.period, 1600);
     EXPECT_EQ(giant->hitSoundTimer.period, 1400);
@@ -126,7 +126,7 @@ TEST_F(GiantsTest, Giant20PostsItsLinkAndPoundsInALoop)
     ASSERT_TRUE(Effects("Giant20Smoke").empty());
     EXPECT_EQ(Play([&] { return Effects("Giant20Smoke").size() == 1; }), 1250) << "at 2675 ms";
     EXPECT_EQ(Play([] { return mapSoundCount("GiantHit20") == 2; }), 300) << "at 2975 ms";
-    EXPECT_TRUE(Heard(229).empty());
+    EXPECT_TRUE(Heard(GameEvent::Giant20Dead).empty());
 }
 
 TEST_F(GiantsTest, TheSmokeIsNamedByTheProfilesLevel)
@@ -166,17 +166,17 @@ TEST_F(GiantsTest, TheWorkersTakeDrivesTheGiantOffAndItStays)
     EXPECT_EQ(toLeave, 1800);
     EXPECT_LE(mapSoundCount("GiantHit20"), 1) << "only the loop already running";
     EXPECT_FALSE(giant->loopTimer.IsStopped() && giant->currentAnim == Map::GIANT20_SLOT_POUND);
-    const int toGone = Play([&] { return !Heard(229).empty(); });
+    const int toGone = Play([&] { return !Heard(GameEvent::Giant20Dead).empty(); });
     EXPECT_EQ(toGone, 975) << "slot 2's length, counted from the step that showed it";
     EXPECT_EQ(giant->currentAnim, Map::GIANT20_SLOT_GONE);
-    ExpectNamesGiant(Heard(229)[0], *giant);
+    ExpectNamesGiant(Heard(GameEvent::Giant20Dead)[0], *giant);
 
     Play([] { return false; }, 4000);
     EXPECT_EQ(giant->currentAnim, Map::GIANT20_SLOT_GONE) << "the pounding never resumes";
     EXPECT_EQ(giant->operation.state, Game::OperationState::Idle) << "the take is over";
     EXPECT_FALSE(giant->IsRemoved());
     EXPECT_TRUE(PostedAbout(30, {25}).empty());
-    EXPECT_EQ(Heard(229).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::Giant20Dead).size(), 1u);
 }
 
 // ---- The giant food ---------------------------------------------------------------------------
@@ -234,8 +234,8 @@ TEST_F(GiantsTest, TheCookedFoodFliesToTheGiantAndCallsTheGiants)
     gMap->AddObject(target);
     Cook(food);
     Play([&] { return food->operation.state == Game::OperationState::Finished; });
-    ASSERT_EQ(Heard(27).size(), 1u);
-    EXPECT_EQ(Heard(27)[0].nameId, food->nameId);
+    ASSERT_EQ(Heard(GameEvent::ObjectCompleted).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].nameId, food->nameId);
 
     mapPlayedSounds().clear();
     Step();
@@ -258,12 +258,12 @@ TEST_F(GiantsTest, TheCookedFoodFliesToTheGiantAndCallsTheGiants)
         EXPECT_NEAR(r.end.x, expected[i][2], 1e-3) << i;
         EXPECT_NEAR(r.end.y, expected[i][3], 1e-3) << i;
     }
-    EXPECT_TRUE(Heard(237).empty());
-    const int toDelivery = Play([&] { return !Heard(237).empty(); });
+    EXPECT_TRUE(Heard(GameEvent::GiantFoodReady).empty());
+    const int toDelivery = Play([&] { return !Heard(GameEvent::GiantFoodReady).empty(); });
     EXPECT_EQ(toDelivery + 25, 3000) << "the step that saw the record finished counts";
     EXPECT_EQ(mapSoundCount("KeyFound"), 1);
     Play([] { return false; }, 1000);
-    EXPECT_EQ(Heard(237).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::GiantFoodReady).size(), 1u);
 }
 
 TEST_F(GiantsTest, WithoutATargetOrAFlyingEffectNoFlightStartsButTheGiantsAreCalled)
@@ -286,7 +286,8 @@ TEST_F(GiantsTest, WithoutATargetOrAFlyingEffectNoFlightStartsButTheGiantsAreCal
         if (auto* flight = dynamic_cast<FxManager::cBezierPyro*>(food->effects[1])) {
             EXPECT_FALSE(flight->IsFlying()) << "no Giant281";
         }
-        EXPECT_EQ(Play([&] { return !Heard(237).empty(); }) + 25, 3000) << plainEffect;
+        EXPECT_EQ(Play([&] { return !Heard(GameEvent::GiantFoodReady).empty(); }) + 25, 3000)
+            << plainEffect;
         EXPECT_EQ(mapSoundCount("KeyFound"), 1);
         mapPlayedSounds().clear();
     }
@@ -347,8 +348,8 @@ TEST_F(GiantsTest, TheGiantsWalkInTurnAndTheSecondArrivalStartsTheFight)
     EXPECT_EQ(first->currentAnim, first->walker.Slot());
 
     Play([&] { return first->stage == Map::GIANT28_AT_FOOD_FIRST; }, 30000);
-    EXPECT_EQ(Heard(235).size(), 1u);
-    EXPECT_TRUE(Heard(236).empty());
+    EXPECT_EQ(Heard(GameEvent::GiantsFight).size(), 1u);
+    EXPECT_TRUE(Heard(GameEvent::Giant28Step).empty());
     EXPECT_EQ(first->currentAnim, Map::GIANT28_SLOT_WAIT);
     const gPoint workPoint = food->GetSupportPoint(0);
     EXPECT_NEAR(first->x, workPoint.x, 8) << "its path's end, in the grid's cells";
@@ -356,8 +357,8 @@ TEST_F(GiantsTest, TheGiantsWalkInTurnAndTheSecondArrivalStartsTheFight)
     EXPECT_TRUE(first->foodReached);
 
     mapPlayedSounds().clear();
-    Play([&] { return !Heard(236).empty(); }, 30000);
-    EXPECT_EQ(Heard(235).size(), 2u);
+    Play([&] { return !Heard(GameEvent::Giant28Step).empty(); }, 30000);
+    EXPECT_EQ(Heard(GameEvent::GiantsFight).size(), 2u);
     EXPECT_EQ(Posted({GameEvent::GiantsFight, GameEvent::Giant28Step}),
               (std::vector<int>{235, 235, 236}));
     EXPECT_TRUE(second->IsRemoved()) << "it leaves the map";

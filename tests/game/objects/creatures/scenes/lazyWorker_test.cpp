@@ -100,7 +100,7 @@ TEST_F(LazyWorkerTest, TheCompletedOrderWakesHimAndReleasesTheWorkers3500msLater
     Map::cLazyWorker* lazy = Lazy("");
     Rouse(lazy);
     ASSERT_EQ(Posted({GameEvent::ObjectCompleted}).size(), 1u);
-    const Game::cEvent* done = Last(27);
+    const Game::cEvent* done = Last(GameEvent::ObjectCompleted);
     EXPECT_EQ(done->objectId, lazy->id);
     EXPECT_EQ(done->nameId, Map::mapNameId("Lazy1"));
     EXPECT_EQ(done->typeId, Map::mapNameId("lazywork"));
@@ -178,10 +178,10 @@ TEST_F(LazyWorkerTest, ArrivingBeforeTheReleaseHeLetsTheKeptWorkersGo)
     Play([&] { return lazy->operation.state == Game::OperationState::FinishedKept; }, 3000);
     ASSERT_EQ(lazy->operation.state, Game::OperationState::FinishedKept);
     ASSERT_EQ(lazy->stage, Map::LAZY_WALKING);
-    const int sentHome = Count(64);
+    const int sentHome = Count(GameEvent::PersonSentHome);
     Play([] { return gMap->FindById(50) == nullptr; }, 3400);
     ASSERT_EQ(gMap->FindById(50), nullptr) << "arrived within the 3500 ms";
-    EXPECT_EQ(Count(64), sentHome + 1) << "the kept Worker sent on";
+    EXPECT_EQ(Count(GameEvent::PersonSentHome), sentHome + 1) << "the kept Worker sent on";
 }
 
 TEST_F(LazyWorkerTest, TheQuestDialogShowsOnTheFirstLevelsOnly)
@@ -204,7 +204,7 @@ TEST_F(LazyWorkerTest, TheQuestDialogShowsOnTheFirstLevelsOnly)
             continue;
         }
         EXPECT_EQ(ms, kLazyTestStandMs - 100) << "100 ms before he is up";
-        EXPECT_EQ(Last(20)->param0, 2);
+        EXPECT_EQ(Last(GameEvent::ShowQuestDialog)->param0, 2);
         EXPECT_EQ(Posted({GameEvent::ShowQuestDialog}).size(), 1u);
     }
 }
@@ -249,7 +249,7 @@ TEST_F(LazyWorkerTest, ArrivingHeLeavesTheMapAndTheChestGoesWithHim)
         EXPECT_EQ(gMap->FindById(50), nullptr) << "he left the map";
         EXPECT_EQ(gMap->FindById(70), nullptr) << "the chest too";
         ASSERT_EQ(Posted({GameEvent::ScriptedSceneEnds}).size(), 1u);
-        EXPECT_EQ(Last(203)->param1, 1);
+        EXPECT_EQ(Last(GameEvent::ScriptedSceneEnds)->param1, 1);
         EXPECT_EQ(Posted({GameEvent::ObjectRemoved}).size(), 2u) << "each removed once";
     }
 }

@@ -184,11 +184,11 @@ TEST_F(RedhoodMermanTest, TheMermanIsFreedByAPaidOrderWithItsDialog)
     EXPECT_EQ(merman->operation.walkAction, 2);
     EXPECT_EQ(merman->operation.workAction, 1);
     EXPECT_EQ(merman->operation.releaseMode, 2);
-    ASSERT_EQ(Count(20), 1) << "at the arrival";
-    EXPECT_EQ(Last(20)->param0, 26);
-    Play([&] { return Count(204) > 0; }, 2000);
-    ASSERT_EQ(Count(204), 1);
-    const Game::cEvent* freed = Last(204);
+    ASSERT_EQ(Count(GameEvent::ShowQuestDialog), 1) << "at the arrival";
+    EXPECT_EQ(Last(GameEvent::ShowQuestDialog)->param0, 26);
+    Play([&] { return Count(GameEvent::MermanStep) > 0; }, 2000);
+    ASSERT_EQ(Count(GameEvent::MermanStep), 1);
+    const Game::cEvent* freed = Last(GameEvent::MermanStep);
     EXPECT_EQ(freed->param0, 1);
     EXPECT_EQ(freed->nameId, static_cast<int32_t>(Map::mapNameId("Merman")));
     EXPECT_EQ(freed->typeId, static_cast<int32_t>(Map::mapNameId("merman")));
@@ -228,8 +228,8 @@ TEST_F(RedhoodMermanTest, RolloMeetsTheFreedMermanAndLeavesByTheExit)
     ASSERT_EQ(rollo->state, Map::ROLLO25_TO_MERMAN);
     EXPECT_EQ(rollo->walker.mode, Map::WalkerMode::Copy);
     EXPECT_EQ(rollo->currentAnim, Map::ROLLO_SLOT_WALK + 2) << "right, to the merman";
-    EXPECT_EQ(Play([&] { return Count(202) > 0; }), 500);
-    EXPECT_EQ(Last(202)->param1, 1);
+    EXPECT_EQ(Play([&] { return Count(GameEvent::ScriptedSceneStarts) > 0; }), 500);
+    EXPECT_EQ(Last(GameEvent::ScriptedSceneStarts)->param1, 1);
     mapPlayedSounds().clear();
     Play([&] { return rollo->state == Map::ROLLO25_MEETING; });
     ASSERT_EQ(rollo->state, Map::ROLLO25_MEETING);
@@ -237,13 +237,13 @@ TEST_F(RedhoodMermanTest, RolloMeetsTheFreedMermanAndLeavesByTheExit)
     EXPECT_EQ(mapSoundCount("MeetPick"), 1);
     EXPECT_TRUE(merman->IsRemoved());
     EXPECT_EQ(rollo->currentAnim, Map::ROLLO_SLOT_ACT);
-    ASSERT_EQ(Count(20), 1);
-    EXPECT_EQ(Last(20)->param0, 262);
+    ASSERT_EQ(Count(GameEvent::ShowQuestDialog), 1);
+    EXPECT_EQ(Last(GameEvent::ShowQuestDialog)->param0, 262);
 
-    EXPECT_EQ(Play([&] { return Count(205) > 0; }), kMeetActMs - 25);
+    EXPECT_EQ(Play([&] { return Count(GameEvent::Rollo25Step) > 0; }), kMeetActMs - 25);
     EXPECT_EQ(rollo->state, Map::ROLLO25_TO_EXIT);
-    ASSERT_EQ(Count(203), 1);
-    EXPECT_EQ(Last(203)->param1, 1);
+    ASSERT_EQ(Count(GameEvent::ScriptedSceneEnds), 1);
+    EXPECT_EQ(Last(GameEvent::ScriptedSceneEnds)->param1, 1);
     for (int i = 0; i < 2000 && !rollo->IsRemoved(); ++i)
         gMap->UpdateAfterLevelEnd(25);
     EXPECT_TRUE(rollo->IsRemoved()) << "he left by the exit after the level's end";
@@ -257,9 +257,10 @@ TEST_F(RedhoodMermanTest, WithoutAnExitRolloEndsHisSceneAndStays)
     Map::cRollo_25* rollo = Rollo();
     store.amounts = Game::cResources{{0, 10, 0, 0}};
     OrderAndArrive(rollo, worker);
-    Play([&] { return Count(205) > 0; });
-    ASSERT_EQ(Count(205), 1);
-    EXPECT_EQ(Count(203), 1) << "the scene started at his departure is ended";
+    Play([&] { return Count(GameEvent::Rollo25Step) > 0; });
+    ASSERT_EQ(Count(GameEvent::Rollo25Step), 1);
+    EXPECT_EQ(Count(GameEvent::ScriptedSceneEnds), 1)
+        << "the scene started at his departure is ended";
     const float x = rollo->x;
     Play([] { return false; }, 3000);
     EXPECT_EQ(rollo->state, Map::ROLLO25_MEETING);
@@ -299,7 +300,7 @@ TEST_F(RedhoodMermanTest, OnLevel29TheMermanIsFreeAndRolloWaitsForHisPath)
     OrderAndArrive(rollo, worker);
     Play([&] { return rollo->state == Map::ROLLO25_MEETING; });
     ASSERT_EQ(rollo->state, Map::ROLLO25_MEETING);
-    EXPECT_EQ(Count(20), 0) << "no dialogs on level 29";
+    EXPECT_EQ(Count(GameEvent::ShowQuestDialog), 0) << "no dialogs on level 29";
 }
 
 } // namespace

@@ -112,10 +112,10 @@ TEST_F(ScenesTest, RagnarWaitsRousesTheLazyWorkerAndLeavesByTheBarn)
     EXPECT_EQ(ragnar->currentAnim, Map::RAGNAR_SLOT_WAITING);
     EXPECT_TRUE(ragnar->CurrentPlayer().timer.IsPaused()) << "held until 1500 ms";
 
-    int ms = Play([&] { return Count(202) > 0; });
+    int ms = Play([&] { return Count(GameEvent::ScriptedSceneStarts) > 0; });
     EXPECT_EQ(ms, 500);
-    EXPECT_EQ(Last(202)->param1, 1);
-    EXPECT_EQ(Last(202)->param0, 0);
+    EXPECT_EQ(Last(GameEvent::ScriptedSceneStarts)->param1, 1);
+    EXPECT_EQ(Last(GameEvent::ScriptedSceneStarts)->param0, 0);
     ms += Play([&] { return !ragnar->CurrentPlayer().timer.IsPaused(); });
     EXPECT_EQ(ms, 1500);
     EXPECT_LE(ragnar->stage, Map::RAGNAR_WAIT_ALT);
@@ -128,8 +128,8 @@ TEST_F(ScenesTest, RagnarWaitsRousesTheLazyWorkerAndLeavesByTheBarn)
     Play([] { return false; }, 1000);
     EXPECT_NEAR(ragnar->x - startX, 45.0f, 1.5f) << "0.045 px/ms";
 
-    Play([&] { return Count(223) > 0; });
-    ASSERT_EQ(Count(223), 1);
+    Play([&] { return Count(GameEvent::RagnarRousesWorker) > 0; });
+    ASSERT_EQ(Count(GameEvent::RagnarRousesWorker), 1);
     EXPECT_EQ(ragnar->stage, Map::RAGNAR_AT_WORKER);
     EXPECT_EQ(ragnar->currentAnim, Map::RAGNAR_SLOT_ROUSING);
     EXPECT_EQ(lazy->currentAnim, Map::LAZY_SLOT_REACTION) << "the lazy worker heard 223";
@@ -137,15 +137,15 @@ TEST_F(ScenesTest, RagnarWaitsRousesTheLazyWorkerAndLeavesByTheBarn)
 
     ms = Play([&] { return ragnar->stage == Map::RAGNAR_TO_BARN; });
     EXPECT_EQ(ms, kScenesRouseMs + 4500);
-    EXPECT_EQ(Count(203), 1);
-    EXPECT_EQ(Last(203)->param1, 1);
+    EXPECT_EQ(Count(GameEvent::ScriptedSceneEnds), 1);
+    EXPECT_EQ(Last(GameEvent::ScriptedSceneEnds)->param1, 1);
 
     // The level ends: he walks on and leaves the map at the barn's support point.
     for (int i = 0; i < 2000 && !ragnar->IsRemoved(); ++i)
         gMap->UpdateAfterLevelEnd(25);
     EXPECT_TRUE(ragnar->IsRemoved()) << "removed at the barn";
     EXPECT_NEAR(ragnar->x, 100.0f, 5.0f);
-    EXPECT_EQ(Count(203), 1);
+    EXPECT_EQ(Count(GameEvent::ScriptedSceneEnds), 1);
 }
 
 TEST_F(ScenesTest, RagnarWithoutHisWalkEndsTheSceneAndStays)
@@ -168,16 +168,16 @@ TEST_F(ScenesTest, RagnarWithoutHisWalkEndsTheSceneAndStays)
         if (c.walledIn)
             gPathFinder->MarkArea(gPoint{560, 380}, gPoint{640, 460}, 99, true, 0);
         Map::cRagnar_lvl1* ragnar = Ragnar();
-        Play([&] { return Count(203) > 0; }, 40000);
-        ASSERT_EQ(Count(203), 1) << "the open-ended scene is ended";
-        EXPECT_EQ(Last(203)->param1, 1);
+        Play([&] { return Count(GameEvent::ScriptedSceneEnds) > 0; }, 40000);
+        ASSERT_EQ(Count(GameEvent::ScriptedSceneEnds), 1) << "the open-ended scene is ended";
+        EXPECT_EQ(Last(GameEvent::ScriptedSceneEnds)->param1, 1);
         const float x = ragnar->x;
         Play([] { return false; }, 8000);
         EXPECT_EQ(ragnar->stage <= Map::RAGNAR_WAIT_ALT ? Map::RAGNAR_WAIT : ragnar->stage,
                   c.stage);
         EXPECT_FLOAT_EQ(ragnar->x, x) << "he stays where he stands";
         EXPECT_NE(gMap->FindById(40), nullptr);
-        EXPECT_EQ(Count(203), 1);
+        EXPECT_EQ(Count(GameEvent::ScriptedSceneEnds), 1);
     }
 }
 
@@ -235,9 +235,10 @@ TEST_F(ScenesTest, TheHornIsBlownInItsSlotsForTheirLengthsWhateverTheLevelsTime)
     EXPECT_EQ(mapSoundCount("RagnarHorn"), 1);
     EXPECT_EQ(horn->currentAnim, Map::HORN_SLOT_BLOW);
     EXPECT_TRUE(horn->hornBlown) << "the 1000 ms work ended at the blast";
-    ASSERT_EQ(Count(225), 1);
-    EXPECT_EQ(Last(225)->objectId, horn->id);
-    EXPECT_EQ(Last(225)->nameId, static_cast<int32_t>(Map::mapNameId("Horn1")));
+    ASSERT_EQ(Count(GameEvent::RagnarHornBlown), 1);
+    EXPECT_EQ(Last(GameEvent::RagnarHornBlown)->objectId, horn->id);
+    EXPECT_EQ(Last(GameEvent::RagnarHornBlown)->nameId,
+              static_cast<int32_t>(Map::mapNameId("Horn1")));
     EXPECT_FALSE(horn->IsOperable()) << "never again";
     ms = Play([&] { return horn->stage == Map::HORN_LOWERING; });
     EXPECT_EQ(ms, 1000);
@@ -272,7 +273,7 @@ TEST_F(ScenesTest, Rollo4AnswersTheHornPushesTheShipAndLaunchesIt)
     EXPECT_EQ(rollo->stage, Map::ROLLO4_HIDDEN);
     EXPECT_STREQ(rollo->GetHint(), "#ROLLO_HINT1");
     gamePostEvent(GameEvent::RagnarHornBlown);
-    EXPECT_EQ(Count(202), 1);
+    EXPECT_EQ(Count(GameEvent::ScriptedSceneStarts), 1);
     EXPECT_EQ(rollo->stage, Map::ROLLO4_WALKING);
     EXPECT_EQ(rollo->currentAnim, Map::ROLLO_SLOT_WALK + 2);
     const int ms = Play([&] { return rollo->stage == Map::ROLLO4_PUSHING; });
@@ -280,12 +281,12 @@ TEST_F(ScenesTest, Rollo4AnswersTheHornPushesTheShipAndLaunchesIt)
     EXPECT_EQ(mapSoundCount("RolloPushShip"), 1);
     EXPECT_EQ(rollo->currentAnim, Map::ROLLO_SLOT_ACT);
     EXPECT_TRUE(rollo->CurrentPlayer().flags & Core::ANIM_STICK_ON_END) << "held";
-    EXPECT_EQ(Play([&] { return Count(226) > 0; }), kScenesActMs);
-    EXPECT_EQ(Last(226)->param1, 1);
+    EXPECT_EQ(Play([&] { return Count(GameEvent::ShipDown) > 0; }), kScenesActMs);
+    EXPECT_EQ(Last(GameEvent::ShipDown)->param1, 1);
     EXPECT_EQ(rollo->stage, Map::ROLLO4_DONE);
     gamePostEvent(GameEvent::AllTasksCompleted);
     EXPECT_EQ(rollo->currentAnim, Map::ROLLO_SLOT_WON);
-    EXPECT_EQ(Count(203), 0) << "his scene ends with the level's play";
+    EXPECT_EQ(Count(GameEvent::ScriptedSceneEnds), 0) << "his scene ends with the level's play";
 }
 
 TEST_F(ScenesTest, Rollo4WithoutTheShipEndsTheSceneHeStarted)
@@ -311,8 +312,8 @@ TEST_F(ScenesTest, Rollo4sUnreachableOrderShowsDialog252ThenWantsKind2)
     EXPECT_TRUE(rollo->closed);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 8);
     EXPECT_TRUE(rollo->OnOperationComplete());
-    ASSERT_EQ(Count(20), 1);
-    EXPECT_EQ(Last(20)->param0, 252);
+    ASSERT_EQ(Count(GameEvent::ShowQuestDialog), 1);
+    EXPECT_EQ(Last(GameEvent::ShowQuestDialog)->param0, 252);
     EXPECT_EQ(rollo->operationKind, OperationKind::Repair);
     EXPECT_FALSE(rollo->closed);
     EXPECT_TRUE(rollo->WantsWorkerFromHome());
@@ -350,13 +351,14 @@ TEST_F(ScenesTest, Rollo28IsSentByThePlayerToTheMermanAfterTheGiants)
 
     Play([&] { return rollo->stage == Map::ROLLO28_WALKING; }, 2000);
     ASSERT_EQ(rollo->stage, Map::ROLLO28_WALKING);
-    EXPECT_EQ(Play([&] { return Count(202) > 0; }), 500);
+    EXPECT_EQ(Play([&] { return Count(GameEvent::ScriptedSceneStarts) > 0; }), 500);
     Play([&] { return rollo->stage == Map::ROLLO28_MEETING; });
     ASSERT_EQ(rollo->stage, Map::ROLLO28_MEETING);
     EXPECT_TRUE(merman->IsRemoved());
     EXPECT_EQ(rollo->currentAnim, Map::ROLLO_SLOT_ACT);
     EXPECT_EQ(Play([&] { return rollo->stage == Map::ROLLO28_DONE; }), kScenesActMs);
-    EXPECT_EQ(Count(203), 1) << "his scene ends with the meeting: the player's input comes back";
+    EXPECT_EQ(Count(GameEvent::ScriptedSceneEnds), 1)
+        << "his scene ends with the meeting: the player's input comes back";
 }
 
 } // namespace

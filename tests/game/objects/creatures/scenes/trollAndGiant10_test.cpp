@@ -100,13 +100,13 @@ TEST_F(TrollAndGiant10Test, TheTrollIdlesIsScaredAndPosts105Once)
     EXPECT_EQ(mapSoundCount("TrollScared"), 1);
     EXPECT_EQ(troll->currentAnim, 3);
 
-    EXPECT_EQ(Count(105), 0u) << "not before the work ends";
-    Play([&] { return Count(105) > 0; });
+    EXPECT_EQ(Count(GameEvent::TrollFed), 0u) << "not before the work ends";
+    Play([&] { return Count(GameEvent::TrollFed) > 0; });
     EXPECT_EQ(troll->operation.state, Game::OperationState::Finished)
         << "posted in the update the record finished";
     Play([] { return false; }, 2000);
-    ASSERT_EQ(Count(105), 1u);
-    const Game::cEvent fed = Heard(105)[0];
+    ASSERT_EQ(Count(GameEvent::TrollFed), 1u);
+    const Game::cEvent fed = Heard(GameEvent::TrollFed)[0];
     EXPECT_EQ(fed.objectId, troll->id);
     EXPECT_EQ(fed.nameId, 0);
     EXPECT_EQ(fed.typeId, Map::mapNameId("troll"));
@@ -140,12 +140,12 @@ TEST_F(TrollAndGiant10Test, TheGiantWalksInStrikesWaitsAndWalksOut)
     // The strike: dialog 101, 50 ms later the hit sound, 159 at frame 19 (1900 ms).
     EXPECT_EQ(Play([&] { return giant->state == Map::GIANT10_STRIKING; }), 800);
     EXPECT_EQ(giant->currentAnim, Map::GIANT10_SLOT_STRIKE);
-    ASSERT_EQ(Count(20), 1u);
-    EXPECT_EQ(Heard(20)[0].param0, 101);
+    ASSERT_EQ(Count(GameEvent::ShowQuestDialog), 1u);
+    EXPECT_EQ(Heard(GameEvent::ShowQuestDialog)[0].param0, 101);
     EXPECT_EQ(giant->strikeTimer.period, 1900);
     EXPECT_EQ(Play([] { return mapSoundCount("GiantHitBridge") == 1; }), 50);
-    EXPECT_EQ(Play([&] { return Count(159) == 1; }), 1850);
-    EXPECT_EQ(Heard(159)[0].objectId, -1) << "no ids";
+    EXPECT_EQ(Play([&] { return Count(GameEvent::GiantHitBridge) == 1; }), 1850);
+    EXPECT_EQ(Heard(GameEvent::GiantHitBridge)[0].objectId, -1) << "no ids";
     EXPECT_EQ(giant->state, Map::GIANT10_STRUCK);
 
     // 3000 ms standing still: the animation holds.
@@ -158,7 +158,7 @@ TEST_F(TrollAndGiant10Test, TheGiantWalksInStrikesWaitsAndWalksOut)
     // Out until the offset reaches 400 (the offset stopped at 0 after the walk in).
     const int ms = Play([&] { return gMap->FindById(30) == nullptr; }, 20000);
     EXPECT_EQ(ms, 25 * 200) << "200 steps of 2 pixels";
-    EXPECT_EQ(Count(159), 1u);
+    EXPECT_EQ(Count(GameEvent::GiantHitBridge), 1u);
 }
 
 TEST_F(TrollAndGiant10Test, TheScreenShakesOnlyWhileTheGiantWalks)

@@ -63,7 +63,7 @@ TEST_F(Wolf44Test, TheTeamIsOnePerSupportPointAllFreeAndEveryPointReachable)
 
     AddWorker(10, 500, 460, false, "Exorcist");
     EXPECT_FALSE(wolf->OnClick(true)) << "one free Exorcist of two";
-    EXPECT_EQ(Heard(116).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::WorkerKindMissing).size(), 1u);
     EXPECT_EQ(wolf->operation.state, Game::OperationState::Idle);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 20);
 
@@ -141,9 +141,9 @@ TEST_F(Wolf44Test, TheExorcistsCastInTurnLeaveFiresAndGoThenRagnarEndsIt)
     EXPECT_EQ(wolf->supportsAmount, 1);
     EXPECT_EQ(wolf->requiredWorkers, 1);
     wolf44ExpectPoint(wolf->GetSupportPoint(0), 605, 470);
-    ASSERT_EQ(Heard(253).size(), 1u);
-    EXPECT_EQ(Heard(253)[0].nameId, wolf->nameId);
-    EXPECT_EQ(Heard(253)[0].x, 600);
+    ASSERT_EQ(Heard(GameEvent::WolfDefeated).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::WolfDefeated)[0].nameId, wolf->nameId);
+    EXPECT_EQ(Heard(GameEvent::WolfDefeated)[0].x, 600);
 
     ASSERT_TRUE(wolf->OnClick(true));
     EXPECT_EQ(wolf->operation.kind, OperationKind::GetResource);
@@ -153,18 +153,18 @@ TEST_F(Wolf44Test, TheExorcistsCastInTurnLeaveFiresAndGoThenRagnarEndsIt)
     EXPECT_TRUE(wolf->operation.deliver);
     EXPECT_TRUE(wolf->closed);
     EXPECT_EQ(store.amounts[ResourceKind::Food], 15);
-    ASSERT_EQ(Heard(202).size(), 1u);
-    EXPECT_EQ(Heard(202)[0].param0, 0);
-    EXPECT_EQ(Heard(202)[0].param1, 1);
+    ASSERT_EQ(Heard(GameEvent::ScriptedSceneStarts).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::ScriptedSceneStarts)[0].param0, 0);
+    EXPECT_EQ(Heard(GameEvent::ScriptedSceneStarts)[0].param1, 1);
     wolf->RequestWorkers();
     ASSERT_EQ(ragnar->target, wolf->id);
     ragnar->ResetAction();
-    EXPECT_LT(Play([&] { return !Heard(248).empty(); }), 5000);
-    ASSERT_EQ(Heard(20).size(), 1u);
-    EXPECT_EQ(Heard(20)[0].param0, 44);
-    ASSERT_EQ(Heard(203).size(), 1u);
-    EXPECT_EQ(Heard(203)[0].param1, 1);
-    EXPECT_EQ(Heard(248)[0].param1, 1);
+    EXPECT_LT(Play([&] { return !Heard(GameEvent::Wolf44Step).empty(); }), 5000);
+    ASSERT_EQ(Heard(GameEvent::ShowQuestDialog).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::ShowQuestDialog)[0].param0, 44);
+    ASSERT_EQ(Heard(GameEvent::ScriptedSceneEnds).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::ScriptedSceneEnds)[0].param1, 1);
+    EXPECT_EQ(Heard(GameEvent::Wolf44Step)[0].param1, 1);
 }
 
 TEST_F(Wolf44Test, TheRagnarPointIsEditedWithKeyOneAndSaved)

@@ -31,7 +31,8 @@ protected:
     cWitch17* Witch() { return Load<cWitch17>("Witch17", "witch17", "witch17", Keys(), 31); }
     static void Fell(const char* name)
     {
-        gamePostEvent(231, [&](Game::cEvent& e) { e.nameId = Map::mapNameId(name); });
+        gamePostEvent(GameEvent::ObstacleFell,
+                      [&](Game::cEvent& e) { e.nameId = Map::mapNameId(name); });
     }
 };
 
@@ -85,7 +86,7 @@ TEST_F(CastingBonusTest, TheWitchCastsAtEachWakeUp)
     cWitch17* witch = Witch();
     EXPECT_TRUE(witch->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_TRUE(witch->idleTimer.IsStopped()) << "nothing starts her idle";
-    gamePostEvent(255);
+    gamePostEvent(GameEvent::TreeFolkCast);
     EXPECT_EQ(witch->currentAnim, 1);
     EXPECT_FALSE(witch->idleActive);
     EXPECT_EQ(Effects("Witch17Cast").size(), 1u);
@@ -93,7 +94,7 @@ TEST_F(CastingBonusTest, TheWitchCastsAtEachWakeUp)
     EXPECT_EQ(mapSoundCount("AreaSpell"), 1);
     Play([] { return false; }, 500);
     const size_t effects = Effects("Witch17Cast").size();
-    gamePostEvent(255);
+    gamePostEvent(GameEvent::TreeFolkCast);
     EXPECT_EQ(witch->castTimer.value, 0) << "cast again";
     EXPECT_EQ(Effects("Witch17Cast").size(), effects + 1);
     EXPECT_EQ(mapSoundCount("AreaSpell"), 2);

@@ -92,9 +92,9 @@ TEST_F(SeaQuestTest, TheJailOpensAfterTheArrivalAndTheMermaidRisesToFreedom)
     EXPECT_TRUE(opening.flags & Core::ANIM_STICK_ON_END);
     EXPECT_TRUE(opening.flags & Core::ANIM_FLIP_X) << "mirrored by flipX";
     EXPECT_FALSE(opening.flags & Core::ANIM_REVERSE);
-    ASSERT_EQ(Count(27), 1u);
-    EXPECT_EQ(Heard(27)[0].nameId, jail->nameId);
-    EXPECT_EQ(Heard(27)[0].param0, 1);
+    ASSERT_EQ(Count(GameEvent::ObjectCompleted), 1u);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].nameId, jail->nameId);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].param0, 1);
     EXPECT_EQ(jail->operation.state, Game::OperationState::Working) << "the work runs on";
 
     // Slot 1's 800 ms count from the step that opened the jail.
@@ -106,15 +106,15 @@ TEST_F(SeaQuestTest, TheJailOpensAfterTheArrivalAndTheMermaidRisesToFreedom)
     EXPECT_EQ(Play([&] { return jail->stage == Map::JAIL_SURFACING; }), 225);
     EXPECT_EQ(jail->y, 290.0f) << "at support point 1";
     EXPECT_EQ(jail->currentAnim, 3);
-    EXPECT_EQ(Count(239), 0u);
+    EXPECT_EQ(Count(GameEvent::JailedMermaidFreed), 0u);
 
     EXPECT_EQ(Play([&] { return jail->stage == Map::JAIL_FREE; }), 700) << "slot 3's length";
     EXPECT_EQ(jail->currentAnim, 4);
-    ASSERT_EQ(Count(239), 1u);
-    EXPECT_EQ(Heard(239)[0].nameId, jail->nameId);
-    EXPECT_EQ(Heard(239)[0].typeId, jail->typeId);
-    EXPECT_EQ(Heard(239)[0].y, 290);
-    EXPECT_EQ(Heard(239)[0].param0, 1);
+    ASSERT_EQ(Count(GameEvent::JailedMermaidFreed), 1u);
+    EXPECT_EQ(Heard(GameEvent::JailedMermaidFreed)[0].nameId, jail->nameId);
+    EXPECT_EQ(Heard(GameEvent::JailedMermaidFreed)[0].typeId, jail->typeId);
+    EXPECT_EQ(Heard(GameEvent::JailedMermaidFreed)[0].y, 290);
+    EXPECT_EQ(Heard(GameEvent::JailedMermaidFreed)[0].param0, 1);
     EXPECT_FALSE(jail->OnClick(true)) << "closed";
 }
 
@@ -144,13 +144,13 @@ TEST_F(SeaQuestTest, TheSeaMermaidIsFreedAndThenCallsTheQuestDialog)
     EXPECT_EQ(mermaid->currentAnim, 1);
     EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::SeaMermaidFreed}),
               (std::vector<int>{27, 227}));
-    EXPECT_EQ(Heard(227)[0].x, 400);
+    EXPECT_EQ(Heard(GameEvent::SeaMermaidFreed)[0].x, 400);
     EXPECT_EQ(mapSoundCount("Mermaid8Free"), 1);
-    EXPECT_EQ(Count(20), 0u);
+    EXPECT_EQ(Count(GameEvent::ShowQuestDialog), 0u);
 
     EXPECT_EQ(Play([&] { return mermaid->currentAnim == 2; }), 775) << "slot 1 from the freeing step";
-    ASSERT_EQ(Count(20), 1u);
-    EXPECT_EQ(Heard(20)[0].param0, 8);
+    ASSERT_EQ(Count(GameEvent::ShowQuestDialog), 1u);
+    EXPECT_EQ(Heard(GameEvent::ShowQuestDialog)[0].param0, 8);
     EXPECT_EQ(mermaid->TryStartOperation(true), Map::StartAnswer::Refused)
         << "the subject's answer: closed";
 }
@@ -168,48 +168,49 @@ TEST_F(SeaQuestTest, TheWhaleIsFreedByItsThirdNetOnceHealedAndFadesAway)
     EXPECT_EQ(nets[0]->currentAnim, 1);
 
     // The whale's idle drives the nets.
-    Play([&] { return Count(245) == 1; }, 20000);
-    EXPECT_EQ(Heard(245)[0].param0, 0);
+    Play([&] { return Count(GameEvent::WhaleWentAway) == 1; }, 20000);
+    EXPECT_EQ(Heard(GameEvent::WhaleWentAway)[0].param0, 0);
     EXPECT_EQ(whale->currentAnim, 0);
     EXPECT_EQ(nets[2]->currentAnim, 0);
-    EXPECT_EQ(Play([&] { return Count(245) == 2; }), 1000) << "slot 0's length";
-    EXPECT_EQ(Heard(245)[1].param0, 1);
+    EXPECT_EQ(Play([&] { return Count(GameEvent::WhaleWentAway) == 2; }), 1000)
+        << "slot 0's length";
+    EXPECT_EQ(Heard(GameEvent::WhaleWentAway)[1].param0, 1);
     EXPECT_EQ(nets[2]->currentAnim, 1);
 
     for (int n = 0; n < 3; ++n) {
         const int32_t netId = nets[n]->id;
         OrderAndArriveAny(nets[n], {crew[0], crew[1], crew[2], crew[3]});
         EXPECT_TRUE(nets[n]->closed) << "closed at arrival";
-        Play([&] { return Count(244) == static_cast<size_t>(n + 1); });
+        Play([&] { return Count(GameEvent::WhaleGridRemoved) == static_cast<size_t>(n + 1); });
         EXPECT_TRUE(nets[n]->fading);
         EXPECT_LE(Play([&] { return gMap->FindById(netId) == nullptr; }), 525) << "500 ms fade";
         EXPECT_EQ(whale->stage, n < 2 ? Map::WHALE_STRANDED : Map::WHALE_FREE);
     }
     EXPECT_EQ(mapSoundCount("NetWork"), 3);
     EXPECT_TRUE(whale->HasFlag(Map::OBJECT_CLICKABLE));
-    ASSERT_EQ(Count(246), 1u);
-    EXPECT_EQ(Heard(246)[0].param0, 1);
+    ASSERT_EQ(Count(GameEvent::WhaleStep), 1u);
+    EXPECT_EQ(Heard(GameEvent::WhaleStep)[0].param0, 1);
     EXPECT_EQ(whale->currentAnim, 4);
     EXPECT_EQ(whale->castTimer.period, 1000) << "slot 4's length";
     Play([&] { return whale->currentAnim == 2; });
     EXPECT_EQ(whale->currentAnim, 2);
 
-    gamePostEvent(244, [](Game::cEvent&) {}); // a fourth net
-    EXPECT_EQ(Count(246), 1u) << "freed once";
+    gamePostEvent(GameEvent::WhaleGridRemoved, [](Game::cEvent&) {}); // a fourth net
+    EXPECT_EQ(Count(GameEvent::WhaleStep), 1u) << "freed once";
     EXPECT_EQ(whale->stage, Map::WHALE_FREE);
 
     OrderAndArriveAny(whale, {crew[0], crew[1], crew[2], crew[3]});
     EXPECT_EQ(Effects("WhaleHeal").size(), 1u);
     EXPECT_EQ(Effects("WhaleHeal")[0]->layer, whale->layer + 1);
     EXPECT_EQ(mapSoundCount("WhaleCure"), 1);
-    Play([&] { return Count(247) == 1; });
+    Play([&] { return Count(GameEvent::WhaleRepaired) == 1; });
     EXPECT_EQ(whale->stage, Map::WHALE_HEALED);
     EXPECT_EQ(whale->currentAnim, 0);
     EXPECT_TRUE(whale->closed);
 
-    gamePostEvent(244, [](Game::cEvent&) {});
+    gamePostEvent(GameEvent::WhaleGridRemoved, [](Game::cEvent&) {});
     EXPECT_EQ(whale->stage, Map::WHALE_HEALED) << "later nets only count";
-    EXPECT_EQ(Count(246), 1u);
+    EXPECT_EQ(Count(GameEvent::WhaleStep), 1u);
     EXPECT_EQ(whale->TryStartOperation(true), Map::StartAnswer::Allowed);
 
     EXPECT_EQ(Play([&] { return whale->fading; }), 500);

@@ -41,9 +41,9 @@ TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
     EXPECT_TRUE(beast->ordered);
     EXPECT_TRUE(beast->closed);
     EXPECT_TRUE(beast->signShown) << "the yes sign";
-    ASSERT_EQ(Events(242).size(), 1u);
-    EXPECT_EQ(Events(242)[0].objectId, beast->id);
-    EXPECT_EQ(Events(242)[0].x, 700);
+    ASSERT_EQ(Events(GameEvent::MermanUnderwaterStep).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::MermanUnderwaterStep)[0].objectId, beast->id);
+    EXPECT_EQ(Events(GameEvent::MermanUnderwaterStep)[0].x, 700);
     ASSERT_EQ(tavern->waiting.Count(), 1);
     EXPECT_EQ(tavern->wantedKinds.At(0), Map::mapNameId("Warrior"));
     EXPECT_EQ(queue.Count(), 0) << "nothing queued by the order";
@@ -76,11 +76,11 @@ TEST_F(SuperBonusTest, AStandingTavernTakesTheOrderOnceAndHandsTheDrinkerBack)
     EXPECT_EQ(mapSoundCount("WarriorAttack"), 1);
     StepUntil(tavern, [&] {
         beast->Update(25);
-        return !Events(243).empty();
+        return !Events(GameEvent::SuperBonusTaken).empty();
     });
-    ASSERT_EQ(Events(243).size(), 1u);
-    EXPECT_EQ(Events(27).size(), 1u);
-    EXPECT_EQ(Events(243)[0].objectId, beast->id);
+    ASSERT_EQ(Events(GameEvent::SuperBonusTaken).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::ObjectCompleted).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::SuperBonusTaken)[0].objectId, beast->id);
 }
 
 TEST_F(SuperBonusTest, TheOrderTestsTheCostItShows)
@@ -146,11 +146,13 @@ TEST_F(SuperBonusTest, OnLevel17AWarriorCreatureSleepsUntilReachable)
         watched = watched || gPathFinder->WatchedBuildings()[i] == beast->id;
     EXPECT_TRUE(watched);
 
-    gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id + 1; });
-    EXPECT_TRUE(Events(255).empty()) << "another object";
-    gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id; });
-    ASSERT_EQ(Events(255).size(), 1u);
-    EXPECT_EQ(Events(255)[0].objectId, beast->id);
+    gamePostEvent(GameEvent::ObjectReachableAgain,
+                  [&](Game::cEvent& e) { e.objectId = beast->id + 1; });
+    EXPECT_TRUE(Events(GameEvent::TreeFolkCast).empty()) << "another object";
+    gamePostEvent(GameEvent::ObjectReachableAgain,
+                  [&](Game::cEvent& e) { e.objectId = beast->id; });
+    ASSERT_EQ(Events(GameEvent::TreeFolkCast).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::TreeFolkCast)[0].objectId, beast->id);
     ASSERT_EQ(Effects("TreeFolk17Cast").size(), 1u);
     EXPECT_EQ(Effects("TreeFolk17Cast")[0]->layer, beast->layer + 2);
     int ms = 0;
@@ -160,8 +162,9 @@ TEST_F(SuperBonusTest, OnLevel17AWarriorCreatureSleepsUntilReachable)
     }
     EXPECT_EQ(ms, 1000);
     EXPECT_EQ(beast->currentAnim, 0);
-    gamePostEvent(50, [&](Game::cEvent& e) { e.objectId = beast->id; });
-    EXPECT_EQ(Events(255).size(), 1u) << "once";
+    gamePostEvent(GameEvent::ObjectReachableAgain,
+                  [&](Game::cEvent& e) { e.objectId = beast->id; });
+    EXPECT_EQ(Events(GameEvent::TreeFolkCast).size(), 1u) << "once";
 }
 
 } // namespace

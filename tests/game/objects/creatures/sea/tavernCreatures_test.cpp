@@ -118,7 +118,7 @@ TEST_F(TavernCreatures, TheOctopusAsksTheTavernOncePerSupportPoint)
     EXPECT_TRUE(octopus->closed);
     EXPECT_TRUE(octopus->signShown);
     EXPECT_FALSE(octopus->ordered);
-    EXPECT_TRUE(Events(242).empty());
+    EXPECT_TRUE(Events(GameEvent::MermanUnderwaterStep).empty());
     EXPECT_FALSE(octopus->OnClick(true)) << "closed";
     EXPECT_EQ(tavern->waiting.Count(), 2);
     EXPECT_EQ(octopus->refusalCount, 0);
@@ -175,10 +175,10 @@ TEST_F(TavernCreatures, TheOctopusDrinkersWorkTogetherAndItFallsAndStays)
     ASSERT_EQ(Effects("OctopusFall").size(), 1u);
     EXPECT_EQ(Effects("OctopusFall")[0]->layer, octopus->layer - 1);
 
-    StepUntil(octopus, [this] { return !Events(243).empty(); });
-    ASSERT_EQ(Events(243).size(), 1u);
-    EXPECT_EQ(Events(27).size(), 1u);
-    EXPECT_EQ(Events(108).size(), 1u) << "driven away";
+    StepUntil(octopus, [this] { return !Events(GameEvent::SuperBonusTaken).empty(); });
+    ASSERT_EQ(Events(GameEvent::SuperBonusTaken).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::ObjectCompleted).size(), 1u);
+    EXPECT_EQ(Events(GameEvent::DrivenAway).size(), 1u) << "driven away";
     octopus->Update(25);
     EXPECT_FALSE(octopus->IsRemoved()) << "it stays";
     EXPECT_EQ(octopus->currentAnim, 7);

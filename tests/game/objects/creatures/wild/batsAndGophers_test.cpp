@@ -113,7 +113,7 @@ TEST_F(BatsTest, ASwarmWithoutATargetIsLoggedOnceAtLink)
 TEST_F(BatsTest, AShownSwarmStaysAfterTheLevelsEnd)
 {
     Map::cBats* bats = Bats("target=Gold1\n");
-    Post(83, "Gold1");
+    Post(GameEvent::ObjectGathered, "Gold1");
     for (int ms = 0; ms < 100; ms += 25)
         gMap->Update(25);
     ASSERT_TRUE(bats->shown);

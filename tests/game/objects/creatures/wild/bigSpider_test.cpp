@@ -50,7 +50,7 @@ TEST_F(BigSpiderTest, TheWholeCrewMustBeFreeAndEverySupportPointReachable)
     AddWorker(10, 300, 400);
     EXPECT_TRUE(spider->IsReachable(true, false));
     EXPECT_FALSE(spider->OnClick(true)) << "one free worker of two";
-    ASSERT_EQ(Heard(116).size(), 1u);
+    ASSERT_EQ(Heard(GameEvent::WorkerKindMissing).size(), 1u);
     EXPECT_EQ(spider->refusalCount, 1) << "the refusal feedback";
     EXPECT_EQ(spider->operation.state, Game::OperationState::Idle);
 
@@ -59,8 +59,8 @@ TEST_F(BigSpiderTest, TheWholeCrewMustBeFreeAndEverySupportPointReachable)
     EXPECT_TRUE(controller.CanReach(cut->id, true, cut->workerKindId, false));
     EXPECT_FALSE(cut->IsReachable(true, false));
     EXPECT_FALSE(cut->OnClick(true));
-    ASSERT_EQ(Heard(112).size(), 1u);
-    EXPECT_EQ(Heard(112)[0].objectId, cut->id);
+    ASSERT_EQ(Heard(GameEvent::NoPathFromBarn).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::NoPathFromBarn)[0].objectId, cut->id);
     EXPECT_EQ(cut->operation.state, Game::OperationState::Idle);
 }
 
@@ -126,12 +126,12 @@ TEST_F(BigSpiderTest, TheCrewsLastArrivalKillsItOnceAndThePoseHolds)
         ASSERT_EQ(person->target, spider->id);
     crew[0]->ResetAction();
     crew[1]->ResetAction();
-    EXPECT_EQ(Count(108), 0u) << "two of three in";
+    EXPECT_EQ(Count(GameEvent::DrivenAway), 0u) << "two of three in";
     EXPECT_FALSE(spider->dying);
     mapPlayedSounds().clear();
     crew[2]->ResetAction();
-    ASSERT_EQ(Count(108), 1u) << "at the last arrival";
-    const Game::cEvent& away = Heard(108)[0];
+    ASSERT_EQ(Count(GameEvent::DrivenAway), 1u) << "at the last arrival";
+    const Game::cEvent& away = Heard(GameEvent::DrivenAway)[0];
     EXPECT_EQ(away.nameId, spider->nameId);
     EXPECT_EQ(away.typeId, spider->typeId);
     EXPECT_EQ(away.subTypeId, spider->subTypeId);
@@ -151,7 +151,7 @@ TEST_F(BigSpiderTest, TheCrewsLastArrivalKillsItOnceAndThePoseHolds)
 
     Play([&] { return spider->operation.state == Game::OperationState::Idle; });
     Play([] { return false; }, 2000);
-    EXPECT_EQ(Count(108), 1u) << "not again at the work's end";
+    EXPECT_EQ(Count(GameEvent::DrivenAway), 1u) << "not again at the work's end";
     EXPECT_EQ(spider->currentAnim, Map::SPIDER_SLOT_DEATH) << "held";
     EXPECT_EQ(gMap->FindById(spider->id), spider) << "the dead spider stays";
     EXPECT_EQ(death.GetTime(), 799) << "its last frame";

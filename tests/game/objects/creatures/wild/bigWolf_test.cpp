@@ -99,8 +99,8 @@ TEST_F(BigWolfTest, AnOrderPausesTheHungerAndACancelLetsItRunOn)
     EXPECT_EQ(wolf->feedKind, OperationKind::Upgrade);
     EXPECT_EQ(wolf->hungerTimer.period, 8000);
     EXPECT_FALSE(wolf->hungerTimer.flags & (Core::TIMER_PAUSED | Core::TIMER_STOPPED));
-    ASSERT_EQ(Heard(250).size(), 1u);
-    const Game::cEvent fed = Heard(250)[0];
+    ASSERT_EQ(Heard(GameEvent::BigWolfFed).size(), 1u);
+    const Game::cEvent fed = Heard(GameEvent::BigWolfFed)[0];
     EXPECT_EQ(fed.nameId, wolf->nameId);
     EXPECT_EQ(fed.typeId, wolf->typeId);
     EXPECT_EQ(fed.subTypeId, wolf->subTypeId);
@@ -139,7 +139,7 @@ TEST_F(BigWolfTest, AnOrderTheStoreCannotPayIsRefused)
     EXPECT_FALSE(wolf->hungerTimer.flags & Core::TIMER_PAUSED);
     EXPECT_EQ(mapSoundCount("Wolf45Click"), 0);
     EXPECT_FALSE(wolf->OnClick(true));
-    EXPECT_EQ(Heard(113).size(), 1u) << "the click's unpaid refusal";
+    EXPECT_EQ(Heard(GameEvent::OrderUnpaid).size(), 1u) << "the click's unpaid refusal";
     EXPECT_EQ(wolf->GetOperationStatus(), Map::OperationStatus::Impossible);
 
     const char* keys[3] = {"x", "x", "x"};

@@ -51,7 +51,7 @@ protected:
     {
         int n = 0;
         for (const Game::cEvent& e : recorder.events)
-            n += e.type == 220;
+            n += e.type == GameEvent::EagleStep;
         return n;
     }
 
@@ -171,7 +171,7 @@ TEST_F(EagleTest, TheEagleFetchesCarriesAndSetsThePersonDownAtTheOtherPoint)
     EXPECT_FALSE(OnMap(eagle)) << "gone at its end point";
     EXPECT_GT(lastX, 1274.0f - 10.0f - 17.5f);
     ASSERT_EQ(Count220(), 1);
-    const Game::cEvent* left = Last(220);
+    const Game::cEvent* left = Last(GameEvent::EagleStep);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->typeId, Map::mapNameId("eagle"));
     EXPECT_NEAR(left->x, 500, 10) << "its point as the flight out began";

@@ -145,9 +145,9 @@ TEST_F(ForesterCrowTest, TwoOrdersSendItFromBothPlacesAndThenItTakesNoMore)
     EXPECT_EQ(store.amounts[ResourceKind::Food], 7);
     Play([&] { return crow->stage == 2; });
     ASSERT_EQ(crow->stage, 2);
-    ASSERT_EQ(Heard(156).size(), 1u);
-    EXPECT_EQ(Heard(156)[0].objectId, crow->id);
-    EXPECT_EQ(Heard(156)[0].x, 400);
+    ASSERT_EQ(Heard(GameEvent::ForesterCrowFlew).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::ForesterCrowFlew)[0].objectId, crow->id);
+    EXPECT_EQ(Heard(GameEvent::ForesterCrowFlew)[0].x, 400);
     EXPECT_TRUE(crow->closed);
     EXPECT_EQ(crow->currentAnim, Map::CROW_SLOT_HOME_IN_FLIGHT);
     EXPECT_EQ(crow->walker.Slot(), Map::CROW_SLOT_FLIGHT + 2) << "flying right";
@@ -161,8 +161,8 @@ TEST_F(ForesterCrowTest, TwoOrdersSendItFromBothPlacesAndThenItTakesNoMore)
     EXPECT_EQ(Effects("ForesterCrowRespawn")[0]->x, 400);
     EXPECT_FALSE(Blocked(500, 300));
     EXPECT_TRUE(Blocked(400, 400)) << "the second place stays blocked";
-    ASSERT_EQ(Heard(108).size(), 1u);
-    EXPECT_EQ(Heard(108)[0].param0, 1);
+    ASSERT_EQ(Heard(GameEvent::DrivenAway).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::DrivenAway)[0].param0, 1);
     EXPECT_FALSE(blocker->fadeTimer.IsStopped()) << "named after the crow: fades out";
     EXPECT_EQ(crow->placeIndex, 1);
     EXPECT_FALSE(crow->closed);
@@ -178,7 +178,7 @@ TEST_F(ForesterCrowTest, TwoOrdersSendItFromBothPlacesAndThenItTakesNoMore)
     Play([&] { return crow->stage != 2; });
     EXPECT_FALSE(Blocked(400, 400));
     EXPECT_EQ(crow->placeIndex, 2);
-    EXPECT_EQ(Heard(108).size(), 2u);
+    EXPECT_EQ(Heard(GameEvent::DrivenAway).size(), 2u);
     EXPECT_TRUE(crow->closed) << "no third place";
     ClearWorkers();
     EXPECT_FALSE(crow->OnClick(true));
@@ -211,8 +211,8 @@ TEST_F(ForesterCrowTest, WithoutAPathTheOrderIsPostedButItStaysPerched)
     ClearLevelAndWorker("Worker", 300, 300);
     cForesterCrow* crow = Crow("targetX0=-5000\ntargetY0=300\n");
     OrderAndArrive(crow, worker);
-    Play([&] { return !Heard(156).empty(); });
-    EXPECT_EQ(Heard(156).size(), 1u);
+    Play([&] { return !Heard(GameEvent::ForesterCrowFlew).empty(); });
+    EXPECT_EQ(Heard(GameEvent::ForesterCrowFlew).size(), 1u);
     EXPECT_EQ(crow->stage, 0);
     EXPECT_TRUE(crow->waitTimer.IsStopped());
 }

@@ -78,22 +78,22 @@ TEST_F(PortalLevel, TheWorkerIsCarriedOverThePortalAndTakesTheGold)
                 carriedFrom = Now();
             if (carriedFrom >= 0 && carriedTo < 0 && !worker->carried)
                 carriedTo = Now();
-            return !Posted(220).empty();
+            return !Posted(GameEvent::EagleStep).empty();
         },
         30000, "the eagle flies out"));
-    const int leftAt = Posted(220)[0].ms;
+    const int leftAt = Posted(GameEvent::EagleStep)[0].ms;
     EXPECT_GE(soundAt, 0) << "the portal's sound";
     EXPECT_LT(soundAt, carriedFrom) << "the sound as the eagle is sent";
     EXPECT_LT(carriedFrom, carriedTo);
     EXPECT_EQ(leftAt, carriedTo + kStepMs) << "set down, then the flight out begins";
-    EXPECT_EQ(Posted(220).size(), 1u);
-    EXPECT_EQ(Posted(220)[0].event.typeId, Map::mapNameId("eagle"));
+    EXPECT_EQ(Posted(GameEvent::EagleStep).size(), 1u);
+    EXPECT_EQ(Posted(GameEvent::EagleStep)[0].event.typeId, Map::mapNameId("eagle"));
     EXPECT_EQ(resting->state, Map::EagleState::Resting) << "the level's eagle stays";
     EXPECT_EQ(Eagles(), 1);
 
     // He walks on from the portal's other point and takes the gold.
     ASSERT_TRUE(RunUntil([&] { return Heard("Gold1", 83); }, 20000, "the gold taken"));
-    EXPECT_EQ(Posted(220).size(), 1u) << "posted once";
+    EXPECT_EQ(Posted(GameEvent::EagleStep).size(), 1u) << "posted once";
     const int takenAt = First("Gold1", 83).ms;
     EXPECT_GT(takenAt, leftAt);
     EXPECT_FALSE(bats->shown);

@@ -89,7 +89,7 @@ TEST_F(SimpleCreatureTest, ABellSoundsAndPostsOncePerTwoSeconds)
     bell->OnClick(true);
     EXPECT_EQ(CountPosted(127), 2) << "after 2 s";
     EXPECT_EQ(mapSoundCount("Bell"), 2);
-    const Game::cEvent* rung = Last(127);
+    const Game::cEvent* rung = Last(GameEvent::CreatureClicked3);
     ASSERT_NE(rung, nullptr);
     EXPECT_EQ(rung->objectId, bell->id);
     EXPECT_EQ(rung->nameId, bell->nameId);

@@ -58,8 +58,8 @@ TEST_F(Witch12Test, TheTotemExplodesAndTheWitchAppearsInStages)
     EXPECT_EQ(Effects("TotemExplosionWB")[0]->lifetime, 0);
     EXPECT_EQ(Posted({GameEvent::ObjectCompleted, GameEvent::WitchTotemExploded}),
               (std::vector<int>{27, 28}));
-    EXPECT_EQ(Heard(28)[0].x, 600);
-    EXPECT_EQ(Heard(27)[0].nameId, witch->nameId);
+    EXPECT_EQ(Heard(GameEvent::WitchTotemExploded)[0].x, 600);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted)[0].nameId, witch->nameId);
 
     // Each slot's length (the first counted from the explosion's step, which runs the timer).
     const struct {
@@ -73,8 +73,8 @@ TEST_F(Witch12Test, TheTotemExplodesAndTheWitchAppearsInStages)
         EXPECT_EQ(Play([&] { return witch->stage == s.stage; }), s.ms) << s.stage;
         EXPECT_EQ(witch->currentAnim, s.slot) << s.stage;
     }
-    ASSERT_EQ(Heard(20).size(), 1u);
-    EXPECT_EQ(Heard(20)[0].param0, 12);
+    ASSERT_EQ(Heard(GameEvent::ShowQuestDialog).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::ShowQuestDialog)[0].param0, 12);
     EXPECT_EQ(mapSoundCount("WitchLaugh"), 1);
 
     EXPECT_EQ(Play([&] { return witch->stage == 5; }), 900);

@@ -43,11 +43,12 @@ protected:
     }
     void Necro(const char* text)
     {
-        gamePostEvent(108, [&](Game::cEvent& e) { e.nameId = Map::mapNameId(text); });
+        gamePostEvent(GameEvent::DrivenAway,
+                      [&](Game::cEvent& e) { e.nameId = Map::mapNameId(text); });
     }
     void Wolves(int px, int py)
     {
-        gamePostEvent(196, [&](Game::cEvent& e) {
+        gamePostEvent(GameEvent::WolvesAppear, [&](Game::cEvent& e) {
             e.x = px;
             e.y = py;
         });

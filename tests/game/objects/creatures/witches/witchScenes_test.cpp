@@ -53,7 +53,7 @@ protected:
     std::vector<int32_t> Casts() const
     {
         std::vector<int32_t> ids;
-        for (const Game::cEvent& e : Heard(195))
+        for (const Game::cEvent& e : Heard(GameEvent::WitchCasts))
             ids.push_back(e.nameId);
         return ids;
     }
@@ -115,10 +115,10 @@ TEST_P(WitchCutSceneTimeline, AppearsCastsCallsTheSmokeAndLeaves)
     ms += Play([&] { return scene->state == Map::WitchSceneState::Leaving; });
     EXPECT_EQ(ms, 10700) << "six idle lengths";
     EXPECT_EQ(Casts().back(), Map::mapNameId("EvilSmoke1"));
-    EXPECT_TRUE(Heard(104).empty());
+    EXPECT_TRUE(Heard(GameEvent::Witch33Step).empty());
     ms += Play([] { return Gone("Witch"); });
     EXPECT_EQ(ms, 12700) << "2000 ms, and the map lets her go at once";
-    EXPECT_EQ(Heard(104).size(), c.leavesWith104 ? 1u : 0u);
+    EXPECT_EQ(Heard(GameEvent::Witch33Step).size(), c.leavesWith104 ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WitchCutSceneTimeline,
@@ -145,12 +145,14 @@ TEST_F(WitchScenesTest, Level37WaitsForTheWolfThenSendsTheSnowAndShowsTheStones)
                                           "x=300\ny=400\nlayer=3\nanim0=W37_Stand\n", 40);
     EXPECT_FALSE(witch->HasFlag(Map::OBJECT_CLICKABLE));
     for (const char* wolf : {"Wolf_SE2", "Wolf1"})
-        gamePostEvent(108, [&](Game::cEvent& e) { e.nameId = Map::mapNameId(wolf); });
+        gamePostEvent(GameEvent::DrivenAway,
+                      [&](Game::cEvent& e) { e.nameId = Map::mapNameId(wolf); });
     Play([] { return false; }, 5000);
     EXPECT_EQ(witch->state, Map::Witch37State::WaitingForWolf) << "another name: she waits on";
     EXPECT_EQ(mapSoundCount("Scene0"), 0);
 
-    gamePostEvent(108, [](Game::cEvent& e) { e.nameId = Map::mapNameId("Wolf_SE1"); });
+    gamePostEvent(GameEvent::DrivenAway,
+                  [](Game::cEvent& e) { e.nameId = Map::mapNameId("Wolf_SE1"); });
     EXPECT_EQ(witch->state, Map::Witch37State::WolfGone);
     int ms = Play([&] { return witch->state == Map::Witch37State::Snowing; });
     EXPECT_EQ(ms, 3000);
@@ -169,10 +171,10 @@ TEST_F(WitchScenesTest, Level37WaitsForTheWolfThenSendsTheSnowAndShowsTheStones)
         EXPECT_EQ(stone->appearTimer.period, 700);
         EXPECT_EQ(stone->AppearAlpha(255), 255 * 25 / 700) << "it fades in, one step so far";
     }
-    EXPECT_TRUE(Heard(58).empty());
+    EXPECT_TRUE(Heard(GameEvent::Witch37SendsSnow).empty());
     ms += Play([] { return Gone("Witch"); });
     EXPECT_EQ(ms, 9700);
-    EXPECT_EQ(Heard(58).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::Witch37SendsSnow).size(), 1u);
     EXPECT_EQ(stone21->AppearAlpha(255), 255) << "shown in full after 700 ms";
 }
 

@@ -37,11 +37,12 @@ protected:
     // Event 27 of an object of the type.
     void Completed(const char* typeText)
     {
-        gamePostEvent(27, [&](Game::cEvent& e) { e.typeId = Map::mapNameId(typeText); });
+        gamePostEvent(GameEvent::ObjectCompleted,
+                      [&](Game::cEvent& e) { e.typeId = Map::mapNameId(typeText); });
     }
     void CastOn(int32_t nameId)
     {
-        gamePostEvent(231, [&](Game::cEvent& e) { e.nameId = nameId; });
+        gamePostEvent(GameEvent::ObstacleFell, [&](Game::cEvent& e) { e.nameId = nameId; });
     }
 };
 
@@ -95,17 +96,17 @@ TEST_F(IceWitchTest, TheDragonThenTheExorcistDefeatHer)
     EXPECT_EQ(mapSoundCount("IcewitchLaugh"), 1);
     EXPECT_EQ(mapSoundCount("BabyDragonAttack"), 1);
     EXPECT_EQ(Effects("Dragon_l").size(), 1u) << "the dragon faces left";
-    ASSERT_NE(Last(131), nullptr);
-    EXPECT_EQ(Last(131)->x, 400);
-    EXPECT_EQ(Last(131)->y, 300);
+    ASSERT_NE(Last(GameEvent::DragonBreathesFire), nullptr);
+    EXPECT_EQ(Last(GameEvent::DragonBreathesFire)->x, 400);
+    EXPECT_EQ(Last(GameEvent::DragonBreathesFire)->y, 300);
     EXPECT_TRUE(witch->overlayShown);
     EXPECT_EQ(witch->overlayTimer.period, 1000);
     EXPECT_TRUE(witch->operation.deliver);
 
     Play([&] { return witch->stage == 2; });
     EXPECT_EQ(witch->stage, 2);
-    ASSERT_NE(Last(27), nullptr);
-    EXPECT_EQ(Last(27)->nameId, witch->nameId);
+    ASSERT_NE(Last(GameEvent::ObjectCompleted), nullptr);
+    EXPECT_EQ(Last(GameEvent::ObjectCompleted)->nameId, witch->nameId);
     EXPECT_EQ(witch->currentAnim, Map::ICEWITCH_SLOT_HIT);
     EXPECT_TRUE(witch->closed);
     EXPECT_EQ(witch->TryStartOperation(true), Map::StartAnswer::Refused);
@@ -120,25 +121,25 @@ TEST_F(IceWitchTest, TheDragonThenTheExorcistDefeatHer)
     Map::cPerson* exorcist = AddWorker(11, 300, 300, false, "Exorcist");
     OrderAndArrive(witch, exorcist);
     EXPECT_EQ(witch->operation.kind, 4);
-    ASSERT_NE(Last(20), nullptr);
-    EXPECT_EQ(Last(20)->param0, 26);
+    ASSERT_NE(Last(GameEvent::ShowQuestDialog), nullptr);
+    EXPECT_EQ(Last(GameEvent::ShowQuestDialog)->param0, 26);
     EXPECT_EQ(Effects("ExorcistSpell").size(), 1u);
     EXPECT_EQ(mapSoundCount("ExorcistAttack"), 1);
 
-    const size_t completedBefore = Heard(27).size();
+    const size_t completedBefore = Heard(GameEvent::ObjectCompleted).size();
     Play([&] { return witch->stage == 4; });
     EXPECT_EQ(witch->stage, 4);
-    EXPECT_EQ(Heard(27).size(), completedBefore + 1);
-    ASSERT_NE(Last(233), nullptr);
-    EXPECT_EQ(Last(233)->param1, 1);
-    EXPECT_EQ(Last(233)->nameId, witch->nameId);
+    EXPECT_EQ(Heard(GameEvent::ObjectCompleted).size(), completedBefore + 1);
+    ASSERT_NE(Last(GameEvent::IceWitchDefeated), nullptr);
+    EXPECT_EQ(Last(GameEvent::IceWitchDefeated)->param1, 1);
+    EXPECT_EQ(Last(GameEvent::IceWitchDefeated)->nameId, witch->nameId);
     EXPECT_EQ(witch->currentAnim, Map::ICEWITCH_SLOT_DEFEAT);
     EXPECT_EQ(witch->anims[Map::ICEWITCH_SLOT_DEFEAT].flags & Core::ANIM_LOOP, 0);
     EXPECT_TRUE(witch->closed);
-    EXPECT_TRUE(Heard(232).empty());
-    Play([&] { return !Heard(232).empty(); });
-    ASSERT_EQ(Heard(232).size(), 1u);
-    EXPECT_EQ(Heard(232)[0].nameId, witch->nameId);
+    EXPECT_TRUE(Heard(GameEvent::Dragon23GotEgg).empty());
+    Play([&] { return !Heard(GameEvent::Dragon23GotEgg).empty(); });
+    ASSERT_EQ(Heard(GameEvent::Dragon23GotEgg).size(), 1u);
+    EXPECT_EQ(Heard(GameEvent::Dragon23GotEgg)[0].nameId, witch->nameId);
     EXPECT_EQ(witch->stage, 4);
 }
 
@@ -193,12 +194,13 @@ TEST_F(HorseWitchTest, SheWantsTheExorcistAndIdlesBetweenHerTwoSlots)
 TEST_F(HorseWitchTest, ACastNamingHerLightsHerSwordAndAnotherNameDoesNothing)
 {
     cHorseWitch* witch = Witch();
-    gamePostEvent(231, [&](Game::cEvent& e) { e.nameId = Map::mapNameId("Other"); });
+    gamePostEvent(GameEvent::ObstacleFell,
+                  [&](Game::cEvent& e) { e.nameId = Map::mapNameId("Other"); });
     EXPECT_EQ(witch->currentAnim, Map::HORSEWITCH_SLOT_IDLE);
     EXPECT_TRUE(witch->castTimer.IsStopped());
     EXPECT_TRUE(Effects("SwordCastLight").empty());
 
-    gamePostEvent(231, [&](Game::cEvent& e) { e.nameId = witch->nameId; });
+    gamePostEvent(GameEvent::ObstacleFell, [&](Game::cEvent& e) { e.nameId = witch->nameId; });
     EXPECT_EQ(witch->currentAnim, Map::HORSEWITCH_SLOT_CAST);
     ASSERT_EQ(Effects("SwordCastLight").size(), 1u);
     EXPECT_EQ(Effects("SwordCastLight")[0]->layer, witch->layer + 2);
