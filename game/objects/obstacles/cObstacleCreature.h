@@ -22,7 +22,7 @@ public:
     cObstacleCreature();
 
     // The subject's handling; while waiting: the pick-up of DeletingBonus
-    // (GameEvent::ObjectGathered) or event 195 naming it calls it.
+    // (GameEvent::ObjectGathered) or GameEvent::WitchCasts naming it calls it.
     void OnEvent(const Game::cEvent& event) override;
     // The bonus's keys, the embedded creature's from the same section, then periodBeforeAppear,
     // startOnEffect and DeletingBonus.

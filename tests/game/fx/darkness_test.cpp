@@ -1,5 +1,5 @@
 // The darkness swarm: placement from the game stream, the direction slots, turning back into
-// the ring, fleeing from the point of event 75, the record bound and the drawing.
+// the ring, fleeing from the point of GameEvent::AquamanMoved, the record bound and the drawing.
 #include "effectObjectKit.h"
 #include "fxQuadCapture.h"
 

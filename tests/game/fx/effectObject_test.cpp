@@ -1,5 +1,5 @@
-// The effect object: waiting for event 195, its lifetime, the spawned effects' names and events,
-// removal and where its particles are drawn.
+// The effect object: waiting for GameEvent::WitchCasts, its lifetime, the spawned effects' names
+// and events, removal and where its particles are drawn.
 #include "effectObjectKit.h"
 
 #include "core/util/gameScreen.h"

@@ -1,7 +1,7 @@
 // The lights the fire brother lights (torch and light effect): their keys, the light handed to
 // the night layer while burning, the weak light of an unlit one whose spot is lit by another,
-// the first lighting with event 27, a torch burning out and lit again, the clicks, the lighting
-// operation, the removal and the deletion without removal.
+// the first lighting with GameEvent::ObjectCompleted, a torch burning out and lit again, the
+// clicks, the lighting operation, the removal and the deletion without removal.
 #include "game/map/workTestKit.h"
 
 #include "fxSoundCapture.h"

@@ -1,6 +1,7 @@
 // The swaying tree: the sway (amplitude, period, phase, scale), the seeded colour and size
 // offsets on a generator of its own, the tint between dead and live, the fog at load and at
-// draw (event 57, coming alive, dying back, the fade-out), and the quad drawn trunk first.
+// draw (GameEvent::TreeOutOfFog, coming alive, dying back, the fade-out), and the quad drawn trunk
+// first.
 #include "effectObjectKit.h"
 #include "fxQuadCapture.h"
 

@@ -1,7 +1,7 @@
 // The in-level interface root: its children from the layout, pause with the dimming veil and
-// event 197, the game menu, result screens and their commands, the start message against tips,
-// the book, hit testing for the map, mouse focus, events passed to the panels, the refresh for a
-// level and the global life.
+// GameEvent::InputLock, the game menu, result screens and their commands, the start message against
+// tips, the book, hit testing for the map, mouse focus, events passed to the panels, the refresh
+// for a level and the global life.
 //
 // Panels whose classes join later are stood for by plain windows named as the root finds them.
 #include "core/ui/UIFade.h"

@@ -1,6 +1,6 @@
-// The operation bar over a subject object: shown by event 51 naming its owner for the work's
-// duration, its fill growing from the left, hidden at the end; on demo level 1 through the
-// scenario kit with the interface, drawn on the capturing recorder.
+// The operation bar over a subject object: shown by GameEvent::TimedWorkStarted naming its owner
+// for the work's duration, its fill growing from the left, hidden at the end; on demo level 1
+// through the scenario kit with the interface, drawn on the capturing recorder.
 #include "hintTestKit.h"
 
 #include "core/util/gameScreen.h"

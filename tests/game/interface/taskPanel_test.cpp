@@ -107,7 +107,7 @@ TEST_F(TaskPanel, AHiddenTaskListedLastWaitsForEventFive)
     EXPECT_EQ(panel.introIndex, 2);
 
     PostObjectEvent(GameEvent::ObjectCompleted, "Road1", "brokenPath",
-                    "roadcrack"); // C appears: event 5
+                    "roadcrack"); // C appears: GameEvent::TaskRowsLayout
     EXPECT_EQ(panel.visibleCount, 3);
     const int appeared = clock;
     Run(1000);

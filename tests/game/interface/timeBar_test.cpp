@@ -389,7 +389,7 @@ TEST_F(TimeBar, ThePlayersStartEndsTheFillEarly)
     bar->Update(kStep);
     ASSERT_GT(Effect(Interface::TimeEffectFill)->GetInstanceCount(), 0);
     ASSERT_EQ(Effect(Interface::TimeEffectFill)->GetState(), FxManager::PyroState::Playing);
-    ASSERT_TRUE(StartPlay()); // event 76 through the root
+    ASSERT_TRUE(StartPlay()); // GameEvent::LevelTimerStarted through the root
     EXPECT_TRUE(bar->startFillTimer.IsStopped());
     EXPECT_EQ(Effect(Interface::TimeEffectFill)->GetState(), FxManager::PyroState::Stopping)
         << "stopped softly";

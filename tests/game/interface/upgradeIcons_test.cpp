@@ -298,7 +298,7 @@ TEST_F(UpgradeIcons, TheUpgradeHintShowsTheFarmsNextLevel)
     EXPECT_FALSE(upgradeShown(panel->shortFall)) << "paid now";
     EXPECT_TRUE(upgradeShown(panel->cells[ResourceKind::Gold][Icon::HintCellSpend]));
 
-    plate->OnClick(true); // event 34 reaches the farm through the model
+    plate->OnClick(true); // GameEvent::IconClicked reaches the farm through the model
     ASSERT_TRUE(RunUntil([&] { return farm->state == Map::BuildingState::Upgrading; }, 10000,
                          "the upgrade begun"));
     ASSERT_TRUE(RunUntil([&] { return !farm->operation.progressTimer.IsStopped(); }, 30000,

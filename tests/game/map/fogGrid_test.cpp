@@ -1,5 +1,5 @@
 // Map::cFogGrid: grid numbers, the ellipse rules, the side-offset conversion, map.bin opacities,
-// events 35 and 36, animated records and the fade.
+// GameEvent::FogAreaOpens and GameEvent::TotemDarkens, animated records and the fade.
 #include "game/map/cFogGrid.h"
 
 #include "core/util/cBinaryStream.h"

@@ -250,7 +250,7 @@ TEST_F(LevelOne, RoadCrackRemovalOpensTheFogAndFreesTheWay)
     EXPECT_TRUE(gFog->IsFogged(gPoint{700 + 171, 300}));
     EXPECT_FALSE(gFog->IsFogged(gPoint{300 + 171, 560}));
 
-    road->Remove(); // event 35: radii 500 and 400 around (510, 390), at once
+    road->Remove(); // GameEvent::FogAreaOpens: radii 500 and 400 around (510, 390), at once
     EXPECT_FALSE(gFog->IsFogged(gPoint{700 + 171, 300}));
     EXPECT_TRUE(gFog->Grid().AllOpened());
     EXPECT_TRUE(recorder.events.empty());

@@ -84,7 +84,7 @@ TEST_F(Operation, TwoWorkersWaitForEachOtherThenWorkOnTheWorkPoint)
     EXPECT_EQ(first->state, Walking);
     EXPECT_EQ(first->target, subject->id);
 
-    first->ResetAction(); // arrives: event 63 reaches the subject
+    first->ResetAction(); // arrives: GameEvent::PersonArrived reaches the subject
     EXPECT_EQ(subject->operation.state, Game::OperationState::Walking);
     EXPECT_EQ(subject->operation.arrivedWorkers, 1);
     EXPECT_EQ(first->state, WaitingForCoWorkers);

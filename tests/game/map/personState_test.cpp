@@ -96,7 +96,7 @@ TEST_F(PersonStates, CargoReachesTheStoreWithTheMoreResourcesBonus)
     struct Case {
         bool bonus;
         Game::cResourcePair cargo;
-        int delivered; // Food added and carried by event 65; 0: no delivery
+        int delivered; // Food added and carried by GameEvent::CargoDelivered; 0: no delivery
     };
     const Case cases[] = {
         {true, {ResourceKind::Food, 3}, 4},
@@ -287,7 +287,7 @@ TEST_F(PersonStates, GoingIdleTakesItsPoseExceptOnLevelFortyFour)
     EXPECT_FALSE(person->IsHidden());
     EXPECT_EQ(person->GetCargo().kind, ResourceKind::None);
 
-    // The idle timer ends with event 68; the person stays idle.
+    // The idle timer ends with GameEvent::WorkerWaitOver; the person stays idle.
     recorder.events.clear();
     const int ms = Step(person, [&] { return !Events(GameEvent::WorkerWaitOver).empty(); });
     EXPECT_EQ(ms, 400);

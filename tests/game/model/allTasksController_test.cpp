@@ -1,6 +1,6 @@
 // The end of a won level: the release when all tasks are done, the walk to "Exit1" 3500 ms
-// later (or at once to a named object on event 7), the exit delay by level, and the model's
-// states 3 and 4 with their delays.
+// later (or at once to a named object on GameEvent::WorkersLeaveByExit), the exit delay by level,
+// and the model's states 3 and 4 with their delays.
 #include "modelTestKit.h"
 
 #include "game/model/cAllTaskCompletedController.h"

@@ -418,13 +418,13 @@ TEST_F(ModelEvents, AnUnpaidUpgradeShowsTheSourcesOfItsNextLevel)
     struct Case {
         int upgradeLevel;
         int32_t objectId;
-        std::vector<int> missingKinds; // events 81
+        std::vector<int> missingKinds; // GameEvent::ShowResourceSource
     } cases[] = {
-        {0, 40, {ResourceKind::Food}},      // kind 4: Food 3 short
-        {1, 40, {}},                        // kind 5: the Gold is there
+        {0, 40, {ResourceKind::Food}}, // OperationKind::Upgrade: Food 3 short
+        {1, 40, {}},                   // OperationKind::Upgrade2: the Gold is there
         {2, 40, {}},
-        {0, 20, {}},                        // not a building
-        {0, 99, {}},                        // no object
+        {0, 20, {}}, // not a building
+        {0, 99, {}}, // no object
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.upgradeLevel << " " << c.objectId);

@@ -294,7 +294,8 @@ TEST_F(OperationsQueue, AnItemRemovedWhileItsSubjectIsServedLeavesTheOthersInPla
     Ordered(21, 700, 300);
     queue.Add(20, false, false);
     queue.Add(21, false, false);
-    // The Worker leaving the barn (event 70) has the served subject removed at once.
+    // The Worker leaving the barn (GameEvent::PersonLeavesHome) has the served subject removed at
+    // once.
     EventPoster poster;
     poster.type = GameEvent::ObjectRemoved;
     poster.objectId = served->id;

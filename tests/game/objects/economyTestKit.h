@@ -95,7 +95,8 @@ protected:
                     out.push_back(e.type);
         return out;
     }
-    // The same for the events about the object: event 25 counts only when it names it.
+    // The same for the events about the object: GameEvent::ObjectRemoved counts only when it names
+    // it.
     std::vector<int> PostedAbout(int objectId, std::initializer_list<int> types) const
     {
         std::vector<int> out;
@@ -119,7 +120,7 @@ protected:
         subject->RequestWorkers();
         ASSERT_EQ(subject->operation.state, Game::OperationState::Walking);
         ASSERT_EQ(worker->target, subject->id);
-        worker->ResetAction(); // event 63 at the subject
+        worker->ResetAction(); // GameEvent::PersonArrived at the subject
         ASSERT_EQ(subject->operation.state, Game::OperationState::Arrived);
     }
 

@@ -19,7 +19,8 @@ struct sMegaTestTrack {
     float seconds;
 };
 
-// The test bridge's tracks: the first rebuilding track outlasts event 159's 1000 ms.
+// The test bridge's tracks: the first rebuilding track outlasts the 1000 ms of
+// GameEvent::GiantHitBridge.
 inline const std::vector<sMegaTestTrack>& megaTestBridgeTracks()
 {
     static const std::vector<sMegaTestTrack> tracks = {

@@ -162,7 +162,7 @@ TEST_F(EventRegistryTest, EveryListHasRoomForTen)
 
 // A map object that subscribes itself to 27 and also carries a remove-block name is in the
 // list of 27 twice; the map unsubscribes it before deleting it. Every entry must go, or the
-// next event 27 reaches freed memory.
+// next GameEvent::ObjectCompleted reaches freed memory.
 TEST_F(EventRegistryTest, UnsubscribeLeavesNoEntryOfADeletedObject)
 {
     auto object = std::make_unique<JournalObserver>(&journal, "object");

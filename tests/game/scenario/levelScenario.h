@@ -11,8 +11,8 @@
 //     demo level's map.bin. A level without map.bin has open ground and no fog.
 //   - LoadLevel(n) runs the life cycle's loading: the task file, the set-up stages, one step per
 //     map.ini section, the closing steps and the final step; the profile's current level is n.
-//     StartPlay() gives the player's first press (the level timer starts, event 76) and steps
-//     until a Worker is free to take an order.
+//     StartPlay() gives the player's first press (the level timer starts,
+//     GameEvent::LevelTimerStarted) and steps until a Worker is free to take an order.
 //   - Hover("Dog1") moves the mouse onto the object as the view does (an action of kind 5).
 //   - Click("Gold1") clicks the object of that section name as the view does (an action of kind 2
 //     handed to the model, which calls gameClickObject; none for an object that is not

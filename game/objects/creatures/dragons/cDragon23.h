@@ -3,9 +3,9 @@
 // or by the egg's carrier) → 1 breathes fire 500 ms in (the objects blocked by its name leave) →
 // its slot ends → 2 waits for the second order (OperationKind::Upgrade) → 3 → its slot ends → 4
 // waits for the third (OperationKind::Upgrade2) → 5 fires at the forge 100 ms in → its slot ends →
-// 6 (held on its last frame, event 232) → its slot ends → 7. The fire also runs when stage 1 ends
-// before its 500 ms have passed, and the dragon reopens (takes clicks again) when it enters stage
-// 2. Game-loop thread only.
+// 6 (held on its last frame, GameEvent::Dragon23GotEgg) → its slot ends → 7. The fire also runs
+// when stage 1 ends before its 500 ms have passed, and the dragon reopens (takes clicks again) when
+// it enters stage 2. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

@@ -17,7 +17,7 @@ constexpr int32_t kMermanMermaids = 4;
 class cMermanUnderwater : public cSuperBonus {
 public:
     // The super bonus's; GameEvent::JailedMermaidFreed counts the mermaids down (the last one sends
-    // it away), event 240 casts.
+    // it away), GameEvent::TrapCaught casts.
     void OnEvent(const Game::cEvent& event) override;
     // The super bonus's; the cast's end, the departure, its own idle cycle.
     bool Update(int dt) override;

@@ -1,9 +1,9 @@
 // Map::cWhale (level type "whale"): the stranded whale. Held by nets, it idles (slots 1 and 0,
 // echoed by the nets through GameEvent::WhaleWentAway) and takes no clicks; when three nets are
-// removed (event 244) it is free (GameEvent::WhaleStep, slot 4 then 2) and the workers may heal it
-// (GameEvent::WhaleRepaired); 500 ms later it swims away (slot 3 held), fades over 0.7 of that slot
-// and stays on the map unseen. It frees itself once: later GameEvent::WhaleGridRemoved only count.
-// Game-loop thread only.
+// removed (GameEvent::WhaleGridRemoved) it is free (GameEvent::WhaleStep, slot 4 then 2) and the
+// workers may heal it (GameEvent::WhaleRepaired); 500 ms later it swims away (slot 3 held), fades
+// over 0.7 of that slot and stays on the map unseen. It frees itself once: later
+// GameEvent::WhaleGridRemoved only count. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

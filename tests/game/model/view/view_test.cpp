@@ -164,7 +164,7 @@ TEST_F(ViewTest, AboveLevel45AnObjectInDarknessCannotBeClicked)
 {
     const struct {
         int level;
-        int clicks;    // event 111
+        int clicks;    // GameEvent::SubjectClicked
         int mapClicks; // action 4
     } cases[] = {{45, 1, 0}, {46, 0, 1}};
     for (const auto& c : cases) {

@@ -57,7 +57,8 @@ protected:
     {
         return dynamic_cast<Map::cBonus*>(gMap->FindById(place->spawnedId));
     }
-    // The bonus taken as a take ends: its event 83 or 108, then it leaves.
+    // The bonus taken as a take ends: its GameEvent::ObjectGathered or GameEvent::DrivenAway, then
+    // it leaves.
     void Take(Map::cBonus* bonus)
     {
         bonus->core.PostTaken(*bonus);

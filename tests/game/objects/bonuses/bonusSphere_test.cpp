@@ -52,7 +52,7 @@ protected:
         ASSERT_EQ(worker->target, subject->id);
         if (nextDraw >= 0)
             sphereTestNextDraw(nextDraw);
-        worker->ResetAction(); // event 63 at the subject
+        worker->ResetAction(); // GameEvent::PersonArrived at the subject
         RunUntil([&] { return subject->operation.state == Game::OperationState::Finished; }, 5000);
         gMap->Update(25);
     }

@@ -319,7 +319,7 @@ TEST_F(BonusTest, TheDragonBreathesTheWayItWalked)
         bag->RequestWorkers();
         ASSERT_EQ(worker->target, bag->id);
         worker->SetPosition(gPointF{600, 425});
-        worker->ResetAction(); // event 63 at the bag
+        worker->ResetAction(); // GameEvent::PersonArrived at the bag
         gMap->Update(25);
         gMap->Update(25);
         EXPECT_EQ(Effects(approach.breath).size(), 1u);

@@ -1,5 +1,5 @@
 // The barn (workers made by its upgrades, stored levels, costs and gains, the icons offset) and
-// the warehouse (its level as the store's extra capacity and event 95).
+// the warehouse (its level as the store's extra capacity and GameEvent::WarehouseLevel).
 #include "game/objects/buildingTestKit.h"
 
 #include "game/model/cOperationsQueue.h"

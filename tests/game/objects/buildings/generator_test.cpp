@@ -44,7 +44,7 @@ protected:
     }
     void Minute() { gamePostEvent(GameEvent::GameMinute); }
     int32_t Counter() const { return store.production[ResourceKind::Food]; }
-    // The kinds of the events 77 posted since the mark.
+    // The kinds of the GameEvent::ProductionChanged posted since the mark.
     std::vector<int> CounterEventsSince(size_t mark) const
     {
         std::vector<int> kinds;
@@ -152,7 +152,7 @@ TEST_F(Generator, TheCounterHoldsTheAmountOfEveryStandingGenerator)
         const char* what;
         std::function<void()> act;
         int32_t counter;
-        std::vector<int> posted; // the kinds of the events 77
+        std::vector<int> posted; // the kinds of the GameEvent::ProductionChanged
     };
     const std::vector<Step> steps = {
         {"stands built at load", [&] { generator = LoadGenerator(costs); }, 3, {1}},
@@ -179,7 +179,7 @@ TEST_F(Generator, LoadingAndBuildingCountOnce)
     struct Case {
         const char* lines;
         int32_t afterLoad;
-        std::vector<int> posted; // kinds of the events 77 while loading
+        std::vector<int> posted; // kinds of the GameEvent::ProductionChanged while loading
     };
     const std::vector<Case> cases = {
         {"state=0\n", 3, {1}},

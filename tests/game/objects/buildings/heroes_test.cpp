@@ -1,5 +1,5 @@
-// Heroes' huts and the daughters' tent: when the hero is made, the dragon hut on event 234, the
-// hero moved into the tent, and the girl animations' modes.
+// Heroes' huts and the daughters' tent: when the hero is made, the dragon hut on
+// GameEvent::Dragon26Step, the hero moved into the tent, and the girl animations' modes.
 #include "game/objects/buildingTestKit.h"
 
 #include "core/util/Random.h"

@@ -98,7 +98,7 @@ protected:
         if (!person)
             return -1;
         EXPECT_EQ(person->target, well->id);
-        person->ResetAction(); // event 63 at the well
+        person->ResetAction(); // GameEvent::PersonArrived at the well
         EXPECT_EQ(well->operation.state, Game::OperationState::Arrived);
         Play([&] { return well->carriers.Count() == 0; }, 3000);
         return carrier;

@@ -59,8 +59,8 @@ protected:
         creature->OnLevelLoaded();
         return creature;
     }
-    // A super bonus of the worker kind at (700, 400): Gold 5 for a Food 2 take (kind 1), Food 9
-    // for the repair (kind 2).
+    // A super bonus of the worker kind at (700, 400): Gold 5 for a Food 2 take
+    // (OperationKind::GetResource), Food 9 for the repair (OperationKind::Repair).
     Map::cSuperBonus* Beast(const char* kind, int id = 60)
     {
         return Creature<Map::cSuperBonus>(

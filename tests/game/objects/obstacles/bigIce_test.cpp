@@ -1,5 +1,5 @@
-// Big ice: one worker per support point, event 108 at the last arrival, the melt and the
-// removal, and the reachability of every support point.
+// Big ice: one worker per support point, GameEvent::DrivenAway at the last arrival, the melt and
+// the removal, and the reachability of every support point.
 #include "game/objects/obstacleTestKit.h"
 
 #include "game/objects/obstacles/cBigIce.h"

@@ -1,5 +1,5 @@
-// Gate walls and cave blocks: the fading repair, event 27 with the blockers named after the
-// wall, the gate opening once, and the cleared block leaving the map with its cells.
+// Gate walls and cave blocks: the fading repair, GameEvent::ObjectCompleted with the blockers named
+// after the wall, the gate opening once, and the cleared block leaving the map with its cells.
 #include "game/objects/barrierTestKit.h"
 
 #include "game/objects/obstacles/cCaveBlock.h"

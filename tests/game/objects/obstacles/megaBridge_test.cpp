@@ -1,7 +1,7 @@
-// Mega bridges: the collapse on event 159 and the rebuilding in three orders with their tracks,
-// kinds and work points; 159 cutting a rebuilding track short; the handrail made through the
-// factory and following the bridge's states; the order refused while it cannot be paid; the
-// demo animations holding every state's track.
+// Mega bridges: the collapse on GameEvent::GiantHitBridge and the rebuilding in three orders with
+// their tracks, kinds and work points; 159 cutting a rebuilding track short; the handrail made
+// through the factory and following the bridge's states; the order refused while it cannot be paid;
+// the demo animations holding every state's track.
 #include "game/objects/megaBridgeTestKit.h"
 
 #include "game/rules/cEventRegistry.h"

@@ -1,6 +1,6 @@
 // Multi-step objects: the orders of each step with their kinds and looks, the cross-fade of the
-// worked steps, the finish (event 27, the path freed, the logged draws of the glow) and the
-// refused order.
+// worked steps, the finish (GameEvent::ObjectCompleted, the path freed, the logged draws of the
+// glow) and the refused order.
 #include "game/objects/economyTestKit.h"
 
 #include "core/util/dbgLog.h"

@@ -1,5 +1,6 @@
 // The snowball: the stage's order and cost, two workers placed beside the target, the roll to it
-// (ended by the rolling animation's length), event 47 per roll, and the burst after the last.
+// (ended by the rolling animation's length), GameEvent::SnowballRollEnded per roll, and the burst
+// after the last.
 #include "game/objects/economyTestKit.h"
 
 #include "core/util/gameScreen.h"
@@ -87,7 +88,7 @@ TEST_F(SnowballTest, TheBallRollsOnceOrStagesMaxTimesThenBursts)
     struct Case {
         const char* name;
         std::string keys;
-        std::vector<int> lastFlags; // param0 of each event 47
+        std::vector<int> lastFlags; // param0 of each GameEvent::SnowballRollEnded
     };
     const Case cases[] = {
         {"no stagesMax: one roll", "", {1}},

@@ -1,8 +1,8 @@
 // Test level 106 played through: the gap opens after Multi1's two orders; a posted 226 launches
 // Ship1; a posted 159 collapses Mega1, which Workers rebuild in three orders; two Workers roll
-// Snow1 twice and it bursts; taking each gold bag drops its obstacle (Fall1 with event 231,
-// repaired; Fall2's squid gone when its Worker arrives; Stal1 with two shakes), and Fall1 never
-// falls once Rock1 has gone first.
+// Snow1 twice and it bursts; taking each gold bag drops its obstacle (Fall1 with
+// GameEvent::ObstacleFell, repaired; Fall2's squid gone when its Worker arrives; Stal1 with two
+// shakes), and Fall1 never falls once Rock1 has gone first.
 #include "game/scenario/levelScenario.h"
 
 #include "core/fx/cSimplePyro.h"

@@ -1,7 +1,7 @@
 // Test level 125 played through for the white wolf and the builders' scene: the player pays
 // WhiteWolf1 three times (it runs, howls and lies down and "SaveWolf" completes); a Worker brings
 // the roses and a Worker serves MainB1; the builders build House1 and House2 and walk home; both
-// houses post 27 and event 6 ends the level.
+// houses post GameEvent::ObjectCompleted and GameEvent::AllTasksCompleted ends the level.
 #include "game/scenario/levelScenario.h"
 
 #include "game/objects/creatures/builders/cBuilder.h"

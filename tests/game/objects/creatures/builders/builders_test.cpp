@@ -1,6 +1,6 @@
 // The builders' scene: the main builder's roses condition, order and call; the builders' idle
 // start, their walks to the houses' work points, their building and the walk home; the houses'
-// build fade, event 27 and glow; the directional sets' frame step.
+// build fade, GameEvent::ObjectCompleted and glow; the directional sets' frame step.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "game/fx/sLightGlow.h"

@@ -150,7 +150,7 @@ TEST_F(CastleChainsDrumsTest, TheCastleIsRepairedWaitsForRosesAndIsFinished)
         ASSERT_TRUE(castle->OnClick(true));
         castle->RequestWorkers();
         EXPECT_EQ(worker->bagKind, s.bag) << "the carried item";
-        worker->ResetAction(); // event 63 at the castle
+        worker->ResetAction(); // GameEvent::PersonArrived at the castle
         ASSERT_EQ(castle->operation.state, Game::OperationState::Arrived);
         EXPECT_EQ(castle->operation.kind, s.kind);
         EXPECT_EQ(castle->operation.walkAction, s.walkAction);
@@ -305,7 +305,7 @@ TEST_F(CastleChainsDrumsTest, AFreedDeerIsFedAndUncharmedOnce)
     ASSERT_TRUE(chains->OnClick(true));
     chains->RequestWorkers();
     EXPECT_EQ(worker->bagKind, Map::mapNameId("berry")) << "the carried item";
-    worker->ResetAction(); // event 63 at the deer
+    worker->ResetAction(); // GameEvent::PersonArrived at the deer
     EXPECT_EQ(chains->operation.kind, 2);
     EXPECT_EQ(chains->operation.walkAction, 3);
     EXPECT_EQ(chains->operation.workAction, 8);

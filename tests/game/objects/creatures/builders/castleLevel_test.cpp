@@ -2,7 +2,7 @@
 // bushes and finish it (27); Workers break both autumn rocks, which free the deer, and feed it
 // (44); Workers scare the troll and its cloud hears it (105); a Worker beats the drums (the
 // hidden berries appear, the fire goes out, 99); the giant of level 10 has struck the bridge,
-// which collapses; the tasks complete and event 6 ends the level.
+// which collapses; the tasks complete and GameEvent::AllTasksCompleted ends the level.
 #include "game/scenario/levelScenario.h"
 
 #include "game/fx/cTrollCloud.h"

@@ -1,6 +1,7 @@
-// The main builder of level 21: refused (the giant pointed at, nothing to pay) until event 229
-// names his target; then ordered (3, 1, 2) kind 2; a worker's arrival plays slot 2, and its end
-// posts event 157 naming him before the idle returns.
+// The main builder of level 21: refused (the giant pointed at, nothing to pay) until
+// GameEvent::Giant20Dead names his target; then ordered (3, 1, 2) OperationKind::Repair; a worker's
+// arrival plays slot 2, and its end posts GameEvent::MainBuilderCalls naming him before the idle
+// returns.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "game/objects/creatures/builders/cMainBuilder21.h"

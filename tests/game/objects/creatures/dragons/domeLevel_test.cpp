@@ -1,7 +1,7 @@
 // Test level 126 played through: the player orders each of the six ice stones; the fire brother
 // calls a Worker for each, who takes fire, is handed to the stone and thaws it; Workers then
 // break it (27, 215). The sixth 215 dissolves the dome and the dragon's hint changes; the
-// task's end (event 6) ends the level.
+// task's end (GameEvent::AllTasksCompleted) ends the level.
 #include "game/scenario/levelScenario.h"
 
 #include "game/fx/cTorch.h"

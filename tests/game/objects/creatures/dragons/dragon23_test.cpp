@@ -83,7 +83,7 @@ TEST_F(Dragon23Test, StagesRunFromTheFirstOrderToTheClosingSequence)
         return dragon->TryStartOperation(true) == Map::StartAnswer::Refused;
     };
 
-    // 0 → 1: the first order (kind 2, triple 3 16 2).
+    // 0 → 1: the first order (OperationKind::Repair, triple 3 16 2).
     ASSERT_EQ(dragon->TryStartOperation(false), Map::StartAnswer::Allowed)
         << "a script's click starts nothing";
     OrderAndArrive(dragon, worker);
@@ -118,7 +118,7 @@ TEST_F(Dragon23Test, StagesRunFromTheFirstOrderToTheClosingSequence)
     EXPECT_EQ(dragon->currentAnim, 2);
     EXPECT_FALSE(dragon->closed);
 
-    // 2 → 3: the second order (kind 4, triple 2 16 2), event 257.
+    // 2 → 3: the second order (OperationKind::Upgrade, triple 2 16 2), event 257.
     OrderAndArrive(dragon, worker);
     EXPECT_EQ(dragon->operation.kind, OperationKind::Upgrade);
     EXPECT_EQ(dragon->operation.walkAction, 2);
@@ -129,7 +129,8 @@ TEST_F(Dragon23Test, StagesRunFromTheFirstOrderToTheClosingSequence)
     EXPECT_EQ(dragon->currentAnim, 3);
     EXPECT_TRUE(refused());
 
-    // 3 → 4 when slot 3 ends; 4 → 5: the third order (kind 5), the forge's fire 100 ms in.
+    // 3 → 4 when slot 3 ends; 4 → 5: the third order (OperationKind::Upgrade2), the forge's fire
+    // 100 ms in.
     Play([&] { return dragon->stage == 4; }, 2000);
     EXPECT_EQ(dragon->currentAnim, 4);
     OrderAndArrive(dragon, worker);

@@ -1,5 +1,5 @@
-// The dragon of level 26: its stages from the first run of slot 0 to event 234, the one stage
-// that takes the order, the work's sound and the overlay's alpha by stage.
+// The dragon of level 26: its stages from the first run of slot 0 to GameEvent::Dragon26Step, the
+// one stage that takes the order, the work's sound and the overlay's alpha by stage.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "core/anim/cAnimationManager.h"
@@ -61,7 +61,7 @@ TEST_F(Dragon26Test, StagesFromTheFirstRunToTheClosingEvent)
     EXPECT_TRUE(dragon->GetOperationCost(nullptr, &cost, nullptr));
     EXPECT_EQ(cost[ResourceKind::Food], 2);
 
-    // The order (kind 2, triple 2 10 2) and its sound at the arrival.
+    // The order (OperationKind::Repair, triple 2 10 2) and its sound at the arrival.
     OrderAndArrive(dragon, worker);
     EXPECT_EQ(dragon->operation.kind, OperationKind::Repair);
     EXPECT_EQ(dragon->operation.walkAction, 2);

@@ -1,6 +1,6 @@
 // The dome counting the melted ice stones and dissolving; the dragon under it: its idle cycle,
 // its hint, the clicks it only allows, the reach of its support points, and the fight that
-// event 213 starts, through the crew's arrival to its dead pose and event 217.
+// GameEvent::WaterBrotherCast starts, through the crew's arrival to its dead pose and event 217.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "core/fx/cSimplePyro.h"

@@ -1,7 +1,8 @@
 // Test level 114 played through: a Worker takes the egg to the dragon of level 23 and serves its
 // first stage, whose fire clears the rock blocked by its name; the player orders the second and
-// third stages, event 232 comes and the three tasks end the level. The dragon of level 26 takes
-// its one order once its overlay has faded in, and at its end the Dragon hero comes out.
+// third stages, GameEvent::Dragon23GotEgg comes and the three tasks end the level. The dragon of
+// level 26 takes its one order once its overlay has faded in, and at its end the Dragon hero comes
+// out.
 #include "game/scenario/levelScenario.h"
 
 #include "game/map/cPerson.h"

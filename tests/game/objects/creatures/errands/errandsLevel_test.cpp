@@ -2,8 +2,8 @@
 // Workers serve MainB21 (157); Workers run the girl of level 13's, the mushroom king's and the
 // monk's errands and the first of the girl of level 16; Ragnar of the hut standing built runs her
 // second; a Worker heals the sick deer; Workers blow up the totem and the witch appears; the two
-// Exorcists, then Ragnar defeat Wolf44; the tasks complete, event 6 ends the level, the monk
-// rejoices and Monk21 and Monk31 go.
+// Exorcists, then Ragnar defeat Wolf44; the tasks complete, GameEvent::AllTasksCompleted ends the
+// level, the monk rejoices and Monk21 and Monk31 go.
 #include "game/scenario/levelScenario.h"
 
 #include "game/objects/buildings/cHunterBuilding.h"
@@ -40,7 +40,8 @@ protected:
     {
         return RunUntil([&] { return Click(name); }, 30000, name);
     }
-    // The object's errand ordered and run until its event 27, then every person free again.
+    // The object's errand ordered and run until its GameEvent::ObjectCompleted, then every person
+    // free again.
     void RunErrand(const char* name)
     {
         SCOPED_TRACE(name);

@@ -1,6 +1,7 @@
 // The errand characters: the girls in red hoods of levels 13 and 16, the mushroom king, the monks
-// (their errands, their events and dialogs, the idle cycles, the monks' joy on event 6) and the
-// sick deer (its order while sick, the arrival, the healing and the healed idle).
+// (their errands, their events and dialogs, the idle cycles, the monks' joy on
+// GameEvent::AllTasksCompleted) and the sick deer (its order while sick, the arrival, the healing
+// and the healed idle).
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "core/fx/cSimplePyro.h"

@@ -1,6 +1,6 @@
 // Test level 123 played through: Workers gather five mushrooms, each gatherer called to the red
 // hood, who thanks at the fourth; Workers free the merman; Rollo of level 25 meets him and leaves
-// by Exit; the "DefeatMerman" task completes and event 6 ends the level.
+// by Exit; the "DefeatMerman" task completes and GameEvent::AllTasksCompleted ends the level.
 #include "game/scenario/levelScenario.h"
 
 #include "game/objects/creatures/scenes/cMerman.h"

@@ -1,5 +1,6 @@
 // The white wolf: its directional sets, the unpaid click, each stage's order, run and arrival,
-// the idle howls, event 2 of its task (also in the middle of a run), no path and the early rest.
+// the idle howls, GameEvent::TaskCompleted of its task (also in the middle of a run), no path and
+// the early rest.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "core/fx/cSimplePyro.h"

@@ -20,8 +20,8 @@ protected:
         gOperationsQueue = nullptr;
         EconomyTest::TearDown();
     }
-    // A subject whose 600 ms repair ended with the worker kept (record in state 1); kind 1 takes
-    // 1000 ms and costs 2 Gold.
+    // A subject whose 600 ms repair ended with the worker kept (record in state 1);
+    // OperationKind::GetResource takes 1000 ms and costs 2 Gold.
     NotingSubject* KeptSubject(int id)
     {
         NotingSubject* subject = AddSubject(id, 300, 300, 600);

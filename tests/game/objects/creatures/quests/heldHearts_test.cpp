@@ -171,7 +171,7 @@ TEST_F(HeldHeartTest, CagedTriesPost93AndFreeNothingThenTwoStonesFreeTheHeart)
     EXPECT_EQ(cage->currentAnim, 4);
     EXPECT_FALSE(cage->closed) << "the hints show again";
 
-    // Free: kind 1 takes the heart home.
+    // Free: OperationKind::GetResource takes the heart home.
     OrderAndArrive(cage, worker);
     EXPECT_EQ(cage->operation.kind, OperationKind::GetResource);
     EXPECT_EQ(cage->operation.workAction, 8);
@@ -258,8 +258,9 @@ TEST_F(HeldHeartTest, TheChestsBlockedHintOnlyOnceOrdered)
     EXPECT_STREQ(chest->GetBlockedHint(), "#OBJECT_HINT_NOTENOUGHWORKERS");
 }
 
-// The key (event 138), the opening order, the opening and the collection that starts as soon as
-// the opening work has ended: before the 1200 ms wait is over, after it, and long after it.
+// The key (GameEvent::KeyBroughtHome), the opening order, the opening and the collection that
+// starts as soon as the opening work has ended: before the 1200 ms wait is over, after it, and long
+// after it.
 TEST_F(HeldHeartTest, TheKeyOpensTheChestAndItCollectsWhenTheOpeningWorkHasEnded)
 {
     const struct {

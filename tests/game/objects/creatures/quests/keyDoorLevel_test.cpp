@@ -1,7 +1,7 @@
 // Test level 115 played through: Workers carry the three key parts to the key door, which opens;
 // the player rouses both lazy workers: Lazy1 walks to the chest, which leaves the map, Lazy2 to
-// the barn, where one Worker joins; both tasks done, event 6 ends the level. Another run: Workers
-// open and empty the chest.
+// the barn, where one Worker joins; both tasks done, GameEvent::AllTasksCompleted ends the level.
+// Another run: Workers open and empty the chest.
 #include "game/scenario/levelScenario.h"
 
 #include "game/map/mapSoundCapture.h"

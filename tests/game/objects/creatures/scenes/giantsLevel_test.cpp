@@ -1,7 +1,8 @@
-// Test level 116 played through: a Worker drives Giant20 off (event 229, the giant staying on
-// the map); the player has GiantFood1 cooked at its kind-2 cost; its effect flies to Giant281
-// and event 237 calls the giants, who walk to the food in turn and fight; the tasks complete
-// and event 6 ends the level. The giants' indices follow the link order on every load.
+// Test level 116 played through: a Worker drives Giant20 off (GameEvent::Giant20Dead, the giant
+// staying on the map); the player has GiantFood1 cooked at its repair cost; its effect flies to
+// Giant281 and GameEvent::GiantFoodReady calls the giants, who walk to the food in turn and fight;
+// the tasks complete and GameEvent::AllTasksCompleted ends the level. The giants' indices follow
+// the link order on every load.
 #include "game/scenario/levelScenario.h"
 
 #include "game/fx/cBezierPyro.h"
@@ -70,7 +71,7 @@ TEST_F(GiantsLevel, TheGiantIsDrivenOffTheFoodCookedAndTheGiantsFightForIt)
     ASSERT_TRUE(RunUntil([this] { return AllFree(); }, 30000, "the Workers free"));
     EXPECT_EQ(Amount(ResourceKind::Food), 40);
     ASSERT_TRUE(Click("GiantFood1"));
-    EXPECT_EQ(Amount(ResourceKind::Food), 36) << "the kind-2 cost";
+    EXPECT_EQ(Amount(ResourceKind::Food), 36) << "the repair's cost";
     EXPECT_EQ(food->operation.kind, OperationKind::Repair);
     ASSERT_TRUE(RunUntil([this] { return food->currentAnim == Map::GIANTFOOD_SLOT_COOKING; }, 30000,
                          "the cook at work"));

@@ -1,7 +1,8 @@
-// The giant of level 20 (its pounding loop, the take that drives it off, events 228 and 229),
-// the giant food (the cooking order and its cost, the arrival, the completion, the flight to
-// Giant281 and event 237) and the giants of level 28 (idling, their turns, the walk to the
-// food, the first arrival waiting and the second starting the fight).
+// The giant of level 20 (its pounding loop, the take that drives it off, GameEvent::Giant20Step and
+// GameEvent::Giant20Dead), the giant food (the cooking order and its cost, the arrival, the
+// completion, the flight to Giant281 and GameEvent::GiantFoodReady) and the giants of level 28
+// (idling, their turns, the walk to the food, the first arrival waiting and the second starting the
+// fight).
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "core/fx/cSimplePyro.h"

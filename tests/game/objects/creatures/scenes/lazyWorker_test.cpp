@@ -1,5 +1,6 @@
-// The lazy worker: his paid order and its kept Workers, waking by the order or by event 223, the
-// quest dialog on the first levels, the walk with its direction slots and his arrival.
+// The lazy worker: his paid order and its kept Workers, waking by the order or by
+// GameEvent::RagnarRousesWorker, the quest dialog on the first levels, the walk with its direction
+// slots and his arrival.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "game/model/cOperationsQueue.h"

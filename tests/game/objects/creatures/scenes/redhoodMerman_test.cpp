@@ -119,7 +119,7 @@ TEST_F(RedhoodMermanTest, EachGathererDeliversOnAFreeRecordAndTheFourthBringsHer
         EXPECT_EQ(record.walkAction, 3);
         EXPECT_EQ(record.workAction, 16);
         EXPECT_EQ(record.releaseMode, 1);
-        gatherer->ResetAction(); // event 63 at the red hood
+        gatherer->ResetAction(); // GameEvent::PersonArrived at the red hood
         EXPECT_EQ(record.state, Game::OperationState::Arrived);
         Play([] { return false; }, 25); // the set plays its entries in its update
         EXPECT_EQ(mapSoundCount("Pick"), 1);
@@ -177,7 +177,7 @@ TEST_F(RedhoodMermanTest, TheMermanIsFreedByAPaidOrderWithItsDialog)
     EXPECT_EQ(merman->GetHint(), nullptr);
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_EQ(merman->TryStartOperation(true), Map::StartAnswer::Refused)
-        << "short of the kind-2 cost";
+        << "short of the repair's cost";
     store.amounts = Game::cResources{{0, 10, 0, 0}};
     OrderAndArrive(merman, worker);
     EXPECT_EQ(merman->operation.kind, OperationKind::Repair);
@@ -209,7 +209,7 @@ TEST_F(RedhoodMermanTest, RolloMeetsTheFreedMermanAndLeavesByTheExit)
     Map::cRollo_25* rollo = Rollo();
     EXPECT_FALSE(rollo->HasFlag(Map::OBJECT_CLICKABLE));
     EXPECT_EQ(rollo->GetHint(), nullptr);
-    merman->OnOperationComplete(); // freed: event 204
+    merman->OnOperationComplete(); // freed: GameEvent::MermanStep
     EXPECT_TRUE(rollo->HasFlag(Map::OBJECT_CLICKABLE));
 
     store.amounts = Game::cResources{{0, 10, 0, 0}};
@@ -293,7 +293,8 @@ TEST_F(RedhoodMermanTest, OnLevel29TheMermanIsFreeAndRolloWaitsForHisPath)
     });
     EXPECT_TRUE(rollo->mermanPath) << "another object's path";
     gPathFinder->SetBarn(barn->id);
-    gPathFinder->RevalidatePaths(); // the barn reaches him: event 50 for "Merman"
+    // The barn reaches him: GameEvent::ObjectReachableAgain for "Merman".
+    gPathFinder->RevalidatePaths();
     EXPECT_FALSE(rollo->mermanPath);
     EXPECT_EQ(rollo->GetHint(), nullptr);
 

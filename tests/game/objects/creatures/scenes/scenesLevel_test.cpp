@@ -1,7 +1,8 @@
 // Test level 122 played through: Ragnar's scene rouses LazyWorker1, who joins the Workers; a
-// giant's step (event 236) lets the player send Rollo 28 to the merman; Workers repair Ship1 and
-// blow the horn; Rollo 4 pushes the ship, the "ShipDown" task completes and event 6 ends the
-// level. Also the level without LazyWorker1: Ragnar's scene is ended and he stays.
+// giant's step (GameEvent::Giant28Step) lets the player send Rollo 28 to the merman; Workers repair
+// Ship1 and blow the horn; Rollo 4 pushes the ship, the "ShipDown" task completes and
+// GameEvent::AllTasksCompleted ends the level. Also the level without LazyWorker1: Ragnar's scene
+// is ended and he stays.
 #include "game/scenario/levelScenario.h"
 
 #include "game/objects/creatures/scenes/cMerman.h"

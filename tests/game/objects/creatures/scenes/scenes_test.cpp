@@ -209,7 +209,7 @@ TEST_F(ScenesTest, TheHornOpensOnlyToARepairedShip)
     EXPECT_EQ(get, nullptr);
     store.amounts = Game::cResources{{0, 3, 0, 0}};
     EXPECT_EQ(horn->TryStartOperation(true), Map::StartAnswer::Refused)
-        << "short of the kind-2 cost";
+        << "short of the repair's cost";
 }
 
 TEST_F(ScenesTest, TheHornIsBlownInItsSlotsForTheirLengthsWhateverTheLevelsTime)
@@ -341,7 +341,7 @@ TEST_F(ScenesTest, Rollo28IsSentByThePlayerToTheMermanAfterTheGiants)
     EXPECT_TRUE(rollo->HasFlag(Map::OBJECT_CLICKABLE));
     store.amounts = Game::cResources{{0, 2, 0, 0}};
     EXPECT_EQ(rollo->TryStartOperation(true), Map::StartAnswer::Refused)
-        << "short of the kind-2 cost";
+        << "short of the repair's cost";
     store.amounts = Game::cResources{{0, 10, 0, 0}};
     OrderAndArrive(rollo, worker);
     EXPECT_EQ(rollo->operation.walkAction, 3);

@@ -1,6 +1,6 @@
-// The troll (its idle cycle, the order that scares it, the fright and event 105 once) and the
-// giant of level 10 (the walk in by the slot's delta, the strike with event 159 at frame 19,
-// the wait, the walk out and his removal, and the shakes only while he walks).
+// The troll (its idle cycle, the order that scares it, the fright and GameEvent::TrollFed once) and
+// the giant of level 10 (the walk in by the slot's delta, the strike with GameEvent::GiantHitBridge
+// at frame 19, the wait, the walk out and his removal, and the shakes only while he walks).
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "core/fx/cSimplePyro.h"

@@ -1,8 +1,8 @@
-// Test level 113 played through: three Workers drive the big spider off (event 108 at the crew's
-// arrival, the death pose 580 ms later, the gap's blocker fading away) and one takes the gold
-// beyond the opened gap; the big wolf is fed through its stages (dropping back from hunger in
-// stages 1 and 3), runs its closing sequence and is caught; the tasks complete and event 6 ends
-// the level.
+// Test level 113 played through: three Workers drive the big spider off (GameEvent::DrivenAway at
+// the crew's arrival, the death pose 580 ms later, the gap's blocker fading away) and one takes the
+// gold beyond the opened gap; the big wolf is fed through its stages (dropping back from hunger in
+// stages 1 and 3), runs its closing sequence and is caught; the tasks complete and
+// GameEvent::AllTasksCompleted ends the level.
 #include "game/scenario/levelScenario.h"
 
 #include "game/model/cAchievements.h"

@@ -1,6 +1,6 @@
 // The big spider: its crew (one free worker per support point), the reach of every support
-// point, the order it cannot pay, event 108 at the crew's last arrival, the death pose 580 ms
-// later and held, and the pose cycle before.
+// point, the order it cannot pay, GameEvent::DrivenAway at the crew's last arrival, the death pose
+// 580 ms later and held, and the pose cycle before.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "game/model/cOperationsQueue.h"

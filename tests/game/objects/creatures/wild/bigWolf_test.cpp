@@ -1,7 +1,8 @@
 // The big wolf: its orders (work orders, the click sound, the hunger paused and let run on by a
-// cancel, the order it cannot pay), the feedings that move its stages with events 250 and 252,
-// hunger that drops it back, eat periods of 0, the closing sequence without orders, the catch at
-// the second support point with event 254, and the idle cycles of stages 0, 1 and 3.
+// cancel, the order it cannot pay), the feedings that move its stages with GameEvent::BigWolfFed
+// and GameEvent::BigWolfStep, hunger that drops it back, eat periods of 0, the closing sequence
+// without orders, the catch at the second support point with GameEvent::WolfCaught, and the idle
+// cycles of stages 0, 1 and 3.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "game/objects/creatures/wild/cBigWolf.h"
@@ -37,8 +38,8 @@ protected:
         worker = AddWorker(10, 300, 400, true);
         store.amounts = Game::cResources{{5, 50, 0, 0}};
     }
-    // At (400, 300), fed with Food 2, 3 and 4 (kinds 2, 4, 5), caught for 1 (kind 1), with two
-    // support points.
+    // At (400, 300), fed with Food 2, 3 and 4 (OperationKind::Repair, Upgrade, Upgrade2), caught
+    // for 1 (OperationKind::GetResource), with two support points.
     cBigWolf* Wolf(const std::string& keys = "eat1period=8000\neat2period=6000\n", int id = 30)
     {
         return Load<cBigWolf>(

@@ -1,7 +1,7 @@
 // The eagle portal and its eagle: where a flight begins and ends, the speeds of the legs, the
 // carried person hidden from pick-up to drop and set down exactly at the portal's other point,
-// event 220 once as the flight out begins, the flight after the level's end, a person gone
-// mid-flight, an eagle without its file, and a resting eagle of the level.
+// GameEvent::EagleStep once as the flight out begins, the flight after the level's end, a person
+// gone mid-flight, an eagle without its file, and a resting eagle of the level.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "core/util/gameScreen.h"
@@ -160,7 +160,7 @@ TEST_F(EagleTest, TheEagleFetchesCarriesAndSetsThePersonDownAtTheOtherPoint)
     EXPECT_EQ(eagle->currentAnim, Map::EAGLE_SLOT_FLY);
     EXPECT_EQ(Count220(), 0) << "posted as the flight out begins";
 
-    // The flight out: event 220 once, the eagle leaves the map at its end point.
+    // The flight out: GameEvent::EagleStep once, the eagle leaves the map at its end point.
     float lastX = eagle->x;
     ms = 0;
     while (OnMap(eagle) && ms < 20000) {

@@ -1,6 +1,6 @@
 // Test level 112 played through: a Worker sent to the gold is carried over the eagle portal (the
-// portal's sound, then event 220 as the eagle flies out) and takes the gold; the bats show up
-// after the take and leave after their flight; the player knocks gophers back in turn; the
+// portal's sound, then GameEvent::EagleStep as the eagle flies out) and takes the gold; the bats
+// show up after the take and leave after their flight; the player knocks gophers back in turn; the
 // level timer runs out and the flying witch crosses the sky.
 #include "game/scenario/levelScenario.h"
 

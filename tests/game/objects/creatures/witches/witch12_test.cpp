@@ -1,5 +1,6 @@
 // The totem of level 12: the blast order only while it stands, the explosion 580 ms after the
-// worker's arrival (events 27 and 28), the witch's stages and their timings.
+// worker's arrival (GameEvent::ObjectCompleted and GameEvent::WitchTotemExploded), the witch's
+// stages and their timings.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "game/objects/creatures/witches/cWitch12.h"

@@ -2,7 +2,7 @@
 // load to their end; Workers drive off Wolf_SE1 for the scene of level 37; the two necromancers
 // send the witch of level 47 to her place, where a Warrior and an Exorcist beat her.
 // Test level 130: Workers put out four fire torches (the unfaced's 208), break the winter ice
-// twice and bring it the heart (46); event 6 ends the level.
+// twice and bring it the heart (46); GameEvent::AllTasksCompleted ends the level.
 #include "game/scenario/levelScenario.h"
 
 #include "game/objects/creatures/errands/cUnfaced.h"

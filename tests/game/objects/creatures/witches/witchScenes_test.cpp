@@ -1,6 +1,7 @@
 // The witch's cut scenes: the timelines of levels 1 and 33 (the appear effect alone, the ball's
-// flight and its hit, the evil smoke, event 104), of level 37 (waiting for the wolf, the snow,
-// the fade, the stones) and of level 8 (the glide, the two casts, the eight fires, the drift).
+// flight and its hit, the evil smoke, GameEvent::Witch33Step), of level 37 (waiting for the wolf,
+// the snow, the fade, the stones) and of level 8 (the glide, the two casts, the eight fires, the
+// drift).
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "core/fx/cSimplePyro.h"
@@ -49,7 +50,7 @@ protected:
         gMap->AddObject(object);
         return object;
     }
-    // The names of the events 195 heard, in order.
+    // The names of the GameEvent::WitchCasts heard, in order.
     std::vector<int32_t> Casts() const
     {
         std::vector<int32_t> ids;

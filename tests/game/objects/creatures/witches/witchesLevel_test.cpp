@@ -1,6 +1,7 @@
 // Test level 117 played through: Workers close the four wind holes round IceWitch1; the Dragon,
 // then the Exorcist defeat her; two orders send the crow from the river's gap, then from the
-// second way; the Exorcist takes HorseWitch1; the tasks complete and event 6 ends the level.
+// second way; the Exorcist takes HorseWitch1; the tasks complete and GameEvent::AllTasksCompleted
+// ends the level.
 #include "game/scenario/levelScenario.h"
 
 #include "game/objects/creatures/wild/cForesterCrow.h"

@@ -1,6 +1,6 @@
 // The ice witch's stages from her link to her defeat (the wind holes that open her, the dragon's
-// attack, the exorcist's spell), her cast on event 231; the horse witch's cast, idle cycle and
-// sound on every click.
+// attack, the exorcist's spell), her cast on GameEvent::ObstacleFell; the horse witch's cast, idle
+// cycle and sound on every click.
 #include "game/objects/creatures/creatureTestKit.h"
 
 #include "game/objects/creatures/witches/cHorseWitch.h"
