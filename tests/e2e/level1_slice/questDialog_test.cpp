@@ -44,6 +44,39 @@ bool questScrollDrawn()
     return std::fabs(x0 - left) <= 1.0f && std::fabs(x1 - (left + 560.0f)) <= 1.0f;
 }
 
+// The textured quads drawn in an opaque diffuse colour of that RGB (a text box is drawn through
+// its own transform, so its quads keep the box's local coordinates).
+int quadsInColour(uint32_t rgb)
+{
+    int quads = 0;
+    for (const sCapturedDraw& draw : rdCapturedDraws())
+        if (draw.textured)
+            for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4)
+                quads += draw.vertices[i].diffuse == (0xFF000000u | rgb);
+    return quads;
+}
+
+// Once the scroll has faded in it carries its title and its quest text, whole, in their inks.
+TEST_F(LevelFortyFive, TheQuestScrollShowsItsTitleAndText)
+{
+    ASSERT_TRUE(
+        RunUntil([] { return gGameView && gGameView->GetParent(); }, 2000, "the level's view"));
+    Interface::UIQuestWnd* quest = gGameView->questWnd;
+    ASSERT_NE(quest, nullptr);
+    ASSERT_TRUE(RunUntil([quest] { return !quest->IsHidden(); }, 400, "the quest shown"));
+    for (int i = 0; i < 40; ++i) // one second: the fade-in is over
+        Frame();
+    constexpr uint32_t kTitleInk = 0x5A3210, kQuestInk = 0x46280C;
+    int title = 0, text = 0;
+    for (int i = 0; i < 20 && !quest->IsHidden(); ++i) { // the most any frame drew
+        Frame();
+        title = std::max(title, quadsInColour(kTitleInk));
+        text = std::max(text, quadsInColour(kQuestInk));
+    }
+    EXPECT_GE(title, 12) << "the title's letters";
+    EXPECT_GE(text, 80) << "the quest text's letters";
+}
+
 TEST_F(LevelFortyFive, TheQuestDialogStandsTheLevelUntilItsTrackEnds)
 {
     ASSERT_TRUE(

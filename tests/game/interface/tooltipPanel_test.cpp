@@ -5,6 +5,7 @@
 
 #include "core/util/gameScreen.h"
 #include "game/fx/cIcon.h"
+#include "game/interface/cFocusMarker.h"
 #include "game/interface/cObjectHintMarker.h"
 #include "game/map/cMap.h"
 #include "engine/config/iniApi.h"
@@ -228,8 +229,9 @@ TEST_F(TooltipPanelLoad, ChildrenBoxesAndKeys)
 }
 
 
-// Night level 45: the icons over the objects (operation bars, tooltips, upgrade plates) and the
-// hint arrow lie above the night layer and the rain, so the player can read them in the dark.
+// Night level 45: the icons over the objects (operation bars, tooltips, upgrade plates, focus
+// markers) and the hint arrow lie above the night layer and the rain, so the player can read them
+// in the dark.
 using NightLevelIcons = LevelScenario;
 
 TEST_F(NightLevelIcons, TheIconsAreDrawnAboveTheDarknessAndTheRain)
@@ -240,18 +242,21 @@ TEST_F(NightLevelIcons, TheIconsAreDrawnAboveTheDarknessAndTheRain)
     const Map::cObject* rain = Find("Rain");
     ASSERT_NE(night, nullptr);
     ASSERT_NE(rain, nullptr);
-    int icons = 0;
+    int icons = 0, focusMarkers = 0;
     for (int i = 0; i < gMap->Count(); ++i) {
         const Map::cObject* object = gMap->At(i);
-        if (!dynamic_cast<const Map::cIcon*>(object) &&
+        const bool focus = dynamic_cast<const Icon::cFocusMarker*>(object) != nullptr;
+        if (!focus && !dynamic_cast<const Map::cIcon*>(object) &&
             !dynamic_cast<const Icon::cObjectHintMarker*>(object))
             continue;
         ++icons;
+        focusMarkers += focus;
         SCOPED_TRACE(object->name.c_str());
         EXPECT_GT(object->layer, night->layer);
         EXPECT_GT(object->layer, rain->layer);
     }
     EXPECT_GT(icons, 5) << "the barn's and the bush's icons and the hint arrow";
+    EXPECT_GE(focusMarkers, 3) << "the barn's, the bush's and the gold bag's";
 }
 
 } // namespace

@@ -303,6 +303,25 @@ TEST_F(LevelOne, NightObjectOfLevelFortyFiveLivesWithTheMap)
     EXPECT_EQ(gNightObject, nullptr);
 }
 
+// Night level 24: what the player works on (the barn, the six ice stones, the ice house, the
+// torch and the dome) stands in light from the start, the corners of the map stay dark.
+TEST_F(LevelOne, NightLevelTwentyFourShowsWhatThePlayerWorksOn)
+{
+    Prepare(false, "24");
+    Steps(0, sections + 3);
+    Map::cDarkFog* night = Map::mapNightLayer();
+    ASSERT_NE(night, nullptr);
+    for (const char* name : {"Barn1", "Ice1", "Ice2", "Ice3", "Ice4", "Ice5", "Ice6", "IceHouse1",
+                             "Torch1", "Dome1"}) {
+        Map::cObject* object = gMap->FindByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_FALSE(night->IsDark({int(object->x), int(object->y)})) << name;
+    }
+    EXPECT_TRUE(night->IsDark({1000, 700}));
+    EXPECT_TRUE(night->IsDark({20, 80}));
+    cMap::Destroy();
+}
+
 TEST_F(LevelOne, LevelFortyFiveRainsFifteenSecondsAfterWaitsOfFourToEightDarkeningToSixty)
 {
     // The recording particle library stands in for the module: its drops live until told.

@@ -334,3 +334,44 @@ TEST(DemodataImg, TheLevelMapsSlotPadsStandApart)
         }
     }
 }
+
+// Pictures whose plate holds words: the intro comic's pages (a line of the story beside the page
+// number) and the first final screen's plate. Inside each region ink stands out from the plate.
+TEST(DemodataImg, TheComicPagesAndTheFinalPlateCarryWords)
+{
+    struct sWords {
+        const char* source; // the description file in tools/demo-src/img
+        const char* image;  // the image's path
+        int x, y, w, h;     // where the words stand, clear of numbers and frames
+    };
+    const sWords cases[] = {
+        {"comics.txt", "data/comics/page1.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/page2.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/page3.jpg", 130, 45, 840, 60},
+        {"menu.txt", "data/menu/last2.jpg", 460, 318, 446, 84},
+    };
+    const fs::path img =
+        fs::path(BRASK_FIXTURES).parent_path().parent_path() / "tools" / "demo-src" / "img";
+    for (const sWords& words : cases) {
+        SCOPED_TRACE(words.image);
+        std::vector<sImgDescription> images;
+        std::string error;
+        ASSERT_TRUE(imgParseDescriptions(readText(img / words.source), images, error)) << error;
+        const auto found =
+            std::find_if(images.begin(), images.end(),
+                         [&](const sImgDescription& d) { return d.path == words.image; });
+        ASSERT_NE(found, images.end());
+        cCanvas canvas(found->width, found->height);
+        ASSERT_TRUE(imgDraw(*found, canvas, error)) << error;
+        const auto light = [&](int x, int y) {
+            const sRgba& c = canvas.At(x, y);
+            return (c.r * 3 + c.g * 6 + c.b) / 10;
+        };
+        const int plate = light(words.x, words.y); // a corner of the region: bare plate
+        int ink = 0;
+        for (int y = words.y; y < words.y + words.h; ++y)
+            for (int x = words.x; x < words.x + words.w; ++x)
+                ink += std::abs(light(x, y) - plate) > 80;
+        EXPECT_GT(ink, 500) << "ink pixels on the plate";
+    }
+}
