@@ -55,3 +55,8 @@ void appMessageLoop(appFrameCallback frame)
         }
     }
 }
+
+bool appCloseRequested()
+{
+    return osCloseWaiting();
+}

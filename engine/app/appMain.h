@@ -26,6 +26,9 @@ void appInitEngine();        // the engine services in their fixed order
 void appMountResourcePack(); // [resource_pack] use: mounts file (default "data.zip")
 // Runs frames until the quit message; returns at once when there is no title.
 void appMessageLoop(appFrameCallback frame);
+// A close of the program waits in the message queue (the window's close, SIGTERM, SIGINT): the
+// frame callback may stop its catch-up steps and its drawing early.
+bool appCloseRequested();
 void appDone();       // shut-down of the frame (window settings saved)
 void appDoneEngine(); // INI cache freed, singletons destroyed (last first), engine not initialised
 // Calls the game's event callback while the loop runs and a callback exists; else 0.

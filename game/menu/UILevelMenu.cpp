@@ -206,9 +206,11 @@ void UILevelMenu::AddLevelButtons(const char* file, UIWnd* scroll, const int* sl
             button->Trigger(1, 0, 0);
             selected = button;
         }
+        // Nor is it revealed: the map would scroll away to a slot that never opens.
         const bool reveal =
-            (showBonus != 0 && k == showBonus + kSlots) ||
-            (k > kOrdinarySlots && gLevelMapStarsShown < threshold && mapTotal >= threshold);
+            ValidLevel(level) &&
+            ((showBonus != 0 && k == showBonus + kSlots) ||
+             (k > kOrdinarySlots && gLevelMapStarsShown < threshold && mapTotal >= threshold));
         if (reveal) {
             button->Trigger(0, 1, 0);
             revealed = button;

@@ -47,6 +47,12 @@ int gameAdvance(float frameMs)
         }
         g_accumulator -= kStepMs;
         ++steps;
+        // A loaded machine may take seconds for a frame's catch-up steps: a close waits no longer
+        // than the step under way.
+        if (g_accumulator >= 0.0f && appCloseRequested()) {
+            g_accumulator = -kStepMs;
+            break;
+        }
     }
     return steps;
 }
@@ -83,6 +89,8 @@ int GameUpdate()
     gameAdvance(g_framePresented ? frame : 0.0f);
     if (!gameHasRootWindow())
         return 1;
+    if (appCloseRequested())
+        return 0; // no frame drawn for a program that is closing
     GameDraw();
     if (!g_framePresented) {
         g_framePresented = true;

@@ -180,6 +180,18 @@ void osPostQuitMessage(int exitCode)
     gQuitCode = exitCode;
 }
 
+bool osCloseWaiting()
+{
+    pumpEvents();
+    const auto isClose = [](const osMessage& m) { return m.message == OS_WM_CLOSE; };
+    {
+        std::lock_guard<std::mutex> lock(gPostedLock);
+        if (std::any_of(gPosted.begin(), gPosted.end(), isClose))
+            return true;
+    }
+    return gQuit || std::any_of(gInput.begin(), gInput.end(), isClose);
+}
+
 void osSetTimer(uintptr_t id, uint32_t periodMs)
 {
     osKillTimer(id);

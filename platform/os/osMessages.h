@@ -59,6 +59,9 @@ intptr_t osSendMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
 bool osPostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
 // Asks the queue for OS_WM_QUIT with wParam = exitCode once no posted or input message waits.
 void osPostQuitMessage(int exitCode);
+// Reads new events; true when a close request (OS_WM_CLOSE, posted or from the window) or the
+// quit message waits, so that a long frame can stop early. Takes nothing off the queue.
+bool osCloseWaiting();
 
 // Repeating timer: OS_WM_TIMER with wParam = id every periodMs milliseconds of osTimeMs
 // (at most one waiting per timer; periods below 10 ms count as 10). Setting an existing id

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/anim/cAnimationManager.h"
+#include "core/util/Random.h"
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
 #include "engine/base/cSingleton.h"
@@ -76,6 +77,8 @@ protected:
     void SetUp() override
     {
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
+        // Both random streams as a fresh program holds them: no test draws what another left.
+        Random::Init(0);
         gEventRegistry = &registry;
         for (int type : {GameEvent::ObjectJoinedMap, GameEvent::ObjectRemoved,
                          GameEvent::FogAreaOpens, GameEvent::ObjectReachableAgain})

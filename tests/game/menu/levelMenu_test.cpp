@@ -248,6 +248,32 @@ TEST_F(LevelMenu, BonusSlotCrossedSinceLastShownIsRevealed)
     EXPECT_FALSE(Slot(46)->IsLocked());
 }
 
+// A bonus slot that names no level is not revealed when the stars cross its threshold: the map
+// stays centred on the label's slot.
+TEST_F(LevelMenu, ABonusSlotOfNoLevelIsNeverRevealed)
+{
+    Relayout("[lvl46]\nl=0\n[lvl47]\nl=51\n");
+    SetProgress(12, 12);
+    for (int level = 1; level <= 11; ++level)
+        SetStars(level, 3); // 33: slot 46's threshold crossed
+    Menu::gLevelMapStarsShown = 25;
+    Open();
+    EXPECT_EQ(menu->revealState, Menu::RevealState::None);
+    EXPECT_EQ(menu->revealed, nullptr);
+    EXPECT_TRUE(Slot(46)->IsLocked());
+    ASSERT_EQ(menu->selected, Slot(12));
+    EXPECT_EQ(Slot(12)->m_x + Slot(12)->m_xs / 2, 512) << "centred on the label's slot";
+    Shown();
+    Step(200);
+    EXPECT_TRUE(Slot(46)->IsLocked()) << "never opened";
+    EXPECT_EQ(Slot(12)->m_x + Slot(12)->m_xs / 2, 512);
+
+    SetSwitches("Show_Bonus_Level_Open=-3\n"); // slot 47, naming level 51
+    Open();
+    EXPECT_EQ(menu->revealed, nullptr);
+    EXPECT_TRUE(Slot(47)->IsLocked());
+}
+
 TEST_F(LevelMenu, TheFirstVisitShowsNoReveal)
 {
     SetProgress(45, 1);

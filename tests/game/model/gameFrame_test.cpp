@@ -4,6 +4,8 @@
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
 #include "platform/os/osClock.h"
+#include "platform/os/osMessageCodes.h"
+#include "platform/os/osMessages.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,29 @@ TEST_F(GameFrame, FixedStepsFromTheAccumulator)
         EXPECT_FLOAT_EQ(gameGetAccumulator(), c.left) << c.start << " + " << c.frame;
         EXPECT_EQ(gameGetClock() - clock, 25 * c.steps) << "the game clock follows the steps";
     }
+}
+
+// A close waiting in the queue (SIGTERM's, the window's) ends a frame's catch-up after the step
+// under way, so a long frame does not hold the program's end.
+TEST_F(GameFrame, AWaitingCloseEndsTheCatchUpAfterTheStepUnderWay)
+{
+    Start();
+    const struct {
+        uint32_t message;
+        int steps;
+    } cases[] = {{OS_WM_CLOSE, 1}, {OS_WM_TIMER, 12}, {OS_WM_KEYDOWN, 12}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(osPostMessage(c.message, 0, 0));
+        gameSetAccumulator(-25.0f);
+        const int clock = gameGetClock();
+        EXPECT_EQ(gameAdvance(2000.0f), c.steps) << c.message;
+        EXPECT_EQ(gameGetClock() - clock, 25 * c.steps) << c.message;
+        EXPECT_LT(gameGetAccumulator(), 0.0f) << "no time held over: " << c.message;
+        osMessage taken;
+        ASSERT_TRUE(osPeekMessage(taken));
+        EXPECT_EQ(taken.message, c.message) << "left in the queue for the loop";
+    }
+    EXPECT_EQ(gameAdvance(2000.0f), 12) << "the close taken: full catch-up again";
 }
 
 TEST_F(GameFrame, TripleSpeedTriplesTheCappedFrame)

@@ -6,6 +6,7 @@
 #include "support/sdlEvents.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -208,6 +209,34 @@ TEST_F(OsMessagesTest, QuitSignalAndDeviceEventsBecomeMessages)
         e.type = c.type;
         push(e);
         EXPECT_EQ(drain(), std::vector<osMessage>{c.expected}) << c.what;
+    }
+}
+
+// A close waiting in any form is seen before it is taken, and taking it leaves no close behind;
+// other messages are no close.
+TEST_F(OsMessagesTest, ACloseWaitingIsSeenWithoutTakingIt)
+{
+    EXPECT_FALSE(osCloseWaiting());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool close;
+    };
+    const Case cases[] = {
+        {"SIGTERM's quit event", [] { SDL_Event e{}; e.type = SDL_QUIT; push(e); }, true},
+        {"the window's close", [this] { push(sdlWindowEvent(windowId(), SDL_WINDOWEVENT_CLOSE)); },
+         true},
+        {"a posted close", [] { osPostMessage(OS_WM_CLOSE, 0, 0); }, true},
+        {"the quit message", [] { osPostQuitMessage(0); }, true},
+        {"a move", [this] { push(sdlMotion(windowId(), 1, 2)); }, false},
+        {"a posted message", [] { osPostMessage(OS_WM_USER + 1, 0, 0); }, false},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        EXPECT_EQ(osCloseWaiting(), c.close) << c.what;
+        EXPECT_EQ(osCloseWaiting(), c.close) << c.what << ": still waiting";
+        EXPECT_EQ(drain().size(), 1u) << c.what;
+        EXPECT_FALSE(osCloseWaiting()) << c.what << " taken";
     }
 }
 

@@ -134,6 +134,9 @@ TEST_F(SuperBonusTest, OnLevel17AWarriorCreatureSleepsUntilReachable)
     store.amounts[ResourceKind::Food] = 3;
     LoadTavern("state=4\n");
     cSuperBonus* beast = Beast("Warrior");
+    // The idle wait drawn at the load (at random, up to 10 s) outlasts the second the wake takes,
+    // so the woken look is seen before the first idle act.
+    beast->idleTimer.SetPeriod(5000);
     EXPECT_FALSE(beast->awake);
     EXPECT_EQ(beast->currentAnim, 2);
     EXPECT_FALSE(beast->idleActive);
