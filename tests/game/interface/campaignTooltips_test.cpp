@@ -1,7 +1,10 @@
-// Every object a player can point at in the demo campaign shows a tooltip: each campaign level
-// (the levels the level map's slots name) loaded through the life cycle, and every clickable
-// subject object on it checked for its hint icon and a name that the translation resolves.
+// Every object a player can point at in the demo campaign shows a tooltip and takes a press: each
+// campaign level (the levels the level map's slots name) loaded through the life cycle, and every
+// clickable subject object on it checked for its hint icon, a name that the translation resolves,
+// and a press box whose middle no interface panel covers.
+#include "core/util/gameScreen.h"
 #include "engine/base/strConvert.h"
+#include "game/interface/UIInterface.h"
 #include "game/interface/cObjectInfo.h"
 #include "game/map/cPerson.h"
 #include "game/map/cSubjectObject.h"
@@ -85,6 +88,41 @@ TEST_P(CampaignTooltips, EveryObjectAPlayerPointsAtHasItsTooltipText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignTooltips, ::testing::ValuesIn(campaignTooltipLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+// The narrow screen (1024 x 768, no side bands), where the right-hand panels stand over the map.
+class CampaignPressReach : public LevelScenario, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        UseGLDevice(1024);
+        LevelScenario::SetUp();
+    }
+};
+
+TEST_P(CampaignPressReach, NoObjectAPlayerPressesLiesUnderAnInterfacePanel)
+{
+    const int level = GetParam();
+    ASSERT_TRUE(LoadLevel(level));
+    ASSERT_TRUE(StartPlay());
+    ASSERT_NE(gInterface, nullptr);
+    for (int i = 0; i < gMap->Count(); ++i) {
+        auto* subject = dynamic_cast<Map::cSubjectObject*>(gMap->At(i));
+        if (!subject || dynamic_cast<Map::cPerson*>(subject) ||
+            !subject->HasFlag(Map::OBJECT_CLICKABLE) || subject->IsHidden())
+            continue;
+        // The middle of the press box, as a person aims at what is drawn there.
+        const int px = static_cast<int>(subject->x) + subject->boundX + gameSideOffset();
+        const int py = static_cast<int>(subject->y) + subject->boundY;
+        EXPECT_FALSE(gInterface->HitTest(px, py))
+            << "level " << level << ", [" << subject->name.c_str() << "] at (" << px << ", " << py
+            << "): the interface takes the press";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignPressReach, ::testing::ValuesIn(campaignTooltipLevels()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
