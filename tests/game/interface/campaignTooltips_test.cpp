@@ -1,0 +1,130 @@
+// Every object a player can point at in the demo campaign shows a tooltip and takes a press: each
+// campaign level (the levels the level map's slots name) loaded through the life cycle, and every
+// clickable subject object on it checked for its hint icon, a name that the translation resolves,
+// and a press box whose middle no interface panel covers.
+#include "core/util/gameScreen.h"
+#include "engine/base/strConvert.h"
+#include "game/interface/UIInterface.h"
+#include "game/interface/cObjectInfo.h"
+#include "game/map/cPerson.h"
+#include "game/map/cSubjectObject.h"
+#include "game/scenario/levelScenario.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSlots = 50;
+
+// The levels the slots 1 to 50 name with l=, in slot order, without repeats.
+std::vector<int> campaignTooltipLevels()
+{
+    std::ifstream in(std::string(BRASK_DATA_DIR) + "/menu/uilevelmenu.ini");
+    std::vector<int> levels;
+    std::string line;
+    bool inSlot = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            const std::string name = line.substr(1, line.find(']') - 1);
+            const int slot = name.rfind("lvl", 0) == 0 ? std::atoi(name.c_str() + 3) : 0;
+            inSlot = slot >= 1 && slot <= kSlots;
+            continue;
+        }
+        if (!inSlot || line.rfind("l=", 0) != 0)
+            continue;
+        const int level = std::atoi(line.c_str() + 2);
+        if (level >= 1 && std::find(levels.begin(), levels.end(), level) == levels.end())
+            levels.push_back(level);
+    }
+    return levels;
+}
+
+std::string utf8Of(const char16_t* text)
+{
+    char out[256] = {};
+    strWideToUtf8Buf(text ? text : u"", out, sizeof out);
+    return out;
+}
+
+std::string childScriptOf(Map::cObject& object)
+{
+    char file[128] = {};
+    object.GetChildScriptIni(file, sizeof file);
+    return *file ? file : "none";
+}
+
+class CampaignTooltips : public LevelScenario, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CampaignTooltips, EveryObjectAPlayerPointsAtHasItsTooltipText)
+{
+    const int level = GetParam();
+    ASSERT_TRUE(LoadLevel(level));
+    ASSERT_NE(gMap, nullptr);
+    int checked = 0;
+    for (int i = 0; i < gMap->Count(); ++i) {
+        auto* subject = dynamic_cast<Map::cSubjectObject*>(gMap->At(i));
+        // The workers and heroes answer with their own look, not a tooltip.
+        if (!subject || dynamic_cast<Map::cPerson*>(subject) ||
+            !subject->HasFlag(Map::OBJECT_CLICKABLE) || subject->name.Length() == 0)
+            continue;
+        SCOPED_TRACE("level " + std::to_string(level) + ", [" + subject->name.c_str() + "]");
+        ++checked;
+        EXPECT_NE(dynamic_cast<Icon::cObjectInfo*>(subject->FindHintChild()), nullptr)
+            << "no tooltip icon among its children (its child list: childsKey or sub-type \""
+            << subject->subType.c_str() << "\"; the class names the icons file "
+            << childScriptOf(*subject) << ")";
+        const std::string key = subject->GetNameKey();
+        EXPECT_FALSE(key.empty()) << "no name= key";
+        EXPECT_FALSE(utf8Of(subject->GetDisplayName()).empty())
+            << "the name " << key << " has no text in the translation";
+    }
+    EXPECT_GT(checked, 0) << "no object to point at";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignTooltips, ::testing::ValuesIn(campaignTooltipLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+// The narrow screen (1024 x 768, no side bands), where the right-hand panels stand over the map.
+class CampaignPressReach : public LevelScenario, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        UseGLDevice(1024);
+        LevelScenario::SetUp();
+    }
+};
+
+TEST_P(CampaignPressReach, NoObjectAPlayerPressesLiesUnderAnInterfacePanel)
+{
+    const int level = GetParam();
+    ASSERT_TRUE(LoadLevel(level));
+    ASSERT_TRUE(StartPlay());
+    ASSERT_NE(gInterface, nullptr);
+    for (int i = 0; i < gMap->Count(); ++i) {
+        auto* subject = dynamic_cast<Map::cSubjectObject*>(gMap->At(i));
+        if (!subject || dynamic_cast<Map::cPerson*>(subject) ||
+            !subject->HasFlag(Map::OBJECT_CLICKABLE) || subject->IsHidden())
+            continue;
+        // The middle of the press box, as a person aims at what is drawn there.
+        const int px = static_cast<int>(subject->x) + subject->boundX + gameSideOffset();
+        const int py = static_cast<int>(subject->y) + subject->boundY;
+        EXPECT_FALSE(gInterface->HitTest(px, py))
+            << "level " << level << ", [" << subject->name.c_str() << "] at (" << px << ", " << py
+            << "): the interface takes the press";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignPressReach, ::testing::ValuesIn(campaignTooltipLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+} // namespace
