@@ -6,6 +6,7 @@
 #include "engine/graphics/grMath.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -119,4 +120,17 @@ void grGetClipRect(int* left, int* top, int* right, int* bottom)
         *right = gGr.clipLeft + gGr.clipWidth;
     if (bottom)
         *bottom = gGr.clipTop + gGr.clipHeight;
+}
+
+bool grRectOffClip(float left, float top, float right, float bottom)
+{
+    sRenderMatrix world;
+    grGetTransform(&world);
+    const sRenderMatrix identity = rdMatrixIdentity();
+    if (std::memcmp(&world, &identity, sizeof world) != 0)
+        return false;
+    return right <= static_cast<float>(gGr.clipLeft - 1) ||
+           bottom <= static_cast<float>(gGr.clipTop - 1) ||
+           left >= static_cast<float>(gGr.clipLeft + gGr.clipWidth + 1) ||
+           top >= static_cast<float>(gGr.clipTop + gGr.clipHeight + 1);
 }

@@ -13,6 +13,10 @@
 // top > bottom; otherwise flushes the batch and applies the rectangle clamped to the target.
 int grSetClipRect(int left, int top, int right, int bottom);
 void grGetClipRect(int* left, int* top, int* right, int* bottom);
+// Whether a rectangle of game coordinates lies wholly outside the clip rectangle, a unit to spare
+// on each side (the projection's half-unit shift at any scale): a draw there adds no pixel. Never
+// under a world transform other than the identity.
+bool grRectOffClip(float left, float top, float right, float bottom);
 // Stores and applies the rectangle (clamped to the target's game bounds with clamp); returns 0 or
 // the device's lost-device result (the rectangle is then applied by the next grBeginScene). The
 // device viewport never reaches past the target.

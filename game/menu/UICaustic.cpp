@@ -4,6 +4,7 @@
 #include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
+#include "engine/graphics/grDraw.h"
 #include "engine/graphics/grSprite.h"
 #include "engine/graphics/sRenderState.h"
 #include "game/fx/fxDrift.h"
@@ -79,6 +80,8 @@ int UICaustic::Draw()
         return result;
     const float pulse = std::sin(alphaPhase.current) * alphaAmplitude + static_cast<float>(alpha);
     const int32_t shown = std::clamp(static_cast<int32_t>(pulse), 0, 255);
+    if (shown == 0)
+        return result; // added at alpha 0: no pixel changes
     const uint32_t colour = static_cast<uint32_t>(shown) << 24; // black at that alpha
     const float ox = static_cast<float>(w) * driftX.current;
     const float oy = static_cast<float>(h) * driftY.current;
@@ -86,11 +89,15 @@ int UICaustic::Draw()
     uiCausticTileRange(left, right, w, &i0, &i1);
     uiCausticTileRange(top, bottom, h, &j0, &j1);
     const sRenderState state(2, 4, 1, GR_BLEND_ADD_ALPHA);
+    const float tileW = static_cast<float>(w), tileH = static_cast<float>(h);
     for (int32_t i = i0; i < i1; ++i)
-        for (int32_t j = j0; j < j1; ++j)
-            grDrawSpriteF(state, static_cast<float>(m_x) - ox + static_cast<float>(w * i),
-                             static_cast<float>(m_y) - oy + static_cast<float>(h * j),
-                             static_cast<float>(w), static_cast<float>(h), sprite, 0, 0, w, h, colour, 0);
+        for (int32_t j = j0; j < j1; ++j) {
+            const float tileX = static_cast<float>(m_x) - ox + static_cast<float>(w * i);
+            const float tileY = static_cast<float>(m_y) - oy + static_cast<float>(h * j);
+            if (grRectOffClip(tileX, tileY, tileX + tileW, tileY + tileH))
+                continue; // adds no pixel
+            grDrawSpriteF(state, tileX, tileY, tileW, tileH, sprite, 0, 0, w, h, colour, 0);
+        }
     return result;
 }
 

@@ -21,7 +21,7 @@ public:
     void Load(const char* file, const char* section) override;
     int Update(int ms) override; // the time shown, the three loops, then the base
     // The base, then the tiles: alpha = sin(phase) x amplitude + alpha (0..255), black corners,
-    // additive.
+    // additive. Tiles wholly off the clip, and every tile at alpha 0, are left out (no pixel).
     int Draw() override;
 
     CBaseSprite* sprite = nullptr;

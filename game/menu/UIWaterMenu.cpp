@@ -4,6 +4,7 @@
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
+#include "engine/graphics/grDraw.h"
 #include "engine/graphics/grSprite.h"
 #include "engine/graphics/sRenderState.h"
 #include "game/fx/fxDrift.h"
@@ -121,11 +122,15 @@ int UIWaterMenu::Draw()
         const float oy = static_cast<float>(h) * layer.sweepY.current;
         const int32_t columns = waterCeilDiv(kWaterSpanX, w) + 2;
         const int32_t rows = waterCeilDiv(gameScreenHeight(), h) + 2;
+        const float tileW = static_cast<float>(w), tileH = static_cast<float>(h);
         for (int32_t i = 0; i < columns; ++i)
-            for (int32_t j = 0; j < rows; ++j)
-                grDrawSpriteF(state, x - ox + static_cast<float>(w * i),
-                              y - oy + static_cast<float>(h * j), static_cast<float>(w),
-                              static_cast<float>(h), sprite, 0, 0, w, h, colour, 0);
+            for (int32_t j = 0; j < rows; ++j) {
+                const float tileX = x - ox + static_cast<float>(w * i);
+                const float tileY = y - oy + static_cast<float>(h * j);
+                if (grRectOffClip(tileX, tileY, tileX + tileW, tileY + tileH))
+                    continue; // adds no pixel
+                grDrawSpriteF(state, tileX, tileY, tileW, tileH, sprite, 0, 0, w, h, colour, 0);
+            }
     }
     return result;
 }

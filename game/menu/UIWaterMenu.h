@@ -33,7 +33,8 @@ public:
     void Load(const char* file, const char* section) override;
     int Update(int ms) override; // the sweeps and phases (looping), then the base
     // The base, then the water at alpha 255 and the layers' tiles: columns while
-    // i < ceil(3000 / w) + 2, rows while j < ceil(screen height / h) + 2.
+    // i < ceil(3000 / w) + 2, rows while j < ceil(screen height / h) + 2; the tiles wholly off the
+    // clip left out (no pixel).
     int Draw() override;
 
     CBaseSprite* water = nullptr;

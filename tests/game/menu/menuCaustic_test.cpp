@@ -1,16 +1,19 @@
 // The menu caustic on the capturing recorder device: the drift along its direction (also for
-// directions whose cosine or sine is only nearly 0), the alpha pulse, the tiles over its
-// rectangle, their quads and blending, and nothing of its own without a sprite.
+// directions whose cosine or sine is only nearly 0), the alpha pulse (nothing drawn at alpha 0),
+// the tiles over its rectangle that reach the clip (what the player sees), their quads and
+// blending, and nothing of its own without a sprite.
 #include "core/ui/uiGameFactory.h"
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grDraw.h"
 #include "game/fx/fxDrift.h"
 #include "game/menu/UICaustic.h"
 #include "game/menu/menuWidgets.h"
 #include "support/pngWriter.h"
 #include "support/rdDrawCapture.h"
 #include "support/tempWorkFolder.h"
+#include "menuTileGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +53,15 @@ protected:
         caustic->Load("water.ini", "Water");
         return caustic.get();
     }
-    // The textured quads of one drawing.
-    std::vector<sCapturedDraw> Draw()
+    // The textured draws of one drawing through the clip (left, top, right, bottom; none: the
+    // whole screen).
+    std::vector<sCapturedDraw> Draw(const int* clip = nullptr)
     {
         rdCapturedDraws().clear();
         EXPECT_TRUE(grBeginScene());
+        if (clip) {
+            EXPECT_EQ(grSetClipRect(clip[0], clip[1], clip[2], clip[3]), 0);
+        }
         caustic->Draw();
         grEndScene();
         std::vector<sCapturedDraw> draws;
@@ -69,6 +76,18 @@ protected:
         for (const sCapturedDraw& d : draws)
             n += d.vertices.size() / 4;
         return n;
+    }
+    // The quads' rectangles (top-left and bottom-right vertices).
+    static std::vector<sMenuTile> Tiles(const std::vector<sCapturedDraw>& draws)
+    {
+        std::vector<sMenuTile> tiles;
+        for (const sCapturedDraw& d : draws)
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
+                const sCapturedVertex& a = d.vertices[i];
+                const sCapturedVertex& e = d.vertices[i + 3];
+                tiles.push_back({a.x, a.y, e.x - a.x, e.y - a.y});
+            }
+        return tiles;
     }
 
     TempWorkFolder work;
@@ -142,8 +161,15 @@ TEST_F(MenuCaustic, TilesCoverTheRectangleWithBlackCornersAddedAtThePulsedAlpha)
         w->Update(25); // x drift 0.25; the alpha phase back at its start
     const std::vector<sCapturedDraw> draws = Draw();
     ASSERT_FALSE(draws.empty());
-    // Columns 0 .. 1000 / 64 + 1 + 2 = 18, rows 0 .. 768 / 32 + 2 = 26.
-    EXPECT_EQ(Quads(draws), 18u * 26u);
+    // Columns 0 .. 1000 / 64 + 1 + 2 = 18, rows 0 .. 768 / 32 + 2 = 26, from the window's place
+    // less a quarter tile: those over the screen.
+    const sMenuTileGrid grid{10.0f - kTileW * 0.25f, 20.0f, kTileW, kTileH, 0, 18, 0, 26};
+    const int screen[4] = {0, 0, 1024, 768};
+    EXPECT_EQ(expectGridSeenThroughClip(Tiles(draws), grid, screen, "the screen"), 17u * 24u);
+    const int clip[4] = {300, 200, 500, 300};
+    const std::vector<sCapturedDraw> clipped = Draw(clip);
+    EXPECT_EQ(expectGridSeenThroughClip(Tiles(clipped), grid, clip, "a smaller clip"), 4u * 4u);
+    EXPECT_LE(Quads(clipped), 6u * 6u) << "a unit to spare at most";
     const sCapturedDraw& first = draws[0];
     EXPECT_EQ(first.srcBlend, 5u);
     EXPECT_EQ(first.destBlend, 2u) << "added";
@@ -179,6 +205,10 @@ TEST_F(MenuCaustic, WithoutAlphaOnlyThePositiveHalfOfThePulseShows)
     for (const auto& c : cases) {
         w->Update(c.ms);
         const std::vector<sCapturedDraw> draws = Draw();
+        if (c.alpha == 0) {
+            EXPECT_TRUE(draws.empty()) << "added at alpha 0 (no pixel): not drawn";
+            continue;
+        }
         ASSERT_FALSE(draws.empty());
         EXPECT_EQ(draws[0].vertices[0].diffuse >> 24, c.alpha) << "after " << c.ms;
     }

@@ -1,20 +1,22 @@
 // The menu water on the capturing recorder device: the three layers' sweeps (directions whose
-// cosine or sine is only nearly 0 among them) and alpha swings, their tiles, the water picture
-// under them, the additive blending, and a layer left out when its picture is not named.
+// cosine or sine is only nearly 0 among them) and alpha swings, their tiles (those over the clip,
+// as the player sees them), the water picture under them, the additive blending, and a layer left
+// out when its picture is not named.
 #include "core/ui/uiGameFactory.h"
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grDraw.h"
 #include "game/menu/UIWaterMenu.h"
 #include "game/menu/menuWidgets.h"
 #include "support/pngWriter.h"
 #include "support/rdDrawCapture.h"
 #include "support/tempWorkFolder.h"
+#include "menuTileGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -73,11 +75,15 @@ protected:
         for (int t = 0; t < ms; t += 25)
             water->Update(25);
     }
-    // The textured quads of one drawing, in order; the blending of every draw checked.
-    std::vector<sWaterQuad> Draw()
+    // The textured quads of one drawing, in order, through the clip (left, top, right, bottom;
+    // none: the whole screen); the blending of every draw checked.
+    std::vector<sWaterQuad> Draw(const int* clip = nullptr)
     {
         rdCapturedDraws().clear();
         EXPECT_TRUE(grBeginScene());
+        if (clip) {
+            EXPECT_EQ(grSetClipRect(clip[0], clip[1], clip[2], clip[3]), 0);
+        }
         water->Draw();
         grEndScene();
         std::vector<sWaterQuad> quads;
@@ -104,6 +110,47 @@ protected:
         return out;
     }
 
+    // Where a layer's tiles lie on the screen, modulo one tile: 0 <= x < w, 0 <= y < h.
+    static std::pair<float, float> Phase(const std::vector<sWaterQuad>& quads, int picture)
+    {
+        const std::vector<sWaterQuad> tiles = OfSize(quads, picture);
+        EXPECT_FALSE(tiles.empty()) << "picture " << picture;
+        if (tiles.empty())
+            return {0.0f, 0.0f};
+        const auto wrap = [](float v, int size) {
+            const float m = std::fmod(v, static_cast<float>(size));
+            return m < 0.0f ? m + static_cast<float>(size) : m;
+        };
+        return {wrap(tiles[0].x, kSizes[picture][0]), wrap(tiles[0].y, kSizes[picture][1])};
+    }
+    // From phase a to phase b the shorter way round a tile of that size (-size / 2 .. size / 2).
+    static float Moved(float a, float b, int size)
+    {
+        float d = std::fmod(b - a, static_cast<float>(size));
+        if (d > size / 2.0f)
+            d -= static_cast<float>(size);
+        if (d <= -size / 2.0f)
+            d += static_cast<float>(size);
+        return d;
+    }
+    // The tiles of layer k (1..3) drawn against the layer's grid as the rule lays it out: columns
+    // while i < ceil(3000 / w) + 2, rows while j < ceil(768 / h) + 2, from the window's place less
+    // the sweep.
+    size_t ExpectLayerSeen(const std::vector<sWaterQuad>& quads, int layer, const int clip[4],
+                           const std::string& what)
+    {
+        const int w = kSizes[layer][0], h = kSizes[layer][1];
+        const Menu::UIWaterMenu::sLayer& l = water->layers[layer - 1];
+        const sMenuTileGrid grid{kWaterX - w * l.sweepX.current, kWaterY - h * l.sweepY.current,
+                                 w, h, 0, (3000 + w - 1) / w + 2, 0, (768 + h - 1) / h + 2};
+        std::vector<sMenuTile> tiles;
+        for (const sWaterQuad& q : OfSize(quads, layer))
+            tiles.push_back({q.x, q.y, q.w, q.h});
+        return expectGridSeenThroughClip(tiles, grid, clip,
+                                         what + ", layer " + std::to_string(layer));
+    }
+
+    static constexpr int kScreen[4] = {0, 0, 1024, 768};
     TempWorkFolder work;
     int windowToken = 0;
     std::unique_ptr<Menu::UIWaterMenu> water;
@@ -135,26 +182,30 @@ TEST_F(MenuWater, EachLayerSweepsOneTileAlongItsDirection)
         EXPECT_EQ(layer.sweepY.timer.period, c.yPeriod) << c.layer;
     }
 
-    // On screen: layer 1 a quarter tile lower after 15 s and never sideways; layer 2 drifts
-    // left, layer 3 right, both down.
-    const auto first = [this](int picture) { return OfSize(Draw(), picture).at(0); };
-    const sWaterQuad l1 = first(1), l2 = first(2), l3 = first(3);
-    EXPECT_FLOAT_EQ(l1.x, kWaterX);
-    EXPECT_FLOAT_EQ(l1.y, kWaterY - kSizes[1][1]);
+    // On screen (where the tiles lie, modulo a tile): layer 1 on the window's column and row
+    // lines, a quarter tile lower after 15 s and never sideways; layer 2 drifts left, layer 3
+    // right, both down.
+    const int w1 = kSizes[1][0], h1 = kSizes[1][1];
+    const auto phase = [this](int picture) { return Phase(Draw(), picture); };
+    const std::pair<float, float> l1 = phase(1), l2 = phase(2), l3 = phase(3);
+    EXPECT_NEAR(Moved(kWaterX, l1.first, w1), 0.0f, 1e-3f);
+    EXPECT_NEAR(Moved(kWaterY, l1.second, h1), 0.0f, 1e-3f);
     Run(15000);
-    const sWaterQuad m1 = first(1), m2 = first(2), m3 = first(3);
-    EXPECT_FLOAT_EQ(m1.x, kWaterX);
-    EXPECT_NEAR(m1.y - l1.y, kSizes[1][1] / 4.0f, 0.1f);
-    EXPECT_LT(m2.x, l2.x);
-    EXPECT_GT(m2.y, l2.y);
-    EXPECT_GT(m3.x, l3.x);
-    EXPECT_GT(m3.y, l3.y);
+    const std::pair<float, float> m1 = phase(1), m2 = phase(2), m3 = phase(3);
+    EXPECT_NEAR(Moved(l1.first, m1.first, w1), 0.0f, 1e-3f);
+    EXPECT_NEAR(Moved(l1.second, m1.second, h1), h1 / 4.0f, 0.1f);
+    EXPECT_LT(Moved(l2.first, m2.first, kSizes[2][0]), -1.0f);
+    EXPECT_GT(Moved(l2.second, m2.second, kSizes[2][1]), 1.0f);
+    EXPECT_GT(Moved(l3.first, m3.first, kSizes[3][0]), 1.0f);
+    EXPECT_GT(Moved(l3.second, m3.second, kSizes[3][1]), 1.0f);
     Run(45000);
-    EXPECT_FLOAT_EQ(first(1).y, l1.y) << "a whole tile down after 60 s: back where it started";
-    EXPECT_FLOAT_EQ(first(1).x, kWaterX);
+    EXPECT_NEAR(Moved(l1.second, phase(1).second, h1), 0.0f, 1e-3f)
+        << "a whole tile down after 60 s: back where it started";
+    EXPECT_NEAR(Moved(l1.first, phase(1).first, w1), 0.0f, 1e-3f);
     Run(diagonal - 60000);
-    EXPECT_NEAR(first(2).x, l2.x, 0.5f) << "layer 2 back after 60000 x sqrt 2 ms";
-    EXPECT_NEAR(first(3).y, l3.y, 0.5f);
+    EXPECT_NEAR(Moved(l2.first, phase(2).first, kSizes[2][0]), 0.0f, 0.5f)
+        << "layer 2 back after 60000 x sqrt 2 ms";
+    EXPECT_NEAR(Moved(l3.second, phase(3).second, kSizes[3][1]), 0.0f, 0.5f);
 }
 
 TEST_F(MenuWater, AlphasSwingAroundTheirBaseInThreeSecondRuns)
@@ -192,22 +243,19 @@ TEST_F(MenuWater, TheWaterFirstThenEachLayersTiles)
     EXPECT_FLOAT_EQ(quads[0].h, kSizes[0][1]);
     EXPECT_EQ(quads[0].diffuse, 0xFF000000u) << "black at 255";
     EXPECT_EQ(OfSize(quads, 0).size(), 1u);
-    for (int layer = 1; layer <= 3; ++layer) {
-        const int w = kSizes[layer][0], h = kSizes[layer][1];
-        const size_t columns = (3000 + w - 1) / w + 2;
-        const size_t rows = (768 + h - 1) / h + 2;
-        const std::vector<sWaterQuad> tiles = OfSize(quads, layer);
-        ASSERT_EQ(tiles.size(), columns * rows) << "layer " << layer;
-        // Every (i, j) once, at (x - ox + w i, y - oy + h j).
-        std::map<std::pair<long, long>, int> seen;
-        for (const sWaterQuad& q : tiles)
-            ++seen[{std::lround((q.x - tiles[0].x) / w), std::lround((q.y - tiles[0].y) / h)}];
-        EXPECT_EQ(seen.size(), columns * rows) << "layer " << layer;
-        EXPECT_EQ(seen.begin()->first, (std::pair<long, long>(0, 0)));
-        EXPECT_EQ(seen.rbegin()->first,
-                  (std::pair<long, long>(static_cast<long>(columns) - 1, static_cast<long>(rows) - 1)));
-    }
+    for (int layer = 1; layer <= 3; ++layer)
+        EXPECT_GT(ExpectLayerSeen(quads, layer, kScreen, "at the start"), 0u);
     EXPECT_STREQ(water->GetIniName(), "data/menu/menu_water.ini");
+
+    // Swept by parts of a tile, and through a smaller clip: the tiles over it, no more.
+    Run(20000);
+    const int clip[4] = {200, 100, 700, 500};
+    const std::vector<sWaterQuad> swept = Draw(), clipped = Draw(clip);
+    for (int layer = 1; layer <= 3; ++layer) {
+        EXPECT_GT(ExpectLayerSeen(swept, layer, kScreen, "swept"), 0u);
+        EXPECT_GT(ExpectLayerSeen(clipped, layer, clip, "clipped"), 0u);
+        EXPECT_LT(OfSize(clipped, layer).size(), OfSize(swept, layer).size()) << layer;
+    }
 }
 
 TEST_F(MenuWater, WithoutCaustic2OnlyLayersOneAndThreeDrawEachItsOwnPicture)
@@ -218,8 +266,8 @@ TEST_F(MenuWater, WithoutCaustic2OnlyLayersOneAndThreeDrawEachItsOwnPicture)
     const std::vector<sWaterQuad> quads = Draw();
     EXPECT_EQ(OfSize(quads, 2).size(), 0u);
     const size_t l1 = OfSize(quads, 1).size(), l3 = OfSize(quads, 3).size();
-    EXPECT_EQ(l1, size_t((3000 + 255) / 256 + 2) * ((768 + 127) / 128 + 2));
-    EXPECT_EQ(l3, size_t((3000 + 127) / 128 + 2) * ((768 + 63) / 64 + 2));
+    ExpectLayerSeen(quads, 1, kScreen, "without layer 2");
+    ExpectLayerSeen(quads, 3, kScreen, "without layer 2");
     EXPECT_EQ(quads.size(), 1 + l1 + l3);
 }
 
