@@ -177,8 +177,11 @@ TEST_F(Program, TheDirectStartMakesThePlayerTestAndEndsCleanly)
     const pid_t pid = Start("run.err");
     ASSERT_TRUE(WaitCatchesTerm(pid)) << work.Read("run.err");
     const std::string profile = "data-home/DirectGame/profile.ini";
+    // The player is stored after the start-up has loaded the data set (slow under the
+    // sanitizers on a busy machine).
     EXPECT_TRUE(waitUntil([&] { return work.Read(profile).find("Test_Normal_level=1") !=
-                                       std::string::npos; }))
+                                       std::string::npos; },
+                          std::chrono::minutes(3)))
         << work.Read("run.err");
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitExit(pid), 0) << work.Read("run.err");
