@@ -336,7 +336,8 @@ TEST(DemodataImg, TheLevelMapsSlotPadsStandApart)
 }
 
 // Pictures whose plate holds words: the intro comic's pages (a line of the story beside the page
-// number) and the first final screen's plate. Inside each region ink stands out from the plate.
+// number), the first final screen's plate and the game logo's (on the second final screen).
+// Inside each region ink stands out from the plate.
 TEST(DemodataImg, TheComicPagesAndTheFinalPlateCarryWords)
 {
     struct sWords {
@@ -349,6 +350,7 @@ TEST(DemodataImg, TheComicPagesAndTheFinalPlateCarryWords)
         {"comics.txt", "data/comics/page2.jpg", 130, 45, 840, 60},
         {"comics.txt", "data/comics/page3.jpg", 130, 45, 840, 60},
         {"menu.txt", "data/menu/last2.jpg", 460, 318, 446, 84},
+        {"menu.txt", "data/menu/logo_front.png", 45, 45, 230, 70},
     };
     const fs::path img =
         fs::path(BRASK_FIXTURES).parent_path().parent_path() / "tools" / "demo-src" / "img";
