@@ -1,10 +1,12 @@
 // Demo level 1 from the program's start to its win: the level loads in its stages, two Workers
-// enter from the barn, the player's presses gather food, repair the road, dig ore, pick up the
-// gold and build the farm; the tasks complete in the events' delivery order, the level ends with
-// the exit walk and the statistics, and the profile keeps the result. A pause through Esc stands
-// the level timer, and play resumes from a pause over the must-click tip. The pause menu's Restart
-// loads the running level afresh. A restart from the statistics plays the same level again to its win. After the win the level map counts the
-// level's stars, opens the next slot, and a double click on it loads that slot's level.
+// enter from the barn, the opening scene (Ragnar rousing the lazy worker) ends, the player's
+// presses gather food, repair the road, dig ore, pick up the gold and build the farm; the tasks
+// complete in the events' delivery order, the level ends with the exit walk and the statistics,
+// and the profile keeps the result. A pause through Esc stands the level timer, and play resumes
+// from a pause over the must-click tip. The pause menu's Restart loads the running level afresh.
+// A restart from the statistics plays the same level again to its win. After the win the level
+// map counts the level's stars, opens the next slot, and a double click on it loads that slot's
+// level.
 #include "core/util/strHash.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/config/iniApi.h"
@@ -108,9 +110,9 @@ protected:
         EXPECT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
                              "the level's view"));
         const size_t start = recorder.heard.size();
-        EXPECT_TRUE(RunUntil([&] { return recorder.Count(17, start) > 0; }, kLoadFrames,
-                             "17: a Worker is free"));
+        EXPECT_TRUE(WaitReady(start));
         EXPECT_EQ(recorder.Count(117, start), 0) << "17 before any press";
+        EXPECT_TRUE(WaitOpeningScene(start));
 
         CloseTip();
         Press("Food1");
@@ -185,7 +187,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
 {
     ASSERT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
                          "the level's view"));
-    EXPECT_EQ(appLevelStageCount(), 19);
+    EXPECT_EQ(appLevelStageCount(), 24);
     ASSERT_NE(gWorkersController, nullptr);
     ASSERT_EQ(gWorkersController->roster.Count(), 2);
     for (const int32_t id : gWorkersController->roster) {
@@ -200,7 +202,8 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     const int32_t exitId = IdOf("Exit1");
 
     // Pause and resume before the level starts its clock.
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     // The start message: shown once no tip covers the waiting level, hidden by the first press.
     UIWnd* const message = root->FindChild("Message");
     ASSERT_NE(message, nullptr);
@@ -286,8 +289,21 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_TRUE(taskDoneInside) << "14 inside 6";
     const int32_t wonAt = allDone->clock;
 
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(66) >= 2; }, kEndFrames, "two 66"));
-    EXPECT_EQ(recorder.Find(66)->clock - wonAt, 3500);
+    // The evil smoke fades with the win; once its particles are gone it sends the Workers into
+    // it (7 naming it, then 66 for each), and 3500 ms after the win they turn to the exit.
+    ASSERT_TRUE(WaitEvent(7, kEndFrames, "7: the Workers sent into the smoke"));
+    EXPECT_EQ(recorder.Find(7)->nameId, static_cast<int32_t>(strHashSafe("EvilSmoke1")));
+    const sSliceEvent* const intoSmoke = recorder.Find(66);
+    ASSERT_NE(intoSmoke, nullptr);
+    EXPECT_LT(intoSmoke->clock - wonAt, 3500);
+    const auto sentToExit = [&] {
+        for (const sSliceEvent& e : recorder.heard)
+            if (e.type == 66 && e.clock - wonAt >= 3500)
+                return &e;
+        return static_cast<const sSliceEvent*>(nullptr);
+    };
+    ASSERT_TRUE(RunUntil([&] { return sentToExit() != nullptr; }, kEndFrames, "66 to the exit"));
+    EXPECT_EQ(sentToExit()->clock - wonAt, 3500);
     for (const int32_t id : gWorkersController->roster)
         EXPECT_EQ(gWorkersController->GetPerson(id)->target, exitId) << "walking to Exit1";
     ASSERT_TRUE(WaitEvent(16, kEndFrames, "16: the level finished"));
@@ -343,7 +359,8 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
 // play.
 TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
 {
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     Interface::UIInterface* const root = gInterface;
     ASSERT_NE(root, nullptr);
     CloseTip(); // the tip shown as the Workers came out
@@ -375,7 +392,8 @@ TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
 
 TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
 {
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     CloseTip();
     Press("Food1");
     ASSERT_TRUE(RunUntil([&] { CloseTip(); return !gGameView->tips.IsTipShown(); }, kActionFrames,
@@ -422,10 +440,12 @@ TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
 }
 
 // The pause menu's Restart while the level runs: the question answered with Enter, the level is
-// left and loaded again, with its starting store, its clock not started and its two Workers.
+// left and loaded again, with its starting store, its clock not started and its Workers (the two
+// of the barn and the lazy worker).
 TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
 {
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     const int startFood = Amount(ResourceKind::Food);
     const int32_t fullTime = gGameModel->levelTimer.value;
     CloseTip();
@@ -441,8 +461,7 @@ TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
     PressWindow(menu->FindChild("Restart"));
     PressKey(13);
     const size_t asked = recorder.heard.size();
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(17, asked) > 0; }, kLoadFrames,
-                         "17 in the restarted level"));
+    ASSERT_TRUE(WaitReady(asked));
     ASSERT_NE(gGameView, nullptr);
     EXPECT_NE(gGameView->GetParent(), nullptr) << "the view shown";
     EXPECT_FALSE(root->gameMenuOpen);
@@ -452,9 +471,11 @@ TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
     EXPECT_EQ(Amount(ResourceKind::Food), startFood) << "the starting store";
     EXPECT_EQ(gGameModel->levelTimer.value, fullTime) << "the clock not started";
     ASSERT_NE(gWorkersController, nullptr);
-    EXPECT_EQ(gWorkersController->roster.Count(), 2) << "the level's two Workers, no more";
 
-    // The restarted level plays on.
+    // The restarted level plays on once its opening scene is over.
+    ASSERT_TRUE(WaitOpeningScene(asked));
+    EXPECT_EQ(gWorkersController->roster.Count(), 3)
+        << "the level's two Workers and the roused lazy worker, no more";
     CloseTip();
     Press("Food1");
     EXPECT_TRUE(GatherUntil(ResourceKind::Food, startFood + 5, "5 Food again"));
@@ -574,7 +595,8 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
                          "the level's view"));
     ASSERT_EQ(gameScreenWidth(), 1366);
     Interface::UIInterface* const root = gInterface;
-    ASSERT_TRUE(WaitEvent(17, kLoadFrames, "17"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     UIWnd* const message = root->FindChild("Message");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->IsHidden(), root->tipShown) << "the start message once no tip covers it";
@@ -705,7 +727,8 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
         },
         kActionFrames, "the road repaired"));
 
-    // Once a bonus is affordable, the Worker button calls a third Worker.
+    // Once a bonus is affordable, the Worker button calls a fourth Worker (two came out of the
+    // barn, the lazy worker joined them).
     ASSERT_TRUE(RunUntil(
         [&] {
             CloseTip();
@@ -717,8 +740,8 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     PressButton("BonusInterface", "Worker");
     EXPECT_TRUE(RunUntil([&] { return recorder.Count(141, beforeBonus) > 0; }, 40, "141"));
     EXPECT_TRUE(RunUntil([&] { return gWorkersController->roster.Count() == workers + 1; },
-                         kActionFrames, "the third Worker"));
-    EXPECT_EQ(workers, 2);
+                         kActionFrames, "the fourth Worker"));
+    EXPECT_EQ(workers, 3);
 
     DigOre(15);
     Press("GoldBag1");

@@ -67,8 +67,8 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, 0, 0, {0xd0ef07d6f8780302ull, 0x9729e1ff75c22bc6ull, 0xc7c40624a03a9787ull}},
-    {45, 0, 2006221698u, {0xd2b437a16b647136ull, 0x086afeccc48ecf7cull, 0xc3069f7aeb07182dull}},
+    {1, 0, 0, {0xc56dd957e6981ff6ull, 0x19c634dd4d306a3aull, 0x69a14dfd8a3a21c2ull}},
+    {45, 0, 2006221698u, {0xb2d7e24499aab2d3ull, 0x4ecaf212b8a85b18ull, 0x74da2b15d2e5d480ull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
