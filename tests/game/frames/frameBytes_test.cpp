@@ -7,6 +7,7 @@
 // hashes are then recorded again from the code before the change).
 // BRASK_RECORD_FRAMES=<folder> prints the hashes of this machine's frames and writes them
 // there as PNG files instead of comparing: the tests then report a skip.
+#include "core/util/Random.h"
 #include "game/scenario/levelFrameScenario.h"
 #include "tools/bench/levelSceneKit.h"
 #include "tools/bench/mainMenuKit.h"
@@ -69,6 +70,9 @@ const sLevelFrames kLevelFrames[] = {
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
 {
+    // The random streams as a fresh program holds them, whatever ran before: the recorded rain
+    // was drawn from there.
+    Random::Init(0);
     for (const sLevelFrames& recorded : kLevelFrames) {
         LevelFrameScenario scenario;
         scenario.Open();
