@@ -484,6 +484,10 @@ TEST_F(AppInput, JoystickButtonsAndStickThroughADevice)
     appJoystickStop();
     EXPECT_EQ(appJoystickDevice(), -1);
     osJoystickDetachFake(device);
+    // The device changes the fake joystick caused are taken here: left waiting, they would
+    // reach a later case's window procedure (a sound device made without sndInit).
+    for (osMessage waiting; osPeekMessage(waiting);) {
+    }
 }
 
 // Records the order of its operations.

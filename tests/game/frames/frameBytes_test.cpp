@@ -73,6 +73,9 @@ const sLevelFrames kLevelFrames[] = {
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
 {
+    // The random streams as a fresh program holds them, whatever ran before: the recorded rain
+    // was drawn from there.
+    Random::Init(0);
     for (const sLevelFrames& recorded : kLevelFrames) {
         Random::gGameState = recorded.randomGame;
         Random::gSilentState = recorded.randomSilent;
