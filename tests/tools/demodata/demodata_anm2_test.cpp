@@ -134,6 +134,31 @@ TEST(DemodataAnm2, EveryDemoFileReadsBackToItsDescription)
     EXPECT_GE(files, 7);
 }
 
+// A text node drawn without a symbol shows as much of its text as its frame channel (6) says:
+// every demo text node reaches more than 0 there, or its words never show.
+void ExpectTextShows(const sAnm2Node& node, const std::string& where)
+{
+    const std::string here = where + "/" + node.name;
+    if (!node.textKey.empty() && node.symbol.empty()) {
+        bool shows = false;
+        for (const sAnm2Key& key : node.keys[6 - 1])
+            shows = shows || key.value > 0.0f;
+        EXPECT_TRUE(shows) << here << ": text " << node.textKey << " never shows";
+    }
+    for (const sAnm2Node& child : node.children)
+        ExpectTextShows(child, here);
+}
+
+TEST(DemodataAnm2, EveryDemoTextNodeShowsItsText)
+{
+    for (const auto& entry : fs::directory_iterator(DescriptionFolder())) {
+        sAnm2File description;
+        std::string error;
+        ASSERT_TRUE(anm2ParseDescription(ReadText(entry.path()), description, error)) << error;
+        ExpectTextShows(description.root, entry.path().filename().string());
+    }
+}
+
 TEST(DemodataAnm2, TextCopyClipAndSymbolLines)
 {
     sAnm2File file;
