@@ -46,7 +46,8 @@ public:
     virtual bool IsValid() { return true; }
 
     // ---- Shared rules --------------------------------------------------------------------------
-    // Not done yet: posts 2 with the point, counts one step and becomes done.
+    // Not done yet: posts GameEvent::TaskCompleted with the point, counts one step and becomes
+    // done.
     void SetCompleted(int x, int y);
     // Posts 4 with the point and counts one step.
     void PostProgress(int x, int y);
@@ -83,8 +84,8 @@ public:
     bool hidden = false;
 
 protected:
-    void Appear();     // visible, posts 5
-    void PostUndone(); // posts 3 at (0, 0) and is no longer done
+    void Appear();     // visible, posts GameEvent::TaskRowsLayout
+    void PostUndone(); // posts GameEvent::TaskReopened at (0, 0) and is no longer done
 };
 
 // Reaches its resource amount: done at the barn's position when the store holds the amount, and

@@ -29,7 +29,8 @@ public:
     void OnEvent(const Game::cEvent& event) override { (void)event; } // reacts to nothing
 
     // Once per model update: updates every task not done; when the list is not empty and every
-    // task is done, posts 6 (once per container, also remembered without a registry).
+    // task is done, posts GameEvent::AllTasksCompleted (once per container, also remembered without
+    // a registry).
     void Update(int dt);
     cLevelTask* FindById(int32_t taskId) const; // the first task with the id, or null
     // Whether the list is not empty and every task is done.

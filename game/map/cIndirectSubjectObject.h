@@ -17,8 +17,9 @@ public:
     // ---- Overrides ----------------------------------------------------------------------------
     // The subject's keys, then the sound set of the sub-type's section of the obstacle sounds.
     bool LoadFromIni(const char* file, const char* section) override;
-    // The sound set; a finished repair clears the obstacle, closes and posts 27 then 210; the
-    // fade's end removes the object, otherwise the subject's update runs.
+    // The sound set; a finished repair clears the obstacle, closes and posts
+    // GameEvent::ObjectCompleted then GameEvent::IndirectCompleted; the fade's end removes the
+    // object, otherwise the subject's update runs.
     bool Update(int dt) override;
     bool UpdateAnimation(int dt) override; // as the subject's
     // While fading: the current animation through the fade, then effect 0; else the subject's.
@@ -33,7 +34,8 @@ public:
     const char* GetHint() override; // "#REPAIR_THE_WELL" while the actor cannot act
     bool OnWorkerArrived(int32_t personId) override; // the subject's, then effect 0 stops; true
     // A player's allowed click with the repair paid for asks the actor (ActOnTarget), closes
-    // the object and posts 209 when the actor can act now; nothing is started here.
+    // the object and posts GameEvent::IndirectStarted when the actor can act now; nothing is
+    // started here.
     StartAnswer TryStartOperation(bool byPlayer) override;
 
     // ---- Virtual operations added, in slot order ----------------------------------------------

@@ -13,14 +13,16 @@ namespace Game {
 class cResourceStore {
 public:
     // Adds amount to kind. With a balance record the amount is capped, and an addition to a
-    // kind other than Worker posts 120 for each of Food, Ore and Gold at its cap, then 119
-    // (param0 = extra capacity) when all three are. Then 78 and 79 (resourceKind, amount as
-    // asked, param0 = gathered, point).
+    // kind other than Worker posts GameEvent::ResourceAtCap for each of Food, Ore and Gold at its
+    // cap, then GameEvent::AllResourcesAtCap (param0 = extra capacity) when all three are. Then
+    // GameEvent::ResourcesChanged and GameEvent::ResourcesAdded (resourceKind, amount as asked,
+    // param0 = gathered, point).
     void Add(int kind, int32_t amount, int32_t gathered, gPoint point = {});
     // Add with gathered 0 for each kind whose amount in set is at least 1.
     void AddAmounts(const cResources& set, gPoint point = {});
-    // For each kind whose amount in set is at least 1: takes it (never below 0), posts 78 and
-    // 80 (resourceKind, amount as asked, param0 1). Under Game_Many_Resources: nothing.
+    // For each kind whose amount in set is at least 1: takes it (never below 0), posts
+    // GameEvent::ResourcesChanged and GameEvent::ResourcesSpent (resourceKind, amount as asked,
+    // param0 1). Under Game_Many_Resources: nothing.
     void Spend(const cResources& set);
     // Extra capacity becomes amount; under Game_Many_Resources then 500 each of Food, Ore and
     // Gold are added.

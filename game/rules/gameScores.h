@@ -55,8 +55,9 @@ void gameLoadScores();
 const int32_t* gameScoreTable();            // ScoreKey::Count values (zero before loading)
 const char* gameScoreKeyName(int index);    // the key; null outside the table
 
-// Adds points to the record's level score, capped at kLevelScoreMax; then posts 123 when the
-// score is at least 10000, else 122 at 5000, else 121 at 3000 (on every such call).
+// Adds points to the record's level score, capped at kLevelScoreMax; then posts
+// GameEvent::Score10000 when the score is at least 10000, else GameEvent::Score5000 at 5000, else
+// GameEvent::Score3000 at 3000 (on every such call).
 void gameAddScore(Game::cScoreRecord* record, int32_t points);
 
 // Stars needed to open collection item 1..8; 0 for any other number.

@@ -148,7 +148,7 @@ StartAnswer cFountain::TryStartOperation(bool byPlayer)
     const StartAnswer answer = cSubjectObject::TryStartOperation(byPlayer);
     if (answer != StartAnswer::Allowed || !byPlayer)
         return answer;
-    // Repaired once: a second order would be paid for and post 27 again.
+    // Repaired once: a second order would be paid for and post GameEvent::ObjectCompleted again.
     if (!IsOperable() || !gResourceStore || !CanAfford(OperationKind::Repair))
         return StartAnswer::Refused;
     operation.walkAction = kFountainWalkAction;

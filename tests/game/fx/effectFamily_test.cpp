@@ -141,7 +141,9 @@ TEST_F(EffectFamily, BubblesRiseOnlyOnTheirEventsWithOneOrTwoDrawsEach)
     Random::Init(4321);
     auto* bubbles = Level<Map::cBubbles>("layer=4\n", 3);
     EXPECT_FALSE(bubbles->HasFlag(Map::OBJECT_CLICKABLE));
-    const int heard[] = {108, 83, 27, 70, 111, 71};
+    const int heard[] = {GameEvent::DrivenAway,      GameEvent::ObjectGathered,
+                         GameEvent::ObjectCompleted, GameEvent::PersonLeavesHome,
+                         GameEvent::SubjectClicked,  GameEvent::PersonCameOut};
     for (size_t i = 0; i < 6; ++i) {
         const gArray<Game::cObserver*>* list = registry.List(heard[i]);
         ASSERT_TRUE(list && list->Count() == 1 && (*list)[0] == bubbles) << heard[i];

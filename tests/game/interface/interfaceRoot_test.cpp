@@ -156,7 +156,7 @@ TEST_F(InterfaceRoot, TheGameMenuPausesDimsAndItsCloseResumes)
     EXPECT_TRUE(root->gameMenuOpen);
     EXPECT_FALSE(menu->IsHidden()) << "shown";
     EXPECT_EQ(root->GetFocusedChild(), menu) << "keys reach it";
-    EXPECT_EQ(pauses.heard, (std::vector<std::pair<int, int>>{{197, 1}}));
+    EXPECT_EQ(pauses.heard, (std::vector<std::pair<int, int>>{{GameEvent::InputLock, 1}}));
     EXPECT_FLOAT_EQ(Fade()->m_alpha.end, 140.0f) << "dimming";
     EXPECT_TRUE(Fade()->m_isFreeze);
     EXPECT_TRUE(root->IsDialogOpen());
@@ -171,7 +171,7 @@ TEST_F(InterfaceRoot, TheGameMenuPausesDimsAndItsCloseResumes)
     Command("GameMenu");
     EXPECT_FALSE(root->paused);
     EXPECT_FALSE(root->gameMenuOpen);
-    EXPECT_EQ(pauses.heard.back(), (std::pair<int, int>{197, 0}));
+    EXPECT_EQ(pauses.heard.back(), (std::pair<int, int>{GameEvent::InputLock, 0}));
     EXPECT_FLOAT_EQ(Fade()->m_alpha.end, 0.0f) << "undimming";
     EXPECT_FALSE(Fade()->m_isFreeze);
     EXPECT_EQ(parent.commands.back(), "GameMenu");
@@ -195,12 +195,12 @@ TEST_F(InterfaceRoot, ResultScreensBlockMenusUntilTheirCommand)
         root->OpenGameMenu();
         root->OpenCollectionMenu(2);
         EXPECT_FALSE(root->gameMenuOpen);
-        EXPECT_EQ(pauses.heard, (std::vector<std::pair<int, int>>{{197, 1}}));
+        EXPECT_EQ(pauses.heard, (std::vector<std::pair<int, int>>{{GameEvent::InputLock, 1}}));
 
         Command(answer);
         EXPECT_FALSE(root->resultShown);
         EXPECT_TRUE(statistics->IsHidden());
-        EXPECT_EQ(pauses.heard.back(), (std::pair<int, int>{197, 0}));
+        EXPECT_EQ(pauses.heard.back(), (std::pair<int, int>{GameEvent::InputLock, 0}));
         EXPECT_EQ(parent.commands.back(), answer);
         EXPECT_FALSE(root->IsDialogOpen());
     }
@@ -255,7 +255,8 @@ TEST_F(InterfaceRoot, ClosingTheBookUnpausesWithoutTouchingTheFade)
     EXPECT_EQ(lastCommand, 1) << "consumed";
     EXPECT_TRUE(parent.commands.empty());
     EXPECT_FALSE(root->paused);
-    EXPECT_EQ(pauses.heard, (std::vector<std::pair<int, int>>{{197, 1}, {197, 0}}));
+    EXPECT_EQ(pauses.heard, (std::vector<std::pair<int, int>>{{GameEvent::InputLock, 1},
+                                                              {GameEvent::InputLock, 0}}));
 
     PanelDouble* book = AddPanel("Book");
     PanelDouble* button = AddPanel("BookButton");
@@ -291,7 +292,8 @@ TEST_F(InterfaceRoot, PauseChangesReachTheResourceCountersAndCloseTheBonusHint)
     PanelDouble* bonuses = AddPanel("BonusInterface");
     root->SetPaused(true, true);
     root->SetPaused(false, false);
-    EXPECT_EQ(counters->heard, (std::vector<std::pair<int, int>>{{197, 1}, {197, 0}}));
+    EXPECT_EQ(counters->heard, (std::vector<std::pair<int, int>>{{GameEvent::InputLock, 1},
+                                                                 {GameEvent::InputLock, 0}}));
     EXPECT_EQ(bonuses->moves, (std::vector<int>{0, 0}));
 
     gEventRegistry = nullptr;
@@ -307,7 +309,7 @@ TEST_F(InterfaceRoot, EventsReachTheChildObserversFirst)
     Game::cEvent event(31);
     event.param0 = 5;
     root->OnEvent(event);
-    EXPECT_EQ(tasks.heard, (std::vector<std::pair<int, int>>{{31, 5}}));
+    EXPECT_EQ(tasks.heard, (std::vector<std::pair<int, int>>{{GameEvent::BuildingBuilt, 5}}));
 
     // The root handles a shown tip itself: the child hears it before that handling.
     std::vector<bool> rootSawTheTip;

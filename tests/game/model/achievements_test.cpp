@@ -4,6 +4,7 @@
 
 #include "core/util/strHash.h"
 #include "game/rules/cEvent.h"
+#include "game/rules/gameEvents.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -153,13 +154,13 @@ TEST_F(AchievementsTest, EventsCountByTheTable)
              e.resourceKind = 2;
              e.amount = 5;
          }), {25, 26, 27}, 5},
-        {"creature", MakeEvent(126), {88}, 1},
-        {"whale", MakeEvent(247), {58, 59, 60}, 1},
-        {"sea mermaid", MakeEvent(227), {80}, 1},
-        {"jailed mermaid", MakeEvent(239), {80}, 1},
-        {"super bonus", MakeEvent(243), {67, 68, 69}, 1},
-        {"not counted", MakeEvent(5), {}, 0},
-        {"past the table", MakeEvent(252), {}, 0},
+        {"creature", MakeEvent(GameEvent::CreatureClicked2), {88}, 1},
+        {"whale", MakeEvent(GameEvent::WhaleRepaired), {58, 59, 60}, 1},
+        {"sea mermaid", MakeEvent(GameEvent::SeaMermaidFreed), {80}, 1},
+        {"jailed mermaid", MakeEvent(GameEvent::JailedMermaidFreed), {80}, 1},
+        {"super bonus", MakeEvent(GameEvent::SuperBonusTaken), {67, 68, 69}, 1},
+        {"not counted", MakeEvent(GameEvent::TaskRowsLayout), {}, 0},
+        {"past the table", MakeEvent(GameEvent::BigWolfStep), {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,13 +176,14 @@ TEST_F(AchievementsTest, OneEventCompletesSeveralInTableOrder)
 {
     MakeList(1);
     gAchievements->AddProgress(10, 1);
-    gameTrackAchievements(MakeEvent(6));
+    gameTrackAchievements(MakeEvent(GameEvent::AllTasksCompleted));
     EXPECT_EQ(gAchievements->entries.At(74).order, 2);
     EXPECT_EQ(gAchievements->entries.At(75).order, 3);
     EXPECT_EQ(gAchievements->entries.At(76).order, 4);
 
     gameReleaseAchievements();
-    gameTrackAchievements(MakeEvent(6));   // no running list: nothing to count
+    // No running list: nothing to count.
+    gameTrackAchievements(MakeEvent(GameEvent::AllTasksCompleted));
 }
 
 TEST_F(AchievementsTest, DemoFileCompletesTheFirstAchievementAtLevelStart)
@@ -199,10 +201,10 @@ TEST_F(AchievementsTest, DemoFileCompletesTheFirstAchievementAtLevelStart)
     ASSERT_EQ(gAchievements->entries.Count(), Game::kAchievementCount);
     EXPECT_EQ(std::u16string(gAchievements->hiddenText.c_str()), u"Hidden achievement");
 
-    gameTrackAchievements(MakeEvent(76));
+    gameTrackAchievements(MakeEvent(GameEvent::LevelTimerStarted));
     EXPECT_EQ(gAchievements->entries.At(0).order, 1);
     EXPECT_EQ(shown, u"First steps: start a level");
-    gameTrackAchievements(MakeEvent(6));
+    gameTrackAchievements(MakeEvent(GameEvent::AllTasksCompleted));
     EXPECT_EQ(gAchievements->entries.At(74).order, 2);
 }
 

@@ -409,8 +409,8 @@ TEST_F(ModelEvents, AnUnpaidUpgradeShowsTheSourcesOfItsNextLevel)
     building->x = 500;
     building->y = 300;
     building->typeId = Map::mapNameId("building");
-    building->operationTable.costs[4] = Game::cResources{{0, 5, 0, 0}};
-    building->operationTable.costs[5] = Game::cResources{{0, 0, 0, 3}};
+    building->operationTable.costs[OperationKind::Upgrade] = Game::cResources{{0, 5, 0, 0}};
+    building->operationTable.costs[OperationKind::Upgrade2] = Game::cResources{{0, 0, 0, 3}};
     gMap->AddObject(building);
     ClickSubject* subject = AddClickSubject(20, 400, 300);
     subject->cost = Game::cResources{{0, 9, 9, 9}};

@@ -1,8 +1,8 @@
 // Map::cDome (level type "dome"): the glowing dome over the dragon. It counts the melted ice
 // stones (GameEvent::IceStoneBroken); at the sixth it plays its sound, stops its "DomeLight", posts
 // GameEvent::DomeOpened and fades out over 2000 ms, after which the map deletes it. Further 215
-// events within the fade restart it and post 216 again. It never takes clicks. Game-loop thread
-// only.
+// events within the fade restart it and post GameEvent::DomeOpened again. It never takes clicks.
+// Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

@@ -5,8 +5,8 @@
 // shared by the level's caves places the key: never in the first cave opened, in the second with a
 // draw above 86, else in the third (and, when no other cave is left shut, in the cave being
 // opened). The key's searchers carry it home (GameEvent::KeyBroughtHome, which unlocks the chest
-// hearts); the search's end posts 136 (the key) or 137 (empty) and the cave closes. Game-loop
-// thread only.
+// hearts); the search's end posts GameEvent::CaveKeyFound (the key) or GameEvent::FoundEmpty
+// (empty) and the cave closes. Game-loop thread only.
 #pragma once
 
 #include "core/anim/cObjectSounds.h"

@@ -1,8 +1,8 @@
 // What the heart classes share (the bat, jumping, cage, chest and ice hearts, the key cave, the
 // winter ice): the collection, in which every worker of the subject's operation takes the heart
-// or key bag (the worker who brings it home posts 91 or 138), and the second operation that a
-// subject starts by itself once its first one ended with the workers kept (record FinishedKept).
-// Game-loop thread only.
+// or key bag (the worker who brings it home posts GameEvent::HeartBroughtHome or
+// GameEvent::KeyBroughtHome), and the second operation that a subject starts by itself once its
+// first one ended with the workers kept (record FinishedKept). Game-loop thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Map::cGiant28 (type "giant28"): the giants of the food. They idle (slots 0 and 1) until the
 // food is ready (GameEvent::GiantFoodReady), then rise (slot 2 once), wait their turn (slot 5, 1500
 // ms per index) and walk to their own work point of the object named "GiantFood1" (slots 6..13 by
-// direction, the group moved with them). The first to arrive posts 235 and waits (slot 5); the
-// next one posts 235 (the first steps onto the food: slot 3, then slot 4) and 236, shows the
-// fight (slot 15) and leaves the map. Not clickable; no operation of their own.
-// Game-loop thread only.
+// direction, the group moved with them). The first to arrive posts GameEvent::GiantsFight and waits
+// (slot 5); the next one posts GameEvent::GiantsFight (the first steps onto the food: slot 3, then
+// slot 4) and GameEvent::Giant28Step, shows the fight (slot 15) and leaves the map. Not clickable;
+// no operation of their own. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

@@ -3,8 +3,9 @@
 // the work ends they stay and cast one after another every 1600 ms, each leaving a fire (slots 5,
 // 6, 7 drawn at the fire points); then they are released (person state 8) and the wolf waits for
 // Ragnar at its Ragnar point (GameEvent::WolfDefeated). Ragnar's order (OperationKind::GetResource)
-// starts a scene (202); its end shows dialog 44 and posts 203 and 248. Slot 4 and effect 0
-// "BlueFire" are drawn under it. Game-loop thread only.
+// starts a scene (GameEvent::ScriptedSceneStarts); its end shows dialog 44 and posts
+// GameEvent::ScriptedSceneEnds and GameEvent::Wolf44Step. Slot 4 and effect 0 "BlueFire" are drawn
+// under it. Game-loop thread only.
 #pragma once
 
 #include "core/util/cTimer.h"

@@ -77,7 +77,8 @@ public:
     const char* GetHint() override; // null
     // Stage 7: the caught pose, held; the children hidden; "Wolf45Catch". Else "Wolf45Feed".
     bool OnWorkerArrived(int32_t personId) override;
-    // The catch posts 254; a feeding moves the stage on, starts the hunger, posts 250 (and 252).
+    // The catch posts GameEvent::WolfCaught; a feeding moves the stage on, starts the hunger, posts
+    // GameEvent::BigWolfFed (and GameEvent::BigWolfStep).
     bool OnOperationComplete() override;
     // The player's order of the next feeding (or the catch); the hunger paused.
     StartAnswer TryStartOperation(bool byPlayer) override;

@@ -193,7 +193,8 @@ TEST_F(WhiteWolfTest, ThreePaidStagesRunHowlAndEndLyingDown)
         RunToArrival(wolf);
         EXPECT_NEAR(wolf->x, c.goal.x, 10);
         EXPECT_NEAR(wolf->y, c.goal.y, 10);
-        EXPECT_EQ(wolf->operationTable.Cost(2)[ResourceKind::Food], c.nextPrice);
+        EXPECT_EQ(wolf->operationTable.Cost(OperationKind::Repair)[ResourceKind::Food],
+                  c.nextPrice);
         EXPECT_FLOAT_EQ(marker->x - wolf->x, c.markerDx) << "carried, mirrored at a flip change";
         if (c.liesDown) {
             EXPECT_EQ(wolf->action, Map::WhiteWolfAction::LieDown);
@@ -321,7 +322,7 @@ TEST_F(WhiteWolfTest, TheTaskHowlDuringTheRunIsFollowedByTheRestOfTheRun)
     RunToArrival(wolf);
     EXPECT_NEAR(wolf->x, 400, 10);
     EXPECT_FALSE(wolf->closed) << "open for the next payment";
-    EXPECT_EQ(wolf->operationTable.Cost(2)[ResourceKind::Food], 4);
+    EXPECT_EQ(wolf->operationTable.Cost(OperationKind::Repair)[ResourceKind::Food], 4);
 }
 
 TEST_F(WhiteWolfTest, WithoutAPathTheObstacleMovesButTheWolfStaysClosed)

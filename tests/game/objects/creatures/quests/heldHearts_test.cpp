@@ -149,7 +149,7 @@ TEST_F(HeldHeartTest, CagedTriesPost93AndFreeNothingThenTwoStonesFreeTheHeart)
     }
     EXPECT_TRUE(cage->stageTimer.IsStopped()) << "until the next stone";
 
-    // Still caged (state 2): a try again posts 93 only.
+    // Still caged (state 2): a try again posts GameEvent::CagedHeartFreed only.
     OrderAndArrive(cage, worker);
     EXPECT_EQ(cage->operation.kind, OperationKind::Repair);
     Play([&] { return Posted({GameEvent::CagedHeartFreed}).size() == 2u; }, 2000);

@@ -3,11 +3,11 @@
 // fourth), the mermaid of level 8 (GameEvent::SeaMermaidFreed and GameEvent::ShowQuestDialog, the
 // quest window's dialog 8) and the whale's three nets (GameEvent::WhaleGridRemoved, then the
 // whale's 246), and heal the whale (GameEvent::WhaleRepaired), which swims away unseen but stays;
-// they build the tavern, whose drinkers clear the creatures: the Warrior Beast1 (events 242, 27,
-// 243; its Gold 5 reaches the store), a Worker Beast2, two Workers the octopus, which falls and
-// stays; the tasks complete and GameEvent::AllTasksCompleted ends the level. Taking Gold1 drops
-// FallS1, whose GameEvent::ObstacleFell makes Squid1 cast; a posted GameEvent::TreeFolkCast makes
-// Witch17 cast.
+// they build the tavern, whose drinkers clear the creatures: the Warrior Beast1
+// (GameEvent::MermanUnderwaterStep, GameEvent::ObjectCompleted, GameEvent::SuperBonusTaken; its
+// Gold 5 reaches the store), a Worker Beast2, two Workers the octopus, which falls and stays; the
+// tasks complete and GameEvent::AllTasksCompleted ends the level. Taking Gold1 drops FallS1, whose
+// GameEvent::ObstacleFell makes Squid1 cast; a posted GameEvent::TreeFolkCast makes Witch17 cast.
 #include "game/scenario/levelScenario.h"
 
 #include "game/interface/UIQuestWnd.h"

@@ -69,7 +69,7 @@ TEST_F(ForesterCrowTest, AtLinkEveryPlaceBlocksAndPlaceZeroIsCurrent)
     EXPECT_TRUE(Blocked(500, 300));
     EXPECT_TRUE(Blocked(400, 400));
     EXPECT_FALSE(Blocked(400, 300)) << "its own rectangle is 0 x 0";
-    EXPECT_EQ(crow->operationTable.Cost(2)[ResourceKind::Food], 3);
+    EXPECT_EQ(crow->operationTable.Cost(OperationKind::Repair)[ResourceKind::Food], 3);
     EXPECT_EQ(crow->obstacleX, 100);
     EXPECT_EQ(crow->obstacleXS, 20);
     EXPECT_FALSE(crow->closed);
@@ -166,7 +166,7 @@ TEST_F(ForesterCrowTest, TwoOrdersSendItFromBothPlacesAndThenItTakesNoMore)
     EXPECT_FALSE(blocker->fadeTimer.IsStopped()) << "named after the crow: fades out";
     EXPECT_EQ(crow->placeIndex, 1);
     EXPECT_FALSE(crow->closed);
-    EXPECT_EQ(crow->operationTable.Cost(2)[ResourceKind::Food], 5);
+    EXPECT_EQ(crow->operationTable.Cost(OperationKind::Repair)[ResourceKind::Food], 5);
     EXPECT_EQ(crow->obstacleY, 100);
     EXPECT_EQ(mapSoundCount("RavenOpen"), 1);
 
@@ -223,7 +223,7 @@ TEST_F(ForesterCrowTest, ACrowWithoutPlacesBlocksNothingAndStaysClosed)
                                "TakeResource0_Gold=2\n");
     EXPECT_TRUE(crow->closed);
     EXPECT_FALSE(Blocked(500, 300));
-    EXPECT_EQ(crow->operationTable.Cost(2)[ResourceKind::Gold], 2);
+    EXPECT_EQ(crow->operationTable.Cost(OperationKind::Repair)[ResourceKind::Gold], 2);
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(IceWitchTest, TheDragonThenTheExorcistDefeatHer)
     EXPECT_EQ(witch->stage, 3);
     EXPECT_LE(hitMs, 825) << "slot 2's length";
     EXPECT_FALSE(witch->closed);
-    EXPECT_EQ(witch->operationTable.Time(4), 3000);
+    EXPECT_EQ(witch->operationTable.Time(OperationKind::Upgrade), 3000);
     EXPECT_EQ(witch->workerKindId, Map::mapNameId("Exorcist"));
 
     Map::cPerson* exorcist = AddWorker(11, 300, 300, false, "Exorcist");
