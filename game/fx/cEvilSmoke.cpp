@@ -18,13 +18,18 @@ void cEvilSmoke::RegisterInLists(Game::cEventRegistry* registry)
 void cEvilSmoke::OnEvent(const Game::cEvent& event)
 {
     cEffect::OnEvent(event);
-    if (event.type == GameEvent::AllTasksCompleted && effect)
-        effect->Stop(false);
+    if (event.type == GameEvent::AllTasksCompleted) {
+        won = true;
+        if (effect)
+            effect->Stop(false);
+    }
 }
 
 bool cEvilSmoke::Update(int dt)
 {
-    if (cEffect::Update(dt) && !waiting && !sentOut) {
+    // An effect that stops before the win (one that does not loop, or drew nothing) must not
+    // send the Workers out in the middle of the level.
+    if (cEffect::Update(dt) && !waiting && won && !sentOut) {
         sentOut = true;
         const int32_t exitName = nameId;
         gamePostEvent(GameEvent::WorkersLeaveByExit,

@@ -12,13 +12,14 @@ public:
 
     // The effect object's, then GameEvent::AllTasksCompleted stops the effect softly.
     void OnEvent(const Game::cEvent& event) override;
-    // The effect object's step; once the effect has stopped and is not waiting,
-    // GameEvent::WorkersLeaveByExit with the object's name id, posted once. Always false: the map
+    // The effect object's step; once the level is won and the effect has stopped and is not
+    // waiting, GameEvent::WorkersLeaveByExit with the object's name id, posted once. Always false: the map
     // never deletes it by itself.
     bool Update(int dt) override;
     // GameEvent::WitchCasts and GameEvent::AllTasksCompleted
     void RegisterInLists(Game::cEventRegistry* registry) override;
 
+    bool won = false;     // GameEvent::AllTasksCompleted was heard
     bool sentOut = false; // GameEvent::WorkersLeaveByExit was posted
 };
 

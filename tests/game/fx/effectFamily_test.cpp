@@ -296,6 +296,24 @@ TEST_F(EffectFamily, EvilSmokeSendsTheWorkersOutOnceItsEffectStopped)
     EXPECT_EQ(Count(GameEvent::WorkersLeaveByExit), 1) << "nothing without an effect";
 }
 
+TEST_F(EffectFamily, EvilSmokeWhoseEffectEndsBeforeTheWinSendsNobodyOut)
+{
+    Listen({GameEvent::WorkersLeaveByExit});
+    auto* smoke = Level<Map::cEvilSmoke>("effectname=Smoke\n");
+    smoke->effect->Stop(false);
+    SetAlive(smoke->effect, 0);
+    for (int step = 0; step < 200 && smoke->effect->GetState() != FxManager::PyroState::Stopped;
+         ++step)
+        smoke->UpdateAnimation(25);
+    ASSERT_EQ(smoke->effect->GetState(), FxManager::PyroState::Stopped);
+    for (int step = 0; step < 40; ++step)
+        smoke->Update(25);
+    EXPECT_EQ(Count(GameEvent::WorkersLeaveByExit), 0) << "the level still plays";
+    Post(GameEvent::AllTasksCompleted);
+    smoke->Update(25);
+    EXPECT_EQ(Count(GameEvent::WorkersLeaveByExit), 1) << "out once the level is won";
+}
+
 TEST_F(EffectFamily, DrumFireGoesOutOnTheBeatAndLeavesOnceItsParticlesAreGone)
 {
     auto* fire = Level<Map::cDrumFire>("effectname=Fire\n", 9);
