@@ -1,6 +1,7 @@
 // The game started for the application flow's tests: a fresh game folder with its own user
 // folder, the players list, the music playlist and the caught music emptied, and everything
-// the flow leaves behind given back afterwards. Steps of 25 ms, one at a time.
+// the flow leaves behind given back afterwards. Steps of 25 ms, one at a time, drawn on a device
+// without pixels (no test of the flow reads one; a test that checks draws sets its own device).
 #pragma once
 
 #include "core/anim/cAnimationManager.h"
@@ -19,6 +20,7 @@
 #include "game/model/gameLevel.h"
 #include "game/model/gameMain.h"
 #include "gameStartKit.h"
+#include "support/rdPixelless.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,7 @@ protected:
     void SetUp() override
     {
         GameStartTest::SetUp();
+        rdUsePixellessDevice();
         profileSetUserFolder((work.Path() / "user").string().c_str());
         profileInit();
         gPlayerList = cPlayerList();
@@ -98,6 +101,7 @@ protected:
         gameReadDebugSwitches(nullptr);
         iniFreeAll();
         appDestroySingletons();
+        rdSetSystemFactory(nullptr);
     }
     // One 25 ms step of the frame, then the scene drawn (screens hear of their fades there).
     void Step()
