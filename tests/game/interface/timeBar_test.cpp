@@ -487,7 +487,10 @@ TEST_F(TimeBar, DemoLevelOnePostsTheBandEventsAtTheirTimes)
     ASSERT_TRUE(StartPlay());
     const Core::cTimer& timer = gGameModel->levelTimer;
     std::vector<std::pair<int, int>> firsts; // type, elapsed ms
+    // 291 s of play is 11640 steps; a clock that stands fails the test instead of hanging it.
+    int steps = 0;
     while (gGameModel && timer.period - timer.value < 291000) {
+        ASSERT_LT(++steps, 20000) << "the level's clock stands at " << timer.value;
         Step();
         for (const int type : kTimeEvents)
             if (!Posted(type).empty() &&
