@@ -7,6 +7,7 @@
 // hashes are then recorded again from the code before the change).
 // BRASK_RECORD_FRAMES=<folder> prints the hashes of this machine's frames and writes them
 // there as PNG files instead of comparing: the tests then report a skip.
+#include "core/util/Random.h"
 #include "game/scenario/levelFrameScenario.h"
 #include "tools/bench/levelSceneKit.h"
 #include "tools/bench/mainMenuKit.h"
