@@ -199,18 +199,18 @@ protected:
 
     // --- The level's frame ---------------------------------------------------------------
     // The level's view shown, its quest dialog (if any) closed and its first Worker free: play
-    // may start.
+    // may start. A tip shown meanwhile stands the level still, so it is closed.
     bool EnterLevel()
     {
         if (!RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
                       "the level's view"))
             return false;
-        return RunUntil(
+        return Until(
             [&] {
                 return recorder.Count(GameEvent::FirstWorkerFree) > 0 &&
                        (!gGameView->questWnd || gGameView->questWnd->IsHidden());
             },
-            kLoadFrames, "the first Worker free, no quest shown");
+            "the first Worker free, no quest shown", kLoadFrames);
     }
     Interface::UILevelStatistics* Statistics() const
     {

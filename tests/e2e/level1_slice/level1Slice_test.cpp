@@ -1,10 +1,12 @@
 // Demo level 1 from the program's start to its win: the level loads in its stages, two Workers
-// enter from the barn, the player's presses gather food, repair the road, dig ore, pick up the
-// gold and build the farm; the tasks complete in the events' delivery order, the level ends with
-// the exit walk and the statistics, and the profile keeps the result. A pause through Esc stands
-// the level timer, and play resumes from a pause over the must-click tip. The pause menu's Restart
-// loads the running level afresh. A restart from the statistics plays the same level again to its win. After the win the level map counts the
-// level's stars, opens the next slot, and a double click on it loads that slot's level.
+// enter from the barn, the opening scene (Ragnar rousing the lazy worker) ends, the player's
+// presses gather food, repair the road, dig ore, pick up the gold and build the farm; the tasks
+// complete in the events' delivery order, the level ends with the exit walk and the statistics,
+// and the profile keeps the result. A pause through Esc stands the level timer, and play resumes
+// from a pause over the must-click tip. The pause menu's Restart loads the running level afresh.
+// A restart from the statistics plays the same level again to its win. After the win the level
+// map counts the level's stars, opens the next slot, and a double click on it loads that slot's
+// level.
 #include "core/util/strHash.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/config/iniApi.h"
@@ -108,10 +110,9 @@ protected:
         EXPECT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
                              "the level's view"));
         const size_t start = recorder.heard.size();
-        EXPECT_TRUE(RunUntil([&] { return recorder.Count(GameEvent::FirstWorkerFree, start) > 0; },
-                             kLoadFrames, "FirstWorkerFree: a Worker is free"));
-        EXPECT_EQ(recorder.Count(GameEvent::MapPressed, start), 0)
-            << "FirstWorkerFree before any press";
+        EXPECT_TRUE(WaitReady(start));
+        EXPECT_EQ(recorder.Count(GameEvent::MapPressed, start), 0) << "MapPressed before any press";
+        EXPECT_TRUE(WaitOpeningScene(start));
 
         CloseTip();
         Press("Food1");
@@ -187,7 +188,7 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
 {
     ASSERT_TRUE(RunUntil([] { return gGameView && gGameView->GetParent(); }, kLoadFrames,
                          "the level's view"));
-    EXPECT_EQ(appLevelStageCount(), 19);
+    EXPECT_EQ(appLevelStageCount(), 24);
     ASSERT_NE(gWorkersController, nullptr);
     ASSERT_EQ(gWorkersController->roster.Count(), 2);
     for (const int32_t id : gWorkersController->roster) {
@@ -202,7 +203,8 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     const int32_t exitId = IdOf("Exit1");
 
     // Pause and resume before the level starts its clock.
-    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     // The start message: shown once no tip covers the waiting level, hidden by the first press.
     UIWnd* const message = root->FindChild("Message");
     ASSERT_NE(message, nullptr);
@@ -294,9 +296,23 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
     EXPECT_TRUE(taskDoneInside) << "PlayStopped inside AllTasksCompleted";
     const int32_t wonAt = allDone->clock;
 
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(GameEvent::PersonSentToObject) >= 2; },
-                         kEndFrames, "two PersonSentToObject"));
-    EXPECT_EQ(recorder.Find(GameEvent::PersonSentToObject)->clock - wonAt, 3500);
+    // The evil smoke fades with the win; once its particles are gone it sends the Workers into
+    // it (WorkersLeaveByExit naming it, then PersonSentToObject for each), and 3500 ms after the
+    // win they turn to the exit.
+    ASSERT_TRUE(WaitEvent(GameEvent::WorkersLeaveByExit, kEndFrames,
+                          "WorkersLeaveByExit: the Workers sent into the smoke"));
+    EXPECT_EQ(recorder.Find(GameEvent::WorkersLeaveByExit)->nameId, static_cast<int32_t>(strHashSafe("EvilSmoke1")));
+    const sSliceEvent* const intoSmoke = recorder.Find(GameEvent::PersonSentToObject);
+    ASSERT_NE(intoSmoke, nullptr);
+    EXPECT_LT(intoSmoke->clock - wonAt, 3500);
+    const auto sentToExit = [&] {
+        for (const sSliceEvent& e : recorder.heard)
+            if (e.type == GameEvent::PersonSentToObject && e.clock - wonAt >= 3500)
+                return &e;
+        return static_cast<const sSliceEvent*>(nullptr);
+    };
+    ASSERT_TRUE(RunUntil([&] { return sentToExit() != nullptr; }, kEndFrames, "PersonSentToObject to the exit"));
+    EXPECT_EQ(sentToExit()->clock - wonAt, 3500);
     for (const int32_t id : gWorkersController->roster)
         EXPECT_EQ(gWorkersController->GetPerson(id)->target, exitId) << "walking to Exit1";
     ASSERT_TRUE(WaitEvent(GameEvent::LevelFinished, kEndFrames, "LevelFinished"));
@@ -352,7 +368,8 @@ TEST_F(LevelOne, PlaysFromTheStartToItsWin)
 // play.
 TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
 {
-    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     Interface::UIInterface* const root = gInterface;
     ASSERT_NE(root, nullptr);
     CloseTip(); // the tip shown as the Workers came out
@@ -384,7 +401,8 @@ TEST_F(LevelOne, APauseOverTheMustClickTipResumesByAPressAndByEsc)
 
 TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
 {
-    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     CloseTip();
     Press("Food1");
     ASSERT_TRUE(RunUntil([&] { CloseTip(); return !gGameView->tips.IsTipShown(); }, kActionFrames,
@@ -431,10 +449,12 @@ TEST_F(LevelOne, ThePauseMenuExitsToTheLevelMenu)
 }
 
 // The pause menu's Restart while the level runs: the question answered with Enter, the level is
-// left and loaded again, with its starting store, its clock not started and its two Workers.
+// left and loaded again, with its starting store, its clock not started and its Workers (the two
+// of the barn and the lazy worker).
 TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
 {
-    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     const int startFood = Amount(ResourceKind::Food);
     const int32_t fullTime = gGameModel->levelTimer.value;
     CloseTip();
@@ -450,8 +470,7 @@ TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
     PressWindow(menu->FindChild("Restart"));
     PressKey(13);
     const size_t asked = recorder.heard.size();
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(GameEvent::FirstWorkerFree, asked) > 0; },
-                         kLoadFrames, "FirstWorkerFree in the restarted level"));
+    ASSERT_TRUE(WaitReady(asked));
     ASSERT_NE(gGameView, nullptr);
     EXPECT_NE(gGameView->GetParent(), nullptr) << "the view shown";
     EXPECT_FALSE(root->gameMenuOpen);
@@ -461,9 +480,11 @@ TEST_F(LevelOne, ThePauseMenuRestartsTheRunningLevel)
     EXPECT_EQ(Amount(ResourceKind::Food), startFood) << "the starting store";
     EXPECT_EQ(gGameModel->levelTimer.value, fullTime) << "the clock not started";
     ASSERT_NE(gWorkersController, nullptr);
-    EXPECT_EQ(gWorkersController->roster.Count(), 2) << "the level's two Workers, no more";
 
-    // The restarted level plays on.
+    // The restarted level plays on once its opening scene is over.
+    ASSERT_TRUE(WaitOpeningScene(asked));
+    EXPECT_EQ(gWorkersController->roster.Count(), 3)
+        << "the level's two Workers and the roused lazy worker, no more";
     CloseTip();
     Press("Food1");
     EXPECT_TRUE(GatherUntil(ResourceKind::Food, startFood + 5, "5 Food again"));
@@ -583,7 +604,8 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
                          "the level's view"));
     ASSERT_EQ(gameScreenWidth(), 1366);
     Interface::UIInterface* const root = gInterface;
-    ASSERT_TRUE(WaitEvent(GameEvent::FirstWorkerFree, kLoadFrames, "FirstWorkerFree"));
+    ASSERT_TRUE(WaitReady());
+    ASSERT_TRUE(WaitOpeningScene());
     UIWnd* const message = root->FindChild("Message");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->IsHidden(), root->tipShown) << "the start message once no tip covers it";
@@ -714,7 +736,8 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
         },
         kActionFrames, "the road repaired"));
 
-    // Once a bonus is affordable, the Worker button calls a third Worker.
+    // Once a bonus is affordable, the Worker button calls a fourth Worker (two came out of the
+    // barn, the lazy worker joined them).
     ASSERT_TRUE(RunUntil(
         [&] {
             CloseTip();
@@ -727,8 +750,8 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     EXPECT_TRUE(RunUntil([&] { return recorder.Count(GameEvent::BonusWorker, beforeBonus) > 0; },
                          40, "BonusWorker"));
     EXPECT_TRUE(RunUntil([&] { return gWorkersController->roster.Count() == workers + 1; },
-                         kActionFrames, "the third Worker"));
-    EXPECT_EQ(workers, 2);
+                         kActionFrames, "the fourth Worker"));
+    EXPECT_EQ(workers, 3);
 
     DigOre(15);
     Press("GoldBag1");

@@ -23,6 +23,7 @@
 #include "engine/base/cSingleton.h"
 #include "engine/ui/uiApi.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/UIQuestWnd.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/menu/UIComics.h"
@@ -31,6 +32,7 @@
 #include "game/model/cGameView.h"
 #include "game/model/gameMain.h"
 #include "game/rules/cEventRegistry.h"
+#include "game/rules/gameEvents.h"
 #include "game/rules/cResourceStore.h"
 #include "platform/os/osClock.h"
 #include "platform/os/osMessageBox.h"
@@ -257,6 +259,45 @@ protected:
         PressWindow(owner->FindChild(name));
     }
     int Amount(int kind) const { return gResourceStore ? gResourceStore->amounts[kind] : 0; }
+    // A shown tip that is not must-click closed by a press beside it.
+    void CloseOpenTip()
+    {
+        if (!gGameView || !gGameView->tips.IsTipShown() || gGameView->tips.IsMustClickShown())
+            return;
+        const int point = uiMakePoint(gameSideOffset() + 40, 700);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
+    // Frames until a Worker is free and the level waits for its start (event 17), heard at or
+    // after the recorder's index from, closing the tip that opens as the Workers come out: it
+    // stands the level still.
+    bool WaitReady(size_t from = 0, int limit = 2000)
+    {
+        return RunUntil(
+            [this, from] {
+                CloseOpenTip();
+                return recorder.Count(GameEvent::FirstWorkerFree, from) > 0;
+            },
+            limit, "17: a Worker is free");
+    }
+    // Level 1 opens with Ragnar's scene, which swallows presses on the map: frames until a
+    // scene has ended (event 19 heard at or after the recorder's index from), none holds the
+    // input and no quest scroll shows. A tip that opens meanwhile stands the level (and the
+    // scene) still: a press beside it closes it, as a person would.
+    bool WaitOpeningScene(size_t from = 0, int limit = 3000)
+    {
+        return RunUntil(
+            [this, from] {
+                if (!gGameView)
+                    return false;
+                CloseOpenTip();
+                return gGameView->sceneState == Game::SceneState::None &&
+                       gGameView->sceneTimer.IsStopped() &&
+                       (!gGameView->questWnd || gGameView->questWnd->IsHidden()) &&
+                       recorder.Count(GameEvent::SceneOver, from) > 0;
+            },
+            limit, "the opening scene over");
+    }
 
     TempWorkFolder work;
     cRenderCallLog calls;

@@ -74,10 +74,21 @@ TEST_F(MenuSmoke, TheWholeProgramThroughItsMenus)
     ASSERT_TRUE(RunUntil([this] { return ScreenAs<Menu::UILevelLoading>() != nullptr; }, 400,
                          "the level loading"));
 
+    // A shown tip takes presses first and is closed by one; it stands the level (and the scene
+    // that opens level 1) still.
+    const auto closeTip = [this] {
+        if (!gGameView || !gGameView->tips.IsTipShown())
+            return false;
+        const int point = uiMakePoint(40, 700);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+        return true;
+    };
     WholeProgramEventCount ready(GameEvent::FirstWorkerFree);
     ASSERT_TRUE(RunUntil(
         [&] {
             ready.JoinWhenNew();
+            closeTip();
             return ready.count > 0;
         },
         4000, "level 1 ready (17)"));
@@ -85,15 +96,11 @@ TEST_F(MenuSmoke, TheWholeProgramThroughItsMenus)
     ASSERT_NE(gInterface, nullptr);
     auto* pause = dynamic_cast<Menu::UIGameMenu*>(gInterface->FindChild("GameMenu"));
     ASSERT_NE(pause, nullptr);
-    // Esc once no tip is shown (a shown tip takes presses first and is closed by one).
+    // Esc once no tip is shown.
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (gGameView->tips.IsTipShown()) {
-                const int point = uiMakePoint(40, 700);
-                GameOnInput(kInputPress, 1, point);
-                GameOnInput(kInputRelease, 1, point);
+            if (closeTip())
                 return false;
-            }
             PressKey(kKeyEscape);
             return !pause->IsHidden();
         },

@@ -60,12 +60,15 @@ void checkFrame(const std::string& what, int width, int height, const std::vecto
 
 struct sLevelFrames {
     int level;
+    // The random streams (game, silent) the level starts from: a level's frames do not depend
+    // on what the levels drawn before it drew at random.
+    uint32_t randomGame, randomSilent;
     uint64_t hashes[3]; // frames after 0, 1000 and 2000 ms more of play
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, {0xd0ef07d6f8780302ull, 0x9729e1ff75c22bc6ull, 0xc7c40624a03a9787ull}},
-    {45, {0xd2b437a16b647136ull, 0x086afeccc48ecf7cull, 0xc3069f7aeb07182dull}},
+    {1, 0, 0, {0xc56dd957e6981ff6ull, 0x19c634dd4d306a3aull, 0x69a14dfd8a3a21c2ull}},
+    {45, 0, 2006221698u, {0xb2d7e24499aab2d3ull, 0x4ecaf212b8a85b18ull, 0x74da2b15d2e5d480ull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
@@ -74,6 +77,8 @@ TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
     // was drawn from there.
     Random::Init(0);
     for (const sLevelFrames& recorded : kLevelFrames) {
+        Random::gGameState = recorded.randomGame;
+        Random::gSilentState = recorded.randomSilent;
         LevelFrameScenario scenario;
         scenario.Open();
         ASSERT_FALSE(testing::Test::HasFatalFailure());

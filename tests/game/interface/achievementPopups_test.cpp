@@ -30,6 +30,7 @@ protected:
         ASSERT_NE(gAchievements, nullptr);
         gAchievements->ResetProgress();
         ASSERT_TRUE(LoadLevel(1));
+        ASSERT_TRUE(PassOpeningScene("Ragnar1")); // the scene hides the pop-ups
         host = Achievements();
         ASSERT_NE(host, nullptr);
         ASSERT_EQ(host, gInterface->achievementPanel);

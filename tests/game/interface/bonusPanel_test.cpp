@@ -133,6 +133,8 @@ TEST_F(BonusPanel, TheButtonBecomesUsableOnceAndAClickHiresAWorker)
 {
     ASSERT_TRUE(LoadLevel(1));
     UIBonusOnLevel* button = panel->buttons[0];
+    ASSERT_TRUE(PassOpeningScene("Ragnar1"));
+    gamePostEvent(GameEvent::SceneOver); // as the view does: the charge runs again
     ASSERT_TRUE(StartPlay());
     EXPECT_FALSE(button->available);
     ASSERT_TRUE(RunUntil([] { return gBonusController->charge.value >= 30000; }, 15000,

@@ -48,6 +48,8 @@ protected:
         LevelScenario::SetUp();
         ASSERT_TRUE(LoadLevel(1));
         ASSERT_TRUE(StartPlay());
+        // Level 1 opens with Ragnar's scene, during which hovers and clicks are not taken.
+        ASSERT_TRUE(PassOpeningScene("Ragnar1"));
         UseInterface();
     }
     // The player points at the object (null: at nothing), as the view hands it to the model.

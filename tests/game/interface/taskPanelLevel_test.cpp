@@ -227,6 +227,7 @@ TEST_F(TaskPanelLevel, HoveringHighlightsOpenTasksOnceASecondAndShowsSources)
 
     // A done row highlights nothing.
     road->SetHighlight(false);
+    ASSERT_TRUE(PassOpeningScene("Ragnar1")); // the level takes no start before
     ASSERT_TRUE(RepairRoad());
     Run(1000);
     road->SetHighlight(false);

@@ -484,6 +484,8 @@ TEST_F(TimeBar, DemoLevelOnePostsTheBandEventsAtTheirTimes)
 {
     UseInterface();
     ASSERT_TRUE(LoadLevel(1));
+    ASSERT_TRUE(PassOpeningScene("Ragnar1"));
+    gamePostEvent(GameEvent::SceneOver); // as the view does: the level's clock runs again
     ASSERT_TRUE(StartPlay());
     const Core::cTimer& timer = gGameModel->levelTimer;
     std::vector<std::pair<int, int>> firsts; // type, elapsed ms

@@ -138,7 +138,7 @@ TEST_F(UpgradeIcons, TheBarnsPlateDrawsAMarkPerFreeWorkerAndHoldsItsColumnAtEver
     Icon::cUpgradeLevel* plate = PlateOf("Barn1");
     ASSERT_NE(plate, nullptr);
     ASSERT_TRUE(plate->forBarn);
-    gWorkersController->AddWorker(false);
+    // The barn's two Workers and the lazy worker roused in the level's opening scene.
     ASSERT_TRUE(RunUntil([] { return gWorkersController->CountFreeWorkers(0, false) == 3; }, 10000,
                          "three free Workers"));
     const gPoint p = ScreenOf(*plate);

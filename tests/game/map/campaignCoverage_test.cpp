@@ -58,8 +58,7 @@ TEST(CampaignCoversEveryClass, ClassesMadeByCodeAreClassesOfTheTable)
         EXPECT_TRUE(classes.count(name)) << name << " (" << reason << ") is no class of the table";
 }
 
-// Disabled while the campaign lacks levels: enable it once every class stands in one.
-TEST(CampaignCoversEveryClass, DISABLED_EveryClassOfTheTableStandsInACampaignLevel)
+TEST(CampaignCoversEveryClass, EveryClassOfTheTableStandsInACampaignLevel)
 {
     const auto found = classesInLevels(campaignLevels());
     std::vector<std::string> missing;

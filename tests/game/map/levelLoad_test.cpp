@@ -113,16 +113,16 @@ std::vector<int> idRange(int first, int last)
     return ids;
 }
 
-TEST_F(LevelOne, ElevenStepsGiveTheObjectsTheirIds)
+TEST_F(LevelOne, SixteenStepsGiveTheObjectsTheirIds)
 {
     Prepare(false);
-    ASSERT_EQ(sections, 8);
-    Steps(0, 8);
-    EXPECT_EQ(gMap->Count(), 41);
+    ASSERT_EQ(sections, 13);
+    Steps(0, 13);
+    EXPECT_EQ(gMap->Count(), 46);
     EXPECT_EQ(gMap->FindById(Map::cFog::kFogId), nullptr);
-    Steps(8, 10); // the path grid, an empty step
-    EXPECT_EQ(gMap->Count(), 41);
-    Steps(10, 11);
+    Steps(13, 15); // the path grid, an empty step
+    EXPECT_EQ(gMap->Count(), 46);
+    Steps(15, 16);
 
     struct sIds {
         const char* name;
@@ -135,7 +135,12 @@ TEST_F(LevelOne, ElevenStepsGiveTheObjectsTheirIds)
                     {"OreMine1", 19, idRange(20, 27)},
                     {"FoodGen1", 28, idRange(29, 36)},
                     {"GoldBag1", 37, idRange(38, 40)},
-                    {"Exit1", 41, {}}};
+                    {"Witch1", 41, {}},
+                    {"Totem11", 42, {}},
+                    {"EvilSmoke1", 43, {}},
+                    {"Ragnar1", 44, {}},
+                    {"LazyWorker1", 45, {}},
+                    {"Exit1", 46, {}}};
     for (const sIds& e : expected) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(Id(e.name), e.id);
@@ -143,15 +148,15 @@ TEST_F(LevelOne, ElevenStepsGiveTheObjectsTheirIds)
     }
     const Map::cObject* marker = gMap->FindByType("icon", "objectHintMarker");
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->id, 42);
+    EXPECT_EQ(marker->id, 47);
     EXPECT_EQ(gMap->FindById(10000), gFog);
-    EXPECT_EQ(gMap->Count(), 43);
+    EXPECT_EQ(gMap->Count(), 48);
     EXPECT_EQ(gFog->Grid().AreaCount(), 1);
     EXPECT_EQ(gNightObject, nullptr);
-    EXPECT_NE(LogText().find("[cMap]objects amount -- 43\n"), std::string::npos);
+    EXPECT_NE(LogText().find("[cMap]objects amount -- 48\n"), std::string::npos);
     // Steps past the end do nothing.
-    Steps(11, 13);
-    EXPECT_EQ(gMap->Count(), 43);
+    Steps(16, 18);
+    EXPECT_EQ(gMap->Count(), 48);
 }
 
 TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)

@@ -16,6 +16,7 @@
 #include "game/interface/UIInterface.h"
 #include "game/interface/interfaceWidgets.h"
 #include "game/menu/menuWidgets.h"
+#include "game/map/cMap.h"
 #include "game/map/cPathFinder.h"
 #include "game/map/mapLevel.h"
 #include "game/model/appFlow.h"
@@ -45,6 +46,9 @@ const fs::path kScenarioData = BRASK_SCENARIO_DATA_DIR;
 const fs::path kScenarioLevels = BRASK_SCENARIO_LEVELS_DIR;
 const fs::path kScenarioBuiltLevels = BRASK_SCENARIO_BUILT_LEVELS_DIR;
 constexpr int kStartLimitMs = 10000;
+// A level's opening scene: level 1's lasts some 15 s of level time.
+constexpr int kSceneLimitMs = 60000;
+constexpr int kSceneBarsMs = 500;
 
 // Levels from 100 up are read from "dataTest/maps/<n>/", lower-cased on disk as all data.
 std::string scenarioLevelFolder(int level)
@@ -219,6 +223,22 @@ bool LevelScenario::StartPlay()
     return RunUntil(
         [] { return gWorkersController && gWorkersController->CountFreeWorkers(0, false) > 0; },
         kStartLimitMs, "a free Worker after the first press");
+}
+
+bool LevelScenario::PassOpeningScene(const char* character)
+{
+    if (!RunUntil(
+            [character] {
+                return gMap && !gMap->FindByName(character) && gGameModel &&
+                       !gGameModel->sceneRunning;
+            },
+            kSceneLimitMs, std::string("the scene of ") + character + " over"))
+        return false;
+    // The view's bars go out over 500 ms; then it shows the achievement panel.
+    Run(kSceneBarsMs);
+    if (gInterface)
+        gInterface->ShowAchievementPanel();
+    return true;
 }
 
 void LevelScenario::Leave()

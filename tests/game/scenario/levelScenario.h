@@ -94,6 +94,13 @@ protected:
     bool LoadLevel(int level, int mode = GameMode::Normal);
     // The first press, then steps until a Worker is free: true when the model plays by then.
     bool StartPlay();
+    // A level that opens with a scripted scene (level 1: Ragnar rousing the lazy worker) holds
+    // the player's start and clicks until it ends: steps until the scene's character has left
+    // the map and no scene runs. The view's bars then go out in the view's own update, which
+    // the kit does not run: the achievement panel the scene hid is shown as the view shows it
+    // then. The clocks that a scene stands (the level's, the bonus charge) run again only on
+    // GameEvent::SceneOver, which the view posts at that point: a test that needs them posts it.
+    bool PassOpeningScene(const char* character);
     // The level-exit action, the map destroyed, the interface's task rows and bonus buttons
     // cleared, the level-wide objects deleted.
     void Leave();

@@ -9,7 +9,9 @@
 #include "game/objects/buildings/cBuildingMine.h"
 #include "game/objects/buildings/cFoodBush.h"
 #include "game/objects/buildings/cFoodGenerator.h"
+#include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
+#include "game/rules/gameEvents.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ protected:
         LevelScenario::SetUp();
         ASSERT_TRUE(LoadLevel(1));
         ASSERT_TRUE(StartPlay());
+        ASSERT_TRUE(PassOpeningScene("Ragnar1")); // its scene takes no clicks
+        gamePostEvent(GameEvent::SceneOver);      // as the view does: the game minutes run again
     }
     int32_t Amount(int kind) const { return gResourceStore->amounts[kind]; }
     // Every Worker free again (an order's workers home).
