@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -31,14 +32,36 @@ inline void testLinkDemoLevelFile(TempWorkFolder& work, int level, const char* f
                        target);
 }
 
-// Level 1's map.ini with more text at its end as the level's map.ini, with level 1's map.bin
-// and balance.ini.
+// Demo level 1's map.ini without its opening scene (the witch, her totem and smoke, Ragnar and
+// the lazy worker he rouses): the level starts at once with its two Workers, for the cases that
+// look at the view, the tips and the level's life cycle rather than at the scene.
+inline std::string testDemoLevelOneWithoutScene()
+{
+    static const std::set<std::string> scene = {"[Witch1]", "[Totem11]", "[EvilSmoke1]",
+                                                "[Ragnar1]", "[LazyWorker1]"};
+    std::ifstream in(std::string(BRASK_DATA_DIR) + "/maps/1/map.ini", std::ios::binary);
+    std::string line, text;
+    bool skip = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '[')
+            skip = scene.count(line.substr(0, line.find(']') + 1)) > 0;
+        if (!skip)
+            text += line + "\n";
+    }
+    return text;
+}
+
+inline void testWriteLevelOneWithoutScene(TempWorkFolder& work)
+{
+    work.Write("data/maps/1/map.ini", testDemoLevelOneWithoutScene());
+}
+
+// Level 1's map.ini (without its opening scene) with more text at its end as the level's
+// map.ini, with level 1's map.bin and balance.ini.
 inline void testWriteDemoLevel(TempWorkFolder& work, int level, const std::string& more)
 {
-    std::ifstream in(std::string(BRASK_DATA_DIR) + "/maps/1/map.ini", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    work.Write("data/maps/" + std::to_string(level) + "/map.ini", text.str() + "\n" + more);
+    work.Write("data/maps/" + std::to_string(level) + "/map.ini",
+               testDemoLevelOneWithoutScene() + "\n" + more);
     for (const char* file : {"map.bin", "balance.ini"})
         testLinkDemoLevelFile(work, level, file);
 }

@@ -118,10 +118,10 @@ TEST_F(LevelOne, SixteenStepsGiveTheObjectsTheirIds)
     Prepare(false);
     ASSERT_EQ(sections, 13);
     Steps(0, 13);
-    EXPECT_EQ(gMap->Count(), 46);
+    EXPECT_EQ(gMap->Count(), 52);
     EXPECT_EQ(gMap->FindById(Map::cFog::kFogId), nullptr);
     Steps(13, 15); // the path grid, an empty step
-    EXPECT_EQ(gMap->Count(), 46);
+    EXPECT_EQ(gMap->Count(), 52);
     Steps(15, 16);
 
     struct sIds {
@@ -136,11 +136,11 @@ TEST_F(LevelOne, SixteenStepsGiveTheObjectsTheirIds)
                     {"FoodGen1", 28, idRange(29, 36)},
                     {"GoldBag1", 37, idRange(38, 40)},
                     {"Witch1", 41, {}},
-                    {"Totem11", 42, {}},
-                    {"EvilSmoke1", 43, {}},
-                    {"Ragnar1", 44, {}},
-                    {"LazyWorker1", 45, {}},
-                    {"Exit1", 46, {}}};
+                    {"Totem11", 42, idRange(43, 45)},
+                    {"EvilSmoke1", 46, {}},
+                    {"Ragnar1", 47, {}},
+                    {"LazyWorker1", 48, idRange(49, 51)},
+                    {"Exit1", 52, {}}};
     for (const sIds& e : expected) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(Id(e.name), e.id);
@@ -148,15 +148,15 @@ TEST_F(LevelOne, SixteenStepsGiveTheObjectsTheirIds)
     }
     const Map::cObject* marker = gMap->FindByType("icon", "objectHintMarker");
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->id, 47);
+    EXPECT_EQ(marker->id, 53);
     EXPECT_EQ(gMap->FindById(10000), gFog);
-    EXPECT_EQ(gMap->Count(), 48);
+    EXPECT_EQ(gMap->Count(), 54);
     EXPECT_EQ(gFog->Grid().AreaCount(), 1);
     EXPECT_EQ(gNightObject, nullptr);
-    EXPECT_NE(LogText().find("[cMap]objects amount -- 48\n"), std::string::npos);
+    EXPECT_NE(LogText().find("[cMap]objects amount -- 54\n"), std::string::npos);
     // Steps past the end do nothing.
     Steps(16, 18);
-    EXPECT_EQ(gMap->Count(), 48);
+    EXPECT_EQ(gMap->Count(), 54);
 }
 
 TEST_F(LevelOne, FrameDrawsTheBackgroundThenTheFogThenTheObjectsByY)

@@ -181,7 +181,7 @@ protected:
         EXPECT_FALSE(loading->firstStagePending);
         EXPECT_EQ(loading->stagesDone, 0) << "the first step only prepares";
         EXPECT_EQ(loading->stageTotal, appLevelStageCount());
-        EXPECT_EQ(loading->stageTotal, 19) << "level 1: 8 map steps and 11 more";
+        EXPECT_EQ(loading->stageTotal, 24) << "level 1: 13 sections and 11 steps more";
         const float duration = loading->animation.Duration();
         for (int k = 1; k <= loading->stageTotal; ++k) {
             Step();

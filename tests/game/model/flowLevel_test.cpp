@@ -78,7 +78,7 @@ protected:
                                          loading->stagesDone < loading->stageTotal);
              ++step)
             Step();
-        ASSERT_EQ(loading->stagesDone, 19);
+        ASSERT_EQ(loading->stagesDone, 24);
     }
     cProfile* Profile() { return gPlayerList.GetProfile(); }
     // The player "Test" as the profile file holds it (settings and the current mode).
@@ -159,8 +159,8 @@ TEST_F(FlowLevel, LevelOneLoadsOneStagePerStep)
     ASSERT_NE(loading, nullptr);
     Step();
     EXPECT_FALSE(loading->firstStagePending);
-    EXPECT_EQ(loading->stageTotal, 19) << "8 sections: 11 map steps and the 8 stages";
-    EXPECT_EQ(appLevelStageCount(), 19);
+    EXPECT_EQ(loading->stageTotal, 24) << "13 sections and 11 steps more";
+    EXPECT_EQ(appLevelStageCount(), 24);
     EXPECT_EQ(loading->stagesDone, 0) << "the first step only prepares";
     struct sRow {
         int stage;
@@ -172,10 +172,10 @@ TEST_F(FlowLevel, LevelOneLoadsOneStagePerStep)
         {1, "the registry", [] { return gEventRegistry != nullptr; }},
         {2, "the model", [] { return gGameModel != nullptr; }},
         {7, "the first object", [] { return gMap && gMap->Count() > 0; }},
-        {18, "the first Workers", [] {
+        {23, "the first Workers", [] {
              return gWorkersController && gWorkersController->roster.Count() > 0;
          }},
-        {18, "map.bin closed", [] { return gMap && !mapLevelStream().HasBuffer(); }},
+        {23, "map.bin closed", [] { return gMap && !mapLevelStream().HasBuffer(); }},
     };
     while (loading->stagesDone < loading->stageTotal) {
         const int stage = loading->stagesDone;
@@ -193,8 +193,8 @@ TEST_F(FlowLevel, AStagePastTheFinalStepRunsNothingAndLogsOnce)
     LoadLevelOne();
     cErrorLogWatch log;
     const int objects = gMap->Count();
-    EXPECT_FALSE(LoadLevelStage(19));
-    EXPECT_FALSE(LoadLevelStage(25));
+    EXPECT_FALSE(LoadLevelStage(24));
+    EXPECT_FALSE(LoadLevelStage(30));
     EXPECT_EQ(gMap->Count(), objects);
     EXPECT_EQ(log.Count("[LoadLevelStage]"), 1u) << log.Text();
 }

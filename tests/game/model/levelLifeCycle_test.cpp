@@ -217,8 +217,8 @@ TEST_F(LevelLifeCycle, StageTwoRegistersTheTasksWithoutTheBalance)
 
 TEST_F(LevelLifeCycle, LevelOneLoadsInNPlus11StepsAndStartsWithTwoWorkersEntering)
 {
-    EXPECT_EQ(Load(1), 19);
-    EXPECT_EQ(sections, 8);
+    EXPECT_EQ(Load(1), 24);
+    EXPECT_EQ(sections, 13);
     ASSERT_NE(gBalance, nullptr);
     EXPECT_EQ(gBalance->levelTime, 300000);
     ASSERT_NE(gWorkersController, nullptr);

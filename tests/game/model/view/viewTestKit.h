@@ -87,8 +87,9 @@ protected:
         for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_DATA_DIR))
             if (entry.path().filename() != "test.ini" && entry.path().filename() != "maps")
                 fs::create_symlink(entry.path(), work.Path() / "data" / entry.path().filename());
-        for (const char* file : {"map.ini", "map.bin", "balance.ini"})
+        for (const char* file : {"map.bin", "balance.ini"})
             LinkLevelFile(1, file);
+        testWriteLevelOneWithoutScene(work);
         profileSetUserFolder((work.Path() / "user").string().c_str());
         profileInit();
         gPlayerList = cPlayerList();
