@@ -15,7 +15,9 @@ cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DBRASK_SANITIZE=ON \
       "-DBRASK_TEST_OPTIONS=-O0;-fno-sanitize=all"
 cmake --build build-test -j"$jobs"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+# intercept_tls_get_addr=0: also for the programs the tests start (the game, the frame hash);
+# see tests/support/gtestMain.cpp.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 # Thread sanitizer: only the suites whose code runs on several threads (the sound library

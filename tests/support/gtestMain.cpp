@@ -28,6 +28,17 @@ void onExit()
 
 } // namespace
 
+// The address sanitizer's defaults for the test programs (ASAN_OPTIONS still overrides them).
+// Mesa's software rasterizer loads LLVM at run time, and the sanitizer's own record of LLVM's
+// thread-local block (from its __tls_get_addr hook) can be garbage: the leak check at exit then
+// reads it and ends the program with "Tracer caught signal 11", whether any test failed or not.
+// Without the hook a dynamic thread-local block is no root of the leak check: a pointer held
+// only there is reported as a leak, never hidden.
+extern "C" __attribute__((used)) const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv)
 {
     bool deathTestChild = false;   // a re-executed death-test child ends as its test wants
