@@ -62,9 +62,12 @@ private:
     bool TextureOpaque(const sRenderDraw& draw, uint32_t stage) const;
     void DrawLastPixels(const sRenderDraw& draw);
     void FlushClear();                                        // the colour clear put off, if any
-    bool ClearCovered(const sRenderDraw& draw);               // the draw takes over pixels of the clear
-    bool OpaqueRectangle(const sRenderDraw& draw, sRenderRect& pixels) const;
-    void ClearUncovered(const sRenderRect& area);
+    // How a rectangle draw writes its pixels: not whole, whole whatever the target held, or whole
+    // only over the put-off clear's black (an added blend: source plus black is the source).
+    enum class eCover { None, Whole, OverBlack };
+    eCover ClearCovered(const sRenderDraw& draw);             // the draw takes over pixels of the clear
+    eCover OpaqueRectangle(const sRenderDraw& draw, sRenderRect& pixels) const;
+    bool SourceOverBlack(const sRenderDraw& draw) const;
 
     SDL_Window*     mWindow = nullptr;
     bool            mOwnWindow = false;

@@ -121,41 +121,72 @@ void cGLDevice::FlushClear()
     mStates.dirty |= RD_DIRTY_RENDER | RD_DIRTY_VIEWPORT;
 }
 
-// Whether the draw is an opaque rectangle: its pixels are kept out of the put-off clear, which is
-// dropped once they cover the whole area.
-bool cGLDevice::ClearCovered(const sRenderDraw& d)
+// Whether the draw is a rectangle that writes its pixels whole: they are kept out of the put-off
+// clear, which is dropped once they cover the whole area. A rectangle whole only over the clear's
+// black must lie on pixels still waiting for it; the caller then draws it without blending.
+cGLDevice::eCover cGLDevice::ClearCovered(const sRenderDraw& d)
 {
     sRenderRect r;
-    if (mClear.drawn.size() >= kClearMaxDrawn || !OpaqueRectangle(d, r)) return false;
+    if (mClear.drawn.size() >= kClearMaxDrawn) return eCover::None;
+    const eCover cover = OpaqueRectangle(d, r);
+    if (cover == eCover::None) return cover;
     const sRenderRect& a = mClear.area;
     const sRenderRect clip = ClipArea();
-    r.left = std::max({r.left, a.left, clip.left}), r.right = std::min({r.right, a.right, clip.right});
-    r.top = std::max({r.top, a.top, clip.top}), r.bottom = std::min({r.bottom, a.bottom, clip.bottom});
-    if (r.left >= r.right || r.top >= r.bottom) return true;
+    r.left = std::max(r.left, clip.left), r.right = std::min(r.right, clip.right);
+    r.top = std::max(r.top, clip.top), r.bottom = std::min(r.bottom, clip.bottom);
+    if (r.left >= r.right || r.top >= r.bottom) return cover;
+    if (cover == eCover::OverBlack) {
+        const auto overlaps = [&r](const sRenderRect& o) {
+            return r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom;
+        };
+        if (r.left < a.left || r.right > a.right || r.top < a.top || r.bottom > a.bottom ||
+            std::any_of(mClear.drawn.begin(), mClear.drawn.end(), overlaps))
+            return eCover::None;
+    }
+    r.left = std::max(r.left, a.left), r.right = std::min(r.right, a.right);
+    r.top = std::max(r.top, a.top), r.bottom = std::min(r.bottom, a.bottom);
+    if (r.left >= r.right || r.top >= r.bottom) return cover;
     mClear.drawn.push_back(r);
     bool left = false;
     glUncoveredParts(a, mClear.drawn, [&](int32_t, int32_t, int32_t, int32_t) { left = true; });
     mClear.pending = left;
-    return true;
+    return cover;
+}
+
+// Whether the blend adds the source at full strength to what the target holds: over the clear's
+// black that gives the source itself (black times any factor is 0; an alpha of 1 clamps, an alpha
+// below 1 needs the clear's alpha 0 or a target without one).
+bool cGLDevice::SourceOverBlack(const sRenderDraw& d) const
+{
+    const uint32_t* rs = mStates.render;
+    if ((mClear.argb & 0xFFFFFFu) != 0 || rs[RD_RS_BLENDOP] != RD_BLENDOP_ADD) return false;
+    const uint32_t source = rs[RD_RS_SRCBLEND];
+    if (source == RD_BLEND_ONE && (!mClear.alpha || (mClear.argb >> 24) == 0)) return true;
+    return (source == RD_BLEND_ONE || source == RD_BLEND_SRCALPHA) && FragmentAlphaIs(d, true);
 }
 
 // One rectangle of two triangles (list or strip), axis-aligned on the target, whose fragments are
-// written whole whatever the target held: no depth or alpha test, no culling, every channel
-// written, no blending or a blend that gives the source. pixels: those whose centres it covers.
-bool cGLDevice::OpaqueRectangle(const sRenderDraw& d, sRenderRect& pixels) const
+// written whole: no depth or alpha test, no culling, every channel written, no blending or a blend
+// that gives the source (Whole), or one that gives it over black (OverBlack). pixels: those
+// whose centres it covers.
+cGLDevice::eCover cGLDevice::OpaqueRectangle(const sRenderDraw& d, sRenderRect& pixels) const
 {
     const uint32_t* rs = mStates.render;
     const bool strip = d.type == RD_PT_TRIANGLESTRIP;
     if (mClear.targetId != mColorId || (!strip && d.type != RD_PT_TRIANGLELIST) || d.primitiveCount != 2)
-        return false;
+        return eCover::None;
     if ((rs[RD_RS_ZENABLE] && mDepth) || rs[RD_RS_ALPHATESTENABLE] || rs[RD_RS_CULLMODE] != RD_CULL_NONE)
-        return false;
+        return eCover::None;
     const uint32_t all = RD_COLORWRITE_RED | RD_COLORWRITE_GREEN | RD_COLORWRITE_BLUE |
                          (mClear.alpha ? RD_COLORWRITE_ALPHA : 0u);
-    if ((rs[RD_RS_COLORWRITEENABLE] & all) != all) return false;
+    if ((rs[RD_RS_COLORWRITEENABLE] & all) != all) return eCover::None;
     const bool replaces = rs[RD_RS_BLENDOP] == RD_BLENDOP_ADD && rs[RD_RS_SRCBLEND] == RD_BLEND_ONE &&
                           rs[RD_RS_DESTBLEND] == RD_BLEND_ZERO;
-    if (rs[RD_RS_ALPHABLENDENABLE] && !replaces && !(NormalBlend() && FragmentAlphaIs(d, true))) return false;
+    eCover cover = eCover::Whole;
+    if (rs[RD_RS_ALPHABLENDENABLE] && !replaces && !(NormalBlend() && FragmentAlphaIs(d, true))) {
+        if (!SourceOverBlack(d)) return eCover::None;
+        cover = eCover::OverBlack;
+    }
     // The six corners: two triangles over four distinct positions split along a diagonal.
     const uint32_t kStripCorner[6] = {0, 1, 2, 1, 2, 3};
     float x[6], y[6];
@@ -168,17 +199,17 @@ bool cGLDevice::OpaqueRectangle(const sRenderDraw& d, sRenderRect& pixels) const
         }
         float p[3];
         std::memcpy(p, mStream->Bytes() + mStreamOffset + size_t(vertex) * mStreamStride, sizeof p);
-        if (!glWindowPosition(mTransform, p, mStates.viewport, x[k], y[k])) return false;
+        if (!glWindowPosition(mTransform, p, mStates.viewport, x[k], y[k])) return eCover::None;
     }
     float x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
     for (uint32_t k = 1; k < 6; ++k)
         x0 = std::min(x0, x[k]), x1 = std::max(x1, x[k]), y0 = std::min(y0, y[k]), y1 = std::max(y1, y[k]);
-    if (!(x0 < x1 && y0 < y1)) return false;
+    if (!(x0 < x1 && y0 < y1)) return eCover::None;
     bool corner[2][2][2] = {};                             // triangle, right, bottom
     for (uint32_t k = 0; k < 6; ++k) {
         const bool left = x[k] == x0, right = x[k] == x1, top = y[k] == y0, bottom = y[k] == y1;
-        if (!(left || right) || !(top || bottom)) return false;
-        if (corner[k / 3][right][bottom]) return false;    // a corner twice in one triangle
+        if (!(left || right) || !(top || bottom)) return eCover::None;
+        if (corner[k / 3][right][bottom]) return eCover::None;    // a corner twice in one triangle
         corner[k / 3][right][bottom] = true;
     }
     // Each triangle leaves one corner out; they cover the rectangle when those are opposite.
@@ -186,6 +217,8 @@ bool cGLDevice::OpaqueRectangle(const sRenderDraw& d, sRenderRect& pixels) const
     for (int t = 0; t < 2; ++t)
         for (int c = 0; c < 4; ++c)
             if (!corner[t][c >> 1][c & 1]) missing[t] = c;
-    if (missing[0] < 0 || missing[1] != 3 - missing[0]) return false;
-    return glCoveredPixels(x0, x1, pixels.left, pixels.right) && glCoveredPixels(y0, y1, pixels.top, pixels.bottom);
+    if (missing[0] < 0 || missing[1] != 3 - missing[0]) return eCover::None;
+    const bool whole = glCoveredPixels(x0, x1, pixels.left, pixels.right) &&
+                       glCoveredPixels(y0, y1, pixels.top, pixels.bottom);
+    return whole ? cover : eCover::None;
 }

@@ -242,7 +242,8 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     if (dirty & RD_DIRTY_SAMPLERS) ApplySamplers();
     BindTextures();                                     // textures' opaque flags up to date
     const bool normalBlend = NormalBlend();
-    if (normalBlend) mCache.Enable(GL_BLEND, !FragmentAlphaIs(d, true));
+    const bool blend = normalBlend ? !FragmentAlphaIs(d, true) : mStates.render[RD_RS_ALPHABLENDENABLE] != 0;
+    mCache.Enable(GL_BLEND, blend);
     const int specular = mStates.render[RD_RS_SPECULARENABLE] && HasSpecular(d) ? 1 : 0;
     if ((dirty & (RD_DIRTY_STAGES | RD_DIRTY_RENDER | RD_DIRTY_TEXTURES)) || specular != mSpecular) {
         const bool hasTexture[2] = {mTextures[0] != nullptr, mTextures[1] != nullptr};
@@ -253,11 +254,16 @@ tRenderResult cGLDevice::DoDraw(const sRenderDraw& d)
     if (dirty & RD_DIRTY_TRANSFORM)
         mTransform = rdMatrixMultiply(rdMatrixMultiply(mStates.world, mStates.view), mStates.projection);
     ApplyFilters(d);
-    if (mClear.pending && !ClearCovered(d)) {
-        FlushClear();
-        ApplyRenderStates();                            // the clear set its own mask and scissor
-        ApplyViewport();
-        if (normalBlend) mCache.Enable(GL_BLEND, !FragmentAlphaIs(d, true));
+    if (mClear.pending) {
+        const eCover cover = ClearCovered(d);
+        if (cover == eCover::None) {
+            FlushClear();
+            ApplyRenderStates();                        // the clear set its own mask and scissor
+            ApplyViewport();
+            mCache.Enable(GL_BLEND, blend);
+        } else if (cover == eCover::OverBlack) {
+            mCache.Enable(GL_BLEND, false);             // its pixels still wait for the black
+        }
     }
     mProgram.SetUniforms(mTransform, mStates);
     mStates.dirty = 0;

@@ -1,7 +1,9 @@
 // The colour clear put off under opaque rectangles: every pixel ends as if it had been cleared
 // first, whether the rectangles cover the whole target, part of it, or have edges on pixel
-// centres, and whether a see-through draw or the read-back comes next.
+// centres, and whether a see-through draw or the read-back comes next; likewise under rectangles
+// added over a black clear.
 #include "glFixture.h"
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -70,6 +72,83 @@ TEST_P(GLClearTest, PixelsEndAsIfClearedFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GLClearTest, ::testing::ValuesIn(kClearCases));
+
+// Added draws (source plus target) over a put-off black clear, which the device may draw
+// without blending: every pixel ends as if the clear had been done first and the draws blended.
+struct sAddedDraw {
+    float    x0, y0, x1, y1;
+    uint32_t blend, argb;       // blend byte as cTestDevice::Blend takes it; 0 draws opaque
+};
+
+struct sAddedCase {
+    const char*             name;
+    uint32_t                clear;
+    std::vector<sAddedDraw> draws;
+    uint32_t                clearWidth = 8;    // the viewport's width at the clear: its area
+};
+
+const sAddedCase kAddedCases[] = {
+    {"added over black", kBlack, {{2, 2, 6, 6, 0x22, rtArgb(255, 100, 50, 0)}}},
+    {"added twice, overlapping",
+     kBlack,
+     {{1, 1, 5, 5, 0x25, rtArgb(255, 100, 100, 100)}, {3, 3, 7, 7, 0x25, rtArgb(255, 100, 100, 100)}}},
+    {"added onto an opaque draw", kBlack, {{0, 0, 4, 8, 0, kGreen}, {2, 0, 6, 8, 0x22, kRed}}},
+    {"added over grey", rtArgb(255, 40, 40, 40), {{2, 2, 6, 6, 0x22, rtArgb(255, 100, 0, 0)}}},
+    {"see-through, over opaque black", kBlack, {{2, 2, 6, 6, 0x22, rtArgb(128, 100, 0, 0)}}},
+    {"see-through, over black of alpha 0", rtArgb(0, 0, 0, 0), {{2, 2, 6, 6, 0x22, rtArgb(128, 100, 0, 0)}}},
+    {"past the target", kBlack, {{-3, -3, 11, 4, 0x22, rtArgb(255, 0, 0, 200)}}},
+    {"past the cleared area", kBlack, {{2, 2, 6, 6, 0x22, rtArgb(255, 100, 0, 0)}}, 4},
+};
+
+// Each channel added and held at 255; the draws' source factor is one (alpha 255 for 0x25).
+uint32_t glClearTestAdded(uint32_t under, uint32_t over)
+{
+    uint32_t sum = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        sum |= std::min(255u, ((under >> shift) & 255) + ((over >> shift) & 255)) << shift;
+    return sum;
+}
+
+class GLAddedOverClearTest : public GLDeviceTest, public ::testing::WithParamInterface<sAddedCase> {};
+
+TEST_P(GLAddedOverClearTest, PixelsEndAsIfClearedFirst)
+{
+    IRenderTexture* rt = nullptr;                             // a target with alpha
+    ASSERT_EQ(t.device->CreateTexture(8, 8, 1, RD_USAGE_RENDERTARGET, RD_FMT_A8R8G8B8, RD_POOL_DEFAULT, &rt), RD_OK);
+    IRenderSurface* back = nullptr;
+    IRenderSurface* surface = nullptr;
+    t.device->GetRenderTarget(0, &back);
+    rt->GetSurfaceLevel(0, &surface);
+    ASSERT_EQ(t.device->SetRenderTarget(0, surface), RD_OK);
+    t.Defaults(RD_TOP_SELECTARG2, RD_TOP_SELECTARG2);
+    t.Blend(0);
+    t.Quad(0, 0, 8, 8, kWhite);                               // what the clear must hide
+    const uint32_t clearWidth = GetParam().clearWidth;
+    t.device->SetViewport(sRenderViewport{0, 0, clearWidth, 8, 0.0f, 1.0f});
+    t.device->Clear(RD_CLEAR_TARGET, GetParam().clear, 1.0f, 0);
+    t.device->SetViewport(sRenderViewport{0, 0, 8, 8, 0.0f, 1.0f});
+    std::array<uint32_t, 64> expected;
+    for (size_t i = 0; i < expected.size(); ++i) expected[i] = i % 8 < clearWidth ? GetParam().clear : kWhite;
+    for (const sAddedDraw& d : GetParam().draws) {
+        t.Blend(d.blend);
+        ASSERT_EQ(t.Quad(d.x0, d.y0, d.x1, d.y1, d.argb), RD_OK);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (x + 0.5f >= d.x0 && x + 0.5f < d.x1 && y + 0.5f >= d.y0 && y + 0.5f < d.y1) {
+                    uint32_t& e = expected[size_t(y * 8 + x)];
+                    e = d.blend ? glClearTestAdded(e, d.argb) : d.argb;
+                }
+    }
+    const auto px = t.Read(surface);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(px[size_t(i)], expected[size_t(i)]) << GetParam().name << " at " << i % 8 << "," << i / 8;
+    t.device->SetRenderTarget(0, back);
+    for (IRenderResource* r : {static_cast<IRenderResource*>(surface), static_cast<IRenderResource*>(rt),
+                               static_cast<IRenderResource*>(back)})
+        r->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GLAddedOverClearTest, ::testing::ValuesIn(kAddedCases));
 
 // A clear put off on one target is done before drawing on another that samples it.
 TEST_F(GLDeviceTest, PutOffClearReachesATargetSampledElsewhere)
