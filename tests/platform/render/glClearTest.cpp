@@ -73,6 +73,31 @@ TEST_P(GLClearTest, PixelsEndAsIfClearedFirst)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GLClearTest, ::testing::ValuesIn(kClearCases));
 
+// A square A8R8G8B8 render target for a test's scope; the device draws on the
+// back buffer again when it ends.
+struct sAlphaTarget {
+    IRenderDevice*  device;
+    IRenderTexture* texture = nullptr;
+    IRenderSurface* surface = nullptr;
+    IRenderSurface* back = nullptr;
+
+    sAlphaTarget(IRenderDevice* d, uint32_t size) : device(d)
+    {
+        if (d->CreateTexture(size, size, 1, RD_USAGE_RENDERTARGET, RD_FMT_A8R8G8B8, RD_POOL_DEFAULT, &texture) != RD_OK)
+            return;
+        d->GetRenderTarget(0, &back);
+        texture->GetSurfaceLevel(0, &surface);
+    }
+    bool Set() { return surface && device->SetRenderTarget(0, surface) == RD_OK; }
+    ~sAlphaTarget()
+    {
+        if (back) device->SetRenderTarget(0, back);
+        for (IRenderResource* r : {static_cast<IRenderResource*>(surface), static_cast<IRenderResource*>(texture),
+                                   static_cast<IRenderResource*>(back)})
+            if (r) r->Release();
+    }
+};
+
 // Added draws (source plus target) over a put-off black clear, which the device may draw
 // without blending: every pixel ends as if the clear had been done first and the draws blended.
 struct sAddedDraw {
@@ -113,13 +138,8 @@ class GLAddedOverClearTest : public GLDeviceTest, public ::testing::WithParamInt
 
 TEST_P(GLAddedOverClearTest, PixelsEndAsIfClearedFirst)
 {
-    IRenderTexture* rt = nullptr;                             // a target with alpha
-    ASSERT_EQ(t.device->CreateTexture(8, 8, 1, RD_USAGE_RENDERTARGET, RD_FMT_A8R8G8B8, RD_POOL_DEFAULT, &rt), RD_OK);
-    IRenderSurface* back = nullptr;
-    IRenderSurface* surface = nullptr;
-    t.device->GetRenderTarget(0, &back);
-    rt->GetSurfaceLevel(0, &surface);
-    ASSERT_EQ(t.device->SetRenderTarget(0, surface), RD_OK);
+    sAlphaTarget target(t.device, 8);
+    ASSERT_TRUE(target.Set());
     t.Defaults(RD_TOP_SELECTARG2, RD_TOP_SELECTARG2);
     t.Blend(0);
     t.Quad(0, 0, 8, 8, kWhite);                               // what the clear must hide
@@ -139,13 +159,9 @@ TEST_P(GLAddedOverClearTest, PixelsEndAsIfClearedFirst)
                     e = d.blend ? glClearTestAdded(e, d.argb) : d.argb;
                 }
     }
-    const auto px = t.Read(surface);
+    const auto px = t.Read(target.surface);
     for (int i = 0; i < 64; ++i)
         EXPECT_EQ(px[size_t(i)], expected[size_t(i)]) << GetParam().name << " at " << i % 8 << "," << i / 8;
-    t.device->SetRenderTarget(0, back);
-    for (IRenderResource* r : {static_cast<IRenderResource*>(surface), static_cast<IRenderResource*>(rt),
-                               static_cast<IRenderResource*>(back)})
-        r->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GLAddedOverClearTest, ::testing::ValuesIn(kAddedCases));
@@ -153,20 +169,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, GLAddedOverClearTest, ::testing::ValuesIn(kAdded
 // A clear put off on one target is done before drawing on another that samples it.
 TEST_F(GLDeviceTest, PutOffClearReachesATargetSampledElsewhere)
 {
-    IRenderTexture* rt = nullptr;
-    ASSERT_EQ(t.device->CreateTexture(4, 4, 1, RD_USAGE_RENDERTARGET, RD_FMT_A8R8G8B8, RD_POOL_DEFAULT, &rt), RD_OK);
-    IRenderSurface* back = nullptr;
-    IRenderSurface* surface = nullptr;
-    t.device->GetRenderTarget(0, &back);
-    rt->GetSurfaceLevel(0, &surface);
-    ASSERT_EQ(t.device->SetRenderTarget(0, surface), RD_OK);
+    sAlphaTarget target(t.device, 4);
+    ASSERT_TRUE(target.Set());
     t.device->Clear(RD_CLEAR_TARGET, kGreen, 1.0f, 0);
     t.Defaults(RD_TOP_SELECTARG2, RD_TOP_SELECTARG2);
     t.Quad(0, 0, 2, 1, kRed);                                 // opaque: the clear stays put off
-    ASSERT_EQ(t.device->SetRenderTarget(0, back), RD_OK);
+    ASSERT_EQ(t.device->SetRenderTarget(0, target.back), RD_OK);
     t.device->Clear(RD_CLEAR_TARGET, kBlack, 1.0f, 0);
     t.Defaults(RD_TOP_SELECTARG1, RD_TOP_SELECTARG1);
-    t.device->SetTexture(0, rt);
+    t.device->SetTexture(0, target.texture);
     t.Quad(0, 0, 4, 4, 0xFFFFFFFF);
     const auto px = t.Read();
     EXPECT_EQ(At(px, 0, 0), kRed);
@@ -175,9 +186,6 @@ TEST_F(GLDeviceTest, PutOffClearReachesATargetSampledElsewhere)
     EXPECT_EQ(At(px, 0, 1), kGreen);
     EXPECT_EQ(At(px, 5, 5), kBlack);
     t.device->SetTexture(0, nullptr);
-    for (IRenderResource* r : {static_cast<IRenderResource*>(surface), static_cast<IRenderResource*>(rt),
-                               static_cast<IRenderResource*>(back)})
-        r->Release();
 }
 
 } // namespace
