@@ -186,8 +186,9 @@ TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
 
 // The level scripts: which tip an event opens, given the tips already shown.
 // The demo data: every tip the scripts can open (0 to 38: the level rows, the ladder and the
-// three-stars tip) opens with a text of its own; a tip with no object to point at has its arrow
-// from the file.
+// three-stars tip) opens with a text of its own, its panel between the bars a scene draws over
+// the top and the bottom of the screen (a tip may open during a scene); a tip with no object to
+// point at has its arrow from the file.
 TEST_F(TipsTest, EveryTipOfTheScriptsHasItsTextInTheDemoData)
 {
     std::vector<std::u16string> texts;
@@ -202,6 +203,11 @@ TEST_F(TipsTest, EveryTipOfTheScriptsHasItsTextInTheDemoData)
         EXPECT_GT(words.size(), 20u) << "more than a word or two";
         EXPECT_EQ(std::count(texts.begin(), texts.end(), words), 0) << "a text of its own";
         texts.push_back(words);
+        const UIWnd* panel = tips->FindChild("Back");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GE(panel->m_y, Game::cGameView::kBarsHeight) << "below the scene's top bar";
+        EXPECT_LE(panel->m_y + std::abs(panel->m_ys), gameScreenHeight() - Game::cGameView::kBarsHeight)
+            << "above the scene's bottom bar";
         if (Game::tipTargetNameId(tip) == 0 && tip != 32) { // 32 points at the event's object
             EXPECT_TRUE(tips->arrowShown) << "no object: the arrow comes from the file";
         }

@@ -243,8 +243,8 @@ TEST_F(ViewTest, ATipOpenDuringASceneClosesByAPressAndTheLevelGoesOn)
     EXPECT_EQ(counter->updates, 0) << "the level stands under the tip";
     const size_t actionsBefore = ActionKinds().size();
 
-    EXPECT_EQ(Press(ViewPoint(600, 300)), 1);
-    EXPECT_EQ(view->OnRelease(1, ViewPoint(600, 300)), 1);
+    EXPECT_EQ(Press(ViewPoint(600, 450)), 1);                  // on the map, below the tip's panel
+    EXPECT_EQ(view->OnRelease(1, ViewPoint(600, 450)), 1);
     EXPECT_FALSE(view->tips.IsTipShown()) << "the press closed the tip";
     EXPECT_EQ(notes.Count(GameEvent::TipClosed), 1);
     EXPECT_EQ(ActionKinds().size(), actionsBefore) << "the scene swallowed the rest";
