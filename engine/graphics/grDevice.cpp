@@ -189,6 +189,7 @@ void grDone(bool keep)
         gGr.device->Release();
         gGr.device = nullptr;
     }
+    grResetTransform(); // the device that held the world transform is gone
     if (gGr.system) {
         gGr.system->Release();
         gGr.system = nullptr;

@@ -61,6 +61,7 @@ void grRegisterTextureFormats(uint32_t backBufferFormat);
 void grSetViewportProjection(const sRenderViewport& viewport, float left, float top, float right,
                              float bottom);
 bool grTargetIsBackBuffer();
+void grResetTransform(); // identity and an empty stack, as a new device starts
 void grGetTargetSize(int* width, int* height); // pixels of the current render target
 // A mesh on stage 0's texture (null: none): a triangle list with indices, else a strip.
 void grDrawMesh(const sRenderState& state, CBaseTexture* texture, int vertexCount,

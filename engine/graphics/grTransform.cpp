@@ -50,6 +50,12 @@ void grPopMatrix()
         grLoadTransform(gStack[--gDepth]);
 }
 
+void grResetTransform()
+{
+    gWorld = rdMatrixIdentity();
+    gDepth = 0;
+}
+
 int grGetMatrixDepth()
 {
     return gDepth;

@@ -153,6 +153,22 @@ TEST_F(StateCacheTest, TransformsFlushAndActInOrder)
     grSetTransform(rdMatrixIdentity());
 }
 
+// A device made after grDone starts from the identity and an empty stack, whatever the last one
+// was left with (the clip test reads the current matrix).
+TEST_F(StateCacheTest, ANewDeviceStartsFromTheIdentityWorld)
+{
+    grPushMatrix();
+    grSetTransform(mathTranslation(30, 0, 0));
+    grDone(false);
+    ASSERT_EQ(Init(1024, 768, 0), GR_INIT_OK);
+    sRenderMatrix m;
+    grGetTransform(&m);
+    const sRenderMatrix identity = rdMatrixIdentity();
+    EXPECT_EQ(std::memcmp(&m, &identity, sizeof m), 0);
+    EXPECT_EQ(grGetMatrixDepth(), 0);
+    EXPECT_TRUE(grRectOffClip(-20.0f, 10.0f, -2.0f, 20.0f)) << "left of the screen";
+}
+
 TEST_F(StateCacheTest, MatrixStackHoldsSixteen)
 {
     for (int i = 0; i < 20; ++i)
