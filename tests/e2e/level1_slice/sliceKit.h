@@ -12,7 +12,6 @@
 #pragma once
 
 #include "core/util/gameScreen.h"
-#include "sliceSoundCapture.h"
 #include "engine/app/appClock.h"
 #include "engine/app/appGame.h"
 #include "engine/app/appInput.h"
@@ -127,7 +126,6 @@ protected:
     void SetUp() override
     {
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
-        sliceSounds().clear(); // the sounds of this run only
         e2eMakeProgramFolder(work.Path(), "Game_No_Menu=1\n" + MoreSwitches());
         sRecorderOptions display = rdRecorderDefaults();
         display.mode.width = 1920; // a desktop wider than 1366: the wide game screen

@@ -5,11 +5,27 @@
 #include "engine/sound/sndApi.h"
 #include "game/model/gameMain.h"
 
+#include <gtest/gtest.h>
+
 std::vector<sSliceSound>& sliceSounds()
 {
     static std::vector<sSliceSound> sounds;
     return sounds;
 }
+
+namespace {
+
+// Each test hears only its own run's sounds.
+class cSliceSoundReset : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { sliceSounds().clear(); }
+};
+
+const bool kSliceSoundResetAdded = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new cSliceSoundReset);
+    return true;
+}();
+
+} // namespace
 
 extern "C" {
 sSound* __real__Z7sndPlayPKci(const char*, int);

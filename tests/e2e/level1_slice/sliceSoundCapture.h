@@ -1,4 +1,5 @@
-// The sounds played during a slice run, in order (sndPlay and sndPlayEx wrapped at the link).
+// The sounds played during a slice run, in order (sndPlay and sndPlayEx wrapped at the link);
+// emptied as each test starts.
 #pragma once
 
 #include <cstdint>
