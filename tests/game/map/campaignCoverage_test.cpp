@@ -10,13 +10,14 @@ namespace {
 
 using namespace campaignData;
 
-// Classes that no level section makes: the game builds them itself.
+// Classes that no level section makes: the game builds them itself (all but the floating icon,
+// which nothing makes).
 const std::map<std::string, std::string> kMadeByCode = {
     {"Map::cPerson", "the workers, made by the workers controller from the persons table"},
     {"Map::cDaughtersSpell", "a person kind, made by the workers controller for the daughters' tent"},
     {"Map::cIcon", "a child of its owner, made from the icon tables"},
-    {"Map::cFloatingIcon", "an icon: created hidden, shown only by an owner that makes it as its "
-                           "child from the icon tables; a level section's one would never show"},
+    {"Map::cFloatingIcon", "an icon created hidden and shown only by an owner; no owner makes "
+                           "one, and a level section's one would never show"},
     {"Icon::cOperationBar", "a child of its owner, made from the icon tables"},
     {"Icon::cUpgradeTrumpets", "a child of its owner, made from the icon tables"},
     {"Icon::cUpgradeLevel", "a child of its owner, made from the icon tables"},
