@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +40,23 @@ void onExit()
 extern "C" __attribute__((used)) const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
+}
+
+// Mesa's DRI driver, which EGL loads, keeps heap blocks in its own globals and is unloaded when
+// the window system closes EGL (SDL_Quit). Once its globals are unmapped the leak check at exit
+// finds those blocks unreferenced and fails the program ("<unknown module>"; Mesa 22.3.6-1+deb12u2
+// does so for every program that closes a window). The test programs keep DRI drivers loaded;
+// every other module is unloaded as usual.
+extern "C" __attribute__((visibility("default"))) int dlclose(void* handle)
+{
+    static const auto unload = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
+    link_map* module = nullptr;
+    if (handle && dlinfo(handle, RTLD_DI_LINKMAP, &module) == 0 && module && module->l_name) {
+        const std::string_view name = module->l_name;
+        if (name.ends_with("_dri.so"))
+            return 0;
+    }
+    return unload(handle);
 }
 
 int main(int argc, char** argv)
