@@ -122,6 +122,36 @@ SDL_Surface* osPngDecode(const unsigned char* data, size_t size)
     return surface;
 }
 
+// ---- TGA ---------------------------------------------------------------------------------------
+
+constexpr size_t kOsTgaHeader = 18;
+constexpr long long kOsTgaPacketPixels = 128; // the most one run-length packet gives
+
+// Whether the file can hold the pixels its TGA header promises, read as the decoder reads it:
+// after the header, the image id and (colour-mapped only) the colour map, w x h values when
+// uncompressed; when run-length encoded, packets of a count byte and at least one value, each
+// giving at most 128 pixels. The decoder fills what the file lacks: a header promising
+// 3840 x 3855 pixels in 62 bytes made it fill 57 MB. A file that is no TGA passes. A TGA has no
+// signature: the decoder takes a file for one by its colour-map type 0 or 1, which begins no
+// other format it reads.
+bool osTgaFileHoldsPixels(const unsigned char* data, size_t size)
+{
+    if (size < kOsTgaHeader || data[1] > 1)
+        return true;
+    const auto word = [data](size_t at) { return data[at] | data[at + 1] << 8; };
+    const bool mapped = data[1] == 1;
+    const bool runLength = data[2] >= 8;
+    const long long valueBytes = (data[16] + 7) / 8; // a colour, or an index into the map
+    const long long mapBytes = mapped ? word(5) * ((data[7] + 7) / 8) : 0;
+    const long long pixels = static_cast<long long>(word(12)) * word(14);
+    const long long held = static_cast<long long>(size - kOsTgaHeader) - data[0] - mapBytes;
+    if (held < 0 || valueBytes < 1)
+        return false;
+    if (runLength)
+        return pixels <= held / (1 + valueBytes) * kOsTgaPacketPixels;
+    return pixels <= held / valueBytes;
+}
+
 // ---- Other formats -----------------------------------------------------------------------------
 
 SDL_Surface* osStbDecode(const unsigned char* data, size_t size)
@@ -129,8 +159,9 @@ SDL_Surface* osStbDecode(const unsigned char* data, size_t size)
     const int length = static_cast<int>(size);
     int w = 0, h = 0, channels = 0;
     // The header's size is checked before anything is decoded: a damaged header may promise
-    // an image of gigabytes.
-    if (!stbi_info_from_memory(data, length, &w, &h, &channels) || !osImageSizeUsable(w, h))
+    // an image of gigabytes, or more pixels than the file holds.
+    if (!stbi_info_from_memory(data, length, &w, &h, &channels) || !osImageSizeUsable(w, h) ||
+        !osTgaFileHoldsPixels(data, size))
         return nullptr;
     unsigned char* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (!pixels)

@@ -1,6 +1,7 @@
-// Cursor and icon images whose PNG chunks claim more bytes than the file holds: refused without
-// the decoder asking for the claimed size. The input is the cursor fuzz target's regression
-// case (a 2 x 2 RGBA image whose IDAT chunk claims 0x63000000 bytes).
+// Cursor and icon images whose PNG chunks claim more bytes than the file holds, or whose TGA
+// header promises more pixels than the file can hold: refused without the decoder asking for the
+// claimed size. The inputs are the cursor fuzz target's regression cases (a 2 x 2 RGBA image
+// whose IDAT chunk claims 0x63000000 bytes; a 62-byte run-length TGA of 3840 x 3855 pixels).
 #include "platform/os/osCursor.h"
 #include "platform/os/osIcon.h"
 #include "platform/os/osTestSupport.h"
@@ -21,6 +22,11 @@ namespace {
 
 constexpr size_t kIdatLengthAt = 33; // signature (8) + IHDR chunk (25)
 constexpr size_t kLargestExpectedBlock = 64u << 20;
+// TGA header fields (little-endian) and the start of the colour map or pixels.
+constexpr size_t kTgaMapTypeAt = 1, kTgaImageTypeAt = 2, kTgaMapLengthAt = 5, kTgaMapBitsAt = 7,
+                 kTgaWidthAt = 12, kTgaHeightAt = 14, kTgaBitsAt = 16, kTgaDataAt = 18;
+// The largest block a TGA the file can hold needs here (the largest image below is 64 x 44).
+constexpr size_t kLargestTgaBlock = 1u << 20;
 
 std::atomic<bool> gWatching{false};
 std::atomic<size_t> gLargestBlock{0};
@@ -41,9 +47,9 @@ bool allocationsWatched()
     return installed;
 }
 
-std::string regressionImage()
+std::string regressionImage(const char* name)
 {
-    std::ifstream in(BRASK_FIXTURES "/../fuzz/fuzz_cursor_image/idat-longer-than-file.png",
+    std::ifstream in(std::string(BRASK_FIXTURES "/../fuzz/fuzz_cursor_image/") + name,
                      std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -52,7 +58,7 @@ using OsImageTest = OsWindowFixture;
 
 TEST_F(OsImageTest, AChunkLongerThanTheFileIsRefusedWithoutAskingForItsLength)
 {
-    std::string bytes = regressionImage();
+    std::string bytes = regressionImage("idat-longer-than-file.png");
     ASSERT_GT(bytes.size(), kIdatLengthAt + 8);
     ASSERT_EQ(bytes.substr(kIdatLengthAt + 4, 4), "IDAT");
     TempDir dir;
@@ -87,6 +93,76 @@ TEST_F(OsImageTest, AChunkLongerThanTheFileIsRefusedWithoutAskingForItsLength)
         }
         if (watched) {
             EXPECT_LT(gLargestBlock.load(), kLargestExpectedBlock);
+        }
+        osCursorFree(cursor);
+        osIconFree(icon);
+    }
+    if (!watched)
+        GTEST_SKIP() << "no sanitizer runtime: the largest allocation was not watched";
+}
+
+// The cursor found by fuzzing: 44 bytes of pixels after a header promising 3840 x 3855 RGB
+// pixels in run-length packets. Each row rewrites the header: the file's 44 bytes hold at most
+// 44 bytes of uncompressed values, or 44 / (1 + value size) packets of at most 128 pixels each.
+// A header the file cannot hold is refused before decoding; one it can hold at most loads.
+TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecoding)
+{
+    std::string bytes = regressionImage("tga-rle-larger-than-file.tga");
+    ASSERT_EQ(bytes.size(), kTgaDataAt + 44);
+    TempDir dir;
+    const std::string path = dir / "cursor.tga";
+    const bool watched = allocationsWatched();
+    const struct {
+        const char* what;
+        uint8_t imageType; // 1 colour-mapped, 2 true colour, 3 grey; 8 more when run-length
+        uint8_t bits;      // of a pixel value (a colour-map index when mapped)
+        uint16_t mapLength; // 24-bit colour-map entries before the pixels (mapped types only)
+        uint16_t width, height;
+        bool loads;
+    } rows[] = {
+        {"run-length RGB 3840 x 3855, as found", 10, 24, 0, 3840, 3855, false},
+        {"run-length RGB, 11 packets of 128 pixels", 10, 24, 0, 44, 32, true},
+        {"run-length RGB, one pixel more", 10, 24, 0, 1409, 1, false},
+        {"RGB 3840 x 3855", 2, 24, 0, 3840, 3855, false},
+        {"RGB, 14 pixels of 3 bytes", 2, 24, 0, 14, 1, true},
+        {"RGB, one pixel more", 2, 24, 0, 15, 1, false},
+        {"run-length grey, 22 packets of 128 pixels", 11, 8, 0, 64, 44, true},
+        {"run-length grey, one pixel more", 11, 8, 0, 2817, 1, false},
+        {"run-length RGBA 3840 x 3855", 10, 32, 0, 3840, 3855, false},
+        {"run-length mapped, 4 colours then 16 packets of 128 pixels", 9, 8, 4, 64, 32, true},
+        {"run-length mapped, one pixel more", 9, 8, 4, 2049, 1, false},
+        {"mapped, 4 colours then 32 pixels", 1, 8, 4, 32, 1, true},
+        {"mapped, 4 colours then one pixel more", 1, 8, 4, 33, 1, false},
+        {"mapped, a colour map longer than the file", 1, 8, 15, 1, 1, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const bool mapped = (row.imageType & 7) == 1;
+        bytes[kTgaMapTypeAt] = mapped ? 1 : 0;
+        bytes[kTgaImageTypeAt] = static_cast<char>(row.imageType);
+        bytes[kTgaMapLengthAt] = static_cast<char>(mapped ? row.mapLength : 0);
+        bytes[kTgaMapBitsAt] = static_cast<char>(mapped ? 24 : 0);
+        bytes[kTgaWidthAt] = static_cast<char>(row.width & 0xFF);
+        bytes[kTgaWidthAt + 1] = static_cast<char>(row.width >> 8);
+        bytes[kTgaHeightAt] = static_cast<char>(row.height & 0xFF);
+        bytes[kTgaHeightAt + 1] = static_cast<char>(row.height >> 8);
+        bytes[kTgaBitsAt] = static_cast<char>(row.bits);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        gLargestBlock = 0;
+        gWatching = true;
+        osCursor* cursor = osCursorLoadFile(path.c_str(), 0, 0);
+        osIcon* icon = osIconLoadFile(path.c_str());
+        gWatching = false;
+        EXPECT_EQ(cursor != nullptr, row.loads);
+        EXPECT_EQ(icon != nullptr, row.loads);
+        if (icon) {
+            int w = 0, h = 0;
+            osIconGetSize(icon, w, h);
+            EXPECT_EQ(w, row.width);
+            EXPECT_EQ(h, row.height);
+        }
+        if (watched) {
+            EXPECT_LT(gLargestBlock.load(), kLargestTgaBlock);
         }
         osCursorFree(cursor);
         osIconFree(icon);
