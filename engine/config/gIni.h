@@ -132,8 +132,10 @@ public:
 private:
     template <class Char> void Parse(const Char* text, int length);
     bool AcceptHeader(const std::string& header, gIniSection*& current);
-    // The file as it is on the disk to "<file>.damaged", logged; the damage then counts as
-    // mended. False (logged) when the copy cannot be written: the file must not be replaced.
+    // The file as it is on the disk to the first free of "<file>.damaged", ".damaged.1" to
+    // ".damaged.4" (all taken: the oldest dropped), unless one of them holds its bytes; logged
+    // with the copy's name; the damage then counts as mended. False (logged) when the copy
+    // cannot be written: the file must not be replaced.
     bool KeepDamagedCopy();
 
     gString m_fileName;

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,10 +73,11 @@ TEST_F(IniSaveTest, FailedOpenWritesNothingAndStaysDirty)
     EXPECT_TRUE(ini.IsDirty());
 }
 
-// A damaged file is not refused for good: its first save keeps it as "<file>.damaged" (a later
-// damaged file's copy replaces it), writes one line to the error log and to standard error, and
-// saves what was read; the saves after it go on as usual. Stray text (keys before any header, a
-// zero byte) is damage only in a per-user file, whose copy alone keeps that text.
+// A damaged file is not refused for good: its first save keeps it beside the file (here, with an
+// earlier damaged copy as "<file>.damaged", as "<file>.damaged.1"), writes one line to the error
+// log and to standard error, and saves what was read; the saves after it go on as usual. Stray
+// text (keys before any header, a zero byte) is damage only in a per-user file, whose copy alone
+// keeps that text.
 TEST_F(IniSaveTest, ADamagedFileIsKeptAsideOnceThenSavedAsUsual)
 {
     const std::string mark = "\xEF\xBB\xBF";
@@ -104,8 +107,9 @@ TEST_F(IniSaveTest, ADamagedFileIsKeptAsideOnceThenSavedAsUsual)
         SCOPED_TRACE(c.what);
         // The per-user mark outlives the cache: a file of each kind.
         const std::string file = c.userFile ? "user/u.ini" : "user/p.ini";
-        const std::string copy = file + ".damaged";
-        folder.Write(copy, "an older damaged copy");
+        const std::string older = file + ".damaged";
+        const std::string copy = file + ".damaged.1";
+        folder.Write(older, "an older damaged copy");
         folder.Write(file, c.bytes);
         iniFreeAll();
         if (c.userFile)
@@ -121,7 +125,8 @@ TEST_F(IniSaveTest, ADamagedFileIsKeptAsideOnceThenSavedAsUsual)
         EXPECT_FALSE(iniFindFile(file.c_str())->IsDirty());
         const std::string logged = folder.Read("gerr.log");
         if (c.damaged) {
-            EXPECT_EQ(folder.Read(copy), c.bytes) << "replaced by this copy";
+            EXPECT_EQ(folder.Read(copy), c.bytes);
+            EXPECT_EQ(folder.Read(older), "an older damaged copy") << "kept beside this copy";
             const std::string line = file + " is damaged (";
             EXPECT_NE(logged.find(line), std::string::npos) << logged;
             EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
@@ -129,7 +134,8 @@ TEST_F(IniSaveTest, ADamagedFileIsKeptAsideOnceThenSavedAsUsual)
             EXPECT_EQ(logged.find(line), logged.rfind(line)) << "one line";
             EXPECT_NE(said.find(line), std::string::npos) << said;
         } else {
-            EXPECT_EQ(folder.Read(copy), "an older damaged copy");
+            EXPECT_EQ(folder.Read(older), "an older damaged copy");
+            EXPECT_FALSE(folder.Exists(copy));
             EXPECT_EQ(logged.find("damaged"), std::string::npos) << logged;
         }
         // Later saves go on as usual, with no second copy.
@@ -139,6 +145,64 @@ TEST_F(IniSaveTest, ADamagedFileIsKeptAsideOnceThenSavedAsUsual)
         iniFreeAll();
         EXPECT_EQ(iniGetInt(file.c_str(), "main", "x", 0), 6);
         EXPECT_FALSE(iniFindFile(file.c_str())->IsDamaged());
+        folder.Remove("gerr.log");
+    }
+}
+
+// Where a damaged file's copy goes, by the copies kept before: the first free of "<file>.damaged",
+// ".damaged.1" to ".damaged.4", so an earlier copy that differs is never replaced; a copy of the
+// same bytes is not written again; with all five taken the oldest is dropped, the others move
+// down one and the copy is ".damaged.4". The one line names the copy.
+TEST_F(IniSaveTest, ADamagedFilesCopyNeverReplacesAnEarlierCopyThatDiffers)
+{
+    const std::string file = "user/p.ini";
+    const std::string damaged = "\xEF\xBB\xBF[main]\r\nx=1\r\n[Bob_Hard";
+    const std::string slots[] = {".damaged", ".damaged.1", ".damaged.2", ".damaged.3",
+                                 ".damaged.4", ".damaged.5"};
+    const struct {
+        const char* what;
+        std::vector<std::string> before;   // the copies in slot order before the save ("": none)
+        std::vector<std::string> after;    // and after it
+        std::string logged;                // how the line names the copy
+    } cases[] = {
+        {"no copy", {}, {damaged}, "kept as user/p.ini.damaged, "},
+        {"an earlier copy", {"a"}, {"a", damaged}, "kept as user/p.ini.damaged.1, "},
+        {"a free slot between copies", {"a", "", "c"}, {"a", damaged, "c"},
+         "kept as user/p.ini.damaged.1, "},
+        {"the same bytes kept", {"a", damaged, "c"}, {"a", damaged, "c"},
+         "already kept as user/p.ini.damaged.1, "},
+        {"all five taken", {"a", "b", "c", "d", "e"}, {"b", "c", "d", "e", damaged},
+         "kept as user/p.ini.damaged.4 (the oldest copy dropped), "},
+    };
+    const std::string errorLog = (folder.Path() / "gerr.log").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& slot : slots)
+            folder.Remove(file + slot);
+        for (size_t k = 0; k < c.before.size(); ++k)
+            if (!c.before[k].empty())
+                folder.Write(file + slots[k], c.before[k]);
+        folder.Write(file, damaged);
+        iniFreeAll();
+        logSetErrorLog(true, errorLog.c_str());
+        testing::internal::CaptureStderr();
+        EXPECT_GT(iniSetInt(file.c_str(), "main", "x", 5, true), 0);
+        testing::internal::GetCapturedStderr();
+        logSetErrorLog(false, "");
+        EXPECT_EQ(folder.Read(file), "\xEF\xBB\xBF[main]\r\nx=5\r\n");
+        for (size_t k = 0; k < std::size(slots); ++k) {
+            SCOPED_TRACE(slots[k]);
+            const std::string kept = k < c.after.size() ? c.after[k] : "";
+            EXPECT_EQ(folder.Exists(file + slots[k]), !kept.empty());
+            if (!kept.empty()) {
+                EXPECT_EQ(folder.Read(file + slots[k]), kept);
+            }
+        }
+        const std::string logged = folder.Read("gerr.log");
+        const std::string line = "user/p.ini is damaged (";
+        EXPECT_EQ(logged.find(line), logged.rfind(line)) << "one line: " << logged;
+        EXPECT_NE(logged.find(line), std::string::npos) << logged;
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
         folder.Remove("gerr.log");
     }
 }

@@ -172,7 +172,8 @@ TEST_F(UserFilesSurvive, AKillDuringASaveLeavesTheLastGoodProgress)
 }
 
 // A profile file of random bytes: the player starts from the defaults, and the first save keeps
-// the unreadable file beside the new one, named in one line, and writes none of its garbage.
+// the unreadable file beside the new one (each attempt's beside the earlier ones), named in one
+// line, and writes none of its garbage.
 TEST_F(UserFilesSurvive, AProfileOfRandomBytesIsKeptAsideAndTheDefaultsSaved)
 {
     AnnWithRound(7);
@@ -194,18 +195,67 @@ TEST_F(UserFilesSurvive, AProfileOfRandomBytesIsKeptAsideAndTheDefaultsSaved)
         gPlayerList.Save();
         const std::string said = testing::internal::GetCapturedStderr();
         logSetErrorLog(false, "");
-        EXPECT_EQ(work.Read("user/profile.ini.damaged"), garbage);
+        const std::string copy = attempt == 0 ? ".damaged" : ".damaged." + std::to_string(attempt);
+        EXPECT_EQ(work.Read("user/profile.ini" + copy), garbage);
         const std::string line = "profile.ini is damaged (";
         const std::string logged = work.Read("gerr.log");
         EXPECT_NE(logged.find(line), std::string::npos) << logged;
         EXPECT_EQ(logged.find(line), logged.rfind(line)) << "one line";
-        EXPECT_NE(logged.find("kept as " + osPathFromEngine(profileGetPlayersPath()) + ".damaged"),
+        EXPECT_NE(logged.find("kept as " + osPathFromEngine(profileGetPlayersPath()) + copy + ", "),
                   std::string::npos) << logged;
         EXPECT_NE(said.find(line), std::string::npos) << said;
         EXPECT_EQ(work.Read("user/profile.ini").find(kIniDefaultSection), std::string::npos);
         EXPECT_EQ(WholeRound(*NextStart()), 8) << "saved and read back";
         work.Remove("gerr.log");
     }
+}
+
+// A profile damaged twice. A cut section header as its first line: the start reads nothing
+// (round 5's progress is only in the copy), the save keeps the damaged file as ".damaged".
+// Random bytes appended to the new file: the next save keeps that file beside the first copy,
+// as ".damaged.1", named in its line; the copy with round 5 stays as it was.
+TEST_F(UserFilesSurvive, ASecondDamagedProfileIsKeptBesideTheFirstCopy)
+{
+    AnnWithRound(5);
+    const std::string path = osPathFromEngine(profileGetPlayersPath());
+    const std::string errorLog = (work.Path() / "gerr.log").string();
+    std::mt19937 random(107);
+    std::string garbage(2048, '\0');
+    for (char& c : garbage)
+        c = static_cast<char>(random() & 0xFF);
+    const struct {
+        const char* what;
+        const char* copy;   // where this damaged file is kept
+    } damages[] = {{"a cut section header first", ".damaged"},
+                   {"random bytes appended", ".damaged.1"}};
+    std::string kept[2];
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(damages[n].what);
+        kept[n] = n == 0 ? "[Ann_Ha\r\n" + work.Read("user/profile.ini")
+                         : work.Read("user/profile.ini") + garbage;
+        work.Write("user/profile.ini", kept[n]);
+        logSetErrorLog(true, errorLog.c_str());
+        testing::internal::CaptureStderr();
+        cProfile* profile = NextStart();
+        ASSERT_NE(profile, nullptr);
+        if (n == 0) {
+            EXPECT_EQ(WholeRound(*profile), -1) << "round 5 is left in the damaged file";
+        }
+        FillRound(*profile, 8 + n);
+        gPlayerList.Save();
+        testing::internal::GetCapturedStderr();
+        logSetErrorLog(false, "");
+        const std::string logged = work.Read("gerr.log");
+        const std::string line = "profile.ini is damaged (";
+        EXPECT_EQ(logged.find(line), logged.rfind(line)) << "one line: " << logged;
+        EXPECT_NE(logged.find("kept as " + path + damages[n].copy + ", "), std::string::npos)
+            << logged;
+        EXPECT_EQ(WholeRound(*NextStart()), 8 + n) << "saved and read back";
+        work.Remove("gerr.log");
+    }
+    EXPECT_EQ(work.Read("user/profile.ini.damaged"), kept[0]) << "the copy with round 5";
+    EXPECT_EQ(work.Read("user/profile.ini.damaged.1"), kept[1]);
+    EXPECT_FALSE(work.Exists("user/profile.ini.damaged.2"));
 }
 
 // A profile whose last line is a cut section header, then a level won through the game: the
