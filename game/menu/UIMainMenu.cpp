@@ -210,10 +210,17 @@ int UIMainMenu::OnCommand(UIWnd* sender)
         return 1;
     } else if (mainMenuIs(sender, "DialogYes")) {
         // A Yes from inside the players dialog is its own answer (it sends that to its owner):
-        // handing it back would bounce between the two without end.
+        // handing it back would bounce between the two without end. A Yes from elsewhere goes to
+        // the dialog once; when the dialog hands it back, it ends here and the dialog stays open.
         if (dialogKind == MainMenuPlayersDialog && dialog.IsOpen() &&
-            !mainMenuInside(sender, dialog.GetWindow()))
-            return dialog.GetWindow()->OnCommand(sender);
+            !mainMenuInside(sender, dialog.GetWindow())) {
+            if (m_yesPassedOn)
+                return 1;
+            m_yesPassedOn = true;
+            const int answer = dialog.GetWindow()->OnCommand(sender);
+            m_yesPassedOn = false;
+            return answer;
+        }
         const int32_t kind = dialogKind;
         DropDialog();
         if (kind == MainMenuPlayersDialog) {

@@ -69,6 +69,8 @@ private:
     void DropDialog();
     void SetPadPressed(bool pressed);
     void ResetAchievements();
+
+    bool m_yesPassedOn = false; // a "DialogYes" from outside is with the players dialog
 };
 
 } // namespace Menu

@@ -377,6 +377,56 @@ TEST_F(MainMenu, ThePlayersDialogsOwnYesClosesItByEnterAndByAPress)
     }
 }
 
+// Stands between the players dialog and the menu as the dialog's owner: counts the commands the
+// dialog hands back and passes them on to the menu, up to a limit where a bounce between the
+// two ends (instead of in a stack overflow).
+class cHandBackCounter : public UIWnd {
+public:
+    explicit cHandBackCounter(UIWnd* menu) : m_menu(menu) {}
+    int OnCommand(UIWnd* sender) override
+    {
+        return ++handBacks > kLimit ? 1 : m_menu->OnCommand(sender);
+    }
+    static constexpr int kLimit = 100;
+    int handBacks = 0;
+
+private:
+    UIWnd* m_menu;
+};
+
+// A "DialogYes" from outside the players dialog (a button of that name in the menu's own layout,
+// or the command sent to the menu) while the dialog is open: the menu passes it to the dialog,
+// which hands it back at most once; the dialog stays open and the menu goes on. The two used to
+// bounce it until the stack ran out.
+TEST_F(MainMenu, ADialogYesFromOutsideThePlayersDialogLeavesItOpen)
+{
+    UIMainMenu* menu = Reach();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Open(menu, "ChangePlayer"));
+    ASSERT_EQ(menu->dialogKind, Menu::MainMenuPlayersDialog);
+    UIWnd* players = menu->dialog.GetWindow();
+    for (const bool menuButton : {true, false}) {
+        SCOPED_TRACE(menuButton ? "a button of the menu" : "the command sent to the menu");
+        UIWnd outside;
+        UIWnd* yes = menuButton ? menu->AddChild(new UIWnd) : &outside;
+        yes->SetName("DialogYes");
+        cHandBackCounter owner(menu);
+        players->m_parent = &owner;
+        menu->OnCommand(yes);
+        players->m_parent = menu;
+        EXPECT_LE(owner.handBacks, 1) << "bounced between the menu and the dialog";
+        if (menuButton)
+            menu->RemoveChild(yes);
+        EXPECT_EQ(menu->dialog.GetWindow(), players) << "the dialog stays open";
+        EXPECT_EQ(menu->dialogKind, Menu::MainMenuPlayersDialog);
+        Step();
+        EXPECT_EQ(ScreenAs<UIMainMenu>(), menu);
+        EXPECT_EQ(PadName(menu), u"Ann");
+    }
+    Click(players->FindChild("Cancel"));
+    EXPECT_TRUE(UntilClosed(menu)) << "the dialog still answers";
+}
+
 // The table over the current mode's level scores is entered and opened over the menu.
 TEST_F(MainMenu, TheHighScoreFlagOpensTheTableWithThePlayersTotal)
 {
