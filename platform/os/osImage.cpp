@@ -136,8 +136,10 @@ constexpr long long kOsTgaPacketPixels = 128; // the most one run-length packet 
 // other format it reads.
 bool osTgaFileHoldsPixels(const unsigned char* data, size_t size)
 {
-    if (size < kOsTgaHeader || data[1] > 1)
+    if (size < 2 || data[1] > 1)
         return true;
+    if (size < kOsTgaHeader) // the decoder reads the missing header bytes as zeros
+        return false;
     const auto word = [data](size_t at) { return data[at] | data[at + 1] << 8; };
     const bool mapped = data[1] == 1;
     const bool runLength = data[2] >= 8;

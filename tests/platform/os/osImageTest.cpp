@@ -104,7 +104,9 @@ TEST_F(OsImageTest, AChunkLongerThanTheFileIsRefusedWithoutAskingForItsLength)
 // The cursor found by fuzzing: 44 bytes of pixels after a header promising 3840 x 3855 RGB
 // pixels in run-length packets. Each row rewrites the header: the file's 44 bytes hold at most
 // 44 bytes of uncompressed values, or 44 / (1 + value size) packets of at most 128 pixels each.
-// A header the file cannot hold is refused before decoding; one it can hold at most loads.
+// A header the file cannot hold is refused before decoding; one it can hold at most loads. The
+// last row keeps only 17 bytes of the header (found by fuzzing: the decoder reads the missing
+// byte as zero).
 TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecoding)
 {
     std::string bytes = regressionImage("tga-rle-larger-than-file.tga");
@@ -119,6 +121,7 @@ TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecodi
         uint16_t mapLength; // 24-bit colour-map entries before the pixels (mapped types only)
         uint16_t width, height;
         bool loads;
+        size_t kept = kTgaDataAt + 44; // bytes of the file kept
     } rows[] = {
         {"run-length RGB 3840 x 3855, as found", 10, 24, 0, 3840, 3855, false},
         {"run-length RGB, 11 packets of 128 pixels", 10, 24, 0, 44, 32, true},
@@ -134,6 +137,8 @@ TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecodi
         {"mapped, 4 colours then 32 pixels", 1, 8, 4, 32, 1, true},
         {"mapped, 4 colours then one pixel more", 1, 8, 4, 33, 1, false},
         {"mapped, a colour map longer than the file", 1, 8, 15, 1, 1, false},
+        {"run-length RGB 3840 x 3855, the header cut short", 10, 24, 0, 3840, 3855, false,
+         kTgaDataAt - 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -147,7 +152,7 @@ TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecodi
         bytes[kTgaHeightAt] = static_cast<char>(row.height & 0xFF);
         bytes[kTgaHeightAt + 1] = static_cast<char>(row.height >> 8);
         bytes[kTgaBitsAt] = static_cast<char>(row.bits);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, row.kept);
         gLargestBlock = 0;
         gWatching = true;
         osCursor* cursor = osCursorLoadFile(path.c_str(), 0, 0);
