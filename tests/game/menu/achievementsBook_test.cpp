@@ -1,5 +1,6 @@
 // The achievements book: the count and bar, the order of the pads, their places in the two
-// columns and the content height, the scroll bar and the list following each other, closing.
+// columns and the content height, the scroll bar and the list following each other, the wheel
+// over the demo's list, closing.
 #include "dialogTestKit.h"
 
 #include "core/ui/UIScrollWnd.h"
@@ -8,7 +9,9 @@
 #include "game/model/cAchievements.h"
 #include "game/model/cPlayerList.h"
 #include "engine/config/settings.h"
+#include "engine/ui/uiApi.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -154,6 +157,39 @@ TEST_F(AchievementsBook, TheBarAndTheListFollowEachOther)
     book->scrollFrame->ScrollBy(0, 300);
     EXPECT_NEAR(book->scrollBar->GetValue(), book->scrollFrame->GetValue(), 0.001f);
     EXPECT_GT(book->scrollBar->GetValue(), 0.5f);
+}
+
+// The demo's book, as the main menu passes the mouse on to it: the pointer over the list, then
+// the wheel turned towards the player, a notch at a time.
+TEST_F(AchievementsBook, TheWheelOverTheDemoListScrollsItAndTheBarFollows)
+{
+    namespace fs = std::filesystem;
+    fs::remove(work.Path() / "data/menu/achievements.ini");
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
+        if (!fs::exists(work.Path() / "data/menu" / entry.path().filename()))
+            fs::create_symlink(entry.path(), work.Path() / "data/menu" / entry.path().filename());
+    UIBook* book = Open();
+    ASSERT_NE(book->scrollFrame, nullptr);
+    ASSERT_NE(book->scrollBar, nullptr);
+    for (int t = 0; t < 1000; t += kMenuStep)
+        owner.dialog.Update(kMenuStep);
+    ASSERT_GT(book->scrollFrame->m_contentH, book->scrollFrame->m_ys) << "a list to scroll";
+    const int top = Pad(book, 0)->m_y;
+
+    const int point = uiMakePoint(book->scrollFrame->m_x + book->scrollFrame->m_xs / 2,
+                                  book->scrollFrame->m_y + book->scrollFrame->m_ys / 2);
+    owner.dialog.OnMouseMove(0, point);
+    for (int notch = 0; notch < 15; ++notch)
+        owner.dialog.OnWheel(-1.0f, -120, point);
+    EXPECT_LT(Pad(book, 0)->m_y, top) << "the pads moved up";
+    EXPECT_LT(book->scrollFrame->GetValue(), 1.0f);
+    EXPECT_NEAR(book->scrollBar->GetValue(), book->scrollFrame->GetValue(), 0.001f);
+
+    // And back up to the top.
+    for (int notch = 0; notch < 15; ++notch)
+        owner.dialog.OnWheel(1.0f, 120, point);
+    EXPECT_EQ(Pad(book, 0)->m_y, top);
+    EXPECT_FLOAT_EQ(book->scrollBar->GetValue(), 1.0f);
 }
 
 TEST_F(AchievementsBook, AchCloseReachesTheOwnerAtOnce)
