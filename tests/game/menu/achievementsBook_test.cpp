@@ -163,11 +163,8 @@ TEST_F(AchievementsBook, TheBarAndTheListFollowEachOther)
 // the wheel turned towards the player, a notch at a time.
 TEST_F(AchievementsBook, TheWheelOverTheDemoListScrollsItAndTheBarFollows)
 {
-    namespace fs = std::filesystem;
-    fs::remove(work.Path() / "data/menu/achievements.ini");
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
-        if (!fs::exists(work.Path() / "data/menu" / entry.path().filename()))
-            fs::create_symlink(entry.path(), work.Path() / "data/menu" / entry.path().filename());
+    std::filesystem::remove(work.Path() / "data/menu/achievements.ini");
+    LinkDemoMenu();
     UIBook* book = Open();
     ASSERT_NE(book->scrollFrame, nullptr);
     ASSERT_NE(book->scrollBar, nullptr);

@@ -1,5 +1,5 @@
-// Shared pieces of the dialog, options, pause menu and collection tests: a fresh game folder with small layouts written by the tests,
-// the recorder device with draw capture, the screen values, a window that owns dialogs as the
+// Shared pieces of the dialog, options, pause menu and collection tests: a fresh game folder with small layouts written by the tests
+// (or the demo's menu files linked), the recorder device with draw capture, the screen values, a window that owns dialogs as the
 // menus do and records the commands it hears, and the sounds played (caught at the link).
 #pragma once
 
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,16 @@ protected:
         iniFreeAll();
         appDestroySingletons();
         osSetMessageBoxHook({});
+    }
+    // The demo's menu files (layouts and pictures) linked beside those the test wrote.
+    void LinkDemoMenu()
+    {
+        namespace fs = std::filesystem;
+        const fs::path menu = work.Path() / "data" / "menu";
+        fs::create_directories(menu);
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
+            if (!fs::exists(menu / entry.path().filename()))
+                fs::create_symlink(entry.path(), menu / entry.path().filename());
     }
     // The fills of one drawing of the window.
     std::vector<sCapturedFill> Fills(UIWnd* window)
