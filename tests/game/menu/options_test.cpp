@@ -1,6 +1,6 @@
 // The options dialog: the sliders' snapping and the volumes they set, the check boxes, the
-// cancel that puts everything back, OK that applies and saves, the keys, and the dialog
-// without a profile.
+// cancel that puts everything back, OK that applies and saves, the keys, the dialog without a
+// profile, and where the demo's slider knobs stand.
 #include "dialogTestKit.h"
 
 #include "engine/app/appMain.h"
@@ -12,6 +12,7 @@
 #include "game/model/cProfile.h"
 #include "game/model/gameMain.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -60,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        owner.dialog.Drop(); // its pictures go before the device
         gameSetProfileCursorHook(nullptr);
         gameTakeFullScreenSwitch();
         appSetFullScreen(0);
@@ -135,6 +137,36 @@ TEST_F(OptionsDialog, SlidersSnapAtTheirEndsAndSwitchTheKindOnAndOff)
     Drag(options, "Sound", 0.5f);
     EXPECT_TRUE(profile.isSound);
     EXPECT_FLOAT_EQ(sndMasterVolume(0), 0.5f);
+}
+
+// The demo's sliders: the knob is centred on the point of its value along the track, at both
+// ends as in the middle, so that at the maximum it stands on the track's end, not past it.
+TEST_F(OptionsDialog, TheDemoSlidersKnobStandsOnItsValuesPoint)
+{
+    std::filesystem::remove(work.Path() / "data/menu/options.ini");
+    LinkDemoMenu();
+    UIOptions* options = Open(&profile);
+    for (const char* name : {"Music", "Sound"}) {
+        auto* slider = dynamic_cast<UIProgress2*>(options->FindChild(name));
+        ASSERT_NE(slider, nullptr) << name;
+        int left, top, right, bottom;
+        slider->GetBarRect(&left, &top, &right, &bottom);
+        ASSERT_GT(right - left, 100) << name << ": the track picture's width";
+        for (const float value : {0.0f, 0.5f, 1.0f}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(value));
+            slider->SetValue(value);
+            rdCapturedDraws().clear();
+            ASSERT_TRUE(grBeginScene());
+            slider->Draw();
+            grEndScene();
+            ASSERT_FALSE(rdCapturedDraws().empty());
+            const std::vector<sCapturedVertex>& corners = rdCapturedDraws().back().vertices;
+            ASSERT_GE(corners.size(), 4u);
+            const sCapturedVertex& a = corners[corners.size() - 4]; // the knob: drawn last
+            const sCapturedVertex& d = corners.back();
+            EXPECT_NEAR((a.x + d.x) / 2.0f, left + value * float(right - left), 1.0f);
+        }
+    }
 }
 
 TEST_F(OptionsDialog, SoundNotificationsWithAPhaseClick)
