@@ -377,3 +377,46 @@ TEST(DemodataImg, TheComicPagesAndTheFinalPlateCarryWords)
         EXPECT_GT(ink, 500) << "ink pixels on the plate";
     }
 }
+
+// A question's panel (data/menu/dialog_panel.png) has no title band: a question of
+// data/menu/dialog.ini is one text in the panel's middle, without a title, so the panel is as
+// plain above that text as at its centre.
+TEST(DemodataImg, TheQuestionPanelIsPlainAboveItsQuestion)
+{
+    const fs::path root = fs::path(BRASK_FIXTURES).parent_path().parent_path();
+    std::vector<sImgDescription> images;
+    std::string error;
+    ASSERT_TRUE(imgParseDescriptions(readText(root / "tools" / "demo-src" / "img" / "dialogs.txt"),
+                                     images, error))
+        << error;
+    const auto panel = std::find_if(images.begin(), images.end(), [](const sImgDescription& d) {
+        return d.path == "data/menu/dialog_panel.png";
+    });
+    ASSERT_NE(panel, images.end());
+    cCanvas canvas(panel->width, panel->height);
+    ASSERT_TRUE(imgDraw(*panel, canvas, error)) << error;
+
+    // The top of the exit question's text box: y= of [Exit].
+    std::istringstream layout(readText(root / "data" / "menu" / "dialog.ini"));
+    int questionTop = -1;
+    bool inExit = false;
+    for (std::string line; std::getline(layout, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[", 0) == 0)
+            inExit = line == "[Exit]";
+        else if (inExit && line.rfind("y=", 0) == 0)
+            questionTop = std::atoi(line.c_str() + 2);
+    }
+    ASSERT_GT(questionTop, 10) << "[Exit] y";
+
+    const sRgba body = canvas.At(panel->width / 2, panel->height / 2);
+    int banded = 0;
+    for (int y = 10; y < questionTop; ++y) // below the rims
+        for (int x = 30; x < panel->width - 30; ++x) {
+            const sRgba& c = canvas.At(x, y);
+            banded += c.r != body.r || c.g != body.g || c.b != body.b || c.a != body.a;
+        }
+    EXPECT_EQ(banded, 0) << "pixels unlike the panel's body above the question (rows 10 to "
+                         << questionTop << ")";
+}
