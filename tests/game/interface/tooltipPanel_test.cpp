@@ -1,5 +1,5 @@
-// The tooltip panel: its layout file, where it places what it shows, the progress bar in its
-// two forms, the height it hands back to the icon, and level 1's road hovered on a 1366-wide
+// The tooltip panel: its layout file, where it places what it shows, the amounts beside their
+// icons, the progress bar in its two forms, the height it hands back to the icon, and level 1's road hovered on a 1366-wide
 // screen before any Food and once ordered.
 #include "hintTestKit.h"
 
@@ -13,7 +13,9 @@
 #include "platform/render/IRenderSystem.h"
 #include "support/tempWorkFolder.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,51 @@ TEST_F(TooltipPanel, OnlyANameMakesTheFrameTallerAndDropsTheName)
     EXPECT_EQ(panel->frame->m_ys, bare + panel->spendTitle->m_ys);
     EXPECT_EQ(panel->nameText->m_y, panel->m_y + top);
     EXPECT_EQ(Utf8(panel->cells[ResourceKind::Ore][Icon::HintCellSpend]), "4");
+}
+
+// Each amount stands right of its resource icon, clear of it, and ends before the next cell of
+// its row: one to three digits, in the three rows.
+TEST_F(TooltipPanel, EachAmountStandsBetweenItsIconAndTheNextCell)
+{
+    Icon::cHintInfo* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    Icon::sHintFill fill = NameOnly();
+    fill.spend[ResourceKind::Food] = 5;
+    fill.spend[ResourceKind::Gold] = 20;
+    fill.spendKey = "#OBJECT_HINT_SPEND";
+    fill.gain[ResourceKind::Ore] = 100;
+    fill.gain[ResourceKind::Gold] = 7;
+    fill.gainKey = "#OBJECT_HINT_STOCK";
+    fill.third[ResourceKind::Worker] = 20;
+    fill.thirdKey = "#OBJECT_HINT_MINE";
+    panel->Fill(fill);
+    hinttest::drawnQuads([panel] { panel->Draw(); }); // the rows placed
+
+    const struct {
+        int cell;
+        std::vector<int> kinds; // left to right
+    } rows[] = {{Icon::HintCellSpend, {ResourceKind::Food, ResourceKind::Gold}},
+                {Icon::HintCellGet, {ResourceKind::Ore, ResourceKind::Gold}},
+                {Icon::HintCellWillGet, {ResourceKind::Worker}}};
+    for (const auto& row : rows)
+        for (size_t k = 0; k < row.kinds.size(); ++k) {
+            UIWnd* cell = panel->cells[row.kinds[k]][row.cell];
+            ASSERT_TRUE(Shown(cell));
+            SCOPED_TRACE(std::string(cell->GetName()) + " " + Utf8(cell));
+            const std::vector<sQuad> quads = hinttest::drawnQuads([cell] { cell->Draw(); });
+            ASSERT_GE(quads.size(), 2u) << "the icon, then the digits";
+            const sQuad& icon = quads.front();
+            int left = quads[1].left, right = quads[1].left + quads[1].width;
+            for (size_t q = 2; q < quads.size(); ++q) {
+                left = std::min(left, quads[q].left);
+                right = std::max(right, quads[q].left + quads[q].width);
+            }
+            EXPECT_GE(left, icon.left + icon.width) << "the first digit over the icon";
+            if (k + 1 < row.kinds.size()) {
+                EXPECT_LE(right, panel->cells[row.kinds[k + 1]][row.cell]->m_x)
+                    << "the last digit over the next cell";
+            }
+        }
 }
 
 TEST_F(TooltipPanel, ProgressFillsFromTheRightOrGrowsGreenFromTheLeft)
