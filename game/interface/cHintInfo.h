@@ -56,8 +56,9 @@ public:
     // "ResourcesBox"; the bar animations (all three or none); the children (see cHintInfo.cpp).
     void Load(const char* file, const char* section) override;
     int Update(int ms) override;
-    // Places what is shown, sizes the frame, draws the children and the progress bar; the
-    // panel's height becomes the height drawn.
+    // Places what is shown, sizes the frame (moved onto the screen when it reaches past an
+    // edge), draws the children and the progress bar; the panel's height becomes the height
+    // drawn.
     int Draw() override;
     // "ResourcesBox", "ResourcesBox2" and "ResourcesBox3" when all three exist.
     void Restart() override;

@@ -1,6 +1,7 @@
 // The tooltip panel: placing what is shown, the frame and the progress bar.
 #include "game/interface/cHintInfo.h"
 
+#include "core/util/gameScreen.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grSprite.h"
 #include "game/map/cObject.h"
@@ -17,6 +18,18 @@ constexpr int kHintOnlyNameExtra = 10;  // a panel showing only the name grows b
 constexpr int kHintOnlyNameDrop = 5;    // and its name moves down by this
 constexpr int kHintFrameLeft = 7;       // the frame reaches this far left of the panel
 constexpr int kHintFrameWider = 15;     // and is this much wider
+
+// How far the frame from left, width wide, moves to stand on the screen: back from the right
+// edge, then off the left one.
+int hintOnScreenShift(int left, int width)
+{
+    int shift = 0;
+    if (left + width > gameScreenWidth())
+        shift = gameScreenWidth() - (left + width);
+    if (left + shift < 0)
+        shift = -left;
+    return shift;
+}
 
 void hintCentre(UIWnd* window, int centreX, int y)
 {
@@ -46,6 +59,10 @@ int cHintInfo::Draw()
         m_xs = static_cast<int16_t>(m_xs + 2 * shortfallWidening);
         more = true;
     }
+    // The icon's point keeps the panel clear of the screen's edges, not its frame's margins nor
+    // the shortfall widening: all of it moves onto the screen.
+    m_x = static_cast<int16_t>(m_x +
+                               hintOnScreenShift(m_x - kHintFrameLeft, m_xs + kHintFrameWider));
     const int centreX = m_x + m_xs / 2;
     int y = m_y + topMargin;
 

@@ -1,18 +1,22 @@
 // Every object a player can point at in the demo campaign shows a tooltip and takes a press: each
 // campaign level (the levels the level map's slots name) loaded through the life cycle, and every
 // clickable subject object on it checked for its hint icon, a name that the translation resolves,
-// and a press box whose middle no interface panel covers.
+// and a press box whose middle no interface panel covers; tooltips by the narrow screen's edges.
 #include "core/util/gameScreen.h"
 #include "engine/base/strConvert.h"
 #include "game/interface/UIInterface.h"
+#include "game/interface/cHintInfo.h"
 #include "game/interface/cObjectInfo.h"
+#include "game/map/cObjectFactory.h"
 #include "game/map/cPerson.h"
 #include "game/map/cSubjectObject.h"
+#include "game/rules/cResourceStore.h"
 #include "game/scenario/levelScenario.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,5 +130,73 @@ INSTANTIATE_TEST_SUITE_P(Levels, CampaignPressReach, ::testing::ValuesIn(campaig
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
+
+// Tooltips at the edges of the narrow screen (1024 x 768): the panel's frame stays on the screen,
+// its shortfall form (wider by the line's widening on each side) too, and what it shows goes
+// with it. Level 13's merman by the right edge ordered without its Food (the shortfall form),
+// level 30's octopus by the right edge, its warrior hut by the left one.
+struct sEdgeTooltip {
+    int level;
+    const char* object;
+    bool ordered;
+    bool shortfall; // the panel's shortfall form
+};
+
+void PrintTo(const sEdgeTooltip& c, std::ostream* out)
+{
+    *out << "level " << c.level << ", " << c.object << (c.ordered ? ", ordered" : "");
+}
+
+class NarrowScreenTooltips : public LevelScenario,
+                             public ::testing::WithParamInterface<sEdgeTooltip> {
+protected:
+    void SetUp() override
+    {
+        UseGLDevice(1024);
+        LevelScenario::SetUp();
+    }
+};
+
+TEST_P(NarrowScreenTooltips, TheFrameStaysOnTheScreen)
+{
+    const sEdgeTooltip& c = GetParam();
+    UseInterface();
+    ASSERT_TRUE(LoadLevel(c.level));
+    ASSERT_TRUE(StartPlay());
+    ASSERT_EQ(gameScreenWidth(), 1024);
+    Icon::cHintInfo* panel = gObjectFactory ? gObjectFactory->hintInfo : nullptr;
+    ASSERT_NE(panel, nullptr);
+    if (c.ordered) {
+        for (int kind = 0; kind < kResourceKinds; ++kind)
+            gResourceStore->amounts[kind] = 0;
+    }
+    ASSERT_TRUE(Hover(c.object));
+    if (c.ordered) {
+        EXPECT_FALSE(Click(c.object)) << "refused";
+    }
+    Run(600);
+    ASSERT_TRUE(DrawFrame());
+    ASSERT_FALSE(panel->IsHidden());
+    ASSERT_NE(panel->frame, nullptr);
+    EXPECT_EQ(panel->shortFall && !panel->shortFall->IsHidden(), c.shortfall);
+    EXPECT_GE(panel->frame->m_x, 0);
+    EXPECT_LE(panel->frame->m_x + panel->frame->m_xs, 1024);
+    if (!panel->nameText->IsHidden()) {
+        EXPECT_NEAR(panel->nameText->m_x + panel->nameText->m_xs / 2.0,
+                    panel->frame->m_x + panel->frame->m_xs / 2.0, 1.0)
+            << "the name in the frame's middle";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, NarrowScreenTooltips,
+    ::testing::Values(sEdgeTooltip{13, "Merman", true, true},
+                      sEdgeTooltip{30, "Octo1", false, false},
+                      sEdgeTooltip{30, "Octo1", true, false},
+                      sEdgeTooltip{30, "WarriorHut1", false, false}),
+    [](const ::testing::TestParamInfo<sEdgeTooltip>& info) {
+        return "Level" + std::to_string(info.param.level) + "_" + info.param.object +
+               (info.param.ordered ? "_Ordered" : "");
+    });
 
 } // namespace
