@@ -1,6 +1,6 @@
 // The tooltip panel: its layout file, where it places what it shows, the amounts beside their
-// icons, the progress bar in its two forms, the height it hands back to the icon, and level 1's road hovered on a 1366-wide
-// screen before any Food and once ordered.
+// icons, the progress bar in its two forms, the height it hands back to the icon, and level 1's
+// road hovered on a 1366-wide screen before any Food and once ordered.
 #include "hintTestKit.h"
 
 #include "core/util/gameScreen.h"

@@ -1,6 +1,7 @@
-// Shared pieces of the dialog, options, pause menu and collection tests: a fresh game folder with small layouts written by the tests
-// (or the demo's menu files linked), the recorder device with draw capture, the screen values, a window that owns dialogs as the
-// menus do and records the commands it hears, and the sounds played (caught at the link).
+// Shared pieces of the dialog, options, pause menu and collection tests: a fresh game folder with small layouts written by the tests,
+// the demo's menu files linked beside them where a test asks, the recorder device with draw
+// capture, the screen values, a window that owns dialogs as the menus do and records the commands
+// it hears, and the sounds played (caught at the link).
 #pragma once
 
 #include "core/ui/uiScreenSwitch.h"
@@ -86,7 +87,8 @@ protected:
         namespace fs = std::filesystem;
         const fs::path menu = work.Path() / "data" / "menu";
         fs::create_directories(menu);
-        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
             if (!fs::exists(menu / entry.path().filename()))
                 fs::create_symlink(entry.path(), menu / entry.path().filename());
     }
