@@ -8,9 +8,11 @@
 #include "engine/graphics/grDevice.h"
 #include "game/map/cFog.h"
 #include "game/map/mapLevel.h"
+#include "game/model/cProfile.h"
 #include "game/rules/gameEvents.h"
 #include "support/rdDrawCapture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -223,6 +225,34 @@ TEST_F(FogDrawing, OneStripPerRunOverTheFoggedCellsOnTheScreen)
         << "row 77 (y 770..780) lies below the screen";
     EXPECT_FLOAT_EQ(rdCapturedDraws()[1].vertices.back().x, 10.0f * 120 - 171)
         << "cell 119 (x 1019..1029) is the last on the 1024 pixels";
+}
+
+// Every demo level whose balance turns the fog on has its fog picture in the built data, and the
+// fog loads it: without it the fog hides and clears unseen.
+TEST_F(FogDrawing, EveryDemoLevelWithFogLoadsItsPicture)
+{
+    namespace fs = std::filesystem;
+    LinkDemoData();
+    cMap::Init(1);
+    std::vector<int> fogged;
+    for (const fs::directory_entry& entry : fs::directory_iterator("data/maps")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string folder = "data/maps/" + name + "/";
+        if (iniGetInt((folder + "balance.ini").c_str(), "Main", "bIsFog", 0) == 0)
+            continue;
+        SCOPED_TRACE("level " + name);
+        fogged.push_back(std::stoi(name));
+        for (const char* picture : {"backgray.jpg", "_backgray.png"})
+            EXPECT_TRUE(fs::is_regular_file(folder + picture)) << folder << picture;
+        cProfile::Instance()->SetCurrentLevel(fogged.back(), false);
+        mapBeginLevel((folder + "map.ini").c_str(), (folder + "map.bin").c_str());
+        gFog->Load();
+        EXPECT_NE(gFog->Image(), nullptr);
+    }
+    std::sort(fogged.begin(), fogged.end());
+    EXPECT_TRUE(std::binary_search(fogged.begin(), fogged.end(), 1)) << "level 1 has fog";
 }
 
 TEST_F(FogDrawing, NothingWithoutTheImage)
