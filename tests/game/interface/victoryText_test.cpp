@@ -4,12 +4,15 @@
 #include "engine/config/iniApi.h"
 #include "engine/fonts/font.h"
 #include "engine/graphics/grDevice.h"
+#include "engine/graphics/grSprite.h"
 #include "game/interface/UIFlyingMessage.h"
 #include "game/interface/UIGameMessage.h"
 #include "game/interface/UIInterface.h"
 #include "game/scenario/levelScenario.h"
+#include "support/rdCapturedFrame.h"
 #include "support/rdDrawCapture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -243,6 +246,67 @@ TEST_F(StartMessage, ThePulseHoldsWhileHiddenAndColoursTheWindow)
     EXPECT_EQ(Message()->GetColor() >> 24, static_cast<uint32_t>(Message()->PulseAlpha()));
     EXPECT_EQ(Message()->FindChild("Start")->GetColor() >> 24,
               static_cast<uint32_t>(Message()->PulseAlpha()));
+}
+
+// At the top of its pulse the start message stands out over the demo's grass (the ground of
+// level 5 and most levels) and over the night of level 45: nearly every letter pixel, as seen,
+// has a contrast ratio of at least 3 against what lies behind it there.
+TEST_F(StartMessage, AtItsFullestItsLettersStandOutOverGrassAndAtNight)
+{
+    UIGameMessage* message = Message();
+    ASSERT_NE(message, nullptr);
+    UIWnd* start = message->FindChild("Start");
+    ASSERT_NE(start, nullptr);
+    const std::u16string text = start->GetText();
+    ASSERT_FALSE(text.empty());
+    message->SetHidden(false);
+    Advance(500);
+    ASSERT_EQ(message->PulseAlpha(), 255);
+    const int width = gameScreenWidth(), height = gameScreenHeight();
+    for (const char* ground : {"data/anim/level1_back.jpg", "data/anim/level45_back.jpg"}) {
+        SCOPED_TRACE(ground);
+        CBaseSprite* picture = grLoadSpriteResource(ground);
+        ASSERT_NE(picture, nullptr);
+        // The ground and the message, with its letters or without them.
+        const auto frame = [&](bool letters) {
+            start->SetText(letters ? text.c_str() : u"");
+            rdCapturedDraws().clear();
+            if (grBeginScene()) {
+                grDrawSpriteAt(sRenderState(2, 2, 1, GR_BLEND_OFF), 0, 0, picture, 0xFFFFFFFFu,
+                               0);
+                message->Draw();
+                grEndScene();
+            }
+            return rdCapturedDraws();
+        };
+        rdCaptureTexels() = true;
+        const std::vector<sCapturedDraw> withLetters = frame(true);
+        const std::vector<sCapturedDraw> withoutLetters = frame(false);
+        rdCaptureTexels() = false;
+        start->SetText(text.c_str());
+        grReleaseSprite(picture);
+        ASSERT_GT(withLetters.size(), withoutLetters.size()) << "the letters are drawn last";
+        cCapturedFrame behind(width, height), seen(width, height);
+        behind.Draw(withoutLetters);
+        seen.Draw(withLetters);
+        int letters = 0, readable = 0;
+        for (size_t d = withoutLetters.size(); d < withLetters.size(); ++d) {
+            const sCapturedDraw& draw = withLetters[d];
+            for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
+                const sCapturedVertex& a = draw.vertices[i];
+                const sCapturedVertex& b = draw.vertices[i + 3];
+                for (int y = std::max(0, int(a.y)); y <= std::min(height - 1, int(b.y)); ++y)
+                    for (int x = std::max(0, int(a.x)); x <= std::min(width - 1, int(b.x)); ++x) {
+                        if (cCapturedFrame::Source(draw, a, b, x, y).a < 0.5f)
+                            continue;
+                        ++letters;
+                        readable += rdContrastRatio(seen.At(x, y), behind.At(x, y)) >= 3.0f;
+                    }
+            }
+        }
+        EXPECT_GT(letters, 300) << "the letters are drawn";
+        EXPECT_GE(readable, letters * 9 / 10) << readable << " of " << letters;
+    }
 }
 
 } // namespace
