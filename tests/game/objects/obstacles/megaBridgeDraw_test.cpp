@@ -9,7 +9,11 @@
 #include "support/pngWriter.h"
 #include "support/rdDrawCapture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -155,6 +159,71 @@ TEST_F(MegaBridgeDraw, WithoutANodeAnimationNothingIsDrawn)
     Play([] { return false; }, 500);
     EXPECT_EQ(bridge->time, 0.0f);
     EXPECT_EQ(rail->time, 0.0f);
+}
+
+// The demo levels' bridges answer the pointer over their pictures: in each state that waits for
+// an order, the picture of the state's track, as drawn, lies inside the bridge's hit area.
+TEST_F(MegaBridgeDraw, TheDemoLevelsBridgesAnswerOverTheirPictures)
+{
+    namespace fs = std::filesystem;
+    for (const char* file : {"maps/tiles/megabridge/handrail.ini", "anim/megabridge/bridge.anm2",
+                             "anim/megabridge/bridge.apl", "anim/megabridge/handrail.anm2",
+                             "anim/megabridge/handrail.apl", "anim/demo/panel.png",
+                             "anim/demo/stripe.png", "anim/demo/glow.png"}) {
+        const fs::path target = work.Path() / "data" / file;
+        fs::create_directories(target.parent_path());
+        fs::remove(target);
+        fs::create_symlink(fs::path(BRASK_DATA_DIR) / file, target);
+    }
+    iniFreeAll();
+    int id = 3;
+    for (const int level : {10, 27}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        // The section "Mega1" of the level's map.ini, as written there.
+        std::ifstream in(std::string(BRASK_DATA_DIR) + "/maps/" + std::to_string(level) +
+                         "/map.ini");
+        std::string line, lines;
+        bool inSection = false;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line[0] == '[')
+                inSection = line.rfind("[Mega1]", 0) == 0;
+            else if (inSection)
+                lines += line + "\n";
+        }
+        ASSERT_FALSE(lines.empty());
+        ClearLevel();
+        cMegaBridge* bridge = Bridge(++id, lines);
+        ASSERT_NE(bridge->nodeAnim, nullptr);
+        for (const MegaBridgeState state : {MegaBridgeState::Collapsed,
+                                            MegaBridgeState::WaitingUpgrade,
+                                            MegaBridgeState::WaitingUpgrade2}) {
+            SCOPED_TRACE(static_cast<int>(state));
+            bridge->SetState(state);
+            const Map::sDrawContext context;
+            Drawn(*bridge, context); // a new track shows its highlight node once
+            ASSERT_EQ(Drawn(*bridge, context).size(), 1u) << "the track alone";
+            // The picture's box in map coordinates (the screen's side offset taken off).
+            float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+            for (const sCapturedDraw& d : rdCapturedDraws())
+                for (const sCapturedVertex& v : d.vertices) {
+                    left = std::min(left, v.x - 171.0f);
+                    right = std::max(right, v.x - 171.0f);
+                    top = std::min(top, v.y);
+                    bottom = std::max(bottom, v.y);
+                }
+            ASSERT_LT(left, right) << "the track is drawn";
+            const gPoint corners[] = {
+                {int(std::ceil(left)) + 1, int(std::ceil(top)) + 1},
+                {int(std::floor(right)) - 1, int(std::ceil(top)) + 1},
+                {int(std::ceil(left)) + 1, int(std::floor(bottom)) - 1},
+                {int(std::floor(right)) - 1, int(std::floor(bottom)) - 1},
+                {int(std::lround((left + right) / 2)), int(std::lround((top + bottom) / 2))}};
+            for (const gPoint& p : corners) {
+                EXPECT_TRUE(bridge->HitTest(p)) << "the picture's point " << p.x << ", " << p.y;
+                EXPECT_TRUE(bridge->OnMouseOver(p)) << p.x << ", " << p.y;
+            }
+        }
+    }
 }
 
 } // namespace
