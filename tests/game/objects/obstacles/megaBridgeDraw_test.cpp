@@ -1,6 +1,7 @@
 // What the mega bridge and its handrail draw, captured on the recorder device: the current track
 // 50 pixels above the bridge, its highlight node following the hover one frame late (and only at
-// full context alpha), nothing at all without a node animation.
+// full context alpha), nothing at all without a node animation; the demo levels' bridges drawn
+// inside their hit areas.
 #include "game/objects/megaBridgeTestKit.h"
 
 #include "engine/graphics/grDevice.h"
