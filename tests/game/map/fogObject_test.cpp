@@ -1,5 +1,6 @@
 // Map::cFog as a map object: identity and ownership, the start-up stages, loading the image and
-// the opacities of a level, a missing or short map.bin, drawing the strips.
+// the opacities of a level, a missing or short map.bin, drawing the strips, every demo level with
+// fog loading its picture.
 #include "factoryTestKit.h"
 
 #include "core/util/cAllocator.h"
