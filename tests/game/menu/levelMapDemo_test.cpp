@@ -3,6 +3,8 @@
 // left edge); the map's pictures stay loaded for the next opening.
 #include "core/anim/N_Animation.h"
 #include "core/ui/UINewAnimWnd.h"
+#include "core/ui/UIScrollWnd.h"
+#include "core/util/gameScreen.h"
 #include "engine/graphics/grSprite.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/ui/uiApi.h"
@@ -212,6 +214,46 @@ TEST_F(LevelMapDemo, NoSlotsStarsLieOverAnotherSlot)
     EXPECT_GE(starred, 2) << "the demo levels' slots show their stars";
 }
 
+
+// The scroll arrows stand clear of the slots: wherever the map is scrolled, no arrow on the
+// screen (sliding or shown) overlaps a slot's button (the square about its round).
+TEST_F(LevelMapDemo, TheScrollArrowsStandClearOfTheSlots)
+{
+    ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
+    auto* const menu = OpenedMap();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(StepUntilShown(menu));
+    auto* const scroll = dynamic_cast<Core::UIScrollWnd*>(menu->FindChild("ScrollFrame"));
+    ASSERT_NE(scroll, nullptr);
+    const UIWnd* const arrows[] = {menu->FindChild("LeftArrow"), menu->FindChild("RightArrow")};
+    ASSERT_NE(arrows[0], nullptr);
+    ASSERT_NE(arrows[1], nullptr);
+    const int screenW = gameScreenWidth();
+    const int end = -(scroll->m_contentW - screenW);
+    ASSERT_LT(end, 0) << "the map scrolls";
+    int arrowsSeen = 0;
+    for (int offset = 0; offset >= end; offset -= 4) {
+        scroll->ScrollBy(offset - scroll->m_offsetX, 0);
+        Step();
+        for (const UIWnd* arrow : arrows) {
+            if (arrow->m_x + arrow->m_xs <= 0 || arrow->m_x >= screenW)
+                continue;
+            ++arrowsSeen;
+            for (int i = 0; UIWnd* child = scroll->ChildAt(i); ++i) {
+                auto* slot = dynamic_cast<Menu::UILevelMenuButton*>(child);
+                if (!slot)
+                    continue;
+                const int r = static_cast<int>(std::lround(std::sqrt(float(slot->radiusSq))));
+                const int cx = slot->m_x + slot->m_xs / 2, cy = slot->m_y + slot->m_ys / 2;
+                const bool over = arrow->m_x < cx + r && cx - r < arrow->m_x + arrow->m_xs &&
+                                  arrow->m_y < cy + r && cy - r < arrow->m_y + arrow->m_ys;
+                EXPECT_FALSE(over) << arrow->GetName() << " over slot " << slot->label
+                                   << " with the map at " << offset;
+            }
+        }
+    }
+    EXPECT_GT(arrowsSeen, 200) << "the arrows show while the map scrolls";
+}
 
 // Every numbered slot shows its number: the number has a font to be drawn with.
 TEST_F(LevelMapDemo, EveryNumberedSlotHasAFontForItsNumber)
