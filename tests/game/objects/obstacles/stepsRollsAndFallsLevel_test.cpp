@@ -164,11 +164,12 @@ TEST_F(StepsRollsAndFallsLevel, APosted159CollapsesMega1WhichWorkersRebuildInThr
     EXPECT_FALSE(Blocked(-30, 150)) << "the path freed";
     EXPECT_FALSE(bridge->IsOperable());
     EXPECT_FALSE(Click("Mega1"));
-    // The intact track's 100 x 60 panel, centred 50 pixels above the bridge.
+    // The intact track's 100 x 60 panel, centred on the bridge (the demo animation's root takes
+    // back the draw's rise of 50).
     rdCapturedDraws().clear();
     EXPECT_TRUE(DrawFrame());
     const float panelX = bridge->x + static_cast<float>(gameSideOffset());
-    const float panelY = bridge->y - 50.0f + static_cast<float>(gMap->GetShakeOffset());
+    const float panelY = bridge->y + static_cast<float>(gMap->GetShakeOffset());
     int panels = 0;
     for (const sCapturedDraw& d : rdCapturedDraws())
         if (d.textured && d.vertices.size() == 4 &&
