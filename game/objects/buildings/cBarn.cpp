@@ -1,6 +1,7 @@
 // The barn: workers made by its upgrades, the worker point and the icons offset.
 #include "game/objects/buildings/cBarn.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
 #include "game/map/cMap.h"
@@ -25,10 +26,11 @@ bool cBarn::LoadFromIni(const char* file, const char* section)
 {
     if (!cBuilding::LoadFromIni(file, section))
         return false;
-    iconsX = iniGetInt(file, section, "iconsX", 0);
-    iconsY = iniGetInt(file, section, "iconsY", 0);
-    workerX = iniGetInt(file, section, "workerX", 0);
-    workerY = iniGetInt(file, section, "workerY", 0);
+    // Offsets from the barn's place: in the window range, their sums with it never overflow.
+    iconsX = Core::LimitCoord(iniGetInt(file, section, "iconsX", 0));
+    iconsY = Core::LimitCoord(iniGetInt(file, section, "iconsY", 0));
+    workerX = Core::LimitCoord(iniGetInt(file, section, "workerX", 0));
+    workerY = Core::LimitCoord(iniGetInt(file, section, "workerY", 0));
     return true;
 }
 

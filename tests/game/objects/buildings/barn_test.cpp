@@ -147,6 +147,31 @@ TEST_F(Barn, IconsMoveByTheIconsOffsetAndTheBarnNeverBreaks)
     EXPECT_TRUE(demo->isBreak) << "the key still counts";
 }
 
+// The icons and worker offsets are held in the window range where they are read: a hired Worker
+// stands at the barn's place plus the held offset, a place that converts back to an integer.
+TEST_F(Barn, OffsetsAtTheIntegerLimitsAreHeldInTheWindowRange)
+{
+    const struct {
+        const char* value;
+        int32_t read;
+    } rows[] = {{"-2147483648", -32768}, {"-32769", -32768}, {"-30", -30},
+                {"32767", 32767},        {"32768", 32767},   {"2147483647", 32767}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        const std::string value = row.value;
+        cBarn* demo = LoadDemoBarn("iconsX=" + value + "\niconsY=" + value + "\nworkerX=" + value +
+                                   "\nworkerY=" + value + "\n");
+        EXPECT_EQ(demo->iconsX, row.read);
+        EXPECT_EQ(demo->iconsY, row.read);
+        EXPECT_EQ(demo->WorkerPoint().x, row.read);
+        EXPECT_EQ(demo->WorkerPoint().y, row.read);
+        Map::cPerson* hired = controller.AddWorker(true);
+        ASSERT_NE(hired, nullptr);
+        EXPECT_EQ(hired->x, static_cast<float>(180 + row.read));
+        EXPECT_EQ(hired->y, static_cast<float>(330 + row.read));
+    }
+}
+
 TEST_F(Barn, AWorkerComingHomePlaysTheDoorSoundWhileNothingIsQueued)
 {
     work.Write("data/buildings/sounds.ini", "[barn]\nsound2=DoorClose\n");
