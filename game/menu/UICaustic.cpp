@@ -18,6 +18,7 @@ namespace {
 
 constexpr int32_t kDefaultPeriod = 10000;
 constexpr float kTurn = 6.28318f;
+constexpr int32_t kAlphaMax = 255;
 
 } // namespace
 
@@ -46,9 +47,11 @@ void UICaustic::Load(const char* file, const char* section)
     causticDir = iniGetFloat(file, section, "causticDir", 0.0f);
     Fx::fxSetupDrift(driftX, causticPeriod, std::cos(causticDir));
     Fx::fxSetupDrift(driftY, causticPeriod, std::sin(causticDir));
-    alpha = iniGetInt(file, section, "alpha", 0);
+    // Alphas: the pulse made of them stays far inside the integer it is converted to.
+    alpha = std::clamp(iniGetInt(file, section, "alpha", 0), 0, kAlphaMax);
     alphaPhaseStart = iniGetFloat(file, section, "AlphaPhase", 0.0f);
-    alphaAmplitude = iniGetFloat(file, section, "AlphaAmplitude", 0.0f);
+    alphaAmplitude = std::clamp(iniGetFloat(file, section, "AlphaAmplitude", 0.0f),
+                                -static_cast<float>(kAlphaMax), static_cast<float>(kAlphaMax));
     alphaPhase.Setup(Core::LimitSignedTime(iniGetInt(file, section, "AlphaPeriod", 0)),
                      alphaPhaseStart,
                      alphaPhaseStart + kTurn);

@@ -17,7 +17,8 @@ public:
     ~UICaustic() override; // the sprite released
 
     // The window; "sprite"; the drift; the alpha pulse ("alpha", "AlphaPhase", "AlphaPeriod",
-    // "AlphaAmplitude"); the rectangle; the INI name "data/menu/menu_water.ini".
+    // "AlphaAmplitude"; alpha held in 0..255, the amplitude in -255..255); the rectangle; the
+    // INI name "data/menu/menu_water.ini".
     void Load(const char* file, const char* section) override;
     int Update(int ms) override; // the time shown, the three loops, then the base
     // The base, then the tiles: alpha = sin(phase) x amplitude + alpha (0..255), black corners,

@@ -3,10 +3,12 @@
 // the tiles over its rectangle that reach the clip (what the player sees), their quads and
 // blending, and nothing of its own without a sprite.
 #include "core/ui/uiGameFactory.h"
+#include "core/ui/uiLoader.h"
 #include "core/util/gameScreen.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/graphics/grDraw.h"
+#include "engine/ui/UIWnd.h"
 #include "game/fx/fxDrift.h"
 #include "game/menu/UICaustic.h"
 #include "game/menu/menuWidgets.h"
@@ -17,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -212,6 +217,61 @@ TEST_F(MenuCaustic, WithoutAlphaOnlyThePositiveHalfOfThePulseShows)
         ASSERT_FALSE(draws.empty());
         EXPECT_EQ(draws[0].vertices[0].diffuse >> 24, c.alpha) << "after " << c.ms;
     }
+}
+
+// The alphas are held where they are read: alpha in 0..255, the amplitude in -255..255; the
+// pulse made of them converts to an integer inside its range.
+TEST_F(MenuCaustic, AlphasAreHeldInTheAlphaRange)
+{
+    const struct {
+        const char* value;
+        int32_t alpha;
+        float amplitude;
+    } rows[] = {{"-2147483647", 0, -255.0f}, {"-256", 0, -255.0f}, {"-24", 0, -24.0f},
+                {"0", 0, 0.0f},              {"36", 36, 36.0f},    {"255", 255, 255.0f},
+                {"256", 255, 255.0f},        {"2147483647", 255, 255.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        Menu::UICaustic* w = Make(std::string("sprite=data/menu/caustic.png\nAlphaPeriod=1000\n"
+                                              "right=64\nbottom=32\nalpha=") +
+                                  row.value + "\nAlphaAmplitude=" + row.value + "\n");
+        EXPECT_EQ(w->alpha, row.alpha);
+        EXPECT_EQ(w->alphaAmplitude, row.amplitude);
+    }
+}
+
+// The regression inputs of the fuzz target fuzz_ui_game_layout (tests/fuzz/fuzz_ui_game_layout/):
+// each caustic section of each, made by the layout loader as the logo screen makes it and drawn
+// over a whole pulse, holds its alphas in range.
+TEST_F(MenuCaustic, TheLayoutFuzzInputsHoldTheirAlphasInRange)
+{
+    work.Write("s.png", work.Read("data/menu/caustic.png")); // the sprite the inputs name
+    int caustics = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BRASK_UI_GAME_LAYOUT_INPUTS)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        iniFreeAll();
+        work.Write("layout.ini", readFileBytes(entry.path()));
+        char sections[4096];
+        iniListSections("layout.ini", sections, sizeof sections);
+        for (const char* section = sections; *section; section += std::strlen(section) + 1) {
+            UIWnd parent;
+            auto* made = dynamic_cast<Menu::UICaustic*>(
+                uiCreateChildFromIni(&parent, "layout.ini", section, true));
+            if (!made)
+                continue;
+            ++caustics;
+            for (int ms = 0; ms < 2000; ms += 25) {
+                made->Update(25);
+                ASSERT_TRUE(grBeginScene());
+                made->Draw();
+                grEndScene();
+            }
+            EXPECT_GE(made->alpha, 0) << section;
+            EXPECT_LE(made->alpha, 255) << section;
+            EXPECT_LE(std::fabs(made->alphaAmplitude), 255.0f) << section;
+        }
+    }
+    EXPECT_GT(caustics, 0) << "the inputs' caustics are found";
 }
 
 TEST_F(MenuCaustic, WithoutASpriteNothingOfItsOwnIsDrawn)
