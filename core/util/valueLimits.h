@@ -1,5 +1,5 @@
-// Ranges for values read from data files: positions and sizes, times and counts are held in
-// range where a file is read, so that sums, negations and products of them never leave their
+// Ranges for values read from data files: positions and sizes, times, counts and scales are held
+// in range where a file is read, so that sums, negations and products of them never leave their
 // integer type. Values that valid files hold pass unchanged.
 #pragma once
 
@@ -14,6 +14,7 @@ constexpr int32_t kCoordMin = -32768; // positions and sizes: the range window p
 constexpr int32_t kCoordMax = 32767;
 constexpr int32_t kTimeMax = 1000000000; // ms, about 11 days
 constexpr int32_t kCountMax = 10000;
+constexpr float kScaleMax = 100.0f; // a hundredfold
 
 // A position, offset or size.
 constexpr int32_t LimitCoord(int64_t value)
@@ -46,6 +47,21 @@ constexpr int32_t LimitSignedTime(int64_t value)
 constexpr int32_t LimitCount(int64_t value)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(value, 0, kCountMax));
+}
+
+// An amount whose sign has a meaning (a resource given or taken): -kCountMax..kCountMax.
+constexpr int32_t LimitSignedCount(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, -kCountMax, kCountMax));
+}
+
+// A scale factor: -kScaleMax..kScaleMax, its sign kept (a negative one mirrors); not a number
+// gives 0.
+inline float LimitScale(float value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    return std::clamp(value, -kScaleMax, kScaleMax);
 }
 
 // A sum or product computed in 64 bits, held in the 32-bit range.

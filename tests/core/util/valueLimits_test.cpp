@@ -1,5 +1,5 @@
-// Values read from data files held in range: positions and sizes, times, counts and 64-bit sums;
-// and a tween set up with the most negative period.
+// Values read from data files held in range: positions and sizes, times, counts, scales and
+// 64-bit sums; and a tween set up with the most negative period.
 #include "core/util/cTimedValue.h"
 #include "core/util/valueLimits.h"
 
@@ -66,6 +66,34 @@ TEST(ValueLimits, FloatingPositionsBecome16BitCoordinates)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value);
         EXPECT_EQ(Core::LimitCoord16(row.value), row.coord);
+    }
+}
+
+TEST(ValueLimits, SignedCountsKeepTheirSignUpTo10000)
+{
+    const struct {
+        int64_t value;
+        int32_t count;
+    } rows[] = {{kInt64Min, -10000}, {kInt32Min, -10000}, {-10001, -10000}, {-10000, -10000},
+                {-2, -2},            {0, 0},              {17, 17},         {10000, 10000},
+                {10001, 10000},      {kInt32Max, 10000},  {kInt64Max, 10000}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(Core::LimitSignedCount(row.value), row.count);
+    }
+}
+
+TEST(ValueLimits, ScalesKeepTheirSignUpToAHundredfold)
+{
+    const struct {
+        float value, scale;
+    } rows[] = {{-INFINITY, -100.0f}, {-2147483648.0f, -100.0f}, {-100.5f, -100.0f},
+                {-1.0f, -1.0f},       {0.0f, 0.0f},              {0.01f, 0.01f},
+                {1.2f, 1.2f},         {100.0f, 100.0f},          {100.5f, 100.0f},
+                {1e30f, 100.0f},      {INFINITY, 100.0f},        {NAN, 0.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(Core::LimitScale(row.value), row.scale);
     }
 }
 
