@@ -3,6 +3,7 @@
 
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/gameEvents.h"
@@ -63,10 +64,12 @@ bool cDarkness::LoadFromIni(const char* file, const char* section)
         return false;
     // Records beyond the 100 are never walked.
     amount = std::clamp(iniGetInt(file, section, "amount", 0), 0, kDarknessCreatures);
-    radius = iniGetInt(file, section, "radius", 0);
-    radiusInner = iniGetInt(file, section, "radiusinner", 0);
-    minSpeed = iniGetFloat(file, section, "minspeed", 0.0f);
-    maxSpeed = iniGetFloat(file, section, "maxspeed", 0.0f);
+    radius = Core::LimitCoord(iniGetInt(file, section, "radius", 0));
+    radiusInner = Core::LimitCoord(iniGetInt(file, section, "radiusinner", 0));
+    // Distances a step: within the window range, so the creatures stay near it.
+    const float fastest = static_cast<float>(Core::kCoordMax);
+    minSpeed = std::clamp(iniGetFloat(file, section, "minspeed", 0.0f), -fastest, fastest);
+    maxSpeed = std::clamp(iniGetFloat(file, section, "maxspeed", 0.0f), -fastest, fastest);
     PlaceCreatures();
     return true;
 }

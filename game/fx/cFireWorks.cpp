@@ -4,6 +4,7 @@
 #include "core/anim/sndSettings.h"
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/sound/sndApi.h"
 #include "game/fx/cBezierPyro.h"
@@ -32,7 +33,7 @@ void cFireWorks::Load(const char* iniFile, const char* section)
 {
     m_boundX = iniGetFloat(iniFile, section, "boundX", 0.0f);
     m_boundY = iniGetFloat(iniFile, section, "boundY", 0.0f);
-    const int rockets = iniGetInt(iniFile, section, "rocketsCount", 0);
+    const int rockets = Core::LimitCount(iniGetInt(iniFile, section, "rocketsCount", 0));
     m_cycleCount = iniGetInt(iniFile, section, "iterationsCount", 0);
     m_delay = iniGetFloat(iniFile, section, "delay", 0.0f);
     m_sinceLaunch = 0;

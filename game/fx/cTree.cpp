@@ -2,6 +2,7 @@
 #include "game/fx/cTree.h"
 
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grSprite.h"
@@ -85,12 +86,13 @@ bool cTree::LoadFromIni(const char* file, const char* section)
     trunkDead = treeColourFromIni(file, section, "TrunkDead");
     auto readInt = [&](const char* key) { return iniGetInt(file, section, key, 0); };
     randomSeed = readInt("RandomSeed");
-    randomMax = readInt("RandomMax");
+    // A colour channel's offset: 0..255 (twice it is the draw's range).
+    randomMax = std::clamp(readInt("RandomMax"), 0, 255);
     scaleRandomSeed = readInt("ScaleRandomSeed");
-    scaleRandomMax = static_cast<float>(readInt("ScaleRandomMax"));
+    scaleRandomMax = Core::LimitScale(static_cast<float>(readInt("ScaleRandomMax")));
     ampl = iniGetFloat(file, section, "ampl", 0.0f);
     phase = iniGetFloat(file, section, "phase", 0.0f);
-    scale = iniGetFloat(file, section, "scale", 0.0f);
+    scale = Core::LimitScale(iniGetFloat(file, section, "scale", 0.0f));
     deleteOutsideFog = readInt("DeleteOutsideFog") != 0;
     swayPeriod = readInt("period");
     SetupAfterLoad();

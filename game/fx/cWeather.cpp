@@ -5,6 +5,7 @@
 #include "core/util/Random.h"
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
 
@@ -33,13 +34,14 @@ bool cShower::LoadFromIni(const char* file, const char* section)
 {
     const bool loaded = cObject::LoadFromIni(file, section);
     if (loaded) {
-        fadePeriod = iniGetFloat(file, section, "fadePeriod", 0.0f);
+        // The fades' share of the shower's length: 0..1.
+        fadePeriod = std::clamp(iniGetFloat(file, section, "fadePeriod", 0.0f), 0.0f, 1.0f);
         if (fadePeriod == 0.0f)
             fadePeriod = m_defaultFade;
         darkOpacity = iniGetInt(file, section, "darkOpacity", 0);
         if (darkOpacity == 0)
             darkOpacity = 30;
-        period = iniGetInt(file, section, "period", 0);
+        period = Core::LimitTime(iniGetInt(file, section, "period", 0), 0);
         startPeriodMin = iniGetInt(file, section, "startPeriodMin", 0);
         startPeriodMax = iniGetInt(file, section, "startPeriodMax", 0);
     }

@@ -30,7 +30,7 @@ bool cObject::LoadFromIni(const char* file, const char* section)
     x = static_cast<float>(readCoord("x"));
     y = static_cast<float>(readCoord("y"));
     layer = readInt("layer");
-    const float scale = iniGetFloat(file, section, "objectScale", 0.0f);
+    const float scale = Core::LimitScale(iniGetFloat(file, section, "objectScale", 0.0f));
     objectScale = scale == 0.0f ? 1.0f : scale;
     isFlipX = readInt("isFlipX") != 0;
     boundX = readCoord("boundX");

@@ -62,7 +62,7 @@ void cOperationTable::ReadIni(const char* file, const char* section)
         for (int resource = ResourceKind::Food; resource <= ResourceKind::Gold; ++resource) {
             gFixedString<64> key;
             key.Format("%s_%s", kOperationKeys[kind], gameResourceName(resource));
-            costs[kind][resource] = iniGetInt(file, section, key, 0);
+            costs[kind][resource] = Core::LimitSignedCount(iniGetInt(file, section, key, 0));
         }
     }
 }

@@ -81,9 +81,12 @@ void gameLoadBalance(const char* path)
     for (int kind = 0; kind < kResourceKinds; ++kind)
         b->startAmounts[kind] = Core::LimitCount(b->startAmounts[kind]);
     balanceReadKinds(path, "ResourcesMax", b->caps);
-    for (int kind = 0; kind < kResourceKinds; ++kind)
+    // Caps are counts too: the store adds the warehouse's capacity to them.
+    for (int kind = 0; kind < kResourceKinds; ++kind) {
+        b->caps[kind] = Core::LimitCount(b->caps[kind]);
         if (b->caps[kind] == 0)
             b->caps[kind] = kBalanceDefaultCap;
+    }
     balanceReadKinds(path, "ResourceHarvest", b->harvest);
     for (int i = 0; i < Game::kBalanceBuildingKeys; ++i)
         b->buildingValues[i] = balanceInt(path, "Buildings", kBalanceBuildingKeyNames[i]);

@@ -1,6 +1,7 @@
 // Resource names and the resource set.
 #include "game/rules/cResources.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/base/gFixedString.h"
 #include "engine/base/gZeroElement.h"
 #include "engine/base/strText.h"
@@ -84,7 +85,7 @@ cResources cResources::SubtractClamped(const cResources& other) const
 void cResources::ReadIni(const char* file, const char* section)
 {
     for (int kind = 0; kind < kResourceKinds; ++kind)
-        amounts[kind] = iniGetInt(file, section, kResourceSetKeys[kind], 0);
+        amounts[kind] = Core::LimitSignedCount(iniGetInt(file, section, kResourceSetKeys[kind], 0));
 }
 
 void cResources::WriteIni(const char* file, const char* section) const

@@ -1,6 +1,7 @@
 // The level-file key forms of resource pairs.
 #include "game/rules/cResources.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/base/gFixedString.h"
 #include "engine/config/iniApi.h"
 
@@ -11,7 +12,7 @@ Game::cResourcePair gameReadResourceKey(const char* file, const char* section)
     if (!name || !*name)
         return pair;
     pair.kind = gameResourceKindFromName(name);
-    pair.amount = iniGetInt(file, section, "resourceValue", 0);
+    pair.amount = Core::LimitSignedCount(iniGetInt(file, section, "resourceValue", 0));
     return pair;
 }
 
@@ -33,7 +34,7 @@ void gameReadResourcePairs(const char* file, const char* section, Game::cResourc
         typeKey.Format("resourceType%d", i + 1);
         valueKey.Format("resourceValue%d", i + 1);
         pairs[i].kind = gameResourceKindFromName(iniGetString(file, section, typeKey, ""));
-        pairs[i].amount = iniGetInt(file, section, valueKey, 0);
+        pairs[i].amount = Core::LimitSignedCount(iniGetInt(file, section, valueKey, 0));
     }
 }
 

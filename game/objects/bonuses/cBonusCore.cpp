@@ -1,6 +1,7 @@
 // What a bonus and a triple bonus share.
 #include "game/objects/bonuses/cBonusCore.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/mapDirection.h"
@@ -42,7 +43,7 @@ void cBonusCore::ReadKeys(const char* file, const char* section)
     if (resourceKind < ResourceKind::Worker || resourceKind > ResourceKind::Gold)
         resourceKind = ResourceKind::None;
     if (resourceKind != ResourceKind::None)
-        resourceValue = iniGetInt(file, section, "resourceValue", 0);
+        resourceValue = Core::LimitSignedCount(iniGetInt(file, section, "resourceValue", 0));
     lifeTimer.SetPeriod(iniGetInt(file, section, "lifeTime", 0));
     isSmoothAppear = iniGetInt(file, section, "isSmoothAppear", 0) != 0;
     soundSet.Load(kBonusSoundsFile, iniGetString(file, section, "soundKey", ""));

@@ -5,6 +5,7 @@
 #include "core/util/dbgLog.h"
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/gArray.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
@@ -61,7 +62,7 @@ bool cBonusPlace::LoadFromIni(const char* file, const char* section)
         return false;
     resourceKind = gameResourceKindFromName(iniGetString(file, section, "resource", ""));
     if (resourceKind != ResourceKind::None)
-        resourceValue = iniGetInt(file, section, "resourceValue", 0);
+        resourceValue = Core::LimitSignedCount(iniGetInt(file, section, "resourceValue", 0));
     scoreBonus.Set(iniGetString(file, section, "scoreBonus", ""));
     waitTimer.SetPeriod(iniGetInt(file, section, "period", 0));
     isOnce = iniGetInt(file, section, "isOnce", 0) != 0;

@@ -3,6 +3,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/objects/obstacleShared.h"
@@ -41,8 +42,8 @@ bool cCatapult::LoadFromIni(const char* file, const char* section)
 {
     if (!cBonus::LoadFromIni(file, section))
         return false;
-    targetX = iniGetInt(file, section, "targetX", 0);
-    targetY = iniGetInt(file, section, "targetY", 0);
+    targetX = Core::LimitCoord(iniGetInt(file, section, "targetX", 0));
+    targetY = Core::LimitCoord(iniGetInt(file, section, "targetY", 0));
     return true;
 }
 

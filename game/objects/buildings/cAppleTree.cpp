@@ -1,6 +1,7 @@
 // The apple tree: a bush with a number of gathers.
 #include "game/objects/buildings/cAppleTree.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/rules/cEventRegistry.h"
@@ -20,7 +21,7 @@ bool cAppleTree::LoadFromIni(const char* file, const char* section)
 {
     if (!cFoodBush::LoadFromIni(file, section))
         return false;
-    growingTimes = iniGetInt(file, section, "growingTimes", 0);
+    growingTimes = Core::LimitCount(iniGetInt(file, section, "growingTimes", 0));
     return true;
 }
 

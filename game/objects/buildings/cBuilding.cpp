@@ -45,10 +45,11 @@ bool cBuilding::LoadFromIni(const char* file, const char* section)
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
     isBreak = iniGetInt(file, section, "isBreak", 0) != 0;
-    upgradeLevelMax = iniGetInt(file, section, "upgradeLevelMax", 0);
+    upgradeLevelMax = Core::LimitCount(iniGetInt(file, section, "upgradeLevelMax", 0));
     upgradeTabletDeltaX = Core::LimitCoord(iniGetInt(file, section, "upgradeTabletDeltaX", 0));
     upgradeTabletDeltaY = Core::LimitCoord(iniGetInt(file, section, "upgradeTabletDeltaY", 0));
-    const int storedLevel = iniGetInt(file, section, "upgradeLevel", 0);
+    // Each stored level is replayed: a count.
+    const int storedLevel = Core::LimitCount(iniGetInt(file, section, "upgradeLevel", 0));
     upgradeLevel = 0;
     for (int i = 0; i < storedLevel; ++i)
         OnUpgraded(true);

@@ -4,6 +4,7 @@
 #include "core/anim/cAnimationManager.h"
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/rules/cEventRegistry.h"
@@ -64,7 +65,7 @@ bool cBuildingMine::LoadFromIni(const char* file, const char* section)
     const Game::cResourcePair pair = gameReadResourceKey(file, section);
     resourceKind = pair.kind;
     digAmount = pair.amount;
-    resourceMax = iniGetInt(file, section, "resourceMax", 0);
+    resourceMax = Core::LimitCount(iniGetInt(file, section, "resourceMax", 0));
     mineTakeSlot(*this, kMineSlotBoard, "CircleBoard");
     mineTakeSlot(*this, kMineSlotBar, "CircleBar");
     mineTakeSlot(*this, kMineSlotBoardEmpty, "CircleBoardEmpty");

@@ -3,6 +3,7 @@
 
 #include "core/anim/cAnimationManager.h"
 #include "core/util/Random.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cPerson.h"
@@ -26,8 +27,8 @@ bool cDaughtersTent::LoadFromIni(const char* file, const char* section)
 {
     if (!cHunterBuilding::LoadFromIni(file, section))
         return false;
-    girlX = iniGetInt(file, section, "girlanimDelta0x", 0);
-    girlY = iniGetInt(file, section, "girlanimDelta0y", 0);
+    girlX = Core::LimitCoord(iniGetInt(file, section, "girlanimDelta0x", 0));
+    girlY = Core::LimitCoord(iniGetInt(file, section, "girlanimDelta0y", 0));
     for (int i = 0; i < kTentGirlAnims; ++i) {
         char key[24];
         std::snprintf(key, sizeof key, "girlanim0_%d", i);

@@ -3,6 +3,7 @@
 
 #include "core/anim/N_Animation.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/objects/buildings/economySources.h"
 #include "game/rules/cEventRegistry.h"
@@ -29,7 +30,7 @@ bool cFishingPlace::LoadFromIni(const char* file, const char* section)
 {
     if (!cFoodBush::LoadFromIni(file, section))
         return false;
-    resourceMax = iniGetInt(file, section, "resourceMax", 0);
+    resourceMax = Core::LimitCount(iniGetInt(file, section, "resourceMax", 0));
     animationDirectory.Set(iniGetString(file, section, "animationDirectory", ""));
     newAnim.Set(iniGetString(file, section, "newAnim", ""));
     delete tree;

@@ -1,6 +1,7 @@
 // The food bush: gathered, regrowing, growing in.
 #include "game/objects/buildings/cFoodBush.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/objects/buildings/economySources.h"
@@ -31,7 +32,7 @@ bool cFoodBush::LoadFromIni(const char* file, const char* section)
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
     growingPeriod = iniGetInt(file, section, "growingPeriod", 0);
-    gatherValue = iniGetInt(file, section, "gatherValue", 0);
+    gatherValue = Core::LimitSignedCount(iniGetInt(file, section, "gatherValue", 0));
     resourceKind = ResourceKind::Food;
     return true;
 }

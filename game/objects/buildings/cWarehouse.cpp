@@ -1,6 +1,7 @@
 // The warehouse: its level as the store's extra capacity and the minute's reduction.
 #include "game/objects/buildings/cWarehouse.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/rules/cEventRegistry.h"
 #include "game/rules/cResourceStore.h"
@@ -20,7 +21,7 @@ bool cWarehouse::LoadFromIni(const char* file, const char* section)
     for (int level = 0; level < 3; ++level) {
         char key[24];
         std::snprintf(key, sizeof key, "minuteReduce%d", level);
-        minuteReduce[level] = iniGetInt(file, section, key, 0);
+        minuteReduce[level] = Core::LimitSignedTime(iniGetInt(file, section, key, 0));
     }
     return cBuilding::LoadFromIni(file, section);
 }

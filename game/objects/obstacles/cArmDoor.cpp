@@ -5,6 +5,7 @@
 #include "core/util/dbgLog.h"
 #include "core/util/debugSwitches.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/fx/fxObjectDraw.h"
 #include "game/interface/cObjectHintMarker.h"
@@ -34,8 +35,8 @@ bool cArmDoor::LoadFromIni(const char* file, const char* section)
     soundSet.Load(kDoorSoundsFile, "ArmDoor");
     closeTimeout = iniGetInt(file, section, "closeTimeout", 0);
     effectName.Set(iniGetString(file, section, "effectName", ""));
-    effectOffsetX = iniGetInt(file, section, "effectOffsetX", 0);
-    effectOffsetY = iniGetInt(file, section, "effectOffsetY", 0);
+    effectOffsetX = Core::LimitCoord(iniGetInt(file, section, "effectOffsetX", 0));
+    effectOffsetY = Core::LimitCoord(iniGetInt(file, section, "effectOffsetY", 0));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The broken path patch: keys, the repair order and its work, the broken and whole states.
 #include "game/objects/obstacles/cBrokenPathPatch.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/mapDirection.h"
@@ -54,7 +55,7 @@ bool cBrokenPathPatch::LoadFromIni(const char* file, const char* section)
     isDrawAfterRepair = iniGetInt(file, section, "isDrawAfterRepair", 0) != 0;
     angle = iniGetFloat(file, section, "angle", 0.0f);
     imageAngle = iniGetFloat(file, section, "imageAngle", 0.0f);
-    heightMax = iniGetInt(file, section, "heightMax", 0);
+    heightMax = Core::LimitCoord(iniGetInt(file, section, "heightMax", 0));
     isConvex = iniGetInt(file, section, "isConvex", 0) != 0;
     isFlipY = iniGetInt(file, section, "isFlipY", 0) != 0;
     soundSet.Load(kPatchSoundsFile, subType.c_str());

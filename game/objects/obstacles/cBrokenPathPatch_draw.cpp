@@ -4,8 +4,10 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/graphics/grDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Map {
@@ -61,7 +63,10 @@ float cBrokenPathPatch::GetHeightOffsetAt(gPoint point)
     const float t = ((static_cast<float>(point.x) - a.x) * ux +
                      (static_cast<float>(point.y) - a.y) * uy) /
                     lengthSquared;
-    const float height = 2.0f * static_cast<float>(heightMax) * t * (1.0f - t);
+    // Points far along a short line lie far outside the arch: the offset stays a coordinate.
+    const float reach = static_cast<float>(Core::kCoordMax);
+    const float height =
+        std::clamp(2.0f * static_cast<float>(heightMax) * t * (1.0f - t), -reach, reach);
     return isConvex ? height : -height;
 }
 

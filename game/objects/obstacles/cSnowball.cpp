@@ -3,6 +3,7 @@
 
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grDraw.h"
@@ -52,11 +53,11 @@ bool cSnowball::LoadFromIni(const char* file, const char* section)
         stagesMax = 4;
     for (int i = 0; i < kSnowballTargets; ++i) {
         const std::string key = "target" + std::to_string(i + 1);
-        targets[i].x = iniGetInt(file, section, (key + "X").c_str(), 0);
-        targets[i].y = iniGetInt(file, section, (key + "Y").c_str(), 0);
+        targets[i].x = Core::LimitCoord(iniGetInt(file, section, (key + "X").c_str(), 0));
+        targets[i].y = Core::LimitCoord(iniGetInt(file, section, (key + "Y").c_str(), 0));
     }
-    underlay.x = iniGetInt(file, section, "underlayX", 0);
-    underlay.y = iniGetInt(file, section, "underlayY", 0);
+    underlay.x = Core::LimitCoord(iniGetInt(file, section, "underlayX", 0));
+    underlay.y = Core::LimitCoord(iniGetInt(file, section, "underlayY", 0));
     ballSounds.Load(kSnowballSoundsFile, subType.c_str());
     const char* names[2] = {"SnowBallRolling", "SnowBallExplode"};
     for (int i = 0; i < 2; ++i) {

@@ -1,5 +1,6 @@
 // The fireworks show: launches in turn every delay, cycles, the soft end, the boom from 1.5 s
-// on, the rockets' paths from the silent random stream, and a show without rockets.
+// on, the rockets' paths from the silent random stream, a show without rockets and the rockets'
+// count held at 10,000.
 #include "core/anim/sndSettings.h"
 #include "core/util/Random.h"
 #include "gameFxKit.h"
@@ -151,6 +152,18 @@ TEST_F(FireWorksTest, StartIsRefusedWhileRunningAndAcceptedWhileStopping)
         EXPECT_TRUE(show->GetRocket(i)->IsStopped(true)) << i;
     show->Render();
     EXPECT_TRUE(Instance(show->GetRocket(0))->Named("Render").empty()) << "idle draws nothing";
+}
+
+// The count is held where it is read: a damaged one does not ask for billions of rockets.
+TEST_F(FireWorksTest, TheRocketsCountIsHeldAt10000)
+{
+    const struct {
+        int count, made;
+    } rows[] = {{-2147483647 - 1, 0}, {-1, 0}, {10000, 10000}, {10001, 10000}};
+    for (const auto& row : rows) {
+        auto show = Show(row.count, 1);
+        EXPECT_EQ(show->GetRocketCount(), row.made) << row.count;
+    }
 }
 
 TEST_F(FireWorksTest, ShowWithoutRocketsEndsAtItsFirstDelay)

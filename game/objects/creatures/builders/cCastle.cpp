@@ -1,6 +1,7 @@
 // The castle: its stages, the roses it waits for, its orders and its looks.
 #include "game/objects/creatures/builders/cCastle.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "engine/config/locText.h"
@@ -56,7 +57,7 @@ bool cCastle::LoadFromIni(const char* file, const char* section)
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
     castleSounds.Load(kCastleSoundsFile, "castle");
-    maxRoses = iniGetInt(file, section, "max_roses_count", kCastleDefaultRoses);
+    maxRoses = Core::LimitCount(iniGetInt(file, section, "max_roses_count", kCastleDefaultRoses));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cFog.h"
@@ -37,6 +38,12 @@ int whiteWolfKey(const char* file, const char* section, const char* stem, int i)
     return iniGetInt(file, section, key.c_str(), 0);
 }
 
+// A stage's place, offset or size, in the window range.
+int whiteWolfCoord(const char* file, const char* section, const char* stem, int i)
+{
+    return Core::LimitCoord(whiteWolfKey(file, section, stem, i));
+}
+
 } // namespace
 
 cWhiteWolf::cWhiteWolf()
@@ -51,16 +58,17 @@ bool cWhiteWolf::LoadFromIni(const char* file, const char* section)
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
     for (int i = 0; i < kWhiteWolfStages; ++i) {
-        targets[i] = gPoint{whiteWolfKey(file, section, "targetX", i),
-                            whiteWolfKey(file, section, "targetY", i)};
-        wolfSupports[i] = gPoint{whiteWolfKey(file, section, "wolfSupportX", i),
-                                 whiteWolfKey(file, section, "wolfSupportY", i)};
+        targets[i] = gPoint{whiteWolfCoord(file, section, "targetX", i),
+                            whiteWolfCoord(file, section, "targetY", i)};
+        wolfSupports[i] = gPoint{whiteWolfCoord(file, section, "wolfSupportX", i),
+                                 whiteWolfCoord(file, section, "wolfSupportY", i)};
         flips[i] = whiteWolfKey(file, section, "flipX", i) != 0;
-        obstacleSizes[i] = gPoint{whiteWolfKey(file, section, "obstacleSizeX", i),
-                                  whiteWolfKey(file, section, "obstacleSizeY", i)};
-        obstacleDeltas[i] = gPoint{whiteWolfKey(file, section, "obstacleDeltaX", i),
-                                   whiteWolfKey(file, section, "obstacleDeltaY", i)};
-        prices[i] = whiteWolfKey(file, section, "Person_Repair_Time_Food", i);
+        obstacleSizes[i] = gPoint{whiteWolfCoord(file, section, "obstacleSizeX", i),
+                                  whiteWolfCoord(file, section, "obstacleSizeY", i)};
+        obstacleDeltas[i] = gPoint{whiteWolfCoord(file, section, "obstacleDeltaX", i),
+                                   whiteWolfCoord(file, section, "obstacleDeltaY", i)};
+        prices[i] =
+            Core::LimitSignedCount(whiteWolfKey(file, section, "Person_Repair_Time_Food", i));
     }
     idlePeriodMin = kWhiteWolfIdleMin;
     idlePeriodMax = kWhiteWolfIdleMax;

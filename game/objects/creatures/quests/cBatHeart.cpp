@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
 #include "core/util/mathPoint.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/objects/buildings/economySources.h"
@@ -48,8 +49,9 @@ bool cBatHeart::LoadFromIni(const char* file, const char* section)
         return false;
     stagesMax = std::min(iniGetInt(file, section, "stagesMax", 0), kBatHeartTargets);
     for (int i = 0; i < kBatHeartTargets; ++i)
-        targets[i] = gPoint{iniGetInt(file, section, batHeartTargetKey(i, 'X').c_str(), 0),
-                            iniGetInt(file, section, batHeartTargetKey(i, 'Y').c_str(), 0)};
+        targets[i] = gPoint{
+            Core::LimitCoord(iniGetInt(file, section, batHeartTargetKey(i, 'X').c_str(), 0)),
+            Core::LimitCoord(iniGetInt(file, section, batHeartTargetKey(i, 'Y').c_str(), 0))};
     for (FxManager::cSimplePyro*& effect : effects)
         if (effect)
             effect->Delete();

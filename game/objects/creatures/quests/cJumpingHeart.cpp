@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
 #include "core/util/mathPoint.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/fx/fxFogQuery.h"
 #include "game/map/cFog.h"
@@ -36,8 +37,8 @@ bool cJumpingHeart::LoadFromIni(const char* file, const char* section)
 {
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
-    targetPos = gPoint{iniGetInt(file, section, "targetPosX", 0),
-                       iniGetInt(file, section, "targetPosY", 0)};
+    targetPos = gPoint{Core::LimitCoord(iniGetInt(file, section, "targetPosX", 0)),
+                       Core::LimitCoord(iniGetInt(file, section, "targetPosY", 0))};
     if (effects[0])
         effects[0]->Delete();
     effects[0] = new FxManager::cSimplePyro("Heart");

@@ -4,6 +4,7 @@
 #include "core/fx/cSimplePyro.h"
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cMap.h"
 #include "game/map/cPerson.h"
@@ -47,8 +48,8 @@ cWolf44::cWolf44()
 bool cWolf44::LoadFromIni(const char* file, const char* section)
 {
     const bool loaded = cSubjectObject::LoadFromIni(file, section);
-    ragnarX = iniGetInt(file, section, "ragnarX", 0);
-    ragnarY = iniGetInt(file, section, "ragnarY", 0);
+    ragnarX = Core::LimitCoord(iniGetInt(file, section, "ragnarX", 0));
+    ragnarY = Core::LimitCoord(iniGetInt(file, section, "ragnarY", 0));
     return loaded;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/util/Random.h"
 #include "core/util/cBinaryStream.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/gArray.h"
 #include "engine/config/iniApi.h"
 #include "game/map/cObjectQuery.h"
@@ -33,7 +34,7 @@ bool cGopher::LoadFromIni(const char* file, const char* section)
     if (!cObject::LoadFromIni(file, section))
         return false;
     isActive = iniGetInt(file, section, "isActive", 0) != 0;
-    objectScale = static_cast<float>(iniGetFloat(file, section, "scale", 0.0f));
+    objectScale = Core::LimitScale(iniGetFloat(file, section, "scale", 0.0f));
     if (objectScale == 0.0f)
         objectScale = 1.0f;
     SetFlipX(iniGetInt(file, section, "flipX", 0) != 0);

@@ -4,6 +4,7 @@
 #include "core/util/Random.h"
 #include "core/util/cBinaryStream.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
 #include "game/objects/creatures/creatureShared.h"
@@ -38,16 +39,19 @@ bool cMovingCreature::LoadFromIni(const char* file, const char* section)
 
 void cMovingCreature::LoadCreatureFromIni(const char* file, const char* section)
 {
-    arealXS = iniGetInt(file, section, "arealXS", 0);
-    arealYS = iniGetInt(file, section, "arealYS", 0);
+    arealXS = Core::LimitCoord(iniGetInt(file, section, "arealXS", 0));
+    arealYS = Core::LimitCoord(iniGetInt(file, section, "arealYS", 0));
     idlePeriodMin = iniGetInt(file, section, "idlePeriodMin", 0);
     idlePeriodMax = iniGetInt(file, section, "idlePeriodMax", 0);
     actionPeriodMin = iniGetInt(file, section, "actionPeriodMin", 0);
     actionPeriodMax = iniGetInt(file, section, "actionPeriodMax", 0);
     activityFactor = iniGetInt(file, section, "activityFactor", 0);
     SetFlipX(iniGetInt(file, section, "flipX", 0) != 0);
-    objectScale = static_cast<float>(iniGetFloat(file, section, "scale", 0.0f));
-    speed = static_cast<float>(iniGetFloat(file, section, "speed", 0.0f));
+    objectScale = Core::LimitScale(iniGetFloat(file, section, "scale", 0.0f));
+    // 0 stays (the level's load gives 30); others 1..32767 px/s, so that a walk's length in ms
+    // (distance / speed) stays inside the integer.
+    const float read = iniGetFloat(file, section, "speed", 0.0f);
+    speed = read == 0.0f ? 0.0f : std::clamp(read, 1.0f, static_cast<float>(Core::kCoordMax));
 }
 
 void cMovingCreature::LoadCreatureState(Core::cBinaryStream& stream)

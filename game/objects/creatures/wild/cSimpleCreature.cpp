@@ -4,6 +4,7 @@
 #include "core/anim/cAnimationManager.h"
 #include "core/util/Random.h"
 #include "core/util/cBinaryStream.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "game/map/mapSubjectHelpers.h"
 #include "game/model/cGameModel.h"
@@ -71,7 +72,7 @@ bool cSimpleCreature::LoadFromIni(const char* file, const char* section)
     actionPeriodMin = iniGetInt(file, section, "actionPeriodMin", 0);
     actionPeriodMax = iniGetInt(file, section, "actionPeriodMax", 0);
     isFlipX = iniGetInt(file, section, "flipX", isFlipX ? 1 : 0) != 0;
-    objectScale = static_cast<float>(iniGetFloat(file, section, "scale", 0.0f));
+    objectScale = Core::LimitScale(iniGetFloat(file, section, "scale", 0.0f));
     if (objectScale == 0.0f)
         objectScale = 1.0f;
     sound.Set(iniGetString(file, section, "sound", ""));

@@ -4,6 +4,7 @@
 
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/base/strText.h"
@@ -76,8 +77,8 @@ bool cWitch_47lvl::LoadFromIni(const char* file, const char* section)
 {
     if (!cSubjectObject::LoadFromIni(file, section))
         return false;
-    target.x = static_cast<float>(iniGetInt(file, section, "targetX", 0));
-    target.y = static_cast<float>(iniGetInt(file, section, "targetY", 0));
+    target.x = static_cast<float>(Core::LimitCoord(iniGetInt(file, section, "targetX", 0)));
+    target.y = static_cast<float>(Core::LimitCoord(iniGetInt(file, section, "targetY", 0)));
     sounds.Load(kWitchSoundsFile, kWitch47SoundsSection);
     return true;
 }
