@@ -4,6 +4,7 @@
 #include "core/anim/cAnimationManager.h"
 #include "core/anim/sndSettings.h"
 #include "core/fx/cSimplePyro.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
@@ -78,7 +79,7 @@ void UIBonusOnLevel::Load(const char* file, const char* section)
         availableEffect = new FxManager::cSimplePyro("BonusAvailable");
     if (!endEffect)
         endEffect = new FxManager::cSimplePyro("BonusEnd");
-    radius = iniGetInt(file, section, "radius", 0);
+    radius = Core::LimitCoord(iniGetInt(file, section, "radius", 0));
     const char* own = bonusKind(kind).name;
     waterRespawn = kind == Game::BonusKind::RespawnBonusPlaces && economyIsUnderwaterLevel();
     if (waterRespawn) {
@@ -192,9 +193,9 @@ void UIBonusOnLevel::SetState(int state)
 
 bool UIBonusOnLevel::HitTest(int px, int py)
 {
-    const int dx = px - CentreX();
-    const int dy = py + kBonusHitShiftY - CentreY();
-    return dx * dx + dy * dy < radius * radius;
+    const int64_t dx = int64_t{px} - CentreX();
+    const int64_t dy = int64_t{py} + kBonusHitShiftY - CentreY();
+    return dx * dx + dy * dy < int64_t{radius} * radius;
 }
 
 } // namespace Interface

@@ -6,6 +6,7 @@
 #include "core/ui/uiLoader.h"
 #include "core/util/Random.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grSprite.h"
@@ -190,11 +191,11 @@ void UILevelStatistics::Layout(int level, int highestLevel, const char* playerNa
         statisticsShow(FindChild(name));
 
     const char* file = GetIniName()[0] ? GetIniName() : kFile;
-    const int startX = iniGetInt(file, "Stars", "startX", 0);
-    const int startY = iniGetInt(file, "Stars", "startY", 0);
-    const int endX = iniGetInt(file, "Stars", "x", 0);
-    const int endY = iniGetInt(file, "Stars", "y", 0);
-    const int deltaX = iniGetInt(file, "Stars", "deltaX", 0);
+    const int startX = Core::LimitCoord(iniGetInt(file, "Stars", "startX", 0));
+    const int startY = Core::LimitCoord(iniGetInt(file, "Stars", "startY", 0));
+    const int endX = Core::LimitCoord(iniGetInt(file, "Stars", "x", 0));
+    const int endY = Core::LimitCoord(iniGetInt(file, "Stars", "y", 0));
+    const int deltaX = Core::LimitCoord(iniGetInt(file, "Stars", "deltaX", 0));
     starCount = result.stars;
     for (int i = 0; i < 3; ++i) {
         stars[i].state = StarState::Waiting;

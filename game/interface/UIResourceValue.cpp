@@ -3,6 +3,7 @@
 
 #include "core/ui/UIHint.h"
 #include "core/ui/uiLoader.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/fonts/font.h"
 #include "engine/graphics/CBaseSprite.h"
@@ -40,10 +41,10 @@ UIResourceValue::UIResourceValue()
 void UIResourceValue::Load(const char* file, const char* section)
 {
     UIWndSprite::Load(file, section);
-    numberX = iniGetInt(file, section, "numberX", 0);
-    numberY = iniGetInt(file, section, "numberY", 0);
-    imageX = iniGetInt(file, section, "imageX", 0);
-    imageY = iniGetInt(file, section, "imageY", 0);
+    numberX = Core::LimitCoord(iniGetInt(file, section, "numberX", 0));
+    numberY = Core::LimitCoord(iniGetInt(file, section, "numberY", 0));
+    imageX = Core::LimitCoord(iniGetInt(file, section, "imageX", 0));
+    imageY = Core::LimitCoord(iniGetInt(file, section, "imageY", 0));
     uiCreateChildFromIni(this, file, "Hint", true);
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/uiTree.h"
 #include "core/util/gameProblem.h"
 #include "core/util/gameScreen.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 #include "engine/ui/UISwitchBase.h"
@@ -134,8 +135,8 @@ void cTips::Load(int tip)
         tipsMoveChild(this, "Tips", 0, kSwitchDrop);
         tipsMoveChild(this, "TipsStr", 0, kSwitchDrop);
     }
-    const int x = iniGetInt(kFile, section, "x", 0);
-    const int y = iniGetInt(kFile, section, "y", 0);
+    const int x = Core::LimitCoord(iniGetInt(kFile, section, "x", 0));
+    const int y = Core::LimitCoord(iniGetInt(kFile, section, "y", 0));
     if (x != 0 && y != 0) {
         const UIWnd* panel = FindChild("Back");
         const int panelX = panel ? panel->m_x : 0;
@@ -147,8 +148,8 @@ void cTips::Load(int tip)
     }
     arrowShown = iniGetInt(kFile, section, "isArrow", 0) != 0;
     if (arrowShown) {
-        arrowX = iniGetInt(kFile, section, "arrowX", 0);
-        arrowY = iniGetInt(kFile, section, "arrowY", 0);
+        arrowX = Core::LimitCoord(iniGetInt(kFile, section, "arrowX", 0));
+        arrowY = Core::LimitCoord(iniGetInt(kFile, section, "arrowY", 0));
         SetArrowAngle(iniGetInt(kFile, section, "angle", 0));
     }
 }

@@ -2,14 +2,20 @@
 // bar, the slide, the bar's fill, the button becoming usable, the click that hires a Worker and
 // the hint; on small levels a table of balances (no bonus, TimeStop in NoTime mode, kinds out of
 // order, more kinds than slots, a charge maximum of 0), the bonuses without animation, the water
-// levels' animations, the hit circle and the clear on leaving.
+// levels' animations, the hit circle and the clear on leaving. Then in-level layout keys at the
+// ends of the 32-bit range, held in the window range where they are read: a bonus button's radius
+// (its hit test made in 64 bits), the statistics' star points (the flights laid out, run and
+// drawn; in the sanitizer build their sums stay defined) and a resource counter's offsets.
 #include "core/anim/cAnimationManager.h"
 #include "core/anim/sndSettings.h"
 #include "core/fx/cSimplePyro.h"
 #include "core/util/gameScreen.h"
 #include "core/util/strHash.h"
+#include "engine/graphics/grDevice.h"
 #include "game/interface/UIBonusInfo.h"
+#include "game/interface/UILevelStatistics.h"
 #include "game/model/cBonusController.h"
+#include "game/model/cGameModel.h"
 #include "game/model/cProfile.h"
 #include "game/model/cWorkersController.h"
 #include "game/rules/cBalance.h"
@@ -363,6 +369,68 @@ TEST_F(BonusPanel, TheRespawnButtonOfAWaterLevelTakesItsWaterAnimations)
     EXPECT_EQ(water->backAnim.id, id("Icon_Hammer"));
     EXPECT_EQ(water->baseAnim.id, id("Bonus_Worker"));
     EXPECT_TRUE(water->waterRespawn);
+}
+
+// ---- Layout keys at the integer limits ---------------------------------------------------------
+
+class LayoutKeysAtLimits : public PanelScenario {
+protected:
+    // A layout file of its own for each value (the INI cache keeps files by name).
+    std::string Write(const std::string& text)
+    {
+        const std::string file = "limits" + std::to_string(++files) + ".ini";
+        work.Write(file, text);
+        return file;
+    }
+    int files = 0;
+};
+
+TEST_F(LayoutKeysAtLimits, AreHeldInTheWindowRange)
+{
+    const struct {
+        const char* value;
+        int32_t read;
+    } rows[] = {{"-2147483648", -32768}, {"-40000", -32768}, {"40000", 32767},
+                {"2147483647", 32767}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        const std::string v = row.value;
+
+        Interface::UIBonusOnLevel button;
+        button.Load(Write("[Button]\nradius=" + v + "\n").c_str(), "Button");
+        EXPECT_EQ(button.radius, row.read);
+        button.m_x = button.m_y = -32768;
+        button.m_xs = button.m_ys = 10;
+        EXPECT_TRUE(button.HitTest(button.CentreX(), button.CentreY())) << "a circle of 32768";
+        EXPECT_FALSE(button.HitTest(32767, 32767)) << "squares beyond the 32-bit range";
+
+        Interface::UILevelStatistics statistics;
+        statistics.SetIniName(Write("[Stars]\nstartX=" + v + "\nstartY=" + v + "\nx=" + v +
+                                    "\ny=" + v + "\ndeltaX=" + v + "\n")
+                                  .c_str());
+        Game::cLevelResult result;
+        result.won = true;
+        result.stars = 3;
+        statistics.Layout(1, 1, "Ann", result, nullptr);
+        for (int i = 0; i < 200; ++i)
+            statistics.Update(25);
+        ASSERT_TRUE(grBeginScene());
+        statistics.Draw();
+        grEndScene();
+
+        Interface::UIResourceValue counter;
+        counter.Load(Write("[Counter]\nnumberX=" + v + "\nnumberY=" + v + "\nimageX=" + v +
+                           "\nimageY=" + v + "\n")
+                         .c_str(),
+                     "Counter");
+        EXPECT_EQ(counter.numberX, row.read);
+        EXPECT_EQ(counter.numberY, row.read);
+        EXPECT_EQ(counter.imageX, row.read);
+        EXPECT_EQ(counter.imageY, row.read);
+        ASSERT_TRUE(grBeginScene());
+        counter.Draw();
+        grEndScene();
+    }
 }
 
 } // namespace

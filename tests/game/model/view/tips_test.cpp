@@ -184,6 +184,34 @@ TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
     EXPECT_NEAR(tips->arrowAngle * 180.0f / 3.14159265f, 350.0f, 1e-3);
 }
 
+// A tip's place and its arrow's at the integer's ends are held in the window range where the
+// file is read: the moves and the arrow's shift stay inside the integer.
+TEST_F(TipsTest, PlacesAtTheIntegerLimitsAreHeldInTheWindowRange)
+{
+    namespace fs = std::filesystem;
+    fs::remove(work.Path() / "data/tips");
+    const struct {
+        const char* value;
+        int32_t read;
+    } rows[] = {{"-2147483648", -32768}, {"2147483647", 32767}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        const std::string v = row.value;
+        work.Write("data/tips/tips.ini",
+                   "[Main]\nx=312\ny=16\nxs=400\nys=230\n"
+                   "[Back]\ntype=text\nx=10\ny=20\nxs=380\nys=200\n"
+                   "[Text5]\ntype=text\nx=20\ny=20\nxs=300\nys=100\nname=Tip five\n"
+                   "[Tip5]\nx=" + v + "\ny=" + v + "\nisArrow=1\narrowX=" + v + "\narrowY=" + v +
+                       "\n");
+        iniFreeAll();
+        Fresh(2);
+        tips->ShowTip(5, 0, 5, -7);
+        EXPECT_TRUE(tips->arrowShown);
+        EXPECT_EQ(tips->arrowX, row.read + 5);
+        EXPECT_EQ(tips->arrowY, row.read - 7);
+    }
+}
+
 // The level scripts: which tip an event opens, given the tips already shown.
 // The demo data: every tip the scripts can open (0 to 38: the level rows, the ladder and the
 // three-stars tip) opens with a text of its own, its panel between the bars a scene draws over
