@@ -3,10 +3,12 @@
 
 #include "core/anim/cAnimationManager.h"
 #include "core/util/strHash.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/files/fileApi.h"
 #include "engine/sound/sndApi.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <type_traits>
 
@@ -62,11 +64,13 @@ void cAnimScript::Load(const char* path, const char* section)
     state.period = iniGetInt(path, section, "period", 0);
     if (state.period == 0)
         state.period = 2000;
+    // A repeating period: positive, far below the integer's end.
+    state.period = LimitTime(state.period);
     state.isCycle = iniGetInt(path, section, "isCycle", 0);
     gPoint offset{};
     iniGetPoint(&offset, path, section, "x", "y");
-    state.x = offset.x;
-    state.y = offset.y;
+    state.x = LimitCoord(offset.x);
+    state.y = LimitCoord(offset.y);
 
     for (int i = 1; i <= kMaxParts; ++i) {
         const gFixedString<100> partSection = ScriptText(path, section, sScriptKey("", i).text);
@@ -83,14 +87,15 @@ void cAnimScript::Load(const char* path, const char* section)
             part.player = cAnimationPlayer(); // a slot reused: its old reference is dropped
         gPoint at{};
         iniGetPoint(&at, path, ps, "x", "y");
-        part.x = at.x;
-        part.y = at.y;
+        part.x = LimitCoord(at.x);
+        part.y = LimitCoord(at.y);
         part.xs = iniGetFloat(path, ps, "xs", 0.0f);
         part.ys = iniGetFloat(path, ps, "ys", 0.0f);
         if (part.xs == 0.0f && part.ys == 0.0f)
             part.xs = part.ys = 1.0f;
-        part.timeMin = iniGetFloat(path, ps, "timeMin", 0.0f);
-        part.timeMax = iniGetFloat(path, ps, "timeMax", 0.0f);
+        // Shares of the state's period.
+        part.timeMin = std::clamp(iniGetFloat(path, ps, "timeMin", 0.0f), 0.0f, 1.0f);
+        part.timeMax = std::clamp(iniGetFloat(path, ps, "timeMax", 0.0f), 0.0f, 1.0f);
         part.layer = iniGetInt(path, ps, "layer", 0);
         part.flags = iniGetInt(path, ps, "isCycle", 0) != 0 ? 1 : 0;
     }

@@ -2,6 +2,7 @@
 #include "core/fx/cSimplePyro.h"
 
 #include "core/fx/fxRegistry.h"
+#include "core/util/valueLimits.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
 
@@ -36,8 +37,8 @@ void cSimplePyro::Load(const char* name)
     strCopyN(m_name, name, sizeof m_name);
     const char* ini = GetPyroEffectsIni();
     m_startTimeout = static_cast<float>(iniGetInt(ini, m_name, "startTimeout", 0)) / 1000.0f;
-    m_offset.x = iniGetInt(ini, m_name, "offsetX", 0);
-    m_offset.y = iniGetInt(ini, m_name, "offsetY", 0);
+    m_offset.x = Core::LimitCoord(iniGetInt(ini, m_name, "offsetX", 0));
+    m_offset.y = Core::LimitCoord(iniGetInt(ini, m_name, "offsetY", 0));
     PyroParticles::IParticleFile* file = GetParticleFile(m_name);
     if (!file || file->GetEmitterCount() < 1)
         return;
@@ -50,8 +51,8 @@ void cSimplePyro::Load(const char* name)
         char keyX[32], keyY[32];
         std::snprintf(keyX, sizeof keyX, "offsetX%d", i + 1);
         std::snprintf(keyY, sizeof keyY, "offsetY%d", i + 1);
-        m_emitterOffsets.PushBack(gPoint{iniGetInt(ini, m_name, keyX, 0),
-                                         iniGetInt(ini, m_name, keyY, 0)});
+        m_emitterOffsets.PushBack(gPoint{Core::LimitCoord(iniGetInt(ini, m_name, keyX, 0)),
+                                         Core::LimitCoord(iniGetInt(ini, m_name, keyY, 0))});
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/ui/UIBoxLayout.h"
 
 #include "core/ui/uiLayoutLinks.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 
 namespace Core {
@@ -20,7 +21,7 @@ UIBoxLayout::~UIBoxLayout()
 void UIBoxLayout::Load(const char* file, const char* section)
 {
     UIWnd::LoadFromIni(file, section, false);
-    m_step = iniGetInt(file, section, "step", 0);
+    m_step = Core::LimitCoord(iniGetInt(file, section, "step", 0));
     m_orient = iniGetInt(file, section, "orient", 0);
     m_layout = iniGetInt(file, section, "layout", 0);
 }

@@ -2,6 +2,7 @@
 #include "core/ui/UIGlowButton.h"
 
 #include "core/ui/uiFrameTiles.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grSprite.h"
@@ -26,8 +27,8 @@ void UIGlowButton::Load(const char* file, const char* section)
     CBaseSprite* const previous = m_highlight;
     m_highlight = uiFrameLoadSprite(file, section, "Highlight");
     grReleaseSprite(previous);
-    m_hlX = iniGetInt(file, section, "hlX", 0);
-    m_hlY = iniGetInt(file, section, "hlY", 0);
+    m_hlX = Core::LimitCoord(iniGetInt(file, section, "hlX", 0));
+    m_hlY = Core::LimitCoord(iniGetInt(file, section, "hlY", 0));
 }
 
 int UIGlowButton::Draw()

@@ -1,6 +1,7 @@
 // Core::UIIconWithNumber: an icon with a number beside it.
 #include "core/ui/UIIconWithNumber.h"
 
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/fonts/font.h"
 #include "engine/graphics/CBaseSprite.h"
@@ -17,8 +18,8 @@ void UIIconWithNumber::Load(const char* file, const char* section)
     if (a == 0)
         a = 255;
     m_numberColor = a << 24 | r << 16 | g << 8 | b;
-    m_numberX = iniGetInt(file, section, "numberX", 0);
-    m_numberY = iniGetInt(file, section, "numberY", 0);
+    m_numberX = Core::LimitCoord(iniGetInt(file, section, "numberX", 0));
+    m_numberY = Core::LimitCoord(iniGetInt(file, section, "numberY", 0));
 }
 
 int UIIconWithNumber::OnMouseMove(int buttons, int point)

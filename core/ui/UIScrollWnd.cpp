@@ -2,6 +2,7 @@
 #include "core/ui/UIScrollWnd.h"
 
 #include "core/ui/uiTree.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/grDraw.h"
 #include "engine/ui/uiApi.h"
@@ -46,8 +47,8 @@ void UIScrollWnd::Load(const char* file, const char* section)
     UIWnd::LoadFromIni(file, section, false);
     m_horizontal = iniGetInt(file, section, "isHorisontal", 0) > 0;
     m_bounded = iniGetInt(file, section, "DontMoveOutOfBounds", 0) > 0;
-    m_contentW = iniGetInt(file, section, "padXS", 0);
-    m_contentH = iniGetInt(file, section, "padYS", 0);
+    m_contentW = Core::LimitCoord(iniGetInt(file, section, "padXS", 0));
+    m_contentH = Core::LimitCoord(iniGetInt(file, section, "padYS", 0));
     m_beforeAppearPeriod = iniGetInt(file, section, "beforeAppearPeriod", 0);
     StartAppear();
 }

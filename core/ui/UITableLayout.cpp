@@ -2,6 +2,7 @@
 #include "core/ui/UITableLayout.h"
 
 #include "core/ui/uiLayoutLinks.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 
 namespace Core {
@@ -31,8 +32,8 @@ UITableLayout::~UITableLayout()
 void UITableLayout::Load(const char* file, const char* section)
 {
     UIWnd::LoadFromIni(file, section, false);
-    m_stepX = iniGetInt(file, section, "stepX", 0);
-    m_stepY = iniGetInt(file, section, "stepY", 0);
+    m_stepX = Core::LimitCoord(iniGetInt(file, section, "stepX", 0));
+    m_stepY = Core::LimitCoord(iniGetInt(file, section, "stepY", 0));
     m_rows = iniGetInt(file, section, "rows", 0);
     m_layout = iniGetInt(file, section, "layout", 0);
 }

@@ -2,6 +2,7 @@
 #include "core/ui/UIWavingWnd.h"
 
 #include "core/util/Random.h"
+#include "core/util/valueLimits.h"
 #include "engine/config/iniApi.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grSprite.h"
@@ -20,8 +21,8 @@ constexpr float kWavingPi = 3.14159f;
 void UIWavingWnd::Load(const char* file, const char* section)
 {
     LoadFromIni(file, section, false);
-    m_centerX = iniGetInt(file, section, "CenterX", 0);
-    m_centerY = iniGetInt(file, section, "CenterY", 0);
+    m_centerX = Core::LimitCoord(iniGetInt(file, section, "CenterX", 0));
+    m_centerY = Core::LimitCoord(iniGetInt(file, section, "CenterY", 0));
     m_fadePeriod = iniGetInt(file, section, "FadePeriod", 0);
     m_pausePeriod = iniGetInt(file, section, "PausePeriod", 0);
     m_angleAmplitude = iniGetFloat(file, section, "AngleAmplitude", 0.0f) / 180.0f * kWavingPi;

@@ -269,6 +269,42 @@ TEST_F(AnimScript, KeysGapsScalesAndLimits)
     EXPECT_EQ(Refs("Joy"), 1);
 }
 
+// Keys at the integer's ends are held where they are read: offsets in the window range, the
+// period positive up to 10^9 ms, a part's window within the run (0..1). The cycled part's time
+// and the draw offsets made of them stay inside the integer.
+TEST_F(AnimScript, KeysAtTheIntegerLimitsAreHeldInRange)
+{
+    const struct {
+        const char* value;
+        int32_t coord, period;
+        float share;
+    } rows[] = {{"-2147483647", -32768, 1, 0.0f}, {"2147483647", 32767, 1000000000, 1.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        const std::string v = row.value;
+        Ini(kScript, "[Edge]\nx=" + v + "\ny=" + v + "\nperiod=" + v +
+                         "\n1=Part\n[Part]\nanim=Joy\nisCycle=1\nx=" + v + "\ny=" + v +
+                         "\ntimeMin=" + v + "\ntimeMax=" + v + "\n");
+        cAnimScript s;
+        s.Load(kScript, "Edge");
+        ASSERT_EQ(s.StateCount(), 1);
+        ASSERT_EQ(s.PartCount(), 1);
+        const Core::sAnimScriptState& edge = s.StateAt(0);
+        EXPECT_EQ(edge.x, row.coord);
+        EXPECT_EQ(edge.y, row.coord);
+        EXPECT_EQ(edge.period, row.period);
+        const Core::sAnimScriptPart& part = s.PartAt(0);
+        EXPECT_EQ(part.x, row.coord);
+        EXPECT_EQ(part.y, row.coord);
+        EXPECT_EQ(part.timeMin, row.share);
+        EXPECT_EQ(part.timeMax, row.share);
+        s.SetState(0, "Edge");
+        for (int i = 0; i < 8; ++i)
+            s.Update(25);
+        FrontAt(s, s.timer.value);
+    }
+}
+
 TEST_F(AnimScript, DrawingByLayerAtTheScaledOffsetsWithTheOverlay)
 {
     Ini(kScript, "[Layers]\nx=10\ny=-4\n1=Back\n2=Front\n3=Glow\n4=Far\n5=Deep\n"

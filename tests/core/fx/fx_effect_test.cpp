@@ -1,6 +1,7 @@
 // The composite effect over a recording library: offsets and placement, the start time-out,
 // the two-second rule, soft and hard stops, looping, null instances and unknown names.
 #include "core/fx/cSimplePyro.h"
+#include "engine/config/iniApi.h"
 #include "fxTestKit.h"
 
 #include <utility>
@@ -223,6 +224,37 @@ TEST_F(FxEffectTest, PlacementSumsOffsetsAsFloatsOrAsIntegers)
         EXPECT_EQ(Instance(fx, 1)->calls.back().values, c.second) << c.what;
     }
     EXPECT_EQ(fx.GetPosition().x, 0) << "placing does not move the birth point";
+}
+
+// Offsets at the integer's ends are held in the window range where they are read: their sums
+// and the mirror's negation stay inside the integer.
+TEST_F(FxEffectTest, OffsetsAtTheIntegerLimitsAreHeldInTheWindowRange)
+{
+    const struct {
+        const char* section;
+        const char* value;
+        float sum;
+    } rows[] = {{"Low", "-2147483648", -65536}, {"High", "2147483647", 65534}};
+    std::string text = "[main]\n";
+    for (const auto& row : rows) {
+        const std::string v = row.value;
+        text += std::string("[") + row.section + "]\nname=data/fx/a.ptc\noffsetX=" + v +
+                "\noffsetY=" + v + "\noffsetX1=" + v + "\noffsetY1=" + v + "\n";
+    }
+    FxManager::ResetPyroEffects(); // the effects file read again, with these sections
+    iniFreeAll();
+    EffectsIni(text);
+    gPyroLibrary = real;
+    UseFakeLibrary();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        cSimplePyro fx(row.section);
+        ASSERT_EQ(fx.GetInstanceCount(), 2);
+        fx.Start();
+        EXPECT_EQ(Instance(fx, 0)->calls.back().values, (std::vector<float>{row.sum, row.sum, 0}));
+        fx.Mirror(); // x: minus the offset, plus the emitter's offset
+        EXPECT_EQ(Instance(fx, 0)->calls.back().values[0], 0.0f);
+    }
 }
 
 TEST_F(FxEffectTest, NameIsCutAndCanComeFromAnotherIniFile)
