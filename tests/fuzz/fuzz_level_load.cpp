@@ -26,6 +26,7 @@
 #include "game/model/cProfile.h"
 #include "game/model/gameLevel.h"
 #include "platform/os/osClock.h"
+#include "tests/fuzz/levelLoadPlay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,16 +35,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kFuzzLevel = 1;
-constexpr int kFuzzSteps = 300;
-constexpr int kFuzzClickStep = 40;
-constexpr int kFuzzDrawEvery = 10;
-const char* const kFuzzFiles[] = {"data/maps/1/map.ini",     "data/maps/1/balance.ini",
-                                  "data/maps/1/task.ini",    "data/maps/1/sounds.ini",
-                                  "data/person/persons.ini", "data/creatures/whitewolf/whitewolf.ini"};
 
 bool PrepareLevelFolder()
 {
@@ -77,22 +73,6 @@ void DrawLevel()
     grEndScene();
 }
 
-// The view's action of the kind at each object's point, handed to the model (objects may be
-// added or removed meanwhile: the list is walked by index).
-void ActOnEveryObject(int kind)
-{
-    for (int i = 0; gMap && gGameModel && i < gMap->Count(); ++i) {
-        const Map::cObject* object = gMap->At(i);
-        Game::cAction action;
-        action.kind = kind;
-        action.objectId = object->id;
-        action.x = static_cast<int32_t>(object->x);
-        action.y = static_cast<int32_t>(object->y);
-        action.flag = kind == Game::ActionKind::ClickObject ? 1 : 0;
-        gGameModel->OnAction(action);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -100,14 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool ready = PrepareLevelFolder();
     if (!ready || size > (1u << 16))
         return 0;
-    size_t at = 0;
-    for (const char* file : kFuzzFiles) {
-        const uint8_t* zero =
-            at < size ? static_cast<const uint8_t*>(std::memchr(data + at, 0, size - at)) : nullptr;
-        const size_t end = zero ? static_cast<size_t>(zero - data) : size;
+    const std::vector<std::string> parts = levelLoadSplit(data, size);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string file = i < kLevelLoadLevelFiles
+                                     ? std::string("data/maps/1/") + kLevelLoadFiles[i]
+                                     : std::string(kLevelLoadFiles[i]);
         std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(data + at), static_cast<std::streamsize>(end - at));
-        at = end < size ? end + 1 : size;
+            .write(parts[i].data(), static_cast<std::streamsize>(parts[i].size()));
     }
     iniFreeAll();
 
@@ -127,17 +106,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         press.kind = Game::ActionKind::LevelStart;
         press.flag = 1;
         gGameModel->OnAction(press);
-        for (int step = 0; step < kFuzzSteps && gGameModel; ++step) {
-            if (step == kFuzzClickStep) {
-                ActOnEveryObject(Game::ActionKind::HoverObject);
-                ActOnEveryObject(Game::ActionKind::ClickObject);
+        for (int step = 0; step < kLevelLoadSteps && gGameModel; ++step) {
+            if (step == kLevelLoadClickStep) {
+                levelLoadActOnEveryObject(Game::ActionKind::HoverObject);
+                levelLoadActOnEveryObject(Game::ActionKind::ClickObject);
             }
             osClockAdvance(25);
             gGameModel->Update(25);
             if (gInterface)
                 gInterface->Update(25);
             uiDeleteRetiredWindows();
-            if (step % kFuzzDrawEvery == 0)
+            if (step % kLevelLoadDrawEvery == 0)
                 DrawLevel();
         }
     }

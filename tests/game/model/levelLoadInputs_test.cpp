@@ -4,6 +4,7 @@
 // every loading step, the first press, 300 steps of 25 ms with every object hovered and clicked at
 // step 40, drawn every tenth step. In the sanitizer build nothing undefined happens on the way;
 // every object's place stays one that converts to an integer.
+#include "fuzz/levelLoadPlay.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/model/cGameModel.h"
@@ -23,27 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kInputLevel = 190;
-constexpr int kInputSteps = 300;
-constexpr int kInputClickStep = 40;
-constexpr int kInputDrawEvery = 10;
 constexpr float kIntegerEnd = 2147483648.0f; // 2^31: places below it convert to int32_t
-const char* const kInputFiles[] = {"map.ini", "balance.ini", "task.ini", "sounds.ini",
-                                   "data/person/persons.ini",
-                                   "data/creatures/whitewolf/whitewolf.ini"};
-
-// The input's parts between its zero bytes (missing ones empty), as the target splits it.
-std::vector<std::string> SplitInput(const std::string& input)
-{
-    std::vector<std::string> parts;
-    size_t at = 0;
-    for (size_t i = 0; i < std::size(kInputFiles); ++i) {
-        const size_t zero = at < input.size() ? input.find('\0', at) : std::string::npos;
-        const size_t end = zero == std::string::npos ? input.size() : zero;
-        parts.push_back(at < input.size() ? input.substr(at, end - at) : std::string());
-        at = end < input.size() ? end + 1 : input.size();
-    }
-    return parts;
-}
 
 class LevelLoadInputs : public LevelScenario {
 protected:
@@ -66,21 +47,6 @@ protected:
         work.Remove(relative);
         work.Write(relative, bytes);
     }
-    // The view's action of the kind on every object, at its place (the list walked by index:
-    // objects may come and go meanwhile).
-    static void ActOnEveryObject(int kind)
-    {
-        for (int i = 0; gMap && gGameModel && i < gMap->Count(); ++i) {
-            const Map::cObject* object = gMap->At(i);
-            Game::cAction action;
-            action.kind = kind;
-            action.objectId = object->id;
-            action.x = static_cast<int32_t>(object->x);
-            action.y = static_cast<int32_t>(object->y);
-            action.flag = kind == Game::ActionKind::ClickObject ? 1 : 0;
-            gGameModel->OnAction(action);
-        }
-    }
     static void ExpectPlacesConvert(const char* when)
     {
         for (int i = 0; gMap && i < gMap->Count(); ++i) {
@@ -97,11 +63,15 @@ TEST_F(LevelLoadInputs, TheRegressionInputsPlayWithPlacesInTheIntegerRange)
     int inputs = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_LEVEL_LOAD_INPUTS)) {
         SCOPED_TRACE(entry.path().filename().string());
-        const std::vector<std::string> parts = SplitInput(readFileBytes(entry.path()));
-        for (size_t i = 0; i < 4; ++i)
-            WriteLevelFile(kInputLevel, kInputFiles[i], parts[i]);
-        for (size_t i = 4; i < parts.size(); ++i)
-            WriteDataFile(kInputFiles[i], parts[i]);
+        const std::string input = readFileBytes(entry.path());
+        const std::vector<std::string> parts =
+            levelLoadSplit(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (i < kLevelLoadLevelFiles)
+                WriteLevelFile(kInputLevel, kLevelLoadFiles[i], parts[i]);
+            else
+                WriteDataFile(kLevelLoadFiles[i], parts[i]);
+        }
         ++inputs;
         if (!LoadLevel(kInputLevel))
             continue;
@@ -110,13 +80,13 @@ TEST_F(LevelLoadInputs, TheRegressionInputsPlayWithPlacesInTheIntegerRange)
         press.kind = Game::ActionKind::LevelStart;
         press.flag = 1;
         gGameModel->OnAction(press);
-        for (int step = 0; step < kInputSteps && gGameModel; ++step) {
-            if (step == kInputClickStep) {
-                ActOnEveryObject(Game::ActionKind::HoverObject);
-                ActOnEveryObject(Game::ActionKind::ClickObject);
+        for (int step = 0; step < kLevelLoadSteps && gGameModel; ++step) {
+            if (step == kLevelLoadClickStep) {
+                levelLoadActOnEveryObject(Game::ActionKind::HoverObject);
+                levelLoadActOnEveryObject(Game::ActionKind::ClickObject);
             }
             Step();
-            if (step % kInputDrawEvery == 0)
+            if (step % kLevelLoadDrawEvery == 0)
                 DrawFrame();
         }
         ExpectPlacesConvert("played");

@@ -54,6 +54,32 @@ std::string regressionImage(const char* name)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The file loaded as a cursor and as an icon, the largest single allocation meanwhile watched.
+struct sLoadedImage {
+    bool cursor = false;
+    bool icon = false;
+    int w = 0, h = 0; // the icon's size
+    size_t largestBlock = 0;
+};
+
+sLoadedImage loadWatched(const std::string& path)
+{
+    gLargestBlock = 0;
+    gWatching = true;
+    osCursor* cursor = osCursorLoadFile(path.c_str(), 0, 0);
+    osIcon* icon = osIconLoadFile(path.c_str());
+    gWatching = false;
+    sLoadedImage loaded;
+    loaded.cursor = cursor != nullptr;
+    loaded.icon = icon != nullptr;
+    loaded.largestBlock = gLargestBlock.load();
+    if (icon)
+        osIconGetSize(icon, loaded.w, loaded.h);
+    osCursorFree(cursor);
+    osIconFree(icon);
+    return loaded;
+}
+
 using OsImageTest = OsWindowFixture;
 
 TEST_F(OsImageTest, AChunkLongerThanTheFileIsRefusedWithoutAskingForItsLength)
@@ -78,24 +104,16 @@ TEST_F(OsImageTest, AChunkLongerThanTheFileIsRefusedWithoutAskingForItsLength)
         for (int i = 0; i < 4; ++i)
             bytes[kIdatLengthAt + i] = static_cast<char>(row.idatLength >> (24 - 8 * i));
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        gLargestBlock = 0;
-        gWatching = true;
-        osCursor* cursor = osCursorLoadFile(path.c_str(), 0, 0);
-        osIcon* icon = osIconLoadFile(path.c_str());
-        gWatching = false;
-        EXPECT_EQ(cursor != nullptr, row.loads);
-        ASSERT_EQ(icon != nullptr, row.loads);
-        if (icon) {
-            int w = 0, h = 0;
-            osIconGetSize(icon, w, h);
-            EXPECT_EQ(w, 2);
-            EXPECT_EQ(h, 2);
+        const sLoadedImage loaded = loadWatched(path);
+        EXPECT_EQ(loaded.cursor, row.loads);
+        ASSERT_EQ(loaded.icon, row.loads);
+        if (loaded.icon) {
+            EXPECT_EQ(loaded.w, 2);
+            EXPECT_EQ(loaded.h, 2);
         }
         if (watched) {
-            EXPECT_LT(gLargestBlock.load(), kLargestExpectedBlock);
+            EXPECT_LT(loaded.largestBlock, kLargestExpectedBlock);
         }
-        osCursorFree(cursor);
-        osIconFree(icon);
     }
     if (!watched)
         GTEST_SKIP() << "no sanitizer runtime: the largest allocation was not watched";
@@ -153,24 +171,16 @@ TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecodi
         bytes[kTgaHeightAt + 1] = static_cast<char>(row.height >> 8);
         bytes[kTgaBitsAt] = static_cast<char>(row.bits);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, row.kept);
-        gLargestBlock = 0;
-        gWatching = true;
-        osCursor* cursor = osCursorLoadFile(path.c_str(), 0, 0);
-        osIcon* icon = osIconLoadFile(path.c_str());
-        gWatching = false;
-        EXPECT_EQ(cursor != nullptr, row.loads);
-        EXPECT_EQ(icon != nullptr, row.loads);
-        if (icon) {
-            int w = 0, h = 0;
-            osIconGetSize(icon, w, h);
-            EXPECT_EQ(w, row.width);
-            EXPECT_EQ(h, row.height);
+        const sLoadedImage loaded = loadWatched(path);
+        EXPECT_EQ(loaded.cursor, row.loads);
+        EXPECT_EQ(loaded.icon, row.loads);
+        if (loaded.icon) {
+            EXPECT_EQ(loaded.w, row.width);
+            EXPECT_EQ(loaded.h, row.height);
         }
         if (watched) {
-            EXPECT_LT(gLargestBlock.load(), kLargestTgaBlock);
+            EXPECT_LT(loaded.largestBlock, kLargestTgaBlock);
         }
-        osCursorFree(cursor);
-        osIconFree(icon);
     }
     if (!watched)
         GTEST_SKIP() << "no sanitizer runtime: the largest allocation was not watched";
