@@ -102,23 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cMap::LoadStep(mapIni.c_str(), step);
     gameLevelFinalStep(kFuzzLevel, 0);
     if (gGameModel) {
-        Game::cAction press;
-        press.kind = Game::ActionKind::LevelStart;
-        press.flag = 1;
-        gGameModel->OnAction(press);
-        for (int step = 0; step < kLevelLoadSteps && gGameModel; ++step) {
-            if (step == kLevelLoadClickStep) {
-                levelLoadActOnEveryObject(Game::ActionKind::HoverObject);
-                levelLoadActOnEveryObject(Game::ActionKind::ClickObject);
-            }
-            osClockAdvance(25);
-            gGameModel->Update(25);
-            if (gInterface)
-                gInterface->Update(25);
-            uiDeleteRetiredWindows();
-            if (step % kLevelLoadDrawEvery == 0)
-                DrawLevel();
-        }
+        levelLoadPlay(
+            [] {
+                osClockAdvance(25);
+                gGameModel->Update(25);
+                if (gInterface)
+                    gInterface->Update(25);
+                uiDeleteRetiredWindows();
+            },
+            DrawLevel);
     }
     gameOnLevelExit();
     if (gMap)

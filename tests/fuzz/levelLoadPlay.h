@@ -54,3 +54,22 @@ inline void levelLoadActOnEveryObject(int kind)
         gGameModel->OnAction(action);
     }
 }
+
+// The loaded level played: the first press, then one step() of 25 ms after another while the
+// model lives, every object hovered and clicked before the step at 40, draw() every tenth step.
+template <class Step, class Draw> void levelLoadPlay(Step step, Draw draw)
+{
+    Game::cAction press;
+    press.kind = Game::ActionKind::LevelStart;
+    press.flag = 1;
+    gGameModel->OnAction(press);
+    for (int i = 0; i < kLevelLoadSteps && gGameModel; ++i) {
+        if (i == kLevelLoadClickStep) {
+            levelLoadActOnEveryObject(Game::ActionKind::HoverObject);
+            levelLoadActOnEveryObject(Game::ActionKind::ClickObject);
+        }
+        step();
+        if (i % kLevelLoadDrawEvery == 0)
+            draw();
+    }
+}

@@ -76,19 +76,7 @@ TEST_F(LevelLoadInputs, TheRegressionInputsPlayWithPlacesInTheIntegerRange)
         if (!LoadLevel(kInputLevel))
             continue;
         ExpectPlacesConvert("loaded");
-        Game::cAction press;
-        press.kind = Game::ActionKind::LevelStart;
-        press.flag = 1;
-        gGameModel->OnAction(press);
-        for (int step = 0; step < kLevelLoadSteps && gGameModel; ++step) {
-            if (step == kLevelLoadClickStep) {
-                levelLoadActOnEveryObject(Game::ActionKind::HoverObject);
-                levelLoadActOnEveryObject(Game::ActionKind::ClickObject);
-            }
-            Step();
-            if (step % kLevelLoadDrawEvery == 0)
-                DrawFrame();
-        }
+        levelLoadPlay([this] { Step(); }, [this] { DrawFrame(); });
         ExpectPlacesConvert("played");
         Leave();
     }
