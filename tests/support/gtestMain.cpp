@@ -51,7 +51,7 @@ extern "C" __attribute__((visibility("default"))) int dlclose(void* handle)
 {
     static const auto unload = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
     link_map* module = nullptr;
-    if (handle && dlinfo(handle, RTLD_DI_LINKMAP, &module) == 0 && module && module->l_name) {
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &module) == 0 && module && module->l_name) {
         const std::string_view name = module->l_name;
         if (name.ends_with("_dri.so"))
             return 0;
