@@ -81,8 +81,10 @@ bool gINI::KeepDamagedCopy()
             slot = kIniDamagedCopies - 1;
         const std::string copy = iniDamagedCopy(name, sameSlot >= 0 ? sameSlot : slot);
         std::string failure;
-        if (sameSlot < 0 && !((!dropOldest || iniDropOldestDamagedCopy(name, failure)) &&
-                              iniWriteWhole(copy.c_str(), original, failure))) {
+        const bool written = sameSlot >= 0 ||
+                             ((!dropOldest || iniDropOldestDamagedCopy(name, failure)) &&
+                              iniWriteWhole(copy.c_str(), original, failure));
+        if (!written) {
             logError("gINI::Save: %s not saved: it is damaged and its copy was not kept: %s",
                      file.c_str(), failure.c_str());
             return false;
