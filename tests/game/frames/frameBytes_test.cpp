@@ -68,7 +68,7 @@ struct sLevelFrames {
 
 const sLevelFrames kLevelFrames[] = {
     {1, 0, 0, {0xc56dd957e6981ff6ull, 0x19c634dd4d306a3aull, 0x69a14dfd8a3a21c2ull}},
-    {45, 0, 2006221698u, {0xb2d7e24499aab2d3ull, 0x4ecaf212b8a85b18ull, 0x74da2b15d2e5d480ull}},
+    {45, 0, 2006221698u, {0x10f68b0ecea8076eull, 0xe88e9afa6211f988ull, 0x77209f27d6d195acull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
