@@ -396,8 +396,8 @@ private:
 
 // A "DialogYes" from outside the players dialog (a button of that name in the menu's own layout,
 // or the command sent to the menu) while the dialog is open: the menu passes it to the dialog,
-// which hands it back at most once; the dialog stays open and the menu goes on. The two used to
-// bounce it until the stack ran out.
+// which hands it back exactly once; the dialog stays open and the menu goes on. The two used to
+// bounce it until the stack ran out. The second outside Yes reaches the dialog again.
 TEST_F(MainMenu, ADialogYesFromOutsideThePlayersDialogLeavesItOpen)
 {
     UIMainMenu* menu = Reach();
@@ -414,7 +414,8 @@ TEST_F(MainMenu, ADialogYesFromOutsideThePlayersDialogLeavesItOpen)
         players->m_parent = &owner;
         menu->OnCommand(yes);
         players->m_parent = menu;
-        EXPECT_LE(owner.handBacks, 1) << "bounced between the menu and the dialog";
+        EXPECT_EQ(owner.handBacks, 1)
+            << "the dialog handed the Yes back once (more: a bounce; none: it never reached the dialog)";
         if (menuButton)
             menu->RemoveChild(yes);
         EXPECT_EQ(menu->dialog.GetWindow(), players) << "the dialog stays open";
