@@ -414,8 +414,7 @@ TEST_F(MainMenu, ADialogYesFromOutsideThePlayersDialogLeavesItOpen)
         players->m_parent = &owner;
         menu->OnCommand(yes);
         players->m_parent = menu;
-        EXPECT_EQ(owner.handBacks, 1)
-            << "the dialog handed the Yes back once (more: a bounce; none: it never reached the dialog)";
+        EXPECT_EQ(owner.handBacks, 1) << "handed back once (more: a bounce; none: never passed on)";
         if (menuButton)
             menu->RemoveChild(yes);
         EXPECT_EQ(menu->dialog.GetWindow(), players) << "the dialog stays open";

@@ -23,8 +23,9 @@ namespace {
 constexpr size_t kIdatLengthAt = 33; // signature (8) + IHDR chunk (25)
 constexpr size_t kLargestExpectedBlock = 64u << 20;
 // TGA header fields (little-endian) and the start of the colour map or pixels.
-constexpr size_t kTgaIdLengthAt = 0, kTgaMapTypeAt = 1, kTgaImageTypeAt = 2, kTgaMapLengthAt = 5, kTgaMapBitsAt = 7,
-                 kTgaWidthAt = 12, kTgaHeightAt = 14, kTgaBitsAt = 16, kTgaDataAt = 18;
+constexpr size_t kTgaIdLengthAt = 0, kTgaMapTypeAt = 1, kTgaImageTypeAt = 2, kTgaMapLengthAt = 5,
+                 kTgaMapBitsAt = 7, kTgaWidthAt = 12, kTgaHeightAt = 14, kTgaBitsAt = 16,
+                 kTgaDataAt = 18;
 // The largest block a TGA the file can hold needs here (the largest image below is 64 x 44).
 constexpr size_t kLargestTgaBlock = 1u << 20;
 
