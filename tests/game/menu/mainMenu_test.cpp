@@ -269,12 +269,15 @@ TEST_F(MainMenu, WhenADialogClosesTheButtonsFollowThePointer)
     } cases[] = {
         {"Exit", "DialogNo"},          {"ChangePlayer", "Cancel"},    {"Options", "OptionsOk"},
         {"Options", "OptionsCancel"},  {"Achievements", "AchClose"},  {"Scores", "ScoresOk"},
-        {"Mode", "ModeCancel"},        {"URL", "DialogNo"},
+        {"Mode", "ModeCancel"},        {"URL", "DialogNo"},           {"Promo", "PromoExit"},
     };
     int litAfter = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.button) + ", then " + c.closer);
         ASSERT_TRUE(Open(menu, c.button));
+        if (auto* screen = dynamic_cast<Core::UIMenuWithFade*>(menu->dialog.GetWindow())) {
+            ASSERT_TRUE(StepUntilShown(screen)); // a full screen over the hidden menu
+        }
         UIWnd* closer = menu->dialog.GetWindow()->FindChild(c.closer);
         ASSERT_NE(closer, nullptr);
         const int px = closer->m_x + closer->m_xs / 2, py = closer->m_y + closer->m_ys / 2;
