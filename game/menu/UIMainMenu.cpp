@@ -186,8 +186,8 @@ int UIMainMenu::OnCommand(UIWnd* sender)
     } else if (mainMenuIs(sender, "URL")) {
         OpenDialog(MainMenuUrlDialog, ShowDialog("Url"));
     } else if (mainMenuIs(sender, "PromoMenu")) {
+        SetHidden(false); // shown first: the drop hands the pointer's place to the buttons
         DropDialog();
-        SetHidden(false);
         return 1;
     } else if (mainMenuIsAny(sender, {UIPlayerName::kOkChild, "SelectPlayer", "Cancel"})) {
         DropDialog();

@@ -2,6 +2,8 @@
 #include "game/menu/cDialogOwner.h"
 
 #include "core/ui/uiScreenSwitch.h"
+#include "engine/ui/uiApi.h"
+#include "game/interface/cGameCursor.h"
 
 namespace Menu {
 
@@ -36,6 +38,9 @@ void cDialogOwner::Drop()
     m_dialog->m_parent = nullptr;
     uiRetireWindow(m_dialog);
     m_dialog = nullptr;
+    // The dialog took the pointer's moves: the owner's buttons follow the pointer from here.
+    if (gGameCursor)
+        m_owner->OnMouseMove(0, uiMakePoint(gGameCursor->x, gGameCursor->y));
 }
 
 UIDialog* cDialogOwner::Release()

@@ -28,7 +28,8 @@ public:
     // Takes the dialog (a dialog open before is dropped first); nothing for null.
     void Open(UIDialog* dialog);
     void OpenWindow(UIWnd* window); // as Open, for any window
-    // The open dialog unlinked and retired; nothing when none is open.
+    // The open dialog unlinked and retired, then the owner given the pointer's place as a move
+    // (its buttons missed the moves the dialog took); nothing when none is open.
     void Drop();
     // The open dialog handed over to the caller (its parent link kept); null when none is open
     // or the open window is no dialog (then it stays).

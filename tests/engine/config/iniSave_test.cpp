@@ -171,6 +171,8 @@ TEST_F(IniSaveTest, ADamagedFilesCopyNeverReplacesAnEarlierCopyThatDiffers)
          "kept as user/p.ini.damaged.1, "},
         {"the same bytes kept", {"a", damaged, "c"}, {"a", damaged, "c"},
          "already kept as user/p.ini.damaged.1, "},
+        {"four copies kept", {"a", "b", "c", "d"}, {"a", "b", "c", "d", damaged},
+         "kept as user/p.ini.damaged.4, "},
         {"all five taken", {"a", "b", "c", "d", "e"}, {"b", "c", "d", "e", damaged},
          "kept as user/p.ini.damaged.4 (the oldest copy dropped), "},
     };

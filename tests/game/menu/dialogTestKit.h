@@ -1,7 +1,8 @@
 // Shared pieces of the dialog, options, pause menu and collection tests: a fresh game folder with small layouts written by the tests,
 // the demo's menu files linked beside them where a test asks, the recorder device with draw
 // capture, the screen values, a window that owns dialogs as the menus do and records the commands
-// it hears, and the sounds played (caught at the link).
+// it hears, the pointer moved as the input callback moves it, and the sounds played (caught at
+// the link).
 #pragma once
 
 #include "core/ui/uiScreenSwitch.h"
@@ -11,6 +12,9 @@
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
 #include "engine/ui/UIWnd.h"
+#include "engine/ui/uiApi.h"
+#include "engine/ui/uiKeys.h"
+#include "game/interface/cGameCursor.h"
 #include "game/menu/cDialogOwner.h"
 #include "platform/os/osMessageBox.h"
 #include "support/rdDrawCapture.h"
@@ -37,6 +41,45 @@ inline const std::string kMenuDialogLayout =
     "[DialogCancel]\ntype=sprite\nstage=1\nx=296\ny=130\nxs=240\nys=48\n"
     "[WarningOk]\ntype=sprite\nstage=1\nx=160\ny=186\nxs=240\nys=48\n"
     "[Back]\ntype=sprite\nx=0\ny=0\nxs=560\nys=260\n";
+
+// The pointer as the input callback moves it: first the game cursor's place (a cursor of the
+// test's own while none exists), then the move handler of the window that takes the input.
+class cTestPointer {
+public:
+    cTestPointer()
+    {
+        if (!gGameCursor)
+            gGameCursor = &m_cursor;
+    }
+    ~cTestPointer()
+    {
+        if (gGameCursor == &m_cursor)
+            gGameCursor = nullptr;
+    }
+    cTestPointer(const cTestPointer&) = delete;
+    cTestPointer& operator=(const cTestPointer&) = delete;
+
+    // Onto the middle of target, through input's handler; the packed point.
+    int MoveOnto(UIWnd* input, const UIWnd* target)
+    {
+        gGameCursor->x = target->m_x + target->m_xs / 2;
+        gGameCursor->y = target->m_y + target->m_ys / 2;
+        const int point = uiMakePoint(gGameCursor->x, gGameCursor->y);
+        input->OnMouseMove(0, point);
+        return point;
+    }
+    // Onto target, then button 1 pressed and released there.
+    void Click(UIWnd* input, const UIWnd* target)
+    {
+        const int point = MoveOnto(input, target);
+        input->OnPress(UI_MOUSE_LEFT, point);
+        input->OnRelease(UI_MOUSE_LEFT, point);
+    }
+    bool IsOver(UIWnd* window) const { return window->HitTest(gGameCursor->x, gGameCursor->y); }
+
+private:
+    cGameCursor m_cursor;
+};
 
 // A window that owns dialogs through the owner helper, drops one on its answer and records the
 // commands and presses it hears.

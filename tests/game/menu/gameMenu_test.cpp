@@ -201,6 +201,35 @@ TEST_F(PauseMenu, TheMenuDrawsItsDialogOverItself)
     EXPECT_TRUE(Fills(menu).empty());
 }
 
+// When a question or the options close, the menu's buttons follow the pointer where the answer
+// left it, without another move: the button that opened the dialog is no longer lit unless the
+// pointer is on it. The dialog took the moves, so the buttons used to keep their look.
+TEST_F(PauseMenu, WhenADialogClosesTheButtonsFollowThePointer)
+{
+    cTestPointer pointer;
+    const struct {
+        const char* button;
+        const char* closer; // the dialog's button clicked
+    } cases[] = {{"Exit", "DialogNo"}, {"Restart", "DialogNo"}, {"Options", "OptionsOk"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + ", then " + c.closer);
+        menu->Restart();
+        pointer.Click(menu, menu->FindChild(c.button));
+        ASSERT_TRUE(menu->dialog.IsOpen());
+        for (int i = 0; i < 40 && menu->dialog.Get()->state != Menu::DialogShown; ++i)
+            menu->Update(kMenuStep);
+        UIWnd* closer = menu->dialog.GetWindow()->FindChild(c.closer);
+        ASSERT_NE(closer, nullptr);
+        pointer.Click(menu, closer);
+        AnswerArrives();
+        ASSERT_FALSE(menu->dialog.IsOpen());
+        for (const char* name : {"Continue", "Restart", "Options", "Exit"}) {
+            UIWnd* button = menu->FindChild(name);
+            EXPECT_EQ(button->GetState() == UI_STATE_ACTIVE, pointer.IsOver(button)) << name;
+        }
+        uiDeleteRetiredWindows();
+    }
+}
 
 // ---- Game-mode dialog -----------------------------------------------------------------------
 

@@ -253,6 +253,55 @@ TEST_F(MainMenu, ButtonsOpenTheirDialogsAndTheClosingAnswersDeleteThem)
     }
 }
 
+// When a dialog closes, the menu's buttons follow the pointer where the dialog's answer left it,
+// without another move: the button that opened it is no longer lit unless the pointer is on it,
+// and a button under the pointer is lit. The dialog took the moves, so the buttons used to keep
+// their look from before it opened until the pointer moved again.
+TEST_F(MainMenu, WhenADialogClosesTheButtonsFollowThePointer)
+{
+    UIMainMenu* menu = Reach();
+    ASSERT_NE(menu, nullptr);
+    const char* const buttons[] = {"ChangePlayer", "Play", "Mode", "Options", "Achievements",
+                                   "Scores", "Exit", "URL", "Promo"};
+    const struct {
+        const char* button;
+        const char* closer; // the dialog's button clicked
+    } cases[] = {
+        {"Exit", "DialogNo"},          {"ChangePlayer", "Cancel"},    {"Options", "OptionsOk"},
+        {"Options", "OptionsCancel"},  {"Achievements", "AchClose"},  {"Scores", "ScoresOk"},
+        {"Mode", "ModeCancel"},        {"URL", "DialogNo"},           {"Promo", "PromoExit"},
+    };
+    int litAfter = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + ", then " + c.closer);
+        ASSERT_TRUE(Open(menu, c.button));
+        if (auto* screen = dynamic_cast<Core::UIMenuWithFade*>(menu->dialog.GetWindow())) {
+            ASSERT_TRUE(StepUntilShown(screen)); // a full screen over the hidden menu
+        }
+        UIWnd* closer = menu->dialog.GetWindow()->FindChild(c.closer);
+        ASSERT_NE(closer, nullptr);
+        const int px = closer->m_x + closer->m_xs / 2, py = closer->m_y + closer->m_ys / 2;
+        Click(closer);
+        ASSERT_TRUE(UntilClosed(menu));
+        for (const char* name : buttons) {
+            UIWnd* button = menu->FindChild(name);
+            if (!button)
+                continue;
+            SCOPED_TRACE(name);
+            const bool under = button->HitTest(px, py);
+            litAfter += under ? 1 : 0;
+            EXPECT_EQ(button->GetState() == UI_STATE_ACTIVE, under);
+            if (auto* animated = dynamic_cast<Menu::UIMainMenuButton*>(button)) {
+                const bool goingIdle = animated->buttonState == Menu::MenuButtonToIdle ||
+                                       animated->buttonState == Menu::MenuButtonIdle;
+                EXPECT_EQ(goingIdle, !under) << "the look follows (state " << animated->buttonState
+                                             << ")";
+            }
+        }
+    }
+    EXPECT_GT(litAfter, 0) << "an answer over a button of the menu";
+}
+
 TEST_F(MainMenu, ExitAnsweredYesLeavesForTheFinalScreenOnTheNextUpdate)
 {
     UIMainMenu* menu = Reach();
@@ -396,8 +445,8 @@ private:
 
 // A "DialogYes" from outside the players dialog (a button of that name in the menu's own layout,
 // or the command sent to the menu) while the dialog is open: the menu passes it to the dialog,
-// which hands it back at most once; the dialog stays open and the menu goes on. The two used to
-// bounce it until the stack ran out.
+// which hands it back exactly once; the dialog stays open and the menu goes on. The two used to
+// bounce it until the stack ran out. The second outside Yes reaches the dialog again.
 TEST_F(MainMenu, ADialogYesFromOutsideThePlayersDialogLeavesItOpen)
 {
     UIMainMenu* menu = Reach();
@@ -414,7 +463,7 @@ TEST_F(MainMenu, ADialogYesFromOutsideThePlayersDialogLeavesItOpen)
         players->m_parent = &owner;
         menu->OnCommand(yes);
         players->m_parent = menu;
-        EXPECT_LE(owner.handBacks, 1) << "bounced between the menu and the dialog";
+        EXPECT_EQ(owner.handBacks, 1) << "handed back once (more: a bounce; none: never passed on)";
         if (menuButton)
             menu->RemoveChild(yes);
         EXPECT_EQ(menu->dialog.GetWindow(), players) << "the dialog stays open";

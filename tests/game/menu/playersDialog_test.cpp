@@ -462,6 +462,44 @@ TEST_F(PlayersDialog, EscPressesCancel)
     EXPECT_EQ(owner.commands.back(), "Cancel");
 }
 
+// When a sub-dialog closes, the players dialog's buttons follow the pointer where the answer left
+// it, without another move: the button that opened it is no longer lit unless the pointer is on
+// it.
+TEST_F(PlayersDialog, WhenASubDialogClosesTheButtonsFollowThePointer)
+{
+    cTestPointer pointer;
+    const struct {
+        const char* what;
+        int row;            // picked first
+        const char* button; // opens the sub-dialog
+        const char* closer; // its button clicked
+    } cases[] = {
+        {"the warning", 1, "Delete", "WarningOk"},
+        {"the question", 2, "Delete", "DialogNo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIPlayersMenu* menu = Open();
+        Steps(menu, 500);
+        pointer.Click(menu, Row(menu, c.row));
+        pointer.Click(menu, menu->FindChild(c.button));
+        Menu::UIDialog* sub = menu->SubDialog();
+        ASSERT_NE(sub, nullptr);
+        Steps(menu, 500);
+        UIWnd* closer = sub->FindChild(c.closer);
+        ASSERT_NE(closer, nullptr);
+        pointer.Click(menu, closer);
+        StepUntilSubDialogGone(menu);
+        ASSERT_EQ(menu->SubDialog(), nullptr);
+        for (const char* name : {"Create", "Delete", "SelectPlayer", "Cancel"}) {
+            UIWnd* button = menu->FindChild(name);
+            EXPECT_EQ(button->GetState() == UI_STATE_ACTIVE, pointer.IsOver(button)) << name;
+        }
+        owner.dialog.Drop();
+        uiDeleteRetiredWindows();
+    }
+}
+
 TEST_F(PlayersDialog, AnOpenSubDialogAloneTakesInputAndUpdates)
 {
     UIPlayersMenu* menu = Open();

@@ -3,18 +3,22 @@
 // data/creatures/whitewolf/whitewolf.ini, joined by zero bytes) played as the target plays them:
 // every loading step, the first press, 300 steps of 25 ms with every object hovered and clicked at
 // step 40, drawn every tenth step. In the sanitizer build nothing undefined happens on the way;
-// every object's place stays one that converts to an integer.
+// every object's place stays one that converts to an integer. Each input says below whether its
+// level loads and, when it does, the objects it holds; the replay holds that.
 #include "fuzz/levelLoadPlay.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/model/cGameModel.h"
 #include "game/scenario/levelScenario.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -25,6 +29,17 @@ namespace fs = std::filesystem;
 
 constexpr int kInputLevel = 190;
 constexpr float kIntegerEnd = 2147483648.0f; // 2^31: places below it convert to int32_t
+
+// What each regression input gives: an input the loader no longer takes, or one that loads
+// without the objects it is about, replays nothing of what it was kept for.
+struct sLevelLoadInput {
+    const char* file;                           // in tests/fuzz/fuzz_level_load/
+    bool loads;                                 // whether its level loads (else it is refused)
+    std::initializer_list<const char*> objects; // on the map once loaded
+};
+const sLevelLoadInput kLevelLoadInputs[] = {
+    {"barn-worker-point-at-int-max", true, {"Barn1", "Food1"}},
+};
 
 class LevelLoadInputs : public LevelScenario {
 protected:
@@ -60,9 +75,18 @@ protected:
 TEST_F(LevelLoadInputs, TheRegressionInputsPlayWithPlacesInTheIntegerRange)
 {
     UseInterface();
-    int inputs = 0;
+    std::vector<std::string> found;
     for (const fs::directory_entry& entry : fs::directory_iterator(BRASK_LEVEL_LOAD_INPUTS)) {
-        SCOPED_TRACE(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        found.push_back(name);
+        const auto* said =
+            std::find_if(std::begin(kLevelLoadInputs), std::end(kLevelLoadInputs),
+                         [&name](const sLevelLoadInput& row) { return name == row.file; });
+        if (said == std::end(kLevelLoadInputs)) {
+            ADD_FAILURE() << "the input has no row saying whether its level loads";
+            continue;
+        }
         const std::string input = readFileBytes(entry.path());
         const std::vector<std::string> parts =
             levelLoadSplit(reinterpret_cast<const uint8_t*>(input.data()), input.size());
@@ -72,15 +96,26 @@ TEST_F(LevelLoadInputs, TheRegressionInputsPlayWithPlacesInTheIntegerRange)
             else
                 WriteDataFile(kLevelLoadFiles[i], parts[i]);
         }
-        ++inputs;
-        if (!LoadLevel(kInputLevel))
-            continue;
-        ExpectPlacesConvert("loaded");
-        levelLoadPlay([this] { Step(); }, [this] { DrawFrame(); });
-        ExpectPlacesConvert("played");
+        if (said->loads) {
+            const bool loaded = LoadLevel(kInputLevel);
+            EXPECT_TRUE(loaded) << "the row says its level loads";
+            for (const char* object : said->objects)
+                EXPECT_TRUE(loaded && gMap->FindByName(object)) << object << " loaded";
+        } else {
+            SCOPED_TRACE("the row says its level is refused");
+            EXPECT_NONFATAL_FAILURE(LoadLevel(kInputLevel), "did not load");
+        }
+        // Played as the fuzz target plays it: whenever the loading left a model.
+        if (gGameModel) {
+            ExpectPlacesConvert("loaded");
+            levelLoadPlay([this] { Step(); }, [this] { DrawFrame(); });
+            ExpectPlacesConvert("played");
+        }
         Leave();
     }
-    EXPECT_GT(inputs, 0) << "the inputs are found";
+    for (const sLevelLoadInput& row : kLevelLoadInputs)
+        EXPECT_EQ(std::count(found.begin(), found.end(), row.file), 1)
+            << row.file << ": a row without its input";
 }
 
 } // namespace

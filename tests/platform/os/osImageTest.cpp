@@ -23,8 +23,9 @@ namespace {
 constexpr size_t kIdatLengthAt = 33; // signature (8) + IHDR chunk (25)
 constexpr size_t kLargestExpectedBlock = 64u << 20;
 // TGA header fields (little-endian) and the start of the colour map or pixels.
-constexpr size_t kTgaMapTypeAt = 1, kTgaImageTypeAt = 2, kTgaMapLengthAt = 5, kTgaMapBitsAt = 7,
-                 kTgaWidthAt = 12, kTgaHeightAt = 14, kTgaBitsAt = 16, kTgaDataAt = 18;
+constexpr size_t kTgaIdLengthAt = 0, kTgaMapTypeAt = 1, kTgaImageTypeAt = 2, kTgaMapLengthAt = 5,
+                 kTgaMapBitsAt = 7, kTgaWidthAt = 12, kTgaHeightAt = 14, kTgaBitsAt = 16,
+                 kTgaDataAt = 18;
 // The largest block a TGA the file can hold needs here (the largest image below is 64 x 44).
 constexpr size_t kLargestTgaBlock = 1u << 20;
 
@@ -122,9 +123,9 @@ TEST_F(OsImageTest, AChunkLongerThanTheFileIsRefusedWithoutAskingForItsLength)
 // The cursor found by fuzzing: 44 bytes of pixels after a header promising 3840 x 3855 RGB
 // pixels in run-length packets. Each row rewrites the header: the file's 44 bytes hold at most
 // 44 bytes of uncompressed values, or 44 / (1 + value size) packets of at most 128 pixels each.
-// A header the file cannot hold is refused before decoding; one it can hold at most loads. The
-// last row keeps only 17 bytes of the header (found by fuzzing: the decoder reads the missing
-// byte as zero).
+// A header the file cannot hold is refused before decoding; one it can hold at most loads. An
+// image id takes its bytes from those the pixels can use. The last row keeps only 17 bytes of the
+// header (found by fuzzing: the decoder reads the missing byte as zero).
 TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecoding)
 {
     std::string bytes = regressionImage("tga-rle-larger-than-file.tga");
@@ -139,6 +140,7 @@ TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecodi
         uint16_t mapLength; // 24-bit colour-map entries before the pixels (mapped types only)
         uint16_t width, height;
         bool loads;
+        uint8_t idLength = 0; // bytes of image id after the header
         size_t kept = kTgaDataAt + 44; // bytes of the file kept
     } rows[] = {
         {"run-length RGB 3840 x 3855, as found", 10, 24, 0, 3840, 3855, false},
@@ -155,12 +157,22 @@ TEST_F(OsImageTest, ATgaPromisingMorePixelsThanItsFileHoldsIsRefusedBeforeDecodi
         {"mapped, 4 colours then 32 pixels", 1, 8, 4, 32, 1, true},
         {"mapped, 4 colours then one pixel more", 1, 8, 4, 33, 1, false},
         {"mapped, a colour map longer than the file", 1, 8, 15, 1, 1, false},
-        {"run-length RGB 3840 x 3855, the header cut short", 10, 24, 0, 3840, 3855, false,
+        {"an image id of 8 bytes, then RGB, 12 pixels of 3 bytes", 2, 24, 0, 12, 1, true, 8},
+        {"an image id of 8 bytes, then RGB, one pixel more", 2, 24, 0, 13, 1, false, 8},
+        {"an image id of 8 bytes, then run-length RGB, 9 packets of 128 pixels", 10, 24, 0, 1152,
+         1, true, 8},
+        {"an image id of 8 bytes, then run-length RGB, one pixel more", 10, 24, 0, 1153, 1, false,
+         8},
+        {"an image id of 8 bytes, then mapped, 4 colours then 24 pixels", 1, 8, 4, 24, 1, true, 8},
+        {"an image id of 8 bytes, then mapped, 4 colours then one pixel more", 1, 8, 4, 25, 1,
+         false, 8},
+        {"run-length RGB 3840 x 3855, the header cut short", 10, 24, 0, 3840, 3855, false, 0,
          kTgaDataAt - 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         const bool mapped = (row.imageType & 7) == 1;
+        bytes[kTgaIdLengthAt] = static_cast<char>(row.idLength);
         bytes[kTgaMapTypeAt] = mapped ? 1 : 0;
         bytes[kTgaImageTypeAt] = static_cast<char>(row.imageType);
         bytes[kTgaMapLengthAt] = static_cast<char>(mapped ? row.mapLength : 0);
