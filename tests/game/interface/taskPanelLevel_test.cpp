@@ -4,6 +4,7 @@
 #include "game/scenario/levelScenario.h"
 
 #include "core/util/gameScreen.h"
+#include "engine/graphics/grDevice.h"
 #include "engine/ui/uiApi.h"
 #include "game/fx/cBezierPyro.h"
 #include "game/fx/cTaskEffect.h"
@@ -17,6 +18,7 @@
 #include "game/model/cWorkersController.h"
 #include "game/rules/cResourceStore.h"
 #include "game/rules/gameEvents.h"
+#include "support/rdDrawCapture.h"
 #include "taskPanelTestKit.h"
 
 #include <cmath>
