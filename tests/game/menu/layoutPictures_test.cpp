@@ -41,13 +41,13 @@ const sStateRule kStateRules[] = {
     // The tooltip panel takes no input.
     {"hint/hint.ini", "*", kAsLoaded, false},
     {"hint/hintresources.ini", "*", kAsLoaded, false},
-    // The level map's info panels pass no pointer to their windows.
+    // The level map's info panels do not track the pointer over their windows.
     {"menu/collectioniteminfo.ini", "*", kAsLoaded, false},
     {"menu/globaltoteminfo.ini", "*", kAsLoaded, false},
-    // A glow is its arrow's child; the arrow passes the pointer to no child.
+    // A glow is its arrow's child, and the arrow does not track the pointer over its child.
     {"menu/uilevelmenu.ini", "LeftArrowGlow", kAsLoaded, false},
     {"menu/uilevelmenu.ini", "RightArrowGlow", kAsLoaded, false},
-    // A slot passes the pointer to its Button only, which goes to state 0 while locked; the
+    // A slot hands its state to its Button alone, which goes to state 0 while locked; the
     // Highlight shows only on the selected slot, in state 0.
     {"interface/uilevelmenubutton.ini", "Star*", kAsLoaded, false},
     {"interface/uilevelmenubutton.ini", "Glow*", kAsLoaded, false},
