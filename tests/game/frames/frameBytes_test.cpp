@@ -120,7 +120,7 @@ TEST(FrameBytes, TheMainMenuDrawsTheRecordedFrames)
     const sMenuFrame recorded[] = {
         {"mainMenu_0", false, 0, 0x7272798e339865e6ull},
         {"mainMenu_1", false, 37, 0x71f294b5a9dab61aull},
-        {"mainMenu_options", true, 20, 0x3bce9461d47190a6ull},
+        {"mainMenu_options", true, 20, 0x655d3bb62e1649a2ull},
     };
     for (const sMenuFrame& frame : recorded) {
         cMainMenuKit menu;

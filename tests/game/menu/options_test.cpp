@@ -140,32 +140,40 @@ TEST_F(OptionsDialog, SlidersSnapAtTheirEndsAndSwitchTheKindOnAndOff)
 }
 
 // The demo's sliders: the knob is centred on the point of its value along the track, at both
-// ends as in the middle, so that at the maximum it stands on the track's end, not past it.
-TEST_F(OptionsDialog, TheDemoSlidersKnobStandsOnItsValuesPoint)
+// ends as in the middle, so that at the maximum it stands on the track's end, not past it; and
+// on the track's middle line. The bar and its knob show alike while pointed at and dragged.
+TEST_F(OptionsDialog, TheDemoSlidersKnobStandsOnItsValuesPointInEveryState)
 {
     std::filesystem::remove(work.Path() / "data/menu/options.ini");
     LinkDemoMenu();
     UIOptions* options = Open(&profile);
+    const char* const stateNames[] = {"", "normal", "pointed at", "dragged"};
     for (const char* name : {"Music", "Sound"}) {
         auto* slider = dynamic_cast<UIProgress2*>(options->FindChild(name));
         ASSERT_NE(slider, nullptr) << name;
         int left, top, right, bottom;
         slider->GetBarRect(&left, &top, &right, &bottom);
         ASSERT_GT(right - left, 100) << name << ": the track picture's width";
-        for (const float value : {0.0f, 0.5f, 1.0f}) {
-            SCOPED_TRACE(std::string(name) + " at " + std::to_string(value));
-            slider->SetValue(value);
-            rdCapturedDraws().clear();
-            ASSERT_TRUE(grBeginScene());
-            slider->Draw();
-            grEndScene();
-            ASSERT_FALSE(rdCapturedDraws().empty());
-            const std::vector<sCapturedVertex>& corners = rdCapturedDraws().back().vertices;
-            ASSERT_GE(corners.size(), 4u);
-            const sCapturedVertex& a = corners[corners.size() - 4]; // the knob: drawn last
-            const sCapturedVertex& d = corners.back();
-            EXPECT_NEAR((a.x + d.x) / 2.0f, left + value * float(right - left), 1.0f);
-        }
+        for (const int state : {UI_STATE_NORMAL, UI_STATE_ACTIVE, UI_STATE_PRESS})
+            for (const float value : {0.0f, 0.5f, 1.0f}) {
+                SCOPED_TRACE(std::string(name) + " " + stateNames[state] + " at " +
+                             std::to_string(value));
+                slider->m_state = static_cast<int8_t>(state);
+                slider->SetValue(value);
+                rdCapturedDraws().clear();
+                ASSERT_TRUE(grBeginScene());
+                slider->Draw();
+                grEndScene();
+                size_t corners = 0;
+                for (const sCapturedDraw& draw : rdCapturedDraws())
+                    corners += draw.vertices.size();
+                ASSERT_GE(corners, 8u) << "the bar and its knob are drawn";
+                const std::vector<sCapturedVertex>& knob = rdCapturedDraws().back().vertices;
+                const sCapturedVertex& a = knob[knob.size() - 4]; // the knob: drawn last
+                const sCapturedVertex& d = knob.back();
+                EXPECT_NEAR((a.x + d.x) / 2.0f, left + value * float(right - left), 1.0f);
+                EXPECT_NEAR((a.y + d.y) / 2.0f, (top + bottom) / 2.0f, 1.0f) << "its height";
+            }
     }
 }
 

@@ -1,8 +1,8 @@
 // White texts on the demo's panels stand readable: each text's letters, drawn on the capturing
 // recorder, against the frame drawn without them (put together from the captured draws), have a
 // contrast ratio of at least 3 on nearly every letter pixel. The main menu's change-player line
-// over the sky and the cloud, the name entry's title, and the collection screen's texts for a
-// found item.
+// over the sky and the cloud, the name entry's title, the collection screen's texts for a found
+// item, and the promotion list's title, which stands on the sky clear of its clouds.
 #include "menuTestKit.h"
 
 #include "core/util/gameScreen.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/uiApi.h"
 #include "game/menu/UICollectionMenu.h"
 #include "game/menu/UIMainMenu.h"
+#include "game/menu/UIPromoMenu.h"
 #include "game/model/cPlayerList.h"
 #include "support/rdCapturedFrame.h"
 
@@ -25,6 +26,7 @@ using Menu::UIMainMenu;
 constexpr float kReadableRatio = 3.0f;
 constexpr float kReadableShare = 0.9f; // of the letter pixels (the edges blend into the panel)
 constexpr int kReachSteps = 1500;
+constexpr float kWhite = 0.9f; // each channel at least: a cloud, not the sky
 
 // The capturing device is made by the first graphics start of the process: a suite of its own.
 class TextContrast : public MenuTest {
@@ -55,6 +57,7 @@ protected:
     // frame behind is drawn by drawBehind with the text hidden.
     struct sReading {
         int letters = 0, readable = 0;
+        int overWhite = 0; // letter pixels over a white (a cloud's) pixel of the frame behind
         float Share() const { return letters ? float(readable) / float(letters) : 0.0f; }
     };
     static sReading Read(UIWnd* text, const std::function<void()>& drawBehind)
@@ -88,7 +91,9 @@ protected:
                         if (letter.a < 0.5f)
                             continue;
                         ++reading.letters;
-                        reading.readable += rdContrastRatio(letter, behind.At(x, y)) >= kReadableRatio;
+                        const sFramePixel& back = behind.At(x, y);
+                        reading.readable += rdContrastRatio(letter, back) >= kReadableRatio;
+                        reading.overWhite += std::min({back.r, back.g, back.b}) >= kWhite;
                     }
             }
         return reading;
@@ -147,6 +152,27 @@ TEST_F(TextContrast, TheFoundItemsTitleAndHintStandOutFromThePage)
         EXPECT_GT(reading.letters, 100) << "the text is drawn";
         EXPECT_GE(reading.Share(), kReadableShare) << reading.readable << " of " << reading.letters;
     }
+}
+
+TEST_F(TextContrast, TheMoreGamesTitleStandsOnTheSkyClearOfTheClouds)
+{
+    ASSERT_NE(Reach(true), nullptr);
+    auto* promo = Menu::UIPromoMenu::Create();
+    UIWnd owner;
+    owner.UIWnd::AddChild(promo);
+    for (int ms = 0; ms < 1500; ms += 25)
+        promo->Update(25);
+    UIWnd* title = promo->FindChild("Text");
+    ASSERT_NE(title, nullptr);
+    const sReading reading = Read(title, [promo] {
+        if (grBeginScene()) {
+            promo->Draw();
+            grEndScene();
+        }
+    });
+    EXPECT_GT(reading.letters, 200) << "the title is drawn";
+    EXPECT_EQ(reading.overWhite, 0) << "letter pixels over a cloud";
+    EXPECT_GE(reading.Share(), kReadableShare) << reading.readable << " of " << reading.letters;
 }
 
 } // namespace
