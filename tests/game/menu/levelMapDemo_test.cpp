@@ -255,6 +255,42 @@ TEST_F(LevelMapDemo, TheScrollArrowsStandClearOfTheSlots)
     EXPECT_GT(arrowsSeen, 200) << "the arrows show while the map scrolls";
 }
 
+// The slots past the campaign (no level to play) that stand on the map look alike: the same
+// button picture and the same number shown or not. The demo's slots 34 to 45 showed their
+// numbers while the bonus slots 46 to 50, on the same road, showed none in other colours.
+TEST_F(LevelMapDemo, TheSlotsPastTheCampaignLookAlike)
+{
+    ASSERT_TRUE(LaunchOnDemoData("Game_No_Menu=1\n"));
+    auto* const menu = OpenedMap();
+    ASSERT_NE(menu, nullptr);
+    auto* const scroll = dynamic_cast<Core::UIScrollWnd*>(menu->FindChild("ScrollFrame"));
+    ASSERT_NE(scroll, nullptr);
+    const auto look = [](Menu::UILevelMenuButton* slot) {
+        const UIWnd* button = slot->FindChild("Button");
+        const UIWnd* number = slot->FindChild("Level");
+        std::string picture = button && button->m_sprites[0] && button->m_sprites[0]->GetName()
+                                  ? button->m_sprites[0]->GetName()
+                                  : "(none)";
+        return picture + (number && number->GetText() && number->GetText()[0] ? " numbered"
+                                                                               : " blank");
+    };
+    std::string first;
+    int pastCampaign = 0;
+    for (int i = 0; UIWnd* child = scroll->ChildAt(i); ++i) {
+        auto* slot = dynamic_cast<Menu::UILevelMenuButton*>(child);
+        if (!slot || slot->level != 0)
+            continue;
+        const int cx = slot->m_x + slot->m_xs / 2 - scroll->m_x - scroll->m_offsetX;
+        if (cx < 0 || cx >= scroll->m_contentW)
+            continue; // off the map: never seen
+        ++pastCampaign;
+        if (first.empty())
+            first = look(slot);
+        EXPECT_EQ(look(slot), first) << "slot " << slot->label;
+    }
+    EXPECT_GT(pastCampaign, 0) << "the road goes on past the campaign";
+}
+
 // Every numbered slot shows its number: the number has a font to be drawn with.
 TEST_F(LevelMapDemo, EveryNumberedSlotHasAFontForItsNumber)
 {
