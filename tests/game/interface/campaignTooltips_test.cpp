@@ -5,6 +5,7 @@
 // and clear of the interface's panels on both widths.
 #include "core/util/gameScreen.h"
 #include "engine/base/strConvert.h"
+#include "game/fx/cFlyingMessage.h"
 #include "game/fx/fxQuadCapture.h"
 #include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kSlots = 50;
+constexpr int kSpawnedEffectRise = 2; // an object's effects lie up to this many layers above it
 
 // The levels the slots 1 to 50 name with l=, in slot order, without repeats.
 std::vector<int> campaignTooltipLevels()
@@ -92,6 +94,37 @@ TEST_P(CampaignTooltips, EveryObjectAPlayerPointsAtHasItsTooltipText)
             << "the name " << key << " has no text in the translation";
     }
     EXPECT_GT(checked, 0) << "no object to point at";
+}
+
+// A tooltip stands above everything else on the map: every tooltip icon of the level lies on a
+// layer above every other object's, above the effects objects make during play (up to two
+// layers above their own) and above the flying messages.
+TEST_P(CampaignTooltips, EveryTooltipLiesAboveEverythingElseOnTheMap)
+{
+    const int level = GetParam();
+    ASSERT_TRUE(LoadLevel(level));
+    std::string highestName = "a flying message";
+    int highest = Fx::kFlyingMessageLayer;
+    std::vector<const Map::cObject*> tooltips;
+    for (int i = 0; i < gMap->Count(); ++i) {
+        const Map::cObject* object = gMap->At(i);
+        if (dynamic_cast<const Icon::cObjectInfo*>(object)) {
+            tooltips.push_back(object);
+        } else if (object->layer + kSpawnedEffectRise > highest) {
+            highest = object->layer + kSpawnedEffectRise;
+            highestName = "the effects of " + (object->name.Length() > 0
+                                                   ? "[" + std::string(object->name.c_str()) + "]"
+                                                   : "the " + std::string(object->type.c_str()) +
+                                                         " " + object->subType.c_str());
+        }
+    }
+    ASSERT_FALSE(tooltips.empty());
+    for (const Map::cObject* tooltip : tooltips) {
+        const Map::cObject* owner = gMap->FindById(tooltip->parentId);
+        EXPECT_GT(tooltip->layer, highest)
+            << "level " << level << ": the tooltip of [" << (owner ? owner->name.c_str() : "?")
+            << "] on layer " << tooltip->layer << ", under " << highestName << " on " << highest;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignTooltips, ::testing::ValuesIn(campaignTooltipLevels()),
