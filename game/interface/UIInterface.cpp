@@ -113,14 +113,14 @@ void UIInterface::Load(const char* file, const char* section)
     auto* message = new UIGameMessage();
     AddChild(message);
     message->Load(kMessageFile, "Main");
-    interfaceLayoutChild(this, file, "Level");
+    interfaceLayoutChild(this, file, kLevelTitle);
 
     const int side = gameSideOffset();
     if (UIWnd* message = FindChild("Message")) {
         message->SetHidden(true);
         message->MoveBy(side, 0);
     }
-    if (UIWnd* level = FindChild("Level"))
+    if (UIWnd* level = FindChild(kLevelTitle))
         level->MoveBy(2 * side, 0);
 }
 

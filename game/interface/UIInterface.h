@@ -13,7 +13,7 @@
 // Every step that names a missing child does nothing.
 //
 // Files: UIInterface.cpp (life, loading, the global functions), UIInterface_input.cpp (pause,
-// menus, result screens, commands, input, events). Game-loop thread only.
+// menus, result screens, commands, input, the panels' boxes, events). Game-loop thread only.
 #pragma once
 
 #include "engine/ui/UIWnd.h"
@@ -23,6 +23,9 @@
 #include <string>
 
 class cProfile;
+namespace Icon {
+struct sScreenBox;
+} // namespace Icon
 namespace Game {
 struct cLevelResult;
 } // namespace Game
@@ -35,6 +38,7 @@ public:
     static constexpr const char* kTimePanel = "TimeInterface";
     static constexpr const char* kTaskPanel = "TaskInterface";
     static constexpr const char* kBonusPanel = "BonusInterface";
+    static constexpr const char* kLevelTitle = "Level";
 
     using UIWnd::AddChild; // window children; observer children through Game::cObserver::AddChild
 
@@ -76,6 +80,11 @@ public:
     void SetMessageVisible(bool wanted);
     // "Book" removed, "BookButton" normal, unpaused and 197 with 0; the fade stays.
     void CloseBook();
+
+    // The boxes of what the panels show, for what must stand clear of them (the tooltips): of
+    // each visible panel that HitTest asks and of the level's title, the boxes of its visible
+    // children, or its own box when none is visible. How many were written (at most max).
+    int PanelBoxes(Icon::sScreenBox* boxes, int max);
 
     // Whether a menu, a pause or a result screen stops play.
     bool IsDialogOpen() const;

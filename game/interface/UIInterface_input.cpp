@@ -1,4 +1,5 @@
-// The in-level interface root: pause, menus, result screens, commands, input and events.
+// The in-level interface root: pause, menus, result screens, commands, input, the panels' boxes
+// and events.
 #include "engine/base/strText.h"
 #include "engine/ui/uiApi.h"
 #include "game/interface/UIAchievementInterface.h"
@@ -7,8 +8,11 @@
 #include "game/interface/UILevelStatistics.h"
 #include "game/interface/UILoseScreen.h"
 #include "game/interface/cGameCursor.h"
+#include "game/interface/tooltipPlace.h"
 #include "game/menu/UICollectionMenu.h"
 #include "game/rules/cEventRegistry.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +23,16 @@ constexpr const char* kInterfaceHitPanels[] = {Interface::UIInterface::kTimePane
                                                Interface::UIInterface::kTaskPanel,
                                                "Menu",
                                                Interface::UIAchievementInterface::kName};
+
+// The window's box when it is shown and not empty; whether it was written.
+bool interfaceBoxOf(UIWnd* window, Icon::sScreenBox* box)
+{
+    if (!window || window->IsHidden() || window->m_xs == 0 || window->m_ys == 0)
+        return false;
+    *box =
+        Icon::sScreenBox{window->m_x, window->m_y, std::abs(window->m_xs), std::abs(window->m_ys)};
+    return true;
+}
 
 bool interfaceIs(UIWnd* sender, const char* name)
 {
@@ -202,6 +216,27 @@ bool UIInterface::HitTest(int px, int py)
             return true;
     }
     return false;
+}
+
+int UIInterface::PanelBoxes(Icon::sScreenBox* boxes, int max)
+{
+    int count = 0;
+    const auto add = [&](UIWnd* panel) {
+        if (!panel || panel->IsHidden())
+            return;
+        bool childShown = false;
+        for (int i = 0; UIWnd* child = panel->ChildAt(i); ++i)
+            if (count < max && interfaceBoxOf(child, &boxes[count])) {
+                ++count;
+                childShown = true;
+            }
+        if (!childShown && count < max && interfaceBoxOf(panel, &boxes[count]))
+            ++count;
+    };
+    for (const char* name : kInterfaceHitPanels)
+        add(FindChild(name));
+    add(FindChild(kLevelTitle));
+    return count;
 }
 
 int UIInterface::OnMouseMove(int buttons, int point)

@@ -8,7 +8,7 @@
 // and alpha. It is never in the window tree. It owns its children; the boxes only list them.
 //
 // Files: cHintInfo.cpp (load, children, reset), cHintInfo_fill.cpp (fill and layout),
-// cHintInfo_draw.cpp (placement and drawing).
+// cHintInfo_draw.cpp (placement and drawing); its move clear of the interface: tooltipPlace.h.
 #pragma once
 
 #include "core/anim/cAnimationPlayer.h"
@@ -44,6 +44,13 @@ struct sHintFill {
     bool exchange = false;
 };
 
+// Where Place put what is shown: the frame's bottom and the progress bar's point.
+struct sHintPlacing {
+    int bottom = 0;
+    bool withBar = false;
+    gPoint barPoint;
+};
+
 class cHintInfo : public UIWnd {
 public:
     static constexpr int kDefaultShortfallWidening = 25;
@@ -57,8 +64,8 @@ public:
     void Load(const char* file, const char* section) override;
     int Update(int ms) override;
     // Places what is shown, sizes the frame (moved onto the screen when it reaches past an
-    // edge), draws the children and the progress bar; the panel's height becomes the height
-    // drawn.
+    // edge, then all of it clear of the level interface's panels), draws the children and the
+    // progress bar; the panel's height becomes the height drawn.
     int Draw() override;
     // "ResourcesBox", "ResourcesBox2" and "ResourcesBox3" when all three exist.
     void Restart() override;
@@ -115,6 +122,9 @@ private:
     void HideRows();     // the cells of the three rows and their titles
     void HideGainRows(); // the cells and titles of the Get and WillGet rows
     void HideExchange();
+    // What is shown placed at the panel's place moved by move (after the move onto the screen);
+    // the panel's x and width become the frame's.
+    sHintPlacing Place(gPoint move);
     // A row's box at the centre line around y (restarted); y moves down by the row's height.
     void PlaceRow(UIWnd* box, UIWnd* title, int centreX, int& y);
     void DrawProgress(gPoint point);

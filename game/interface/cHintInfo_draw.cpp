@@ -4,6 +4,8 @@
 #include "core/util/gameScreen.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/grSprite.h"
+#include "game/interface/UIInterface.h"
+#include "game/interface/tooltipPlace.h"
 #include "game/map/cObject.h"
 
 #include <cmath>
@@ -18,6 +20,7 @@ constexpr int kHintOnlyNameExtra = 10;  // a panel showing only the name grows b
 constexpr int kHintOnlyNameDrop = 5;    // and its name moves down by this
 constexpr int kHintFrameLeft = 7;       // the frame reaches this far left of the panel
 constexpr int kHintFrameWider = 15;     // and is this much wider
+constexpr int kHintPanelBoxes = 96;     // room for the boxes of the interface's panels
 
 // How far the frame from left, width wide, moves to stand on the screen: back from the right
 // edge, then off the left one.
@@ -29,6 +32,16 @@ int hintOnScreenShift(int left, int width)
     if (left + shift < 0)
         shift = -left;
     return shift;
+}
+
+// The move that takes the frame's box clear of the level interface's panels (none without it).
+gPoint hintClearOfInterface(const sScreenBox& frameBox)
+{
+    if (!gInterface)
+        return gPoint{};
+    sScreenBox panels[kHintPanelBoxes];
+    const int count = gInterface->PanelBoxes(panels, kHintPanelBoxes);
+    return tooltipClearMove(frameBox, panels, count, gameScreenWidth(), gameScreenHeight());
 }
 
 void hintCentre(UIWnd* window, int centreX, int y)
@@ -47,12 +60,9 @@ void cHintInfo::PlaceRow(UIWnd* box, UIWnd* title, int centreX, int& y)
     y += title->m_ys;
 }
 
-int cHintInfo::Draw()
+sHintPlacing cHintInfo::Place(gPoint move)
 {
-    if (IsHidden())
-        return 0;
-    const int16_t savedX = m_x;
-    const int16_t savedWidth = m_xs;
+    sHintPlacing placing;
     bool more = false; // something besides the name is shown
     if (shortFall && !shortFall->IsHidden()) {
         m_x = static_cast<int16_t>(m_x - shortfallWidening);
@@ -61,8 +71,9 @@ int cHintInfo::Draw()
     }
     // The icon's point keeps the panel clear of the screen's edges, not its frame's margins nor
     // the shortfall widening: all of it moves onto the screen.
-    m_x = static_cast<int16_t>(m_x +
+    m_x = static_cast<int16_t>(m_x + move.x +
                                hintOnScreenShift(m_x - kHintFrameLeft, m_xs + kHintFrameWider));
+    m_y = static_cast<int16_t>(m_y + move.y);
     const int centreX = m_x + m_xs / 2;
     int y = m_y + topMargin;
 
@@ -82,19 +93,16 @@ int cHintInfo::Draw()
         }
     }
 
-    int bottom = 0;
-    bool withBar = false;
-    gPoint barPoint;
     if (operationStatus && !operationStatus->IsHidden()) {
         hintCentre(operationStatus, centreX, showProgress ? y - 5 : y);
-        bottom = y + operationStatus->m_ys + static_cast<int>(std::lround(topMargin * 1.5));
+        placing.bottom = y + operationStatus->m_ys + static_cast<int>(std::lround(topMargin * 1.5));
     } else if (exchangeBox && !exchangeBox->IsHidden()) {
         exchangeBox->m_x = static_cast<int16_t>(centreX + exchangeOffset);
         exchangeBox->m_y = static_cast<int16_t>(y - exchangeBox->m_ys / 2 + 2);
         exchangeBox->Restart();
         if (arrow)
             arrow->MoveBy(-5, 10);
-        bottom = y + 30;
+        placing.bottom = y + 30;
     } else {
         if (!showProgress && resourcesBox && spendTitle && shortFall) {
             const bool shown = !spendTitle->IsHidden() || !shortFall->IsHidden();
@@ -110,15 +118,15 @@ int cHintInfo::Draw()
                 PlaceRow(row.first, row.second, centreX, y);
                 more = true;
             }
-        bottom = y;
+        placing.bottom = y;
         if (showProgress) {
-            bottom += kHintProgressHeight;
-            withBar = true;
-            barPoint = gPoint{centreX, y + 10};
+            placing.bottom += kHintProgressHeight;
+            placing.withBar = true;
+            placing.barPoint = gPoint{centreX, y + 10};
         }
-        bottom += topMargin;
+        placing.bottom += topMargin;
         if (!more) {
-            bottom += kHintOnlyNameExtra;
+            placing.bottom += kHintOnlyNameExtra;
             if (nameText)
                 nameText->m_y = static_cast<int16_t>(nameText->m_y + kHintOnlyNameDrop);
         }
@@ -126,18 +134,38 @@ int cHintInfo::Draw()
 
     m_x = static_cast<int16_t>(m_x - kHintFrameLeft);
     m_xs = static_cast<int16_t>(m_xs + kHintFrameWider);
+    return placing;
+}
+
+int cHintInfo::Draw()
+{
+    if (IsHidden())
+        return 0;
+    const int16_t savedX = m_x;
+    const int16_t savedY = m_y;
+    const int16_t savedWidth = m_xs;
+    sHintPlacing placing = Place(gPoint{});
+    // Laid out, all of it is laid out again moved clear of the interface's panels.
+    const gPoint move = hintClearOfInterface(sScreenBox{m_x, m_y, m_xs, placing.bottom - m_y});
+    if (move.x != 0 || move.y != 0) {
+        m_x = savedX;
+        m_y = savedY;
+        m_xs = savedWidth;
+        placing = Place(move);
+    }
     if (frame) {
         frame->m_x = m_x;
         frame->m_y = m_y;
         frame->m_xs = m_xs;
-        frame->m_ys = static_cast<int16_t>(bottom - m_y);
+        frame->m_ys = static_cast<int16_t>(placing.bottom - m_y);
     }
     const int result = UIWnd::Draw();
-    if (withBar)
-        DrawProgress(barPoint);
+    if (placing.withBar)
+        DrawProgress(placing.barPoint);
     m_x = savedX;
     m_xs = savedWidth;
-    m_ys = static_cast<int16_t>(bottom - m_y);
+    m_ys = static_cast<int16_t>(placing.bottom - m_y);
+    m_y = savedY;
     return result;
 }
 

@@ -117,13 +117,23 @@ public:
     Core::cTimer collectionTimer;
     int32_t collectionItem = 0;
     Map::cDarkFog* night = nullptr; // the night layer, looked up when needed
+    bool hoversHeld = false; // a dialog, the quest window or a tip held play at the last check
 
 private:
     void StartIdleTimer(bool restart);
     void SendLevelStart();
     void OnPressButton(int code, int point, int button);
+    // The step of Update: the quest window, scenes, the collection timer, the result, the level.
+    int StepView(int ms);
     void UpdateLevel(int ms);
     void UpdateTipTarget(int ms);
+    // Every hovered map object told the pointer left it (its tooltip and hover ring go at once);
+    // the next move over it hovers it afresh.
+    void EndHovers();
+    // As play becomes held by an interface dialog, the quest window or a tip, the hovers end, so
+    // that no tooltip stays drawn beside the dialog; a must-click tip lets only its own object
+    // stay hovered.
+    void EndHeldHovers();
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 // The game view's step and drawing: the quest window, the scene and bar timers, the level's
-// end, the tips, the model; then the map, the effects, the children and the letterbox bars.
+// end, the tips, the model, the hovers ended while play is held; then the map, the effects, the
+// children and the letterbox bars.
 #include "game/model/cGameView.h"
 
 #include "core/util/debugSwitches.h"
@@ -12,6 +13,7 @@
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
 #include "game/map/cPathFinder.h"
+#include "game/map/mapSubjectHelpers.h"
 #include "game/map/cSubjectObject.h"
 #include "game/model/appFlow.h"
 #include "game/model/cGameModel.h"
@@ -33,6 +35,14 @@ bool viewShowsBook(const Interface::UIInterface* ui)
 namespace Game {
 
 int cGameView::Update(int ms)
+{
+    EndHeldHovers(); // held since the last step (a press opened the pause menu)
+    const int answer = StepView(ms);
+    EndHeldHovers(); // held during this step (a quest, a tip, the result, the collection menu)
+    return answer;
+}
+
+int cGameView::StepView(int ms)
 {
     if (questWnd && !questWnd->IsHidden())
         return questWnd->Update(ms);
@@ -98,6 +108,26 @@ void cGameView::UpdateLevel(int ms)
         interfaceWnd->ShowLevelUp();
     else if (answer == 2)
         ShowResult();
+}
+
+void cGameView::EndHovers()
+{
+    mapEndHovers();
+    hoveredId = -1;
+}
+
+void cGameView::EndHeldHovers()
+{
+    const bool held = (questWnd && !questWnd->IsHidden()) || InterfaceDialogOpen() ||
+                      (tips.IsTipShown() && !tips.IsMustClickShown());
+    if (held && !hoversHeld)
+        EndHovers();
+    hoversHeld = held;
+    if (!tips.IsMustClickShown() || hoveredId == -1)
+        return;
+    const Map::cObject* hovered = gMap ? gMap->FindById(hoveredId) : nullptr;
+    if (!hovered || hovered->nameId != tips.GetTargetNameId())
+        EndHovers();
 }
 
 void cGameView::UpdateTipTarget(int ms)

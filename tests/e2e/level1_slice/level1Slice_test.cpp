@@ -678,14 +678,22 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     EXPECT_EQ(recorder.heard.back().type, GameEvent::InputLock);
     EXPECT_EQ(recorder.heard.back().param0, 0);
 
-    // The mouse on the bush: its tooltip's frame drawn around the shown panel.
-    Map::cObject* food = Object("Food1");
-    ASSERT_NE(food, nullptr);
-    GameOnInput(kInputMove, 0, ScreenPoint(food));
-    auto* hint = dynamic_cast<Icon::cObjectInfo*>(food->FindChildByName(food->GetHintChildName()));
+    // The mouse on the road: its tooltip's frame drawn around the shown panel. (The bush under
+    // its order shows none: the pause ended the hover it had kept since the press.)
+    Map::cObject* road = Object("RoadCrack1");
+    ASSERT_NE(road, nullptr);
+    GameOnInput(kInputMove, 0, ScreenPoint(road));
+    auto* hint = dynamic_cast<Icon::cObjectInfo*>(road->FindChildByName(road->GetHintChildName()));
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(hint->panel, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return hint->alpha >= 255.0f; }, 100, "the tooltip faded in"));
+    // Shown afresh, the tooltip waits, then fades in (its alpha stands at the last fade's end
+    // while it waits).
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !hint->IsHidden() && hint->delayTimer.IsStopped() &&
+                   hint->fadeTimer.IsStopped() && hint->alpha >= 255.0f;
+        },
+        100, "the tooltip faded in"));
     Frame();
     {
         const UIWnd* frame = hint->panel->frame;
@@ -705,7 +713,6 @@ TEST_F(LevelOne, PlaysThroughTheRealInterface)
     EXPECT_TRUE(GatherUntil(ResourceKind::Food, 5, "5 Food"));
     // The road's repair draws its operation bar: the fill's left part at the bar's frame.
     Press("RoadCrack1");
-    Map::cObject* road = Object("RoadCrack1");
     Icon::cBar* bar = nullptr;
     for (int i = 0; i < gMap->Count() && !bar; ++i)
         if (gMap->At(i)->parentId == road->id)

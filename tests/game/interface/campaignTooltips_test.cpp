@@ -1,9 +1,13 @@
 // Every object a player can point at in the demo campaign shows a tooltip and takes a press: each
 // campaign level (the levels the level map's slots name) loaded through the life cycle, and every
 // clickable subject object on it checked for its hint icon, a name that the translation resolves,
-// and a press box whose middle no interface panel covers; tooltips by the narrow screen's edges.
+// and a press box whose middle no interface panel covers; tooltips by the narrow screen's edges
+// and clear of the interface's panels on both widths.
 #include "core/util/gameScreen.h"
 #include "engine/base/strConvert.h"
+#include "game/fx/cFlyingMessage.h"
+#include "game/fx/fxQuadCapture.h"
+#include "game/interface/UIGameTimeInterface.h"
 #include "game/interface/UIInterface.h"
 #include "game/interface/cHintInfo.h"
 #include "game/interface/cObjectInfo.h"
@@ -23,6 +27,7 @@
 namespace {
 
 constexpr int kSlots = 50;
+constexpr int kSpawnedEffectRise = 2; // an object's effects lie up to this many layers above it
 
 // The levels the slots 1 to 50 name with l=, in slot order, without repeats.
 std::vector<int> campaignTooltipLevels()
@@ -89,6 +94,37 @@ TEST_P(CampaignTooltips, EveryObjectAPlayerPointsAtHasItsTooltipText)
             << "the name " << key << " has no text in the translation";
     }
     EXPECT_GT(checked, 0) << "no object to point at";
+}
+
+// A tooltip stands above everything else on the map: every tooltip icon of the level lies on a
+// layer above every other object's, above the effects objects make during play (up to two
+// layers above their own) and above the flying messages.
+TEST_P(CampaignTooltips, EveryTooltipLiesAboveEverythingElseOnTheMap)
+{
+    const int level = GetParam();
+    ASSERT_TRUE(LoadLevel(level));
+    std::string highestName = "a flying message";
+    int highest = Fx::kFlyingMessageLayer;
+    std::vector<const Map::cObject*> tooltips;
+    for (int i = 0; i < gMap->Count(); ++i) {
+        const Map::cObject* object = gMap->At(i);
+        if (dynamic_cast<const Icon::cObjectInfo*>(object)) {
+            tooltips.push_back(object);
+        } else if (object->layer + kSpawnedEffectRise > highest) {
+            highest = object->layer + kSpawnedEffectRise;
+            highestName = "the effects of " + (object->name.Length() > 0
+                                                   ? "[" + std::string(object->name.c_str()) + "]"
+                                                   : "the " + std::string(object->type.c_str()) +
+                                                         " " + object->subType.c_str());
+        }
+    }
+    ASSERT_FALSE(tooltips.empty());
+    for (const Map::cObject* tooltip : tooltips) {
+        const Map::cObject* owner = gMap->FindById(tooltip->parentId);
+        EXPECT_GT(tooltip->layer, highest)
+            << "level " << level << ": the tooltip of [" << (owner ? owner->name.c_str() : "?")
+            << "] on layer " << tooltip->layer << ", under " << highestName << " on " << highest;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignTooltips, ::testing::ValuesIn(campaignTooltipLevels()),
@@ -198,5 +234,134 @@ INSTANTIATE_TEST_SUITE_P(
         return "Level" + std::to_string(info.param.level) + "_" + info.param.object +
                (info.param.ordered ? "_Ordered" : "");
     });
+
+// Every campaign object's tooltip on both screen widths, as it shows when pointed at and once
+// ordered with no resources (the shortfall form, wider), stands clear of what the level
+// interface draws: its frame shares no pixel with a picture or letter of the time bar, the coin
+// counter, the resource counters, the Menu button, the title, the task list, the bonus bar or an
+// achievement pop-up, and what it shows stays inside its frame.
+struct sClearCase {
+    int level;
+    int width;
+};
+
+void PrintTo(const sClearCase& c, std::ostream* out)
+{
+    *out << "level " << c.level << " at " << c.width;
+}
+
+std::vector<sClearCase> clearCases(int width)
+{
+    std::vector<sClearCase> cases;
+    for (const int level : campaignTooltipLevels())
+        cases.push_back({level, width});
+    return cases;
+}
+
+class TooltipsClearOfTheInterface : public LevelScenario,
+                                    public ::testing::WithParamInterface<sClearCase> {
+protected:
+    void SetUp() override
+    {
+        UseRecorderWidth(GetParam().width);
+        LevelScenario::SetUp();
+    }
+    // The tooltip shown and faded in, then drawn twice (the first draw learns its height): the
+    // quads of the second draw and the frame's box, or false when nothing is drawn.
+    bool DrawnTooltip(Icon::cObjectInfo& hint, std::vector<gamefxtest::sDrawnQuad>* quads,
+                      gamefxtest::sDrawnQuad* box)
+    {
+        hint.SetHidden(false);
+        for (int t = 0; t < Icon::kHintShowDelayMs + Icon::kHintFadeMs + kStepMs; t += kStepMs)
+            hint.Update(kStepMs);
+        Map::sDrawContext context;
+        for (int i = 0; i < 2; ++i)
+            *quads = gamefxtest::QuadCapture().Frame([&] { hint.Draw(&context); });
+        hint.SetHidden(true);
+        const Icon::cHintInfo* panel = gObjectFactory->hintInfo;
+        if (panel->IsHidden() || !panel->frame || panel->frame->IsHidden())
+            return false;
+        *box = {
+            panel->frame->m_x, panel->frame->m_y, panel->frame->m_xs, panel->frame->m_ys, 0, 0, 0};
+        return true;
+    }
+};
+
+std::string boxText(const gamefxtest::sDrawnQuad& q)
+{
+    return "(" + std::to_string(q.left) + ", " + std::to_string(q.top) + ", " +
+           std::to_string(q.width) + " x " + std::to_string(q.height) + ")";
+}
+
+TEST_P(TooltipsClearOfTheInterface, NoFrameLiesUnderAPanel)
+{
+    const sClearCase& c = GetParam();
+    UseInterface();
+    ASSERT_TRUE(LoadLevel(c.level));
+    ASSERT_TRUE(StartPlay());
+    ASSERT_EQ(gameScreenWidth(), c.width);
+    // The time bar's board slides in as play starts (level 1's opening scene holds it out).
+    auto* timeBar = dynamic_cast<Interface::UIGameTimeInterface*>(
+        gInterface->FindChild(Interface::UIInterface::kTimePanel));
+    ASSERT_NE(timeBar, nullptr);
+    timeBar->SlideIn();
+    Run(Interface::UIGameTimeInterface::kSlidePeriod + 100);
+    const std::vector<gamefxtest::sDrawnQuad> drawn =
+        gamefxtest::QuadCapture().Frame([] { gInterface->Draw(); });
+    ASSERT_FALSE(drawn.empty());
+    int shown = 0;
+    for (int i = 0; i < gMap->Count(); ++i) {
+        auto* subject = dynamic_cast<Map::cSubjectObject*>(gMap->At(i));
+        if (!subject || dynamic_cast<Map::cPerson*>(subject) ||
+            !subject->HasFlag(Map::OBJECT_CLICKABLE) || subject->IsHidden())
+            continue;
+        auto* hint = dynamic_cast<Icon::cObjectInfo*>(subject->FindHintChild());
+        if (!hint)
+            continue;
+        const Game::cResources amounts = gResourceStore->amounts;
+        for (const bool ordered : {false, true}) {
+            subject->clicked = ordered;
+            if (ordered)
+                for (int kind = 0; kind < kResourceKinds; ++kind)
+                    gResourceStore->amounts[kind] = 0;
+            std::vector<gamefxtest::sDrawnQuad> own;
+            gamefxtest::sDrawnQuad frame{};
+            const bool drawnTooltip = DrawnTooltip(*hint, &own, &frame);
+            subject->clicked = false;
+            gResourceStore->amounts = amounts;
+            if (!drawnTooltip)
+                continue;
+            ++shown;
+            const std::string which =
+                "[" + std::string(subject->name.c_str()) + "]" + (ordered ? " ordered" : "");
+            for (const gamefxtest::sDrawnQuad& q : drawn) {
+                const bool apart =
+                    q.left >= frame.left + frame.width || frame.left >= q.left + q.width ||
+                    q.top >= frame.top + frame.height || frame.top >= q.top + q.height;
+                EXPECT_TRUE(apart) << which << ": the tooltip's frame " << boxText(frame)
+                                   << " lies under the interface's " << boxText(q);
+            }
+            // What the tooltip shows goes with its frame.
+            for (const gamefxtest::sDrawnQuad& q : own) {
+                const bool inside = q.left >= frame.left && q.top >= frame.top &&
+                                    q.left + q.width <= frame.left + frame.width &&
+                                    q.top + q.height <= frame.top + frame.height;
+                EXPECT_TRUE(inside) << which << ": the tooltip draws " << boxText(q)
+                                    << " outside its frame " << boxText(frame);
+            }
+        }
+    }
+    EXPECT_GT(shown, 0) << "no tooltip drawn";
+}
+
+std::string clearCaseName(const ::testing::TestParamInfo<sClearCase>& info)
+{
+    return "Level" + std::to_string(info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Narrow, TooltipsClearOfTheInterface, ::testing::ValuesIn(clearCases(1024)),
+                         clearCaseName);
+INSTANTIATE_TEST_SUITE_P(Wide, TooltipsClearOfTheInterface, ::testing::ValuesIn(clearCases(1366)),
+                         clearCaseName);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The tooltip panel: its layout file, where it places what it shows, the amounts beside their
-// icons, the progress bar in its two forms, the height it hands back to the icon, and level 1's
-// road hovered on a 1366-wide screen before any Food and once ordered.
+// icons, the progress bar in its two forms, the height it hands back to the icon, level 1's
+// road hovered on a 1366-wide screen before any Food and once ordered, and tooltips pushed down
+// over their own objects drawn over everything there.
 #include "hintTestKit.h"
 
 #include "core/util/gameScreen.h"
@@ -14,6 +15,7 @@
 #include "support/tempWorkFolder.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -305,5 +307,72 @@ TEST_F(NightLevelIcons, TheIconsAreDrawnAboveTheDarknessAndTheRain)
     EXPECT_GT(icons, 5) << "the barn's and the bush's icons and the hint arrow";
     EXPECT_GE(focusMarkers, 3) << "the barn's, the bush's and the gold bag's";
 }
+
+// Pointed at near the top of the map, a tooltip is pushed down over its own object: nothing the
+// map draws after it covers it, neither that object's upgrade plate and hover ring nor any other
+// icon. The ore mines of levels 2 and 5, level 28's merman and gold bag.
+struct sOnTopCase {
+    int level;
+    const char* object;
+};
+
+void PrintTo(const sOnTopCase& c, std::ostream* out)
+{
+    *out << "level " << c.level << ", " << c.object;
+}
+
+class TooltipOnTop : public LevelScenario, public ::testing::WithParamInterface<sOnTopCase> {};
+
+bool quadsOverlap(const sQuad& a, const sQuad& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+TEST_P(TooltipOnTop, NothingDrawnAfterItCoversIt)
+{
+    const sOnTopCase& c = GetParam();
+    ASSERT_TRUE(LoadLevel(c.level));
+    ASSERT_TRUE(StartPlay());
+    auto* owner = Get<Map::cSubjectObject>(c.object);
+    ASSERT_NE(owner, nullptr);
+    auto* hint = dynamic_cast<Icon::cObjectInfo*>(owner->FindHintChild());
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(Hover(c.object));
+    Run(Icon::kHintShowDelayMs + Icon::kHintFadeMs + kStepMs);
+    ASSERT_TRUE(DrawFrame()); // the first draw learns the tooltip's height
+    ASSERT_TRUE(DrawFrame());
+    const std::vector<sQuad> drawn = gamefxtest::capturedQuads();
+    const Icon::cHintInfo* panel = gObjectFactory->hintInfo;
+    ASSERT_TRUE(Shown(panel));
+    const sQuad box{
+        panel->frame->m_x, panel->frame->m_y, panel->frame->m_xs, panel->frame->m_ys, 0, 0, 0};
+    // The tooltip's own quads: the run its draw alone gives, found in the map's.
+    Map::sDrawContext context;
+    const std::vector<sQuad> own = hinttest::drawnQuads([&] { hint->Draw(&context); });
+    ASSERT_FALSE(own.empty());
+    const auto same = [](const sQuad& a, const sQuad& b) {
+        return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+    };
+    const auto at = std::search(drawn.begin(), drawn.end(), own.begin(), own.end(), same);
+    ASSERT_NE(at, drawn.end()) << "the tooltip is not among the map's draws";
+    int under = 0;
+    for (auto q = drawn.begin(); q != at; ++q)
+        under += quadsOverlap(*q, box);
+    EXPECT_GT(under, 0) << "nothing drawn where the tooltip stands";
+    for (auto q = at + static_cast<std::ptrdiff_t>(own.size()); q != drawn.end(); ++q)
+        EXPECT_FALSE(quadsOverlap(*q, box))
+            << "drawn after the tooltip (" << box.left << ", " << box.top << ", " << box.width
+            << " x " << box.height << ") and over it: (" << q->left << ", " << q->top << ", "
+            << q->width << " x " << q->height << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(PushedDown, TooltipOnTop,
+                         ::testing::Values(sOnTopCase{2, "OreMine1"}, sOnTopCase{5, "OreMine1"},
+                                           sOnTopCase{28, "Merman"}, sOnTopCase{28, "GoldBag3"}),
+                         [](const ::testing::TestParamInfo<sOnTopCase>& info) {
+                             return "Level" + std::to_string(info.param.level) + "_" +
+                                    info.param.object;
+                         });
 
 } // namespace

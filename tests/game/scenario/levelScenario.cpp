@@ -88,8 +88,8 @@ void LevelScenario::SetUp()
         gameSetScreenValues(m_glWidth, 768, (m_glWidth - 1024) / 2);
     } else {
         rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &m_windowToken), GR_INIT_OK);
-        gameSetScreenValues(1366, 768, 171);
+        ASSERT_EQ(grInit(m_recorderWidth, 768, 32, 0, 0, &m_windowToken), GR_INIT_OK);
+        gameSetScreenValues(m_recorderWidth, 768, (m_recorderWidth - 1024) / 2);
     }
     // The animation records, as the start-up stages read them.
     Core::cBinaryStream animations;

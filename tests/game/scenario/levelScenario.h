@@ -135,6 +135,9 @@ protected:
     // width (1024: the narrow screen without side bands, 1366: the wide one); called before
     // SetUp. DrawFrame() then draws real pixels, read back with ReadFrame().
     void UseGLDevice(int width) { m_glWidth = width; }
+    // The recorder's game screen width (1366, the wide one, by default; 1024 the narrow one);
+    // called before SetUp.
+    void UseRecorderWidth(int width) { m_recorderWidth = width; }
     // The back buffer as 0xAARRGGBB, rows top first (empty without the gl device).
     std::vector<uint32_t> ReadFrame() const;
 
@@ -181,5 +184,6 @@ private:
     bool m_loaded = false;
     bool m_withInterface = false;
     int m_glWidth = 0;
+    int m_recorderWidth = 1366;
     mutable std::vector<std::pair<int32_t, std::string>> m_names; // ids seen with names
 };
