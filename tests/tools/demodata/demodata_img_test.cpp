@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -297,9 +298,9 @@ std::vector<std::pair<int, int>> levelMapSlots(const std::string& layout)
 
 } // namespace
 
-// The level map's picture gives each slot its own pad round the button: the pad's colour at
-// every slot's centre, and the map showing between neighbouring slots (pads that reach the next
-// slot run into one band along the road).
+// The level map's picture gives each slot on it its own pad round the button: the pad's colour
+// at every such slot's centre, the map showing between neighbouring slots (pads that reach the
+// next slot run into one band along the road), and no pad where no slot stands.
 TEST(DemodataImg, TheLevelMapsSlotPadsStandApart)
 {
     TempDir dir;
@@ -321,8 +322,23 @@ TEST(DemodataImg, TheLevelMapsSlotPadsStandApart)
             most = std::max(most, std::abs(int((p >> shift) & 0xFF) - int((kPad >> shift) & 0xFF)));
         return most <= 24;
     };
+    const std::string description =
+        readText(root / "tools" / "demo-src" / "img" / "levelMenu.txt");
+    for (size_t at = description.find("circle "); at != std::string::npos;
+         at = description.find("circle ", at + 1)) {
+        int x = 0, y = 0, radius = 0;
+        char colour[8] = {};
+        if (std::sscanf(description.c_str() + at, "circle %d %d %d #%7s", &x, &y, &radius,
+                        colour) == 4 &&
+            std::string(colour) == "C8A36A") {
+            EXPECT_TRUE(std::find(slots.begin(), slots.end(), std::make_pair(x, y)) != slots.end())
+                << "the pad at " << x << ", " << y << " has its slot";
+        }
+    }
     for (size_t a = 0; a < slots.size(); ++a) {
         const auto [ax, ay] = slots[a];
+        if (ax < 0 || ax >= map->GetWidth())
+            continue; // beyond the map's edge: never seen
         EXPECT_TRUE(nearPad(ax, ay)) << "slot " << a + 1 << " has its pad";
         for (size_t b = a + 1; b < slots.size(); ++b) {
             const auto [bx, by] = slots[b];
