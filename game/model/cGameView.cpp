@@ -195,9 +195,14 @@ void cGameView::StartScene(int32_t duration, bool untimed)
     mapEndHovers();
     if (model)
         model->sceneRunning = true;
+    // The bars cover the top and bottom bands and the time bar slides out; the panels that
+    // would stand between the bars hide (the task list until the bars go out, the achievement
+    // panel until they have gone).
     if (interfaceWnd)
-        if (UIWnd* panel = interfaceWnd->FindChild(Interface::UIAchievementInterface::kName))
-            panel->SetHidden(true);
+        for (const char* name :
+             {Interface::UIAchievementInterface::kName, Interface::UIInterface::kTaskPanel})
+            if (UIWnd* panel = interfaceWnd->FindChild(name))
+                panel->SetHidden(true);
     if (Interface::UIGameTimeInterface* timeBar = TimeBar())
         timeBar->SlideOut();
 }
@@ -221,6 +226,10 @@ void cGameView::EndScene(int32_t duration)
         model->sceneRunning = false;
     if (Interface::UIGameTimeInterface* timeBar = TimeBar())
         timeBar->SlideIn();
+    // The bars uncover the bottom band as they go, the task list with it.
+    if (interfaceWnd)
+        if (UIWnd* tasks = interfaceWnd->FindChild(Interface::UIInterface::kTaskPanel))
+            tasks->SetHidden(false);
 }
 
 Interface::UIGameTimeInterface* cGameView::TimeBar() const
