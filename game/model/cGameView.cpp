@@ -48,8 +48,10 @@ cGameView::cGameView()
 
 cGameView::~cGameView()
 {
-    if (interfaceWnd)
+    if (interfaceWnd) {
+        interfaceWnd->SetQuestShown(false); // the quest window goes with the view
         uiRemoveChild(this, interfaceWnd);
+    }
     if (m_parent)
         uiRemoveChild(m_parent, this);
     uiReviveWindow(this);
@@ -106,8 +108,11 @@ bool cGameView::InterfaceDialogOpen() const
 
 void cGameView::ShowQuest(int quest)
 {
-    if (questWnd)
-        questWnd->ShowDialog(quest);
+    if (!questWnd)
+        return;
+    questWnd->ShowDialog(quest);
+    if (interfaceWnd)
+        interfaceWnd->SetQuestShown(!questWnd->IsHidden());
 }
 
 void cGameView::OpenCollectionMenu(int item)

@@ -78,6 +78,8 @@ public:
     // The level's result: the profile's score, time and stars of a won level, then the
     // statistics (won) or the lose screen; under Game_Write_Statistics "statistics.ini".
     void ShowResult();
+    // The quest window's dialog; the interface told whether it shows (and, through OnCommand,
+    // when it closes), so that "Click to start" hides meanwhile.
     void ShowQuest(int quest);
     // GameEvent::TaskCompleted and GameEvent::TaskProgress: a task flare from the event's point (on
     // screen) to the task's row.

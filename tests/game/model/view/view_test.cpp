@@ -304,6 +304,32 @@ TEST_F(ViewTest, TheOpeningSceneLeavesNoPanelOfTheInterfaceBetweenItsBars)
         << "the task list back";
 }
 
+// "Click to start" is shown only while a press starts the level: a quest dialog opened before
+// the first press (level 10's giant) takes the presses, so the message hides while it shows
+// and comes back when it closes; the next press starts the level and the message goes.
+TEST_F(ViewTest, ClickToStartHidesWhileTheQuestWindowTakesThePresses)
+{
+    TipsOff();
+    LoadReady({GameEvent::LevelTimerStarted});
+    const UIWnd* message = gInterface->FindChild("Message");
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(message->IsHidden()) << "a Worker free: click to start";
+    gamePostEvent(GameEvent::ShowQuestDialog, [](Game::cEvent& e) { e.param0 = 101; });
+    ASSERT_FALSE(view->questWnd->IsHidden()) << "the giant's quest";
+    EXPECT_TRUE(message->IsHidden()) << "the quest window takes the presses";
+    Press(ViewPoint(kSide + 300, 200));
+    view->OnRelease(1, ViewPoint(kSide + 300, 200));
+    view->Update(25);
+    EXPECT_EQ(notes.Count(GameEvent::LevelTimerStarted), 0) << "the press went to the quest";
+    EXPECT_TRUE(message->IsHidden()) << "after the first press";
+    ASSERT_TRUE(StepUntil([this] { return view->questWnd->IsHidden(); }));
+    EXPECT_FALSE(message->IsHidden()) << "the quest closed: a press starts the level again";
+    Press(ViewPoint(kSide + 300, 200));
+    view->Update(25);
+    EXPECT_EQ(notes.Count(GameEvent::LevelTimerStarted), 1);
+    EXPECT_TRUE(message->IsHidden());
+}
+
 // A tip stands the level still, and with it a scene's character: while the scene swallows the
 // input, the open tip still takes a press, so the level and the scene can go on.
 TEST_F(ViewTest, ATipOpenDuringASceneClosesByAPressAndTheLevelGoesOn)
