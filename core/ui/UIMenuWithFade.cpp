@@ -61,4 +61,10 @@ void UIMenuWithFade::Close()
     m_screenState = 2;
 }
 
+void UIMenuWithFade::CoverScreenWithVeil()
+{
+    if (UIWnd* veil = FindChild(kVeilName))
+        veil->SetPos(0, 0);
+}
+
 } // namespace Core

@@ -32,6 +32,9 @@ public:
 
     // The veil (when there is one) fades in over 500 ms and stays black; screen state 2.
     void Close();
+    // The veil (when there is one) back over the whole game screen, from x 0 and y 0: for a
+    // screen placed otherwise than by ShiftToScreen, whose moves took the veil along.
+    void CoverScreenWithVeil();
 
     int32_t m_screenState = 0;
 };

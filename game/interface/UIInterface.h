@@ -76,8 +76,11 @@ public:
     void ShowLoseScreen(const char* name);
     void ShowAchievementPanel(); // "AchievementInterface" shown
     void ShowLevelUp();          // "LevelUp" restarted: the falling victory text
-    // Message wanted; "Message" shown exactly when wanted and no tip is shown.
+    // Message wanted; "Message" shown exactly when wanted and no tip or quest window is shown.
     void SetMessageVisible(bool wanted);
+    // The view's quest window shown or closed: it takes the presses meanwhile, so "Message"
+    // ("Click to start") hides while it shows.
+    void SetQuestShown(bool shown);
     // "Book" removed, "BookButton" normal, unpaused and 197 with 0; the fade stays.
     void CloseBook();
 
@@ -97,6 +100,7 @@ public:
     bool resultShown = false;
     bool messageWanted = false;
     bool tipShown = false;
+    bool questShown = false;
     UIWnd* achievementPanel = nullptr; // the "AchievementInterface" child, not owned here
 
     int32_t collectionItem = -1; // the item of the last OpenCollectionMenu
@@ -104,7 +108,7 @@ public:
     int32_t refreshes = 0;    // RefreshInterface calls
 
 private:
-    void ApplyMessage();            // "Message" shown or hidden by the two flags
+    void ApplyMessage();            // "Message" shown or hidden by the three flags
     void PostPauseEvent(int value); // 197 posted and handed to the resource counters
     void FocusOn(UIWnd* child);     // the child made the focused one
 };

@@ -150,12 +150,18 @@ void UIInterface::ApplyMessage()
 {
     UIWnd* message = FindChild("Message");
     if (message && message->GetFocus() == 0)
-        message->SetHidden(!(messageWanted && !tipShown));
+        message->SetHidden(!(messageWanted && !tipShown && !questShown));
 }
 
 void UIInterface::SetMessageVisible(bool wanted)
 {
     messageWanted = wanted;
+    ApplyMessage();
+}
+
+void UIInterface::SetQuestShown(bool shown)
+{
+    questShown = shown;
     ApplyMessage();
 }
 

@@ -33,6 +33,7 @@ void UILast::Load(const char* file, const char* section)
         if (corner)
             corner->MoveBy(-kWideShift, 0);
     }
+    CoverScreenWithVeil();
 }
 
 int UILast::OnPress(int code, int point)

@@ -16,7 +16,7 @@ public:
     static UILast* Create(int variant);
 
     // The fading screen, "Corner" and "Back", the 5000 ms show timer; on a 1024 screen the whole
-    // screen 171 left and "Corner" another 171.
+    // screen 171 left and "Corner" another 171; the veil over the whole game screen.
     void Load(const char* file, const char* section) override;
     int OnPress(int code, int point) override; // while showing: the fade-out at once
     int Update(int ms) override;

@@ -26,6 +26,7 @@ void UIWin::Load(const char* file, const char* section)
     lockTimer.SetPeriod(kWinLockPeriod);
     if (gameSideOffset() == 0)
         MoveBy(-kWinWideShift, 0);
+    CoverScreenWithVeil();
 }
 
 void UIWin::OnShown()

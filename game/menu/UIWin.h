@@ -14,7 +14,7 @@ namespace Menu {
 class UIWin : public Core::UIMenuWithFade {
 public:
     // The fading screen, "Fire" (moved with the screen) and "Back" (not moved), the 10000 ms
-    // lock; on a 1024 screen the whole screen 171 left.
+    // lock; on a 1024 screen the whole screen 171 left; the veil over the whole game screen.
     void Load(const char* file, const char* section) override;
     void OnShown() override;                   // shown; the lock and joy timers; the fireworks
     int OnPress(int code, int point) override; // once shown and unlocked: the fade-out

@@ -48,8 +48,10 @@ cGameView::cGameView()
 
 cGameView::~cGameView()
 {
-    if (interfaceWnd)
+    if (interfaceWnd) {
+        interfaceWnd->SetQuestShown(false); // the quest window goes with the view
         uiRemoveChild(this, interfaceWnd);
+    }
     if (m_parent)
         uiRemoveChild(m_parent, this);
     uiReviveWindow(this);
@@ -106,8 +108,11 @@ bool cGameView::InterfaceDialogOpen() const
 
 void cGameView::ShowQuest(int quest)
 {
-    if (questWnd)
-        questWnd->ShowDialog(quest);
+    if (!questWnd)
+        return;
+    questWnd->ShowDialog(quest);
+    if (interfaceWnd)
+        interfaceWnd->SetQuestShown(!questWnd->IsHidden());
 }
 
 void cGameView::OpenCollectionMenu(int item)
@@ -195,9 +200,14 @@ void cGameView::StartScene(int32_t duration, bool untimed)
     mapEndHovers();
     if (model)
         model->sceneRunning = true;
+    // The bars cover the top and bottom bands and the time bar slides out; the panels that
+    // would stand between the bars hide (the task list until the bars go out, the achievement
+    // panel until they have gone).
     if (interfaceWnd)
-        if (UIWnd* panel = interfaceWnd->FindChild(Interface::UIAchievementInterface::kName))
-            panel->SetHidden(true);
+        for (const char* name :
+             {Interface::UIAchievementInterface::kName, Interface::UIInterface::kTaskPanel})
+            if (UIWnd* panel = interfaceWnd->FindChild(name))
+                panel->SetHidden(true);
     if (Interface::UIGameTimeInterface* timeBar = TimeBar())
         timeBar->SlideOut();
 }
@@ -221,6 +231,10 @@ void cGameView::EndScene(int32_t duration)
         model->sceneRunning = false;
     if (Interface::UIGameTimeInterface* timeBar = TimeBar())
         timeBar->SlideIn();
+    // The bars uncover the bottom band as they go, the task list with it.
+    if (interfaceWnd)
+        if (UIWnd* tasks = interfaceWnd->FindChild(Interface::UIInterface::kTaskPanel))
+            tasks->SetHidden(false);
 }
 
 Interface::UIGameTimeInterface* cGameView::TimeBar() const

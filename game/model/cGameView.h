@@ -78,18 +78,20 @@ public:
     // The level's result: the profile's score, time and stars of a won level, then the
     // statistics (won) or the lose screen; under Game_Write_Statistics "statistics.ini".
     void ShowResult();
+    // The quest window's dialog; the interface told whether it shows (and, through OnCommand,
+    // when it closes), so that "Click to start" hides meanwhile.
     void ShowQuest(int quest);
     // GameEvent::TaskCompleted and GameEvent::TaskProgress: a task flare from the event's point (on
     // screen) to the task's row.
     void FlyToTask(const cEvent& event);
     // Unless an interface dialog is open: the interface's collection menu with the item.
     void OpenCollectionMenu(int item);
-    // GameEvent::ScriptedSceneStarts: the bars come in and the time bar slides out (unless a scene
-    // runs and its bars are not going out).
+    // GameEvent::ScriptedSceneStarts: the bars come in, the time bar slides out and the
+    // achievement and task panels hide (unless a scene runs and its bars are not going out).
     void StartScene(int32_t duration, bool untimed);
     // GameEvent::ScriptedSceneEnds and GameEvent::PlayStopped, while a scene state is set: a
-    // positive duration restarts the scene timer; otherwise the bars go out and the time bar slides
-    // in.
+    // positive duration restarts the scene timer; otherwise the bars go out, the time bar slides
+    // in and the task list shows.
     void EndScene(int32_t duration);
 
     // The map object under a game point that may be clicked (the darkness rule above level 45),

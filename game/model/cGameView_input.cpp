@@ -220,8 +220,11 @@ int cGameView::OnCommand(UIWnd* sender)
         gameRestartLevel();
         return 1;
     }
-    if (strCompareNoCase(name, "QuestWnd") == 0)
+    if (strCompareNoCase(name, "QuestWnd") == 0) { // closed
+        if (interfaceWnd)
+            interfaceWnd->SetQuestShown(false);
         return 1;
+    }
     return UIWnd::OnCommand(sender);
 }
 

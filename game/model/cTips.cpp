@@ -137,15 +137,18 @@ void cTips::Load(int tip)
     }
     const int x = Core::LimitCoord(iniGetInt(kFile, section, "x", 0));
     const int y = Core::LimitCoord(iniGetInt(kFile, section, "y", 0));
+    // [Main] places the panel on a 1024 screen: without a place of its own the tip moves into
+    // the middle of a wider one.
+    int dx = gameSideOffset(), dy = 0;
     if (x != 0 && y != 0) {
         const UIWnd* panel = FindChild("Back");
         const int panelX = panel ? panel->m_x : 0;
         const int panelY = panel ? panel->m_y : 0;
-        const int dx = x - panelX + gameSideOffset() - kTipsWideOffset;
-        const int dy = y - panelY;
-        for (int i = 0; i < GetChildCount(); ++i)
-            ChildAt(i)->MoveBy(dx, dy);
+        dx = x - panelX + gameSideOffset() - kTipsWideOffset;
+        dy = y - panelY;
     }
+    for (int i = 0; i < GetChildCount(); ++i)
+        ChildAt(i)->MoveBy(dx, dy);
     arrowShown = iniGetInt(kFile, section, "isArrow", 0) != 0;
     if (arrowShown) {
         arrowX = Core::LimitCoord(iniGetInt(kFile, section, "arrowX", 0));

@@ -40,7 +40,9 @@ public:
     // adds the offsets to the arrow position and posts GameEvent::TipShown. A tip without a text
     // (its "Text<n>" name gives none) opens nothing: it counts as shown and the game log names it.
     void ShowTip(int tip, int32_t target, int32_t xOffset, int32_t yOffset);
-    // The tip becomes current and shown; its layout built from the file.
+    // The tip becomes current and shown; its layout built from the file: the children moved to
+    // the tip's own place ("Tip<n>" x and y, written for the wide screen), or else right by the
+    // side offset ([Main] places them on a 1024 screen).
     using UIWnd::Load;
     void Load(int tip);
     // With a tip open: disabled when the "Tips" switch is ticked; the children go; no tip; the

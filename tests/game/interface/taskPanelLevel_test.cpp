@@ -204,6 +204,8 @@ TEST_F(TaskPanelLevel, TheRepairedRoadTurnsItsRowGreenAndFliesAFlareToIt)
 TEST_F(TaskPanelLevel, HoveringHighlightsOpenTasksOnceASecondAndShowsSources)
 {
     ASSERT_TRUE(RunUntil(AllShown, kRevealLimitMs, "four rows shown"));
+    // The list hides during the level's opening scene, and shows as its bars go out.
+    ASSERT_TRUE(RunUntil([] { return !Panel()->IsHidden(); }, 60000, "the opening scene's end"));
     Map::cObject* road = Find("RoadCrack1");
     ASSERT_NE(road, nullptr);
     Hover(0);

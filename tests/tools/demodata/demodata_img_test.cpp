@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -391,6 +392,57 @@ TEST(DemodataImg, TheComicPagesAndTheFinalPlateCarryWords)
             for (int x = words.x; x < words.x + words.w; ++x)
                 ink += std::abs(light(x, y) - plate) > 80;
         EXPECT_GT(ink, 500) << "ink pixels on the plate";
+    }
+}
+
+// The final screens are shown at every exit, after one level as after the last: the words on
+// their pictures (the "Back" of data/menu/last.ini and last2.ini) claim nothing of the
+// campaign's progress.
+TEST(DemodataImg, TheFinalScreensWordsFitEveryExit)
+{
+    const fs::path root = fs::path(BRASK_FIXTURES).parent_path().parent_path();
+    std::vector<sImgDescription> images;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root / "tools/demo-src/img")) {
+        std::string error;
+        ASSERT_TRUE(imgParseDescriptions(readText(entry.path()), images, error)) << error;
+    }
+    const char* const progress[] = {"whole",    "won",      "win",     "saved",
+                                    "restored", "mended",   "healed",  "victory",
+                                    "the end",  "complete", "finished"};
+    for (const char* layout : {"data/menu/last.ini", "data/menu/last2.ini"}) {
+        SCOPED_TRACE(layout);
+        std::string picture; // normal= of [Back]
+        std::istringstream lines(readText(root / layout));
+        bool inBack = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.rfind("[", 0) == 0)
+                inBack = line == "[Back]";
+            else if (inBack && line.rfind("normal=", 0) == 0)
+                picture = line.substr(7);
+        }
+        const auto found =
+            std::find_if(images.begin(), images.end(),
+                         [&](const sImgDescription& d) { return d.path == picture; });
+        ASSERT_NE(found, images.end()) << "the picture " << picture;
+        for (const std::vector<std::string>& op : found->ops) {
+            if (op.empty() || op[0] != "text")
+                continue;
+            std::string words;
+            for (size_t i = 5; i < op.size(); ++i) // text x y size colour words...
+                words += (words.empty() ? "" : " ") + op[i];
+            std::string lower = words;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+                return std::isalnum(c) ? static_cast<char>(std::tolower(c)) : ' ';
+            });
+            for (const char* claim : progress) {
+                const bool claims =
+                    (" " + lower + " ").find(" " + std::string(claim) + " ") != std::string::npos;
+                EXPECT_FALSE(claims) << "\"" << words << "\" says \"" << claim
+                                     << "\": it tells of the campaign's progress";
+            }
+        }
     }
 }
 

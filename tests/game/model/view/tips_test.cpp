@@ -184,6 +184,34 @@ TEST_F(TipsTest, ATipWithItsOwnPlaceMovesEveryChildAndItsArrowComesFromTheFile)
     EXPECT_NEAR(tips->arrowAngle * 180.0f / 3.14159265f, 350.0f, 1e-3);
 }
 
+// A tip without a place of its own stands where [Main] puts it on a 1024 screen, and in the
+// middle of the wide screen: every child moves right by the side offset.
+TEST_F(TipsTest, ATipWithoutItsOwnPlaceStandsInTheMiddleOfEitherScreen)
+{
+    const struct {
+        int width, side;
+    } widths[] = {{1024, 0}, {1366, kSide}};
+    std::vector<int> narrowX;
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.width);
+        gameSetScreenValues(w.width, 768, w.side);
+        Fresh(1);
+        tips->ShowTip(4, 0, 0, 0);
+        const UIWnd* panel = tips->FindChild("Back");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_GT(panel->m_xs, 0) << "the panel's picture";
+        EXPECT_EQ(panel->m_x + panel->m_xs / 2, w.width / 2) << "the panel's middle";
+        for (int i = 0; i < tips->GetChildCount(); ++i) {
+            const UIWnd* child = tips->ChildAt(i);
+            if (w.side == 0)
+                narrowX.push_back(child->m_x);
+            else
+                EXPECT_EQ(child->m_x, narrowX.at(i) + w.side) << child->GetName();
+        }
+    }
+    gameSetScreenValues(1366, 768, kSide);
+}
+
 // A tip's place and its arrow's at the integer's ends are held in the window range where the
 // file is read: the moves and the arrow's shift stay inside the integer.
 TEST_F(TipsTest, PlacesAtTheIntegerLimitsAreHeldInTheWindowRange)

@@ -10,6 +10,7 @@
 #include "game/model/cOperationsQueue.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -226,6 +227,107 @@ TEST_F(ViewTest, AScenePostsItsEventsSwallowsInputAndDrawsTheBars)
     view->Update(25);
     EXPECT_EQ(notes.Count(GameEvent::SceneOver), 1) << "500 ms";
     EXPECT_EQ(view->sceneState, Game::SceneState::None);
+}
+
+// The interface's quads drawn in one frame that reach into the rectangle, each as its corners.
+std::vector<std::string> InterfaceQuadsWithin(float left, float top, float right, float bottom)
+{
+    rdCapturedDraws().clear();
+    EXPECT_TRUE(grBeginScene());
+    gInterface->Draw();
+    grEndScene();
+    std::vector<std::string> quads;
+    for (const sCapturedDraw& draw : rdCapturedDraws())
+        for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
+            float x0 = draw.vertices[i].x, y0 = draw.vertices[i].y, x1 = x0, y1 = y0;
+            for (size_t k = i + 1; k < i + 4; ++k) {
+                x0 = std::min(x0, draw.vertices[k].x);
+                x1 = std::max(x1, draw.vertices[k].x);
+                y0 = std::min(y0, draw.vertices[k].y);
+                y1 = std::max(y1, draw.vertices[k].y);
+            }
+            if (y1 > top && y0 < bottom && x1 > left && x0 < right)
+                quads.push_back("(" + std::to_string(std::lround(x0)) + ", " +
+                                std::to_string(std::lround(y0)) + ") to (" +
+                                std::to_string(std::lround(x1)) + ", " +
+                                std::to_string(std::lround(y1)) + ")");
+        }
+    return quads;
+}
+
+// The interface's quads drawn in one frame between a scene's bars on the screen, in one text.
+std::string InterfaceQuadsBetweenTheBars()
+{
+    std::string named;
+    for (const std::string& quad : InterfaceQuadsWithin(
+             0.0f, static_cast<float>(Game::cGameView::kBarsHeight),
+             static_cast<float>(gameScreenWidth()),
+             static_cast<float>(gameScreenHeight() - Game::cGameView::kBarsHeight)))
+        named += " " + quad;
+    return named;
+}
+
+// Level 1's opening scene: its bars cover the counters, the Menu button and the bonus bar, and
+// the time bar slides out; no panel of the interface stands between the bars, cut by them. All
+// come back once the bars have gone.
+TEST_F(ViewTest, TheOpeningSceneLeavesNoPanelOfTheInterfaceBetweenItsBars)
+{
+    std::filesystem::remove(work.Path() / "data/maps/1/map.ini");
+    for (const char* file : {"map.ini", "task.ini"})
+        LinkLevelFile(1, file); // the demo level with its scene and tasks
+    TipsOff();
+    Load(1, {19});
+    ASSERT_TRUE(StepUntil([this] { return view->sceneState == Game::SceneState::Running; }));
+    const int slideSteps = 20; // the time bar's slide
+    for (int step = 0; step < slideSteps; ++step)
+        view->Update(25);
+    std::string named; // the first such frame's quads between the bars
+    int frames = 0, at = 0;
+    for (; view->sceneState == Game::SceneState::Running; ++frames) {
+        if (named.empty()) {
+            named = InterfaceQuadsBetweenTheBars();
+            at = (slideSteps + frames) * 25;
+        }
+        view->Update(25);
+    }
+    EXPECT_TRUE(named.empty()) << at << " ms into the scene:" << named;
+    EXPECT_GT(frames, 40) << "frames of the scene looked at";
+
+    ASSERT_TRUE(StepUntil([this] { return notes.Count(GameEvent::SceneOver) == 1; }, 4000));
+    for (int t = 0; t < 2000; t += 25)
+        view->Update(25);
+    const UIWnd* tasks = gInterface->FindChild(Interface::UIInterface::kTaskPanel);
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_FALSE(InterfaceQuadsWithin(tasks->m_x, tasks->m_y, tasks->m_x + tasks->m_xs,
+                                      tasks->m_y + tasks->m_ys)
+                     .empty())
+        << "the task list back";
+}
+
+// "Click to start" is shown only while a press starts the level: a quest dialog opened before
+// the first press (level 10's giant) takes the presses, so the message hides while it shows
+// and comes back when it closes; the next press starts the level and the message goes.
+TEST_F(ViewTest, ClickToStartHidesWhileTheQuestWindowTakesThePresses)
+{
+    TipsOff();
+    LoadReady({GameEvent::LevelTimerStarted});
+    const UIWnd* message = gInterface->FindChild("Message");
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(message->IsHidden()) << "a Worker free: click to start";
+    gamePostEvent(GameEvent::ShowQuestDialog, [](Game::cEvent& e) { e.param0 = 101; });
+    ASSERT_FALSE(view->questWnd->IsHidden()) << "the giant's quest";
+    EXPECT_TRUE(message->IsHidden()) << "the quest window takes the presses";
+    Press(ViewPoint(kSide + 300, 200));
+    view->OnRelease(1, ViewPoint(kSide + 300, 200));
+    view->Update(25);
+    EXPECT_EQ(notes.Count(GameEvent::LevelTimerStarted), 0) << "the press went to the quest";
+    EXPECT_TRUE(message->IsHidden()) << "after the first press";
+    ASSERT_TRUE(StepUntil([this] { return view->questWnd->IsHidden(); }));
+    EXPECT_FALSE(message->IsHidden()) << "the quest closed: a press starts the level again";
+    Press(ViewPoint(kSide + 300, 200));
+    view->Update(25);
+    EXPECT_EQ(notes.Count(GameEvent::LevelTimerStarted), 1);
+    EXPECT_TRUE(message->IsHidden());
 }
 
 // A tip stands the level still, and with it a scene's character: while the scene swallows the
