@@ -67,7 +67,7 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, 0, 0, {0xc56dd957e6981ff6ull, 0x19c634dd4d306a3aull, 0x69a14dfd8a3a21c2ull}},
+    {1, 0, 0, {0x9704daf5cf1eca9aull, 0xd697c9de2be692aaull, 0xa19d92ac9d12bf32ull}},
     {45, 0, 2006221698u, {0x10f68b0ecea8076eull, 0xe88e9afa6211f988ull, 0x77209f27d6d195acull}},
 };
 
