@@ -67,7 +67,7 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, 0, 0, {0xc56dd957e6981ff6ull, 0x19c634dd4d306a3aull, 0x69a14dfd8a3a21c2ull}},
+    {1, 0, 0, {0x38d830e02908ba46ull, 0x3104e3677ba8fbd2ull, 0x2d67c6ebff0633baull}},
     {45, 0, 2006221698u, {0xb2d7e24499aab2d3ull, 0x4ecaf212b8a85b18ull, 0x74da2b15d2e5d480ull}},
 };
 
