@@ -60,6 +60,14 @@ inline bool& rdCaptureTexels()
     return keep;
 }
 
+// Whether draws are captured at all (off: the device only logs, as the plain recorder does; a
+// run that looks at one piece of drawing now and then turns it on for that piece).
+inline bool& rdCaptureDraws()
+{
+    static bool on = true;
+    return on;
+}
+
 // An untextured rectangle drawn as a quad: corners and colour.
 struct sCapturedFill {
     int x0, y0, x1, y1;
@@ -93,6 +101,8 @@ public:
 protected:
     tRenderResult DoDraw(const sRenderDraw& draw) override
     {
+        if (!rdCaptureDraws())
+            return RD_OK;
         sCapturedDraw out{};
         out.type = draw.type;
         out.textured = mTextures[0] != nullptr;

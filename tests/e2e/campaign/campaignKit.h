@@ -1,8 +1,13 @@
 // The press-only player: a campaign slot played headless as a person plays it, through the
 // program's own code (the level slice's program folder, recorder device, dummy audio and manual
-// clock, 25 ms a step). The player presses at the screen point of a named map object, on named
-// interface buttons and keys, and waits by game steps for a condition with a generous limit; it
-// reads the model to know what to wait for but never calls an object or changes the model.
+// clock, 25 ms a step). The player presses a named map object only where a person can
+// (personPress.h: its picture whole on the game screen and clear of the level interface, the
+// point on that picture, and the object what the game finds under the pointer; else the test
+// fails naming the object and its point), on named interface buttons and keys, and waits by game
+// steps for a condition with a generous limit; it reads the model to know what to wait for but
+// never changes the model (it draws an object alone to see its picture). Each slot runs on the
+// wide game screen and, with BRASK_CAMPAIGN_SCREEN=1024 (a CTest test of its own), on the
+// 1024-wide one.
 //
 // Writing a level's winning script (one test source per level, tests/e2e/campaign/levelLL_test.cpp):
 //   class CampaignLevelL : public CampaignPlayer {
@@ -25,6 +30,7 @@
 // helper a name of its own); each case runs as a CTest test of its own, in parallel.
 #pragma once
 
+#include "e2e/campaign/personPress.h"
 #include "e2e/level1_slice/sliceKit.h"
 #include "game/interface/UILevelStatistics.h"
 #include "game/interface/UIQuestWnd.h"
@@ -39,6 +45,7 @@
 #include "game/rules/gameEvents.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 // The slot of the level map played and the level number its l= names.
@@ -62,6 +69,12 @@ protected:
 
     bool StartsWithComics() const override { return Slot().slot == 1; }
     bool CapturesDraws() const override { return false; } // a whole level's frames: kept fast
+    // The wide game screen; the 1024-wide one with BRASK_CAMPAIGN_SCREEN=1024.
+    int ScreenWidth() const override
+    {
+        const char* width = std::getenv("BRASK_CAMPAIGN_SCREEN");
+        return width && std::string(width) == "1024" ? 1024 : 1366;
+    }
     void PrepareUserFolder() override
     {
         if (Slot().slot > 1)
@@ -119,35 +132,60 @@ protected:
     {
         return Until([&] { return Amount(kind) >= amount; }, what, limit);
     }
-    // Whether the named subject runs no operation (no order of the player's pending on it).
-    bool Idle(const char* name) const
+    // Whether the subject runs no operation (no order of the player's pending on it).
+    static bool Idle(const Map::cObject* object)
     {
-        const auto* subject = dynamic_cast<const Map::cSubjectObject*>(Object(name));
+        const auto* subject = dynamic_cast<const Map::cSubjectObject*>(object);
         return subject && subject->operation.state == Game::OperationState::Idle;
     }
-    // Presses the object whenever it is idle, until the condition holds.
+    bool Idle(const char* name) const { return Idle(Object(name)); }
+    // Whether the object answers the pointer now (shown, not leaving, clickable).
+    static bool AnswersPointer(const Map::cObject* object)
+    {
+        return object && !object->IsHidden() && !object->IsRemoved() &&
+               object->HasFlag(Map::OBJECT_CLICKABLE);
+    }
+    // Whether it answers the pointer and a person sees something of it: a person keeps pressing
+    // nothing else.
+    static bool InSight(const Map::cObject* object)
+    {
+        return AnswersPointer(object) && e2eDrawnNow(object);
+    }
+    // What a press on the named object meets: the object itself (a level may name another, such
+    // as the bag a bonus place has out over it).
+    virtual const Map::cObject* Target(const char* name) const { return Object(name); }
+    // Presses the object whenever it is idle and in sight, until the condition holds.
     bool PressWhileIdleUntil(const char* name, const std::function<bool()>& condition,
                              const char* what, int limit = 4 * kActionFrames)
     {
         return WorkUntil({name}, condition, what, limit);
     }
-    // Presses each of the objects that is idle, once a second as a person clicks, until the
-    // condition holds.
+    // Presses each of the objects that is idle and in sight, once a second as a person clicks,
+    // until the condition holds.
     bool WorkUntil(const std::vector<const char*>& names, const std::function<bool()>& condition,
                    const char* what, int limit = 4 * kActionFrames)
     {
         int frame = 0;
-        return Until(
+        const bool done = Until(
             [&] {
                 if (condition())
                     return true;
                 if (TakesPresses() && frame++ % kClickFrames == 0)
                     for (const char* name : names)
-                        if (Idle(name))
-                            Press(name);
+                        if (const Map::cObject* object = Target(name);
+                            Idle(object) && InSight(object))
+                            Press(object);
                 return false;
             },
             what, limit);
+        if (!done) // what a person could not see to press
+            for (const char* name : names)
+                if (const Map::cObject* object = Target(name);
+                    Idle(object) && AnswersPointer(object) && !e2eDrawnNow(object))
+                    ADD_FAILURE() << name << " waits for an order, but nothing of it is drawn at "
+                                  << "its point (" << static_cast<int>(object->x) + gameSideOffset()
+                                  << ", " << static_cast<int>(object->y) << ")";
+        return done;
     }
     // Waits for an event of the type heard after the given index of the recorder.
     bool WaitEventAfter(int type, size_t from, const char* what, int limit = kActionFrames)
@@ -156,6 +194,24 @@ protected:
     }
 
     // --- Pressing ------------------------------------------------------------------------
+    // A left press and release on the named object where a person can press it, after the
+    // mouse moved there; a fatal failure naming the object and its point when there is no such
+    // place.
+    void Press(const char* name)
+    {
+        Map::cObject* object = Object(name);
+        ASSERT_NE(object, nullptr) << name;
+        Press(object);
+    }
+    void Press(const Map::cObject* object)
+    {
+        const sE2ePress press = e2eFindPress(object);
+        ASSERT_TRUE(press.found) << e2ePressRefusal(object, press);
+        const int point = uiMakePoint(press.x, press.y);
+        GameOnInput(kInputMove, 0, point);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
     // Whether the level takes a person's presses: no tip shown, no scene playing, input free.
     static bool TakesPresses()
     {

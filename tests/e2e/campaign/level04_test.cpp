@@ -4,6 +4,8 @@
 // story comic then comes before the level map.
 #include "campaignKit.h"
 
+#include "game/objects/bonuses/cBonusPlace.h"
+
 class CampaignLevel4 : public CampaignPlayer {
 protected:
     sCampaignSlot Slot() const override { return {4, 4}; }
@@ -15,6 +17,15 @@ protected:
             if (heard.type == GameEvent::BonusPlaceGave && heard.nameId == buoy)
                 return true;
         return false;
+    }
+    // The bonus place and the buoy are pressed through the bag they have out, which stands
+    // over them.
+    const Map::cObject* Target(const char* name) const override
+    {
+        const auto* place = dynamic_cast<const Map::cBonusPlace*>(Object(name));
+        if (!place)
+            return Object(name);
+        return place->spawnedId != -1 && gMap ? gMap->FindById(place->spawnedId) : nullptr;
     }
 };
 

@@ -128,27 +128,33 @@ protected:
         osSetMessageBoxHook([](const std::string&, const std::string&, unsigned) { return 1; });
         e2eMakeProgramFolder(work.Path(), "Game_No_Menu=1\n" + MoreSwitches());
         sRecorderOptions display = rdRecorderDefaults();
-        display.mode.width = 1920; // a desktop wider than 1366: the wide game screen
-        display.mode.height = 1080;
-        if (CapturesDraws())
-            rdUseDrawCapture(&calls, display);
-        else
-            rdUseRecorder(&calls, display);
+        const bool wide = ScreenWidth() > 1024;
+        display.mode.width = wide ? 1920 : 1024; // wider than 1366: the wide game screen
+        display.mode.height = wide ? 1080 : 768;
+        rdCaptureDraws() = CapturesDraws();
+        rdUseDrawCapture(&calls, display);
         PrepareUserFolder();
-        ASSERT_TRUE(e2eStartEngine(UserFolder(), 1366, 768));
+        ASSERT_TRUE(e2eStartEngine(UserFolder(), ScreenWidth(), 768));
         started = true;
         gameSetAccumulator(-25.0f);
         if (StartsWithComics())
             SkipComics();
     }
-    void TearDown() override { e2eEndProgram(started); }
+    void TearDown() override
+    {
+        e2eEndProgram(started);
+        rdCaptureDraws() = true;
+    }
     std::string UserFolder() const { return (work.Path() / "user").string(); }
     // Lines added to data/test.ini; whether the level starts behind the two intro comics.
     virtual std::string MoreSwitches() const { return ""; }
     virtual bool StartsWithComics() const { return true; }
     // Whether each frame's draws are kept (in rdCapturedDraws()); the device calls are logged
-    // either way.
+    // either way, and a piece of drawing can be captured on its own between frames.
     virtual bool CapturesDraws() const { return true; }
+    // The game screen's width: 1366 on a 1920 x 1080 desktop (the wide layout), 1024 on a
+    // 1024 x 768 one.
+    virtual int ScreenWidth() const { return 1366; }
     // Files put into the user folder before the program starts (a stored profile).
     virtual void PrepareUserFolder() {}
 
