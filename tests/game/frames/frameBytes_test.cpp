@@ -67,7 +67,7 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, 0, 0, {0x9704daf5cf1eca9aull, 0xd697c9de2be692aaull, 0xa19d92ac9d12bf32ull}},
+    {1, 0, 0, {0xff52c6cd0d7b64aaull, 0x2faac5b46b02f7f2ull, 0x4ff65cc2b57e133aull}},
     {45, 0, 2006221698u, {0x10f68b0ecea8076eull, 0xe88e9afa6211f988ull, 0x77209f27d6d195acull}},
 };
 
