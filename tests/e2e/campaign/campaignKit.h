@@ -194,23 +194,14 @@ protected:
     }
 
     // --- Pressing ------------------------------------------------------------------------
-    // A left press and release on the named object where a person can press it, after the
-    // mouse moved there; a fatal failure naming the object and its point when there is no such
-    // place.
-    void Press(const char* name)
-    {
-        Map::cObject* object = Object(name);
-        ASSERT_NE(object, nullptr) << name;
-        Press(object);
-    }
-    void Press(const Map::cObject* object)
+    // A left press and release on the object where a person can press it, after the mouse
+    // moved there; a fatal failure naming the object and its point when there is no such place.
+    using LevelOneSlice::Press;
+    void Press(const Map::cObject* object) override
     {
         const sE2ePress press = e2eFindPress(object);
         ASSERT_TRUE(press.found) << e2ePressRefusal(object, press);
-        const int point = uiMakePoint(press.x, press.y);
-        GameOnInput(kInputMove, 0, point);
-        GameOnInput(kInputPress, 1, point);
-        GameOnInput(kInputRelease, 1, point);
+        PressAt(uiMakePoint(press.x, press.y));
     }
     // Whether the level takes a person's presses: no tip shown, no scene playing, input free.
     static bool TakesPresses()
@@ -237,10 +228,7 @@ protected:
                 return;
             }
         }
-        const int point = uiMakePoint(gameSideOffset() + 40, 700);
-        GameOnInput(kInputMove, 0, point);
-        GameOnInput(kInputPress, 1, point);
-        GameOnInput(kInputRelease, 1, point);
+        PressAt(uiMakePoint(gameSideOffset() + 40, 700));
     }
 
     // A press on the bonus panel's button of the kind once a bonus is affordable.

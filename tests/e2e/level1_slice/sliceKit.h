@@ -211,10 +211,7 @@ protected:
             ASSERT_TRUE(RunUntil([comic] { return comic->fadeState == 1; }, 100, "the comic shown"));
             UIWnd* skip = comic->FindChild("Skip");
             ASSERT_NE(skip, nullptr);
-            const int point = uiMakePoint(skip->m_x + skip->m_xs / 2, skip->m_y + skip->m_ys / 2);
-            GameOnInput(kInputMove, 0, point);
-            GameOnInput(kInputPress, 1, point);
-            GameOnInput(kInputRelease, 1, point);
+            PressAt(uiMakePoint(skip->m_x + skip->m_xs / 2, skip->m_y + skip->m_ys / 2));
             ASSERT_EQ(comic->fadeState, 2) << "Skip finishes comic " << type;
             ASSERT_TRUE(RunUntil([this, comic] { return Screen() != comic; }, 100, "the next screen"));
         }
@@ -228,20 +225,21 @@ protected:
                            static_cast<int>(object->y));
     }
     Map::cObject* Object(const char* name) const { return gMap ? gMap->FindByName(name) : nullptr; }
-    // A left press and release at the object, after the mouse moved there.
+    // A left press and release at the point, after the mouse moved there.
+    void PressAt(int point)
+    {
+        GameOnInput(kInputMove, 0, point);
+        GameOnInput(kInputPress, 1, point);
+        GameOnInput(kInputRelease, 1, point);
+    }
+    // A left press and release at the object (the press-only player's aims where a person can).
     void Press(const char* name)
     {
         Map::cObject* object = Object(name);
         ASSERT_NE(object, nullptr) << name;
         Press(object);
     }
-    void Press(const Map::cObject* object)
-    {
-        const int point = ScreenPoint(object);
-        GameOnInput(kInputMove, 0, point);
-        GameOnInput(kInputPress, 1, point);
-        GameOnInput(kInputRelease, 1, point);
-    }
+    virtual void Press(const Map::cObject* object) { PressAt(ScreenPoint(object)); }
     void PressKey(int key)
     {
         GameOnInput(kInputPress, key, 0);
@@ -251,10 +249,7 @@ protected:
     void PressWindow(const UIWnd* window)
     {
         ASSERT_NE(window, nullptr);
-        const int point = uiMakePoint(window->m_x + window->m_xs / 2, window->m_y + window->m_ys / 2);
-        GameOnInput(kInputMove, 0, point);
-        GameOnInput(kInputPress, 1, point);
-        GameOnInput(kInputRelease, 1, point);
+        PressAt(uiMakePoint(window->m_x + window->m_xs / 2, window->m_y + window->m_ys / 2));
     }
     // A press on a button of the interface: the mouse moved onto its middle, pressed, released.
     void PressButton(const char* panel, const char* name)
