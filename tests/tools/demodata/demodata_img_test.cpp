@@ -297,6 +297,24 @@ std::vector<std::pair<int, int>> levelMapSlots(const std::string& layout)
     return slots;
 }
 
+// The value of the key in the section of a layout's text, as written; empty when absent.
+std::string layoutValue(const std::string& layout, const std::string& section,
+                        const std::string& key)
+{
+    std::istringstream lines(layout);
+    std::string value;
+    bool inSection = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("[", 0) == 0)
+            inSection = line == "[" + section + "]";
+        else if (inSection && line.rfind(key + "=", 0) == 0)
+            value = line.substr(key.size() + 1);
+    }
+    return value;
+}
+
 } // namespace
 
 // The level map's picture gives each slot on it its own pad round the button: the pad's colour
@@ -411,17 +429,7 @@ TEST(DemodataImg, TheFinalScreensWordsFitEveryExit)
                                     "the end",  "complete", "finished"};
     for (const char* layout : {"data/menu/last.ini", "data/menu/last2.ini"}) {
         SCOPED_TRACE(layout);
-        std::string picture; // normal= of [Back]
-        std::istringstream lines(readText(root / layout));
-        bool inBack = false;
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.rfind("[", 0) == 0)
-                inBack = line == "[Back]";
-            else if (inBack && line.rfind("normal=", 0) == 0)
-                picture = line.substr(7);
-        }
+        const std::string picture = layoutValue(readText(root / layout), "Back", "normal");
         const auto found =
             std::find_if(images.begin(), images.end(),
                          [&](const sImgDescription& d) { return d.path == picture; });
@@ -465,17 +473,9 @@ TEST(DemodataImg, TheQuestionPanelIsPlainAboveItsQuestion)
     ASSERT_TRUE(imgDraw(*panel, canvas, error)) << error;
 
     // The top of the exit question's text box: y= of [Exit].
-    std::istringstream layout(readText(root / "data" / "menu" / "dialog.ini"));
-    int questionTop = -1;
-    bool inExit = false;
-    for (std::string line; std::getline(layout, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.rfind("[", 0) == 0)
-            inExit = line == "[Exit]";
-        else if (inExit && line.rfind("y=", 0) == 0)
-            questionTop = std::atoi(line.c_str() + 2);
-    }
+    const std::string exitTop =
+        layoutValue(readText(root / "data" / "menu" / "dialog.ini"), "Exit", "y");
+    const int questionTop = exitTop.empty() ? -1 : std::atoi(exitTop.c_str());
     ASSERT_GT(questionTop, 10) << "[Exit] y";
 
     const sRgba body = canvas.At(panel->width / 2, panel->height / 2);
