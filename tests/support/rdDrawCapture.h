@@ -36,14 +36,20 @@ struct sCapturedDraw {
     // The stage-0 texture's pixels (B, G, R, A rows, width * 4 bytes each) when texels are kept.
     uint32_t texWidth = 0, texHeight = 0;
     std::vector<uint8_t> texels;
+    // The texel at (u, v) (B, G, R, A); null outside the texture or without texels.
+    const uint8_t* TexelAt(float u, float v) const
+    {
+        if (texels.empty() || u < 0.0f || v < 0.0f)
+            return nullptr;
+        const uint32_t x = static_cast<uint32_t>(u * static_cast<float>(texWidth));
+        const uint32_t y = static_cast<uint32_t>(v * static_cast<float>(texHeight));
+        return x < texWidth && y < texHeight ? &texels[(size_t(y) * texWidth + x) * 4] : nullptr;
+    }
     // The alpha of the texel at (u, v); 0 outside the texture or without texels.
     uint8_t AlphaAt(float u, float v) const
     {
-        if (texels.empty() || u < 0.0f || v < 0.0f)
-            return 0;
-        const uint32_t x = static_cast<uint32_t>(u * static_cast<float>(texWidth));
-        const uint32_t y = static_cast<uint32_t>(v * static_cast<float>(texHeight));
-        return x < texWidth && y < texHeight ? texels[(size_t(y) * texWidth + x) * 4 + 3] : 0;
+        const uint8_t* texel = TexelAt(u, v);
+        return texel ? texel[3] : 0;
     }
 };
 

@@ -15,6 +15,7 @@
 #include "game/interface/UIInterface.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
+#include "game/map/objectDrawAlone.h"
 #include "game/model/cGameView.h"
 #include "support/rdDrawCapture.h"
 
@@ -30,28 +31,6 @@
 // The least alpha a person takes for the object's picture (a quarter: the faint edges of its
 // shadow and glow are not).
 constexpr int kE2eSeenAlpha = 64;
-
-// The object's draws as the game draws it now, alone (the map's shake offset kept), with their
-// textures' pixels when asked. An object's Draw only draws (an effect it carries is put at the
-// object's point, as every frame puts it).
-inline std::vector<sCapturedDraw> e2eDrawAlone(const Map::cObject* object, bool texels = true)
-{
-    const bool captured = rdCaptureDraws();
-    rdCaptureDraws() = true;
-    rdCaptureTexels() = texels;
-    rdCapturedDraws().clear();
-    if (grBeginScene()) {
-        Map::sDrawContext context;
-        context.y = gMap ? gMap->GetShakeOffset() : 0;
-        const_cast<Map::cObject*>(object)->Draw(&context); // Draw is not const
-        grEndScene();
-    }
-    std::vector<sCapturedDraw> drawn = std::move(rdCapturedDraws());
-    rdCapturedDraws().clear();
-    rdCaptureTexels() = false;
-    rdCaptureDraws() = captured;
-    return drawn;
-}
 
 // The alpha a textured draw shows at the pixel's centre (0..255): over each of its quads that
 // covers the pixel, the most of the texel's alpha (a texture kept without pixels: opaque) times
@@ -132,7 +111,7 @@ inline bool e2eDrawnNow(const Map::cObject* object)
 {
     if (!e2eHasPicture(object))
         return true;
-    for (const sCapturedDraw& draw : e2eDrawAlone(object, false))
+    for (const sCapturedDraw& draw : objectDrawAlone(object, false))
         if (draw.textured)
             for (const sCapturedVertex& vertex : draw.vertices)
                 if (static_cast<int>(vertex.diffuse >> 24) >= kE2eSeenAlpha)
@@ -235,7 +214,7 @@ inline sE2ePress e2eFindPress(const Map::cObject* object)
     sE2ePress press;
     press.mapX = static_cast<int>(object->x) + gameSideOffset();
     press.mapY = static_cast<int>(object->y);
-    const std::vector<sCapturedDraw> picture = e2eDrawAlone(object);
+    const std::vector<sCapturedDraw> picture = objectDrawAlone(object);
     press.fault = e2eSpritesFault(picture);
     if (!press.fault.empty())
         return press;

@@ -10,8 +10,8 @@
 //     margins included.
 #pragma once
 
-#include "engine/graphics/grDevice.h"
 #include "game/map/cObject.h"
+#include "game/map/objectDrawAlone.h"
 #include "support/rdDrawCapture.h"
 
 #include <algorithm>
@@ -58,11 +58,9 @@ inline bool seenAt(const sCapturedDraw& draw, float u, float v, uint32_t diffuse
     int alpha = 255;
     int light = 255;
     if (draw.textured && !draw.texels.empty()) {
-        const uint32_t x = static_cast<uint32_t>(std::max(0.0f, u) * float(draw.texWidth));
-        const uint32_t y = static_cast<uint32_t>(std::max(0.0f, v) * float(draw.texHeight));
-        if (x >= draw.texWidth || y >= draw.texHeight)
+        const uint8_t* texel = draw.TexelAt(std::max(0.0f, u), std::max(0.0f, v));
+        if (!texel)
             return false;
-        const uint8_t* texel = &draw.texels[(size_t(y) * draw.texWidth + x) * 4];
         alpha = texel[3];
         light = std::max({texel[0], texel[1], texel[2]});
     }
@@ -102,27 +100,17 @@ inline void raster(std::vector<uint8_t>& seen, sBox& touched, const sCapturedDra
         }
 }
 
-// The object drawn alone, as the map draws it (offset 0, alpha 255), and what a person sees of it.
+// The object drawn alone, as the map draws it, and what a person sees of it.
 inline sPicture pictureOf(Map::cObject& object)
 {
     sPicture picture;
-    rdCapturedDraws().clear();
-    rdCaptureTexels() = true;
-    const bool began = grBeginScene();
-    if (began) {
-        const Map::sDrawContext context;
-        object.Draw(&context);
-        grEndScene();
-    }
-    rdCaptureTexels() = false;
-    if (!began)
-        return picture;
+    const std::vector<sCapturedDraw> drawn = objectDrawAlone(&object);
     const float placeX = float(std::lrintf(object.x)) + kSideOffset + 0.5f;
     const float placeY = float(std::lrintf(object.y)) + 0.5f;
     std::vector<uint8_t> seen(size_t(kScreenWidth) * kScreenHeight, 0);
     sBox touched;
     for (const bool anywhere : {false, true}) {
-        for (const sCapturedDraw& draw : rdCapturedDraws()) {
+        for (const sCapturedDraw& draw : drawn) {
             const std::vector<sCapturedVertex>& v = draw.vertices;
             const bool quads = draw.type == RD_PT_TRIANGLELIST && v.size() % 4 == 0;
             if (!quads && !(draw.type == RD_PT_TRIANGLESTRIP && v.size() >= 3))
