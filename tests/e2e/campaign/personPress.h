@@ -161,26 +161,39 @@ inline std::string e2eScreenFault(int px, int py)
     return why.str();
 }
 
+// Calls seen(px, py) for each screen pixel a person sees of a textured draw (alpha at least
+// kE2eSeenAlpha), row by row; a call that returns false ends the walk, and the walk returns false.
+template <class Seen>
+bool e2eForEachSeenPixel(const sCapturedDraw& draw, Seen seen)
+{
+    if (!draw.textured)
+        return true;
+    sE2eArea area;
+    area.Add(draw);
+    for (int py = area.top; py <= area.bottom; ++py)
+        for (int px = area.left; px <= area.right; ++px)
+            if (e2eDrawAlpha(draw, px, py) >= kE2eSeenAlpha && !seen(px, py))
+                return false;
+    return true;
+}
+
 // Where a sprite of the picture (a textured draw of one quad) is not seen whole: the first such
 // pixel and what covers it; empty when every sprite stands whole on the screen.
 inline std::string e2eSpritesFault(const std::vector<sCapturedDraw>& picture)
 {
+    std::string why;
     for (const sCapturedDraw& draw : picture) {
-        if (!draw.textured || draw.vertices.size() != 4)
+        if (draw.vertices.size() != 4)
             continue;
-        sE2eArea area;
-        area.Add(draw);
-        for (int py = area.top; py <= area.bottom; ++py)
-            for (int px = area.left; px <= area.right; ++px) {
-                if (e2eDrawAlpha(draw, px, py) < kE2eSeenAlpha)
-                    continue;
-                const std::string covered = e2eScreenFault(px, py);
-                if (!covered.empty()) {
-                    std::ostringstream why;
-                    why << "its picture is cut at (" << px << ", " << py << "): " << covered;
-                    return why.str();
-                }
-            }
+        const bool whole = e2eForEachSeenPixel(draw, [&](int px, int py) {
+            const std::string covered = e2eScreenFault(px, py);
+            if (!covered.empty())
+                why = "its picture is cut at (" + std::to_string(px) + ", " + std::to_string(py) +
+                      "): " + covered;
+            return covered.empty();
+        });
+        if (!whole)
+            return why;
     }
     return "";
 }

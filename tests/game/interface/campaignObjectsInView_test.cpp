@@ -161,26 +161,18 @@ protected:
     {
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
         std::string first;
-        for (const sCapturedDraw& draw : drawn) {
-            if (!draw.textured)
-                continue;
-            sE2eArea area;
-            area.Add(draw);
-            for (int py = area.top; py <= area.bottom; ++py)
-                for (int px = area.left; px <= area.right; ++px) {
-                    if (e2eDrawAlpha(draw, px, py) < kE2eSeenAlpha)
-                        continue;
-                    const int mapX = px - gameSideOffset();
-                    left = std::min(left, mapX);
-                    right = std::max(right, mapX);
-                    top = std::min(top, py);
-                    bottom = std::max(bottom, py);
-                    const std::string covered = first.empty() ? Covering(px, py) : "";
-                    if (!covered.empty())
-                        first =
-                            "(" + std::to_string(mapX) + ", " + std::to_string(py) + ") " + covered;
-                }
-        }
+        for (const sCapturedDraw& draw : drawn)
+            e2eForEachSeenPixel(draw, [&](int px, int py) {
+                const int mapX = px - gameSideOffset();
+                left = std::min(left, mapX);
+                right = std::max(right, mapX);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+                const std::string covered = first.empty() ? Covering(px, py) : "";
+                if (!covered.empty())
+                    first = "(" + std::to_string(mapX) + ", " + std::to_string(py) + ") " + covered;
+                return true;
+            });
         if (first.empty())
             return "";
         std::ostringstream out;

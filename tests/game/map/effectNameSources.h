@@ -88,53 +88,11 @@ inline std::string blankComments(std::string t)
     return t;
 }
 
-// The index after the bracket that closes the one at open (or the text's end).
-inline size_t closing(const std::string& t, size_t open)
-{
-    int depth = 0;
-    for (size_t i = open; i < t.size();) {
-        const char c = t[i];
-        if (c == '"' || c == '\'') {
-            i = skipLiteral(t, i);
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if ((c == ')' || c == ']' || c == '}') && --depth == 0)
-            return i + 1;
-        ++i;
-    }
-    return t.size();
-}
-
-// The parts of a list split at its top-level commas, trimmed.
-inline std::vector<std::string> splitTop(const std::string& s)
-{
-    std::vector<std::string> parts;
-    int depth = 0;
-    size_t from = 0;
-    for (size_t i = 0; i < s.size();) {
-        const char c = s[i];
-        if (c == '"' || c == '\'') {
-            i = skipLiteral(s, i);
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if (c == ')' || c == ']' || c == '}')
-            --depth;
-        else if (c == ',' && depth == 0) {
-            parts.push_back(trim(s.substr(from, i - from)));
-            from = i + 1;
-        }
-        ++i;
-    }
-    parts.push_back(trim(s.substr(from)));
-    return parts;
-}
-
-// The end of an expression that starts at i: a top-level ";" or "," or a bracket it did not open.
-inline size_t expressionEnd(const std::string& t, size_t i)
+// Walks t from i over the characters outside literals, each with the bracket depth once it is
+// counted, while visit(i, c, depth) names the next step (characters on; 0 stops); returns where
+// the walk stopped, or the text's end.
+template <class Visit>
+size_t walkBrackets(const std::string& t, size_t i, Visit visit)
 {
     int depth = 0;
     while (i < t.size()) {
@@ -145,14 +103,53 @@ inline size_t expressionEnd(const std::string& t, size_t i)
         }
         if (c == '(' || c == '[' || c == '{')
             ++depth;
-        else if (c == ')' || c == ']' || c == '}') {
-            if (--depth < 0)
-                break;
-        } else if ((c == ';' || c == ',') && depth == 0)
-            break;
-        ++i;
+        else if (c == ')' || c == ']' || c == '}')
+            --depth;
+        const size_t step = visit(i, c, depth);
+        if (step == 0)
+            return i;
+        i += step;
     }
-    return i;
+    return t.size();
+}
+
+inline bool isClosingBracket(char c)
+{
+    return c == ')' || c == ']' || c == '}';
+}
+
+// The index after the bracket that closes the one at open (or the text's end).
+inline size_t closing(const std::string& t, size_t open)
+{
+    const size_t end = walkBrackets(t, open, [](size_t, char c, int depth) -> size_t {
+        return isClosingBracket(c) && depth == 0 ? 0 : 1;
+    });
+    return std::min(end + 1, t.size());
+}
+
+// The parts of a list split at its top-level commas, trimmed.
+inline std::vector<std::string> splitTop(const std::string& s)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    walkBrackets(s, 0, [&](size_t i, char c, int depth) -> size_t {
+        if (c == ',' && depth == 0) {
+            parts.push_back(trim(s.substr(from, i - from)));
+            from = i + 1;
+        }
+        return 1;
+    });
+    parts.push_back(trim(s.substr(from)));
+    return parts;
+}
+
+// The end of an expression that starts at i: a top-level ";" or "," or a bracket it did not open.
+inline size_t expressionEnd(const std::string& t, size_t i)
+{
+    return walkBrackets(t, i, [](size_t, char c, int depth) -> size_t {
+        const bool ends = isClosingBracket(c) ? depth < 0 : (c == ';' || c == ',') && depth == 0;
+        return ends ? 0 : 1;
+    });
 }
 
 // Places of the word (whole identifier) in the text.
@@ -338,32 +335,19 @@ private:
     // cond ? yes : no at the top level.
     static bool Choice(const std::string& e, std::string& yes, std::string& no)
     {
-        int depth = 0;
         size_t question = std::string::npos;
-        for (size_t i = 0; i < e.size();) {
-            const char c = e[i];
-            if (c == '"' || c == '\'') {
-                i = skipLiteral(e, i);
-                continue;
-            }
-            if (c == '(' || c == '[' || c == '{')
-                ++depth;
-            else if (c == ')' || c == ']' || c == '}')
-                --depth;
-            else if (depth == 0 && c == '?' && question == std::string::npos)
+        const size_t colon = walkBrackets(e, 0, [&](size_t i, char c, int depth) -> size_t {
+            if (depth == 0 && c == '?' && question == std::string::npos)
                 question = i;
-            else if (depth == 0 && c == ':' && question != std::string::npos) {
-                if (e.compare(i, 2, "::") == 0) {
-                    i += 2;
-                    continue;
-                }
-                yes = e.substr(question + 1, i - question - 1);
-                no = e.substr(i + 1);
-                return true;
-            }
-            ++i;
-        }
-        return false;
+            else if (depth == 0 && c == ':' && question != std::string::npos)
+                return e.compare(i, 2, "::") == 0 ? 2 : 0;
+            return 1;
+        });
+        if (colon >= e.size())
+            return false;
+        yes = e.substr(question + 1, colon - question - 1);
+        no = e.substr(colon + 1);
+        return true;
     }
 
     tSources Call(const std::string& function, const std::vector<std::string>& args, size_t f,
