@@ -172,6 +172,16 @@ inline size_t skipSpace(const std::string& t, size_t i)
     return i;
 }
 
+// The "{" of an initializer "= {" that starts at i (spaces skipped), or npos.
+inline size_t initializerBrace(const std::string& t, size_t i)
+{
+    i = skipSpace(t, i);
+    if (i >= t.size() || t[i] != '=')
+        return std::string::npos;
+    i = skipSpace(t, i + 1);
+    return i < t.size() && t[i] == '{' ? i : std::string::npos;
+}
+
 // The identifiers of a text, in order.
 inline std::vector<std::string> words(const std::string& s)
 {
@@ -431,11 +441,8 @@ private:
                     size_t i = skipSpace(t, place + name.size());
                     if (i >= t.size() || t[i] != '[')
                         continue;
-                    i = skipSpace(t, closing(t, i));
-                    if (i >= t.size() || t[i] != '=')
-                        continue;
-                    i = skipSpace(t, i + 1);
-                    if (i >= t.size() || t[i] != '{')
+                    i = initializerBrace(t, closing(t, i));
+                    if (i == std::string::npos)
                         continue;
                     found = true;
                     for (const std::string& element :
@@ -504,12 +511,8 @@ private:
                     continue;
                 i = skipSpace(t, nameEnd);
                 const bool table = i < t.size() && t[i] == '[';
-                if (table)
-                    i = skipSpace(t, closing(t, i));
-                if (i >= t.size() || t[i] != '=')
-                    continue;
-                i = skipSpace(t, i + 1);
-                if (i >= t.size() || t[i] != '{')
+                i = initializerBrace(t, table ? closing(t, i) : i);
+                if (i == std::string::npos)
                     continue;
                 const std::string inner = t.substr(i + 1, closing(t, i) - i - 2);
                 std::vector<std::string> rows;
