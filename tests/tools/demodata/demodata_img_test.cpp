@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/graphics/cTGAImage.h"
 #include "engine/graphics/imgFactory.h"
 #include "demodataTestKit.h"
+#include "tools/demodata/animDescription.h"
 #include "tools/demodata/imgDescription.h"
 
 namespace {
@@ -500,4 +502,120 @@ TEST(DemodataImg, TheQuestionPanelIsPlainAboveItsQuestion)
         }
     EXPECT_EQ(banded, 0) << "pixels unlike the panel's body above the question (rows 10 to "
                          << questionTop << ")";
+}
+
+namespace {
+
+// What a picture covers, at w x h: each cell of the picture (its pixels when of that size, else
+// the box of them that shrinks onto it) covered where its mean alpha is at least half.
+std::vector<bool> coverage(const cCanvas& canvas, int w, int h)
+{
+    std::vector<bool> cells(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * canvas.Width() / w, x1 = (x + 1) * canvas.Width() / w;
+            const int y0 = y * canvas.Height() / h, y1 = (y + 1) * canvas.Height() / h;
+            int sum = 0;
+            for (int j = y0; j < y1; ++j)
+                for (int i = x0; i < x1; ++i)
+                    sum += canvas.At(i, j).a;
+            cells[static_cast<size_t>(y) * w + x] = sum * 2 >= 255 * (x1 - x0) * (y1 - y0);
+        }
+    return cells;
+}
+
+// The share of the two coverages' union that both cover.
+double overlap(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    int both = 0, either = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either ? double(both) / either : 1.0;
+}
+
+} // namespace
+
+// The nine collection items are nine different things in every picture a player sees them in:
+// the collection screen's (data/menu/collectionmenu.ini), the level map's item strip's
+// (data/interface/uicollectionbutton.ini) and the one lying on a level (the animation
+// Collection_Item<n - 1>). Within each, no two items cover nearly the same pixels (a colour or a
+// number on one shape does not tell them apart); and each strip and level picture has the shape
+// of its own item's screen picture, more than that of any other item.
+TEST(DemodataImg, TheCollectionItemsAreNineDifferentThings)
+{
+    constexpr double kAlike = 0.8; // overlap from which two outlines read as one thing
+    const fs::path root = fs::path(BRASK_FIXTURES).parent_path().parent_path();
+    std::vector<sImgDescription> images;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root / "tools/demo-src/img")) {
+        std::string error;
+        ASSERT_TRUE(imgParseDescriptions(readText(entry.path()), images, error)) << error;
+    }
+    std::vector<sAnimRecord> anims;
+    std::string animError;
+    ASSERT_TRUE(animParseList(readText(root / "tools/demo-src/animations.txt"), anims, animError))
+        << animError;
+    const auto layoutPicture = [&](const char* layout, const char* section) {
+        return [text = readText(root / layout), section](int item) {
+            return layoutValue(text, section + std::to_string(item), "normal");
+        };
+    };
+    struct sPictures {
+        std::string where;
+        std::function<std::string(int)> path; // the picture of item 1..9
+        std::vector<std::unique_ptr<cCanvas>> drawn;
+    };
+    sPictures sets[] = {
+        {"data/menu/collectionmenu.ini",
+         layoutPicture("data/menu/collectionmenu.ini", "CollectionImage"), {}},
+        {"data/interface/uicollectionbutton.ini",
+         layoutPicture("data/interface/uicollectionbutton.ini", "Button"), {}},
+        {"tools/demo-src/animations.txt",
+         [&](int item) {
+             const std::string name = "Collection_Item" + std::to_string(item - 1);
+             const auto record = std::find_if(anims.begin(), anims.end(),
+                                              [&](const sAnimRecord& r) { return r.name == name; });
+             return record == anims.end() ? std::string() : record->path;
+         },
+         {}},
+    };
+    for (sPictures& pictures : sets) {
+        for (int item = 1; item <= 9; ++item) {
+            const std::string path = pictures.path(item);
+            const auto found =
+                std::find_if(images.begin(), images.end(),
+                             [&](const sImgDescription& d) { return d.path == path; });
+            ASSERT_NE(found, images.end()) << pictures.where << ": item " << item << " " << path;
+            pictures.drawn.push_back(std::make_unique<cCanvas>(found->width, found->height));
+            std::string error;
+            ASSERT_TRUE(imgDraw(*found, *pictures.drawn.back(), error)) << error;
+        }
+        for (int a = 0; a < 9; ++a)
+            for (int b = a + 1; b < 9; ++b) {
+                const cCanvas& first = *pictures.drawn[a];
+                const double shared =
+                    overlap(coverage(first, first.Width(), first.Height()),
+                            coverage(*pictures.drawn[b], first.Width(), first.Height()));
+                EXPECT_LT(shared, kAlike)
+                    << pictures.where << ": items " << a + 1 << " and " << b + 1
+                    << " cover nearly the same pixels (" << shared << " of their union)";
+            }
+    }
+    const sPictures& screen = sets[0];
+    for (const sPictures* pictures : {&sets[1], &sets[2]})
+        for (int item = 0; item < 9; ++item) {
+            const cCanvas& small = *pictures->drawn[item];
+            const int w = small.Width(), h = small.Height();
+            const std::vector<bool> drawn = coverage(small, w, h);
+            const double own = overlap(drawn, coverage(*screen.drawn[item], w, h));
+            for (int other = 0; other < 9; ++other) {
+                if (other == item)
+                    continue;
+                EXPECT_GT(own, overlap(drawn, coverage(*screen.drawn[other], w, h)))
+                    << pictures->where << ": item " << item + 1
+                    << " has the shape of the collection screen's item " << other + 1
+                    << " as much as of its own or more";
+            }
+        }
 }
