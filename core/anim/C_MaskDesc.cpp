@@ -4,6 +4,7 @@
 #include "engine/base/memAlloc.h"
 #include "engine/base/strText.h"
 #include "engine/files/fileApi.h"
+#include "engine/files/filePath.h"
 
 #include <cstring>
 
@@ -34,7 +35,7 @@ void C_MaskDesc::LoadBits()
     const int64_t size = ByteCount();
     if (size > kMaskMaxBytes) {
         logMessage(0, "anm2: mask %s of %lld bytes is too large; not loaded\n",
-                   m_path ? m_path : "", static_cast<long long>(size));
+                   fsPathForMessage(m_path).c_str(), static_cast<long long>(size));
         return;
     }
     m_bits = static_cast<uint8_t*>(memAlloc(static_cast<size_t>(size)));

@@ -5,6 +5,7 @@
 #include "engine/base/logMessage.h"
 #include "engine/base/memAlloc.h"
 #include "engine/files/fileApi.h"
+#include "engine/files/filePath.h"
 
 #include <cstring>
 
@@ -148,11 +149,13 @@ cAnmReadingFile::cAnmReadingFile(const char* path)
     m_key = anmReadingKey(path ? path : "");
     for (const cAnmReadingFile* f = gAnmInnermostFile; f; f = f->m_outer)
         if (std::strcmp(f->m_key, m_key) == 0) {
-            logMessage(0, "anm2: %s is already being read; not read again\n", path);
+            logMessage(0, "anm2: %s is already being read; not read again\n",
+                       fsPathForMessage(path).c_str());
             return;
         }
     if (gAnmNestedFiles >= kAnmMaxNestedFiles) {
-        logMessage(0, "anm2: %s nests more than %d files; not read\n", path, kAnmMaxNestedFiles);
+        logMessage(0, "anm2: %s nests more than %d files; not read\n",
+                   fsPathForMessage(path).c_str(), kAnmMaxNestedFiles);
         return;
     }
     m_outer = gAnmInnermostFile;

@@ -3,6 +3,7 @@
 
 #include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
+#include "engine/files/filePath.h"
 #include "engine/graphics/BraskEnginePyroFileIO.h"
 #include "engine/graphics/pyroLibrary.h"
 
@@ -38,7 +39,7 @@ void CParticleDesc::Load()
     if (m_loadFailed && !m_failureLogged) {
         m_failureLogged = true;
         logMessage(0, "particle effect %s: %s could not be read; the effect stays silent\n",
-                   m_name ? m_name : "", m_file ? m_file : "");
+                   m_name ? m_name : "", fsPathForMessage(m_file).c_str());
     }
 }
 

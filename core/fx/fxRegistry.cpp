@@ -4,6 +4,7 @@
 #include "engine/base/gArray.h"
 #include "engine/base/strText.h"
 #include "engine/config/iniApi.h"
+#include "engine/files/filePath.h"
 #include "engine/graphics/pyroLibrary.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ void LoadPyroEffects()
         const std::string file = iniGetString(r.iniPath, section, "name", "");
         if (file.empty())
             continue;
-        std::printf("%s\n", file.c_str());
+        std::printf("%s\n", fsPathForMessage(file.c_str()).c_str());
         AddParticleDesc(section, file.c_str());
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/base/memAlloc.h"
 #include "engine/base/strConvert.h"
 #include "engine/files/fileApi.h"
+#include "engine/files/filePath.h"
 
 #include <cstring>
 #include <string>
@@ -14,7 +15,8 @@ void gINI::Load()
     void* buffer = nullptr;
     const int size = fileReadAll(m_fileName.c_str(), &buffer);
     if (size <= 0) {
-        logMessage(0, "Cannot load ini from file (%s)\n", m_fileName.c_str());
+        logMessage(0, "Cannot load ini from file (%s)\n",
+                   fsPathForMessage(m_fileName.c_str()).c_str());
         return;
     }
     LoadFromMemory(static_cast<const char*>(buffer), size);
@@ -41,7 +43,7 @@ void gINI::LoadFromMemory(const char* bytes, int size)
         return;
     }
     logMessage(1, "Performance warning: please use utf-8 or utf-16 files with signatures (%s)\n",
-               m_fileName.c_str());
+               fsPathForMessage(m_fileName.c_str()).c_str());
     if (strIsValidUtf8(bytes, size)) {
         ParseBraskBuffer(bytes, size);
         return;

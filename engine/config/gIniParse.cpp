@@ -4,6 +4,7 @@
 #include "engine/base/memAlloc.h"
 #include "engine/base/strConvert.h"
 #include "engine/base/strText.h"
+#include "engine/files/filePath.h"
 #include "platform/os/osMessageBox.h"
 
 #include <string>
@@ -97,7 +98,8 @@ bool gINI::AcceptHeader(const std::string& key, gIniSection*& current)
     }
     // The OK/Cancel box of the application frame; the answer changes nothing.
     const std::string caption =
-        std::string("gINI::ParseBraskBuffer::Invalid section detected in file ") + m_fileName.c_str();
+        std::string("gINI::ParseBraskBuffer::Invalid section detected in file ") +
+        fsPathForMessage(m_fileName.c_str());
     osMessageBox(key, caption, OS_MB_OKCANCEL);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "engine/base/logError.h"
 #include "engine/base/logMessage.h"
 #include "engine/files/fileApi.h"
+#include "engine/files/filePath.h"
 #include "platform/os/osFileStream.h"
 #include "platform/os/osFolders.h"
 
@@ -68,11 +69,12 @@ int gINI::Save(bool force)
     for (gIniSection* section : m_order) {
         if (!sectionReadsBack(section->GetName()))
             logMessage(0, "gINI::Save: section name [%s] in %s will not read back\n",
-                       section->GetName(), m_fileName.c_str());
+                       section->GetName(), fsPathForMessage(m_fileName.c_str()).c_str());
         for (int i = 0; i < section->KeyCount(); ++i)
             if (!keyReadsBack(section->KeyAt(i)->GetName()))
                 logMessage(0, "gINI::Save: key name (%s) of [%s] in %s will not read back\n",
-                           section->KeyAt(i)->GetName(), section->GetName(), m_fileName.c_str());
+                           section->KeyAt(i)->GetName(), section->GetName(),
+                           fsPathForMessage(m_fileName.c_str()).c_str());
         section->Write(out);
     }
     std::string failure;

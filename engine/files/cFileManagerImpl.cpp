@@ -89,7 +89,7 @@ cFontPath cFileManagerImpl::FindFont(const char* name)
         result.path = finder.Path();
         result.isFxml = finder.IsFxml();
     } else {
-        dbgPrintf("Font was not found: %s", lower.c_str());
+        dbgPrintf("Font was not found: %s", fsPathForMessage(lower.c_str()).c_str());
     }
     return result;
 }

@@ -103,8 +103,9 @@ bool cZipReader::Index(const char* shownName)
     }
     cZipDirectory directory;
     if (!directory.Open(stream, m_offset, m_size)) {
-        dbgPrintf("Failed to initialize resource pack: %s", shownName);
-        showPackBox(std::string("Failed to initialize resource pack: ") + shownName);
+        const std::string shown = fsPathForMessage(shownName);
+        dbgPrintf("Failed to initialize resource pack: %s", shown.c_str());
+        showPackBox("Failed to initialize resource pack: " + shown);
         m_file.reset();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "engine/files/filePath.h"
 
+#include "platform/os/osFolders.h"
+
 #include <cstring>
 #include <string>
 
@@ -129,4 +131,9 @@ gString fsToEngineSeparators(const char* path)
         if (out[i] == '/')
             out[i] = '\\';
     return gString(out.c_str());
+}
+
+std::string fsPathForMessage(const char* path)
+{
+    return path && path[0] ? osPathFromEngine(path) : std::string();
 }

@@ -4,6 +4,8 @@
 
 #include "engine/base/gString.h"
 
+#include <string>
+
 // The game folder: the working folder. Every search folder begins with it.
 constexpr const char* kGameFolder = ".\\";
 
@@ -41,3 +43,7 @@ gString fsEnsureTrailingBackslash(const char* path);
 // A copy with every "/" turned into "\" except a leading one (the root of an absolute POSIX
 // path, kept so that the path stays absolute).
 gString fsToEngineSeparators(const char* path);
+
+// The path as a message names it: as the system writes it (osPathFromEngine); "" for a null or
+// empty path.
+std::string fsPathForMessage(const char* path);

@@ -26,7 +26,8 @@ void cFontFH::Load(int quality)
             memFree(bytes);
         }
         if (!m_parsed)
-            logMessage(0, "Font sheet %s: no cell table in %s\n", m_fileName, file.c_str());
+            logMessage(0, "Font sheet %s: no cell table in %s\n",
+                       fsPathForMessage(m_fileName).c_str(), fsPathForMessage(file).c_str());
     }
     SetBlockCount(m_imageHeight);
 }

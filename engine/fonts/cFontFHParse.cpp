@@ -2,6 +2,7 @@
 #include "engine/fonts/cFontFH.h"
 
 #include "engine/base/logMessage.h"
+#include "engine/files/filePath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +111,7 @@ bool cFontFH::ParseCells(const char* bytes, int size)
         const double code = n[0];
         if (code < 0 || code > kHighestCode || code != std::floor(code)) {
             logMessage(0, "Font sheet %s: glyph code %.0f outside 0..%d skipped\n",
-                       m_fileName ? m_fileName : "", code, kHighestCode);
+                       fsPathForMessage(m_fileName).c_str(), code, kHighestCode);
             continue;
         }
         sGlyphLine g{static_cast<int>(code), n[1], n[2], 0.0, n[3], 0.0};

@@ -25,7 +25,7 @@ bool cFontNG::Load()
     const int size = fileReadAll(file, &bytes);
     if (size <= 0) {
         gString text("CANNOT FIND FONT: ");
-        text.Append(file);
+        text.Append(fsPathForMessage(file).c_str());
         appMessageBox(text, "Error", 0);
         return false;
     }
@@ -33,7 +33,7 @@ bool cFontNG::Load()
     memFree(bytes);
     if (!parsed) {
         gString text("FONT LOADING ERROR: ");
-        text.Append(file);
+        text.Append(fsPathForMessage(file).c_str());
         appMessageBox(text, "Error", 0);
         return false;
     }
@@ -57,7 +57,8 @@ bool cFontNG::ParseDescription(const char* bytes, int size)
     m_spacing = font.attribute("spacing").as_int();
     m_states = font.attribute("states").as_bool();
     if (m_biggest > kBiggestCode) {
-        logMessage(0, "Font %s: biggest %d cut to %d\n", m_path.c_str(), m_biggest, kBiggestCode);
+        logMessage(0, "Font %s: biggest %d cut to %d\n", fsPathForMessage(m_path).c_str(),
+                   m_biggest, kBiggestCode);
         m_biggest = kBiggestCode;
     }
 
@@ -90,8 +91,8 @@ bool cFontNG::ParseDescription(const char* bytes, int size)
         const int code = s.attribute("code").as_int();
         const int tex = s.attribute("tex").as_int();
         if (code < 0 || code > m_biggest) {
-            logMessage(0, "Font %s: symbol code %d outside 0..%d skipped\n", m_path.c_str(), code,
-                       m_biggest);
+            logMessage(0, "Font %s: symbol code %d outside 0..%d skipped\n",
+                       fsPathForMessage(m_path).c_str(), code, m_biggest);
             continue;
         }
         sFontGlyph& g = m_glyphs[code];

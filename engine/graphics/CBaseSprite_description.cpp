@@ -6,6 +6,7 @@
 #include "engine/app/appMessageBox.h"
 #include "engine/base/memAlloc.h"
 #include "engine/base/strText.h"
+#include "engine/files/filePath.h"
 #include "engine/graphics/gTextureLib.h"
 #include "engine/graphics/gXmlLite.h"
 #include "engine/graphics/sprImage.h"
@@ -137,7 +138,8 @@ void CBaseSprite::LoadDescription(const gXmlLite& doc)
                                  : std::string(m_fileName);
                     loaded = sprLoadPageFile(path.c_str(), &piece, 1);
                     if (!loaded)
-                        appMessageBox(m_fileName, "file not found", OS_MB_OK);
+                        appMessageBox(fsPathForMessage(m_fileName).c_str(), "file not found",
+                                      OS_MB_OK);
                 }
                 lastPage = loaded ? piece.page : nullptr;
                 lastPageText = pageText;

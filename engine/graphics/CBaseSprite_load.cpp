@@ -57,8 +57,9 @@ void CBaseSprite::LoadSingleImage()
     cFileImage* alpha = nullptr;
     if (!m_fileName || sprLoadImagePair(m_fileName, m_alphaFileName, &image, &alpha) != 0) {
         if (m_fileName) {
-            dbgPrintf("Sprite file was not found: %s", m_fileName);
-            appMessageBox(m_fileName, "Sprite file was not found", OS_MB_OK);
+            const std::string shown = fsPathForMessage(m_fileName);
+            dbgPrintf("Sprite file was not found: %s", shown.c_str());
+            appMessageBox(shown.c_str(), "Sprite file was not found", OS_MB_OK);
         }
         m_frameWidth = m_frameHeight = m_imageWidth = m_imageHeight = 0;
         return;

@@ -146,7 +146,7 @@ void ListForDebug()
     for (CBaseSprite* s : Table().Sprites()) {
         s->Restore();
         logPrint("Sprite[%d]: %dx%dx%d   %s", index++, s->GetWidth(), s->GetHeight(),
-                 s->GetRowCount(), s->GetName() ? s->GetName() : "");
+                 s->GetRowCount(), fsPathForMessage(s->GetName()).c_str());
     }
 }
 

@@ -75,7 +75,7 @@ int sprLoadImagePair(const char* name, const char* alphaName, cFileImage** image
     if (*image && *alpha &&
         (std::abs((*image)->GetWidth()) != std::abs((*alpha)->GetWidth()) ||
          std::abs((*image)->GetHeight()) != std::abs((*alpha)->GetHeight()))) {
-        appMessageBox(name ? name : "", "size of texture != size of alpha", OS_MB_OK);
+        appMessageBox(fsPathForMessage(name).c_str(), "size of texture != size of alpha", OS_MB_OK);
         delete *alpha;
         *alpha = nullptr;
     }
@@ -105,8 +105,8 @@ int sprLoadPageFile(const char* path, sSpriteFrame* piece, int grow)
         texture = texCreateRegular(path, grownWidth, grownHeight, format, 0);
         if (texture) {
             ShowTexture(piece, texture, width, height);
-            dbgPrintf("Growing regular texture '%s' size from %dx%d to %dx%d", path, width, height,
-                      grownWidth, grownHeight);
+            dbgPrintf("Growing regular texture '%s' size from %dx%d to %dx%d",
+                      fsPathForMessage(path).c_str(), width, height, grownWidth, grownHeight);
         }
     }
     if (texture) {

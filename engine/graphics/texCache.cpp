@@ -101,7 +101,7 @@ void CRegularTexture::Touch()
         cFileImage* image = nullptr;
         cFileImage* alpha = nullptr;
         if (sprLoadImagePair(name, alphaName.c_str(), &image, &alpha) != 0) {
-            appMessageBox(name, "file not found", OS_MB_OK);
+            appMessageBox(fsPathForMessage(name).c_str(), "file not found", OS_MB_OK);
         } else if (m_format) {
             // A texture grown to powers of two is larger than its image: the image's part.
             const cFileImage* size = image ? image : alpha;

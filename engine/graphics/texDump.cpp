@@ -1,6 +1,7 @@
 // A texture's pixels written as an image file.
 #include "engine/base/logMessage.h"
 #include "engine/base/memAlloc.h"
+#include "engine/files/filePath.h"
 #include "engine/graphics/cFileImage.h"
 #include "engine/graphics/gTextureLib.h"
 #include "engine/graphics/imgFactory.h"
@@ -13,7 +14,7 @@ int texDumpToTga(CBaseTexture* texture, const char* fileName)
     const sTextureFormat* format = texture->GetFormat();
     if (!format) {
         logPrint("File %s: unable to dump the file, because format is unknown!\n",
-                 fileName ? fileName : "");
+                 fsPathForMessage(fileName).c_str());
         return -1;
     }
     const int channels = format->alphaBits ? 4 : 3;

@@ -110,7 +110,9 @@ public:
 private:
     void ApplyMessage();            // "Message" shown or hidden by the three flags
     void PostPauseEvent(int value); // 197 posted and handed to the resource counters
-    void FocusOn(UIWnd* child);     // the child made the focused one
+    // The child made the focused one and given the pointer's place as a move (a window shown
+    // again draws its buttons as the pointer finds them, not as they were when it closed).
+    void FocusOn(UIWnd* child);
 };
 
 } // namespace Interface

@@ -184,6 +184,9 @@ void UIInterface::FocusOn(UIWnd* child)
     for (int i = 0; UIWnd* entry = ChildAt(i); ++i)
         if (entry == child)
             SetFocus(i, 1);
+    // Hidden, the window took no moves: its buttons follow the pointer from where it is now.
+    if (gGameCursor)
+        child->OnMouseMove(0, uiMakePoint(gGameCursor->x, gGameCursor->y));
 }
 
 // ---- Window operations ----------------------------------------------------------------------------

@@ -12,6 +12,9 @@
 namespace Game {
 
 constexpr int kAchievementCount = 89;
+// The achievements counted within one sitting (one run of the game): each sitting counts
+// them from 0 again, but one completed stays completed.
+constexpr int kSittingAchievements[] = {74, 75, 76};
 
 // One achievement. The running list uses every field; the stored and shown copies leave
 // `visible` alone.

@@ -38,7 +38,9 @@ public:
     // and mode progress. The running achievements are first copied into the mode's list.
     // Nothing for a profile without a name or never loaded. The file is written at the end.
     void SaveProfile(int part);
-    void LoadModeProgress(int modeIndex);   // the mode section (nothing outside 0..2)
+    // The mode section (nothing outside 0..2); read first in a sitting (neither read nor
+    // written before in it), it counts the sitting achievements not yet completed from 0.
+    void LoadModeProgress(int modeIndex);
     void SaveModeProgress(int modeIndex);   // `mode` into the player's section, then the mode section
 
     // Volumes to the sound library (a kind switched off gets volume 0, stored), the cursor
@@ -108,6 +110,10 @@ private:
 
     bool m_loaded = false;
 };
+
+// Ends the sitting (the game data's release): the next read of each mode's progress begins a
+// new one, in which the sitting achievements not yet completed count from 0 (LoadModeProgress).
+void gameEndSitting();
 
 // Hands the profile's cursor choice to the game cursor; set while the game cursor exists.
 using ProfileCursorHook = void (*)(bool gameCursor);

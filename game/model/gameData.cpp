@@ -9,6 +9,7 @@
 #include "game/fx/cTaskEffect.h"
 #include "game/fx/fxManager.h"
 #include "game/model/cAchievements.h"
+#include "game/model/cProfile.h"
 #include "game/rules/cBalance.h"
 #include "game/rules/gameScores.h"
 
@@ -18,8 +19,6 @@ constexpr const char* kDataSprites = "data/fonts/fonts.ini";
 constexpr const char* kDataGameSounds = "data/snd/gameSounds.ini";
 constexpr const char* kDataAnimationGroup = "always";
 constexpr int kDataParts = 3;
-// The achievements the game data's release resets.
-constexpr int kDataResetAchievements[] = {74, 75, 76};
 
 bool g_dataPartLoaded[kDataParts] = {};
 
@@ -61,7 +60,7 @@ void gameLoadData(int part)
 void gameUnloadData()
 {
     if (gAchievements) {
-        for (const int number : kDataResetAchievements) {
+        for (const int number : Game::kSittingAchievements) {
             if (number >= gAchievements->entries.Count())
                 continue;
             Game::cAchievementEntry& entry =
@@ -70,6 +69,7 @@ void gameUnloadData()
             entry.order = 0;
         }
     }
+    gameEndSitting();
     delete gBalance;
     gBalance = nullptr;
     gameReleaseAchievements();

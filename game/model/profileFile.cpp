@@ -7,6 +7,9 @@
 #include "engine/config/settings.h"
 #include "game/rules/gameModes.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr const char* kProfilerLoad = "ProfileLoad";
@@ -90,7 +93,43 @@ void profileWriteValues(const char* section, const char* stem,
         profileSetPlayerInt(section, sNumberedKey(stem, i + 1).text, values.At(i), false);
 }
 
+// The mode sections read or written since the sitting began.
+std::vector<std::string>& sittingSections()
+{
+    static std::vector<std::string> sections;
+    return sections;
+}
+
+// Notes the mode section as one of this sitting; false when it was already.
+bool noteSittingSection(const char* section)
+{
+    std::vector<std::string>& noted = sittingSections();
+    for (const std::string& name : noted)
+        if (strCompareNoCase(name.c_str(), section) == 0)
+            return false;
+    noted.push_back(section);
+    return true;
+}
+
+// The first read of a mode section in a sitting: its sitting achievements not yet completed
+// count from 0 again (the file holds the count of the sitting that saved it).
+void beginSitting(const char* section, Game::cAchievementList& list)
+{
+    if (!noteSittingSection(section))
+        return;
+    for (const int number : Game::kSittingAchievements) {
+        Game::cAchievementEntry& entry = list.At(number);
+        if (entry.order == 0)
+            entry.progress = 0;
+    }
+}
+
 } // namespace
+
+void gameEndSitting()
+{
+    sittingSections().clear();
+}
 
 bool cProfile::OpenSection(const char* section)
 {
@@ -173,6 +212,7 @@ void cProfile::LoadModeProgress(int modeIndex)
         entry.order = profileReadInt(section, sNumberedKey("achiv", i, "_n").text,
                                      -kProfileIntLimit, kProfileIntLimit, 0);
     }
+    beginSitting(section, list);
     for (int i = 0; i < kProfileCollectionItems; ++i) {
         const bool found = profileReadBool(section, sNumberedKey("collection", i + 1).text,
                                            -kProfileIntLimit, kProfileIntLimit, false);
@@ -207,6 +247,7 @@ void cProfile::WriteModeProgress(int modeIndex)
     profileWriteValues(section, "s", s.At(m));
     profileWriteValues(section, "sl", sl.At(m));
     profileWriteValues(section, "t", t.At(m));
+    noteSittingSection(section); // it holds this sitting's counts from now on
     const Game::cAchievementList& list = achievements.At(m);
     for (int i = 0; i < Game::kAchievementCount; ++i) {
         profileSetPlayerInt(section, sNumberedKey("achiv", i, "_v").text, list.At(i).progress,

@@ -75,6 +75,8 @@ void cCatapult::SetShotState(int state)
         control = gPointF{x + dx / 2.0f + kCatapultArcHeight * nx,
                           y + dy / 2.0f + kCatapultArcHeight * ny};
         if (effects[0]) {
+            // The trail's lead is born where the shot leaves, not where the last one landed.
+            effects[0]->SetPosition(x + static_cast<float>(gameSideOffset()), y);
             effects[0]->Start();
             effects[0]->Update(static_cast<float>(kCatapultTrailLeadMs));
         }

@@ -34,8 +34,12 @@ void cHunterBuilding::RegisterInLists(Game::cEventRegistry* registry)
 void cHunterBuilding::OnEvent(const Game::cEvent& event)
 {
     cBuilding::OnEvent(event);
-    if (event.type == GameEvent::Dragon26Step && std::strcmp(hunter.c_str(), "Dragon") == 0)
-        OnRepaired();
+    if (event.type != GameEvent::Dragon26Step || std::strcmp(hunter.c_str(), "Dragon") != 0)
+        return;
+    // The hut stands repaired from here on: drawn and described built, not as the site it was.
+    if (state != BuildingState::Built)
+        SetState(BuildingState::Built, false);
+    OnRepaired();
 }
 
 void cHunterBuilding::OnBuilt(bool flag)

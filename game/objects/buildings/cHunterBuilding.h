@@ -15,7 +15,8 @@ public:
     // The building's keys, then hunter.
     bool LoadFromIni(const char* file, const char* section) override;
     InfoKind GetInfoKind() override; // Dwelling
-    // The building's; GameEvent::Dragon26Step repairs the Dragon's hut (and so creates its hero).
+    // The building's; GameEvent::Dragon26Step repairs the Dragon's hut: it stands built (whatever
+    // state it waited in) and creates its hero.
     void OnEvent(const Game::cEvent& event) override;
     // The building's events and 234.
     void RegisterInLists(Game::cEventRegistry* registry) override;

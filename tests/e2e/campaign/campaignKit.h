@@ -37,11 +37,13 @@
 #include "game/interface/cLevelTask.h"
 #include "game/interface/cLevelTaskContainer.h"
 #include "game/map/cSubjectObject.h"
+#include "game/menu/UICollectionMenu.h"
 #include "game/menu/UILevelMenu.h"
 #include "game/menu/UILevelMenuButton.h"
 #include "game/menu/UIWin.h"
 #include "game/model/cProfile.h"
 #include "game/model/cTips.h"
+#include "game/objects/bonuses/cCollectionItem.h"
 #include "game/rules/gameEvents.h"
 
 #include <cstdio>
@@ -229,6 +231,33 @@ protected:
             }
         }
         PressAt(uiMakePoint(gameSideOffset() + 40, 700));
+    }
+
+    // The collection item found as a person finds it: a press on it, the collection screen shown
+    // with that item revealed, then closed with "Continue"; the profile holds the item found.
+    void FindCollectionItem(const char* name)
+    {
+        const auto* lying = dynamic_cast<const Map::cCollectionItem*>(Object(name));
+        ASSERT_NE(lying, nullptr) << name << " is no collection item of the level";
+        const int item = lying->item;
+        ASSERT_FALSE(cProfile::Instance()->HasCollectionItem(item)) << "item " << item;
+        PressObject(name);
+        ASSERT_FALSE(HasFatalFailure());
+        auto* screen = gInterface ? dynamic_cast<Menu::UICollectionMenu*>(
+                                        gInterface->FindChild("CollectionMenu"))
+                                  : nullptr;
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(Until(
+            [&] {
+                return gInterface->collectionMenuOpen && screen->item == item &&
+                       screen->pictures[item] && (screen->pictures[item]->GetColor() >> 24) > 0;
+            },
+            "the collection screen showing the item", kLoadFrames));
+        PressButton("CollectionMenu", "Continue");
+        ASSERT_TRUE(RunUntil([] { return !gInterface->collectionMenuOpen; }, kClickFrames,
+                             "the collection screen closed"));
+        EXPECT_TRUE(cProfile::Instance()->HasCollectionItem(item))
+            << name << ": collection item " << item << " found";
     }
 
     // A press on the bonus panel's button of the kind once a bonus is affordable.

@@ -30,6 +30,7 @@ TEST_F(CampaignLevel3, CampaignSlot3IsWonByPresses)
     ASSERT_TRUE(WorkUntil(
         {"Food1", "Food2", "MoneyChanger1"},
         [&] { return recorder.Count(GameEvent::MoneyExchanged) > 0; }, "food changed for gold"));
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("Item7")); // by the money changer
     ASSERT_TRUE(WorkUntil(
         {"Food1", "Food2", "Gate1"}, [] { return TaskDone(1); }, "the gate mended"));
     ASSERT_TRUE(WorkUntil(

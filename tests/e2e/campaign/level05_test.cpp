@@ -17,6 +17,7 @@ TEST_F(CampaignLevel5, CampaignSlot5IsWonByPresses)
                           [] { return TaskDone(1) && TaskDone(2); },
                           "the crossing repaired and 10 Ore"));
     EXPECT_EQ(recorder.Count(GameEvent::FogAreaOpens), 2) << "each road clears its fog";
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("item_01")); // on the far bank, out of the fog
     PressObject("GoldBag1");
     FinishToLevelMap();
 }

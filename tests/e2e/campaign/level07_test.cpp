@@ -25,6 +25,7 @@ TEST_F(CampaignLevel7, CampaignSlot7IsWonByPresses)
     PressObject("Bell1");
     PressObject("Hammer1");
     ASSERT_TRUE(WaitEvent(GameEvent::CreatureClicked1, "a creature answering a click"));
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("Item5")); // below the eagle's perch
 
     Map::cGopher* gopher = nullptr;
     ASSERT_TRUE(Until([&] { return (gopher = GopherOut()) != nullptr; }, "a gopher out"));

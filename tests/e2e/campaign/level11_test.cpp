@@ -42,6 +42,7 @@ TEST_F(CampaignLevel11, CampaignSlot11IsWonByPresses)
                           },
                           "the gold generator built, the roses picked"));
     ASSERT_TRUE(PressWhileIdleUntil("Fountain1", [] { return TaskDone(2); }, "the fountain mended"));
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("Item2")); // beside the apple tree
     FinishToLevelMap();
     EXPECT_GE(stars, 1);
 }

@@ -30,6 +30,7 @@ TEST_F(CampaignLevel12, CampaignSlot12IsWonByPresses)
         "Food for the wind hole"));
     ASSERT_TRUE(PressWhileIdleUntil("Wind12", [] { return TaskDone(2); }, "the wind hole closed"));
     ASSERT_TRUE(PressWhileIdleUntil("Seid12", [] { return TaskDone(3); }, "the seid woken"));
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("Item3")); // beside the seid
     ASSERT_TRUE(
         PressWhileIdleUntil("HorseWitch1", [] { return TaskDone(4); }, "the horse witch gone"));
     FinishToLevelMap();

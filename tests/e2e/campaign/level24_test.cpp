@@ -35,6 +35,7 @@ TEST_F(CampaignLevel24, CampaignSlot18IsWonByPresses)
     }
     ASSERT_TRUE(WaitTask(0, "the six stones broken", 4 * kActionFrames));
     ASSERT_TRUE(WaitEvent(GameEvent::DomeOpened, "the dome opened"));
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("Item8")); // by the dome's lamp
     ASSERT_TRUE(BrotherReady("the brother for the ice house"));
     PressObject("IceHouse1");
     ASSERT_TRUE(Until([&] { return HouseStage() == 2; }, "the ice house thawed"));

@@ -51,6 +51,7 @@ TEST_F(CampaignLevel41, CampaignSlot29IsWonByPresses)
     ASSERT_FALSE(DoorOpen());
     ASSERT_TRUE(PressWhileIdleUntil(
         "Arm1", [&] { return DoorOpen(); }, "the lever mended, the lock gate open"));
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("Item6")); // behind the lock gate
     ASSERT_TRUE(PressWhileIdleUntil(
         "StoneMan1", [] { return TaskDone(3); }, "the stone man"));
     ASSERT_TRUE(PressWhileIdleUntil(

@@ -11,6 +11,7 @@ TEST_F(CampaignLevel45, CampaignLastSlotIsWonByPressesToTheWinScreen)
 {
     ASSERT_TRUE(EnterLevel());
     ASSERT_TRUE(PressWhileIdleUntil("Bush45", [&] { return TaskDone(0); }, "10 Food"));
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("Item1"));
     PressObject("GoldBag2");
     FinishToWinScreen();
 }

@@ -48,6 +48,7 @@ TEST_F(CampaignLevel47, CampaignSlot32IsWonByPresses)
     ASSERT_TRUE(PressWhileIdleUntil("Necro_SE2", [] { return TaskDone(2); }, "the second necro"));
     ASSERT_NO_FATAL_FAILURE(BeatTheWitchInTheCrossing());
     ASSERT_TRUE(Until([&] { return !Witch(); }, "the witch gone"));
+    ASSERT_NO_FATAL_FAILURE(FindCollectionItem("Item4")); // on the far bank of the river
     ASSERT_TRUE(PressWhileIdleUntil("GoldBag47", [] { return TaskDone(3); }, "the gold"));
     FinishToLevelMap();
     EXPECT_GE(stars, 1);

@@ -32,39 +32,58 @@
 // shadow and glow are not).
 constexpr int kE2eSeenAlpha = 64;
 
-// The alpha a textured draw shows at the pixel's centre (0..255): over each of its quads that
-// covers the pixel, the most of the texel's alpha (a texture kept without pixels: opaque) times
-// the vertices' alpha. Untextured draws (tints, fills) are no picture: 0.
+// The alpha the quad of a textured draw from vertex q (top left, top right, bottom left, bottom
+// right) shows at the pixel's centre (0..255): the texel's alpha (a texture kept without pixels:
+// opaque) times the vertices' alpha; 0 outside it. A draw added as light shows as much as it
+// brightens: that alpha times the texel's brightest channel (black adds nothing).
+inline int e2eQuadAlpha(const sCapturedDraw& draw, size_t q, int px, int py)
+{
+    const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;
+    const sCapturedVertex* v = &draw.vertices[q];
+    int seen = 0;
+    for (const auto& t : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{1, 3, 2}}) {
+        const sCapturedVertex &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::fabs(area) < 1e-6f)
+            continue;
+        const float wb = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) / area;
+        const float wc = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / area;
+        const float wa = 1.0f - wb - wc;
+        if (wa < 0.0f || wb < 0.0f || wc < 0.0f)
+            continue;
+        const float vertexAlpha = wa * static_cast<float>(a.diffuse >> 24) +
+                                  wb * static_cast<float>(b.diffuse >> 24) +
+                                  wc * static_cast<float>(c.diffuse >> 24);
+        int texel = 255;
+        if (!draw.texels.empty()) {
+            const uint8_t* at =
+                draw.TexelAt(wa * a.u + wb * b.u + wc * c.u, wa * a.v + wb * b.v + wc * c.v);
+            texel = !at ? 0
+                    : draw.destBlend == RD_BLEND_ONE
+                        ? at[3] * std::max({at[0], at[1], at[2]}) / 255
+                        : at[3];
+        }
+        seen = std::max(seen,
+                        static_cast<int>(vertexAlpha * static_cast<float>(texel) / 255.0f));
+    }
+    return seen;
+}
+
+// Whether the draw is a picture: textured quads. Untextured draws (tints, fills) are not.
+inline bool e2eIsPicture(const sCapturedDraw& draw)
+{
+    return draw.textured && (draw.type == RD_PT_TRIANGLELIST || draw.type == RD_PT_TRIANGLESTRIP);
+}
+
+// The alpha a draw shows at the pixel's centre (0..255): the most of its quads' (0 for a draw
+// that is no picture).
 inline int e2eDrawAlpha(const sCapturedDraw& draw, int px, int py)
 {
-    if (!draw.textured || (draw.type != RD_PT_TRIANGLELIST && draw.type != RD_PT_TRIANGLESTRIP))
+    if (!e2eIsPicture(draw))
         return 0;
-    const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;
     int seen = 0;
-    for (size_t q = 0; q + 3 < draw.vertices.size(); q += 4) {
-        const sCapturedVertex* v = &draw.vertices[q];
-        // Top left, top right, bottom left, bottom right: two triangles.
-        for (const auto& t : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{1, 3, 2}}) {
-            const sCapturedVertex &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
-            const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-            if (std::fabs(area) < 1e-6f)
-                continue;
-            const float wb = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) / area;
-            const float wc = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / area;
-            const float wa = 1.0f - wb - wc;
-            if (wa < 0.0f || wb < 0.0f || wc < 0.0f)
-                continue;
-            const float vertexAlpha = wa * static_cast<float>(a.diffuse >> 24) +
-                                      wb * static_cast<float>(b.diffuse >> 24) +
-                                      wc * static_cast<float>(c.diffuse >> 24);
-            const int texel = draw.texels.empty()
-                                  ? 255
-                                  : draw.AlphaAt(wa * a.u + wb * b.u + wc * c.u,
-                                                 wa * a.v + wb * b.v + wc * c.v);
-            seen = std::max(seen, static_cast<int>(vertexAlpha * static_cast<float>(texel) /
-                                                   255.0f));
-        }
-    }
+    for (size_t q = 0; q + 3 < draw.vertices.size(); q += 4)
+        seen = std::max(seen, e2eQuadAlpha(draw, q, px, py));
     return seen;
 }
 

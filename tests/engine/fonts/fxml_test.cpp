@@ -160,7 +160,7 @@ TEST_F(FxmlTest, MissingAndMalformedFilesShowTheirBoxes)
     EXPECT_FALSE(missing->Load());
     EXPECT_FALSE(missing->IsLoaded());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "CANNOT FIND FONT: data\\fonts\\none.fxml");
+    EXPECT_EQ(boxes[0].text, "CANNOT FIND FONT: data/fonts/none.fxml");
     EXPECT_EQ(boxes[0].caption, "Error");
     missing->Release();
 
@@ -168,7 +168,7 @@ TEST_F(FxmlTest, MissingAndMalformedFilesShowTheirBoxes)
     cFontNG* bad = new cFontNG("data/fonts/bad.png");
     EXPECT_FALSE(bad->Load());
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "FONT LOADING ERROR: data\\fonts\\bad.fxml");
+    EXPECT_EQ(boxes[1].text, "FONT LOADING ERROR: data/fonts/bad.fxml");
     EXPECT_EQ(boxes[1].caption, "Error");
     bad->Release();
 }

@@ -108,7 +108,7 @@ TEST_F(ManagerTest, AFontThatDoesNotLoadIsNotRegistered)
     work.Write("data/fonts/bad.fxml", "<?xml version=\"1.0\"?><nothing/>");
     EXPECT_EQ(fontLoad("data/fonts/bad.fxml"), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "FONT LOADING ERROR: data\\fonts\\bad.fxml");
+    EXPECT_EQ(boxes[0].text, "FONT LOADING ERROR: data/fonts/bad.fxml");
     EXPECT_EQ(fontGetManager()->Count(), 0);
     EXPECT_EQ(fontFind("data/fonts/bad.fxml"), nullptr);
 }

@@ -1,18 +1,24 @@
 // The achievements book: the count and bar, the order of the pads, their places in the two
 // columns and the content height, the scroll bar and the list following each other, the wheel
-// over the demo's list, closing.
+// over the demo's list, closing; the demo's texts on their pads, clear of the medal.
 #include "dialogTestKit.h"
 
 #include "core/ui/UIScrollWnd.h"
+#include "core/util/gameScreen.h"
+#include "engine/base/strConvert.h"
 #include "engine/ui/UIProgress2.h"
 #include "game/menu/UIBook.h"
 #include "game/model/cAchievements.h"
 #include "game/model/cPlayerList.h"
 #include "engine/config/settings.h"
 #include "engine/ui/uiApi.h"
+#include "support/rdCapturedFrame.h"
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -196,6 +202,125 @@ TEST_F(AchievementsBook, AchCloseReachesTheOwnerAtOnce)
     ASSERT_EQ(owner.commands.size(), 1u);
     EXPECT_EQ(owner.commands[0], "AchClose");
     EXPECT_FALSE(owner.dialog.IsOpen()) << "the owner dropped the book at once";
+}
+
+// ---- The demo's book as drawn --------------------------------------------------------------
+
+// The demo's book with the demo's achievements, each pad and its text drawn alone, the pad
+// moved near the frame's corner.
+class AchievementsBookDemo : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        namespace fs = std::filesystem;
+        std::filesystem::remove(work.Path() / "data/menu/dialog.ini");
+        LinkDemoMenu();
+        for (const char* entry : {"fonts", "interface", "translation.ini"})
+            fs::create_symlink(fs::path(BRASK_DATA_DIR) / entry, work.Path() / "data" / entry);
+        profileSetUserFolder((work.Path() / "user").string().c_str());
+        profileInit();
+        gPlayerList = cPlayerList();
+        rdCaptureTexels() = true;
+    }
+    void TearDown() override
+    {
+        rdCaptureTexels() = false;
+        rdCapturedDraws().clear();
+        owner.dialog.Drop();
+        gameReleaseAchievements();
+        gPlayerList = cPlayerList();
+        DialogTest::TearDown();
+    }
+    // The window drawn alone, as a frame of that size.
+    static cCapturedFrame Drawn(UIWnd* window, int width, int height)
+    {
+        rdCapturedDraws().clear();
+        if (grBeginScene()) {
+            window->Draw();
+            grEndScene();
+        }
+        cCapturedFrame frame(width, height);
+        frame.Draw(rdCapturedDraws());
+        rdCapturedDraws().clear();
+        return frame;
+    }
+    static float Distance(const sFramePixel& p, const sFramePixel& q)
+    {
+        return std::sqrt((p.r - q.r) * (p.r - q.r) + (p.g - q.g) * (p.g - q.g) +
+                         (p.b - q.b) * (p.b - q.b));
+    }
+
+    MenuOwner owner;
+};
+
+// Every entry of the demo's book, earned and not, at both game widths: the text's letters lie on
+// their pad, and on an earned pad clear of its medal (what stands out of the pad's colour in
+// the pad's picture: not its rim). "Lucky spot: take 20 resources from bonus places" ran under
+// the medal.
+TEST_F(AchievementsBookDemo, EveryTextStaysOnItsPadClearOfTheMedal)
+{
+    constexpr float kOpaque = 0.5f;
+    constexpr float kMedalApart = 0.35f; // colour distance from the pad's middle
+    constexpr int kMargin = 40;
+    for (const int width : {1024, 1366}) {
+        gameSetScreenValues(width, 768, (width - 1024) / 2);
+        for (const bool earned : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + (earned ? " wide, earned" : " wide, not earned"));
+            gameLoadAchievements();
+            if (earned)
+                for (int i = 0; i < Game::kAchievementCount; ++i)
+                    gAchievements->AddProgress(i, gAchievements->entries.At(i).valueToAchieve);
+            UIBook* book = UIBook::Create();
+            owner.dialog.Open(book);
+            ASSERT_NE(book->scrollFrame, nullptr);
+            ASSERT_EQ(book->scrollFrame->GetChildCount(), Game::kAchievementCount);
+            int medals = 0;
+            std::map<std::string, cCapturedFrame> pads; // each kind of pad, drawn once
+            for (int m = 0; m < Game::kAchievementCount; ++m) {
+                UIWnd* pad = book->scrollFrame->ChildAt(m);
+                UIWnd* text = pad->ChildAt(0);
+                ASSERT_NE(text, nullptr);
+                // The pad kMargin in from the frame's corner: letters that run off it show.
+                const int width = pad->m_xs + 2 * kMargin, height = pad->m_ys + 2 * kMargin;
+                const int x = pad->m_x, y = pad->m_y;
+                pad->MoveBy(kMargin - x, kMargin - y);
+                if (!pads.count(pad->GetName())) {
+                    text->SetHidden(true);
+                    pads.emplace(pad->GetName(), Drawn(pad, width, height));
+                    text->SetHidden(false);
+                }
+                const cCapturedFrame& padDrawn = pads.at(pad->GetName());
+                const cCapturedFrame letters = Drawn(text, width, height);
+                pad->MoveBy(x - kMargin, y - kMargin);
+                const sFramePixel middle = padDrawn.At(width / 2, height / 2);
+                const auto isMedal = [&](const sFramePixel& p) {
+                    return earned && p.a >= kOpaque && Distance(p, middle) > kMedalApart;
+                };
+                for (int px = 0; px < width; ++px)
+                    medals += isMedal(padDrawn.At(px, height / 2)) ? 1 : 0;
+                char utf8[256];
+                strWideToUtf8Buf(text->GetText(), utf8, sizeof(utf8));
+                const std::string what = "\"" + std::string(utf8) + "\"";
+                int outside = 0, underMedal = 0, drawn = 0;
+                for (int py = 0; py < height; ++py)
+                    for (int px = 0; px < letters.Width(); ++px) {
+                        if (letters.At(px, py).a < kOpaque)
+                            continue;
+                        const sFramePixel& under = padDrawn.At(px, py);
+                        ++drawn;
+                        outside += under.a < kOpaque ? 1 : 0;
+                        underMedal += isMedal(under) ? 1 : 0;
+                    }
+                EXPECT_GT(drawn, 0) << what << " is not drawn";
+                EXPECT_EQ(outside, 0) << what << ": letter pixels off its pad";
+                EXPECT_EQ(underMedal, 0) << what << ": letter pixels over the medal";
+            }
+            EXPECT_EQ(medals > 0, earned) << "the medal of an earned pad is found";
+            owner.dialog.Drop();
+            uiDeleteRetiredWindows();
+        }
+    }
 }
 
 } // namespace

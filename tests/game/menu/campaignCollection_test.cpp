@@ -1,8 +1,10 @@
 // The collection items the campaign's levels place agree with what the level map says of them:
 // each item lies on one level only, looks on the level as it does on the map's item strip, and
 // its hint names, in every language, the slot it lies on as the level map titles it; the stars
-// that show the hint can be earned on the slots before it.
+// that show the hint can be earned on the slots before it, where the campaign gives that many.
+// All nine items lie on the campaign's levels.
 #include "game/demoDataTables.h"
+#include "game/model/cProfile.h"
 #include "game/rules/gameScores.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -44,6 +47,7 @@ TEST(CampaignCollection, EachPlacedItemLooksAndReadsAsWhereItLies)
     auto slots = demoData::CampaignSlots();
     ASSERT_FALSE(slots.empty());
     std::sort(slots.begin(), slots.end());
+    const int campaignStars = 3 * static_cast<int>(slots.size());
     std::map<int, std::string> placedOn;
     int slotsBefore = 0;
     int placed = 0;
@@ -74,13 +78,32 @@ TEST(CampaignCollection, EachPlacedItemLooksAndReadsAsWhereItLies)
                     << where << ", " << language << ": " << hintKey << " \""
                     << Value(texts, hintKey) << "\" does not name \"" << title << "\"";
             }
-            EXPECT_LE(gameCollectionItemStars(item), 3 * slotsBefore)
-                << where << ": item " << item << "'s hint needs more stars than the "
-                << slotsBefore << " slots before it give";
+            // The last items ask more stars than the whole demo campaign gives: their hints
+            // stay closed and a player comes upon them.
+            if (gameCollectionItemStars(item) <= campaignStars)
+                EXPECT_LE(gameCollectionItemStars(item), 3 * slotsBefore)
+                    << where << ": item " << item << "'s hint needs more stars than the "
+                    << slotsBefore << " slots before it give";
         }
         ++slotsBefore;
     }
     EXPECT_GT(placed, 0) << "no campaign level places a collection item";
+}
+
+// A player can find the whole collection (and earn the achievements that count it): each of the
+// nine items lies on a level that a slot of the campaign plays.
+TEST(CampaignCollection, EveryItemLiesOnALevelOfTheCampaign)
+{
+    std::set<int> placed;
+    for (const auto& [slot, level] : demoData::CampaignSlots())
+        for (const auto& [section, keys] : demoData::Sections(demoData::MapFile(level)))
+            if (Value(keys, "type") == "collection_item")
+                placed.insert(std::atoi(Value(keys, "item").c_str()));
+    for (int item = 0; item < kProfileCollectionItems; ++item)
+        EXPECT_TRUE(placed.count(item))
+            << "collection item " << item << " (" << Value(demoData::Translations(),
+                                                           "#COLLECTION_" + std::to_string(item))
+            << ") lies on no level of a campaign slot";
 }
 
 } // namespace campaignCollection

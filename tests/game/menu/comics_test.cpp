@@ -1,4 +1,4 @@
-// The comics on the demo data (comic.anm2: "track1" 0-3 s, "track2" 3-6 s; final.anm2: "track1"):
+// The comics on the demo data (comic 0, comic.anm2: "track1" 0-3 s, "track2" 3-6 s):
 // the 1000 ms fade-in, pages turning with their tracks, the paging buttons, Skip and Esc, the
 // clicks, a comic without animation, and the screen that follows each type.
 #include "menuTestKit.h"

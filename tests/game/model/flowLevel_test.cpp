@@ -282,6 +282,44 @@ TEST_F(FlowLevel, StartLevelLoadsTheCurrentLevelInOneGo)
     EXPECT_NE(gGameModel, nullptr);
 }
 
+// The achievements counted within one sitting: two wins count 2 and a change of mode keeps
+// them; the game ended and started again (the profile saved and read back from its file),
+// the new sitting counts from 0, and the one completed before stays completed.
+TEST_F(FlowLevel, EachSittingCountsItsAchievementsFromZero)
+{
+    const auto winLevel = [] {
+        StartLevel();
+        gamePostEvent(GameEvent::AllTasksCompleted);
+        LeaveLevel();
+    };
+    const auto entry = [](int number) { return gAchievements->entries.At(number); };
+    StartDirect();
+    winLevel();
+    winLevel();
+    ASSERT_NE(gAchievements, nullptr);
+    EXPECT_NE(entry(74).order, 0) << "one level: completed";
+    EXPECT_EQ(entry(75).progress, 2);
+    EXPECT_EQ(entry(76).progress, 2);
+    Profile()->SetMode(GameMode::Normal);
+    Profile()->SetMode(GameMode::Multiclick);
+    EXPECT_EQ(entry(75).progress, 2) << "the same sitting";
+
+    GameDone();
+    osWindowDestroy();
+    gPlayerList = cPlayerList();
+    iniFreeAll();
+    ASSERT_TRUE(Launch("Game_No_Menu=1\nGame_Test_Level=1\n"));
+    ASSERT_NE(gAchievements, nullptr);
+    EXPECT_EQ(entry(75).progress, 0) << "a new sitting";
+    EXPECT_EQ(entry(76).progress, 0);
+    EXPECT_NE(entry(74).order, 0) << "completed in the sitting before";
+    winLevel();
+    EXPECT_EQ(entry(75).progress, 1);
+    EXPECT_EQ(entry(75).order, 0) << "\"three levels in one sitting\" after one win";
+    Saved()->LoadModeProgress(GameMode::Multiclick);
+    EXPECT_EQ(saved->achievements.At(GameMode::Multiclick).At(75).progress, 1) << "in the file";
+}
+
 // What a window saw while it asked the flow for steps, kept outside it (it may be gone).
 struct sAsked {
     bool deleted = false;

@@ -5,6 +5,7 @@
 
 #include "core/util/Random.h"
 #include "core/util/dbgLog.h"
+#include "engine/base/strConvert.h"
 #include "game/fx/cFlyingMessage.h"
 #include "game/model/cAchievements.h"
 #include "game/model/modelRules.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include "game/hintArrowTargets.h"
+#include "game/map/campaignDataKit.h"
 
 namespace {
 
@@ -225,6 +227,61 @@ TEST_F(ModelEvents, FlyingMessageTexts)
         u"Repaired!");
     EXPECT_EQ(icon, nullptr);
     EXPECT_EQ(std::u16string(modelFlyingMessageText("#MISSING", 4, 0, &icon)), u"");
+}
+
+// The words that float over an object the player completes fit how it was completed: the demo's
+// texts read for GameEvent::ObjectCompleted about campaign objects of every kind that posts it
+// (mended, blown up, broken, opened, cleared) name no other way of completing it.
+TEST_F(ModelEvents, EveryCompletionFloatsWordsThatFitIt)
+{
+    std::ifstream demo(std::string(BRASK_SOURCE_DATA_DIR) + "/translation.ini", std::ios::binary);
+    std::stringstream texts;
+    texts << demo.rdbuf();
+    work.Write("data/translation.ini", texts.str());
+    iniFreeAll();
+    const std::map<std::string, std::vector<std::string>> ways = {
+        {"mended", {"repair", "mend", "fix"}},
+        {"built", {"built", "build"}},
+        {"destroyed", {"destroy", "broke", "blown", "smash"}},
+        {"opened", {"open", "free", "unlock"}},
+        {"cleared", {"clear", "remov", "put out"}},
+    };
+    struct Case {
+        const char* what;
+        int level;
+        const char* section;
+        const char* way;
+    } cases[] = {
+        {"the daughters' tent mended", 26, "DaughtersTent1", "mended"},
+        {"a road crack mended", 1, "RoadCrack1", "mended"},
+        {"the big bridge mended", 10, "Mega1", "mended"},
+        {"the witch's totem blown up", 12, "Witch12", "destroyed"},
+        {"a totem broken", 12, "Totem12", "destroyed"},
+        {"a barricade broken down", 3, "Barricade1", "destroyed"},
+        {"an ice stone broken", 24, "Ice1", "destroyed"},
+        {"a mermaid's jail opened", 30, "Jail1", "opened"},
+        {"the key door opened", 9, "Door1", "opened"},
+        {"an evil stone taken away", 32, "Evil1", "cleared"},
+        {"a fire put out with the well's water", 11, "Fire1", "cleared"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const campaignData::tIni map = campaignData::readIni(campaignData::levelMap(c.level));
+        const auto* keys = campaignData::findSection(map, c.section);
+        ASSERT_NE(keys, nullptr) << "no [" << c.section << "] on level " << c.level;
+        Game::cEvent event = Event(GameEvent::ObjectCompleted, keys->at("type").c_str(),
+                                   keys->count("subtype") ? keys->at("subtype").c_str() : "");
+        sModelFlyingMessage message;
+        ASSERT_TRUE(modelFlyingMessageFor(event, &message)) << "nothing floats";
+        char utf8[256] = {};
+        strWideToUtf8Buf(modelFlyingMessageText(message.textKey, 4, 0, nullptr), utf8, sizeof utf8);
+        const std::string text = campaignData::lower(utf8);
+        EXPECT_FALSE(text.empty()) << message.textKey << " has no words";
+        for (const auto& [way, words] : ways)
+            for (const std::string& word : words)
+                EXPECT_TRUE(way == c.way || text.find(word) == std::string::npos)
+                    << "\"" << utf8 << "\" (" << message.textKey << ") says the object was " << way;
+    }
 }
 
 TEST_F(ModelEvents, FlyingMessagesJoinTheMap)

@@ -370,7 +370,7 @@ TEST(DemodataImg, TheLevelMapsSlotPadsStandApart)
     }
 }
 
-// Pictures whose plate holds words: the intro comic's pages (a line of the story beside the page
+// Pictures whose plate holds words: every comic's pages (a line of the story beside the page
 // number), the first final screen's plate and the game logo's (on the second final screen).
 // Inside each region ink stands out from the plate.
 TEST(DemodataImg, TheComicPagesAndTheFinalPlateCarryWords)
@@ -384,6 +384,19 @@ TEST(DemodataImg, TheComicPagesAndTheFinalPlateCarryWords)
         {"comics.txt", "data/comics/page1.jpg", 130, 45, 840, 60},
         {"comics.txt", "data/comics/page2.jpg", 130, 45, 840, 60},
         {"comics.txt", "data/comics/page3.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/intro2_1.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/intro2_2.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/intro2_3.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/river1.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/river2.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/giant1.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/giant2.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/merfolk1.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/merfolk2.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/thaw1.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/thaw2.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/final1.jpg", 130, 45, 840, 60},
+        {"comics.txt", "data/comics/final2.jpg", 130, 45, 840, 60},
         {"menu.txt", "data/menu/last2.jpg", 460, 318, 446, 84},
         {"menu.txt", "data/menu/logo_front.png", 45, 45, 230, 70},
     };

@@ -76,7 +76,9 @@ TEST(DemodataParticles, EveryDemoFileReadsBackAsDescribed)
     }
     EXPECT_EQ(made, (std::set<std::string>{"data/fx/particles/spark.ptc", "data/fx/particles/dust.ptc",
                                            "data/fx/particles/rain.ptc", "data/fx/particles/firework.ptc",
-                                           "data/fx/particles/flare.ptc"}));
+                                           "data/fx/particles/flare.ptc", "data/fx/particles/icelight.ptc",
+                                           "data/fx/particles/bubbles.ptc", "data/fx/particles/stonechips.ptc",
+                                           "data/fx/particles/fishlights.ptc"}));
     // Every particle file the effects file names is made.
     std::istringstream ini(readFileBytes(kRepo / "data/fx/pyroeffects.ini"));
     int named = 0;

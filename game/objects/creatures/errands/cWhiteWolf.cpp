@@ -302,7 +302,8 @@ void cWhiteWolf::Draw(const sDrawContext* context)
     at.y -= raised;
     const gPoint screen{at.x + gameSideOffset() + context->x, at.y + context->y};
     if (effects[0]) {
-        effects[0]->MoveTo(static_cast<float>(screen.x), static_cast<float>(screen.y));
+        // The run's particles are born at its feet as it runs, and stay where they were born.
+        effects[0]->SetPosition(static_cast<float>(screen.x), static_cast<float>(screen.y));
         effects[0]->Render();
     }
     if ((action == WhiteWolfAction::Stay || action == WhiteWolfAction::Howl) && !IsHidden())

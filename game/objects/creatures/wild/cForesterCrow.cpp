@@ -243,9 +243,10 @@ void cForesterCrow::Draw(const sDrawContext* context)
     if (!mapContextUsable(context))
         return;
     if (stage == 2 && effects[0]) {
+        // The flight's particles are born where the bird flies (the subject's draw renders them).
         const gPointF bird = walker.GetPosition();
-        effects[0]->MoveTo(bird.x + static_cast<float>(gameSideOffset() + context->x),
-                           bird.y + static_cast<float>(context->y));
+        effects[0]->SetPosition(bird.x + static_cast<float>(gameSideOffset() + context->x),
+                                bird.y + static_cast<float>(context->y));
     }
     cSubjectObject::Draw(context);
     if (stage == 2)

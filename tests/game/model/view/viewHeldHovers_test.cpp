@@ -1,12 +1,15 @@
 // The game view ends the hovers as play becomes held: a tooltip shown when a dialog, the quest
 // window or a tip opens goes at once with its hover ring (the level stands still under them, so
 // it would stay drawn beside and under them), and once the dialog closes the same object shows
-// it again when pointed at. A must-click tip keeps only its own object hovered.
+// it again when pointed at. A must-click tip keeps only its own object hovered. The dialogs open
+// from outside the view's step (a press, a call) and from inside it, as the level opens them
+// (an object's step asking for its quest, the level's end showing its result).
 #include "viewTestKit.h"
 
 #include "game/interface/UIQuestWnd.h"
 #include "game/interface/cObjectInfo.h"
 #include "game/map/cSubjectObject.h"
+#include "game/rules/cEventRegistry.h"
 
 #include <functional>
 #include <ostream>
@@ -41,6 +44,25 @@ bool tooltipShown(const Icon::cObjectInfo& hint)
     return !hint.IsHidden() && hint.delayTimer.IsStopped() && hint.fadeTimer.IsStopped();
 }
 
+// A map object that asks for quest 1 in its first step, as a level's object asks for its quest.
+class QuestAsker : public Map::cObject {
+public:
+    bool Update(int dt) override
+    {
+        if (!asked)
+            gamePostEvent(GameEvent::ShowQuestDialog, [](Game::cEvent& e) { e.param0 = 1; });
+        asked = true;
+        return Map::cObject::Update(dt);
+    }
+    bool asked = false;
+};
+
+// Play is held by a dialog, the quest window or a tip.
+bool playHeld(Game::cGameView& view)
+{
+    return view.InterfaceDialogOpen() || !view.questWnd->IsHidden() || view.tips.IsTipShown();
+}
+
 class ViewHeldHovers : public ViewLevelTest, public ::testing::WithParamInterface<sHoldCase> {};
 using ViewHeldHoversMustClick = ViewLevelTest;
 
@@ -63,10 +85,13 @@ TEST_P(ViewHeldHovers, TheTooltipGoesAsPlayIsHeldAndComesBackAfter)
     ASSERT_FALSE(ring->IsHidden());
 
     c.open(*view);
-    view->Update(25);
-    ASSERT_TRUE(view->InterfaceDialogOpen() || !view->questWnd->IsHidden() ||
-                view->tips.IsTipShown())
-        << "nothing opened";
+    // Checked in the very step that holds play: a dialog the level opens inside its step stands
+    // beside the tooltip for a frame unless the step itself ends the hovers.
+    int steps = 0;
+    do {
+        view->Update(25);
+    } while (!playHeld(*view) && ++steps < 400);
+    ASSERT_TRUE(playHeld(*view)) << "nothing opened";
     EXPECT_TRUE(hint->IsHidden()) << "the tooltip stays drawn";
     EXPECT_TRUE(ring->IsHidden()) << "the hover ring stays drawn";
     EXPECT_FALSE(barn->HasFlag(Map::OBJECT_HOVERED));
@@ -121,8 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
         sHoldCase{"the statistics",
                   [](Game::cGameView&) { gInterface->ShowStatistics(1, 1, "P", nullptr, nullptr); },
                   {}},
-        sHoldCase{
-            "the lose screen", [](Game::cGameView&) { gInterface->ShowLoseScreen("P"); }, {}}),
+        sHoldCase{"the lose screen", [](Game::cGameView&) { gInterface->ShowLoseScreen("P"); }, {}},
+        sHoldCase{"a quest dialog an object asks for in the level's step",
+                  [](Game::cGameView&) { gMap->AddObject(new QuestAsker()); },
+                  [](Game::cGameView& view) { view.questWnd->Close(); }},
+        sHoldCase{"the result the level shows in its step as its time runs out",
+                  [](Game::cGameView&) {
+                      gGameModel->levelTimer.SetPeriod(50);
+                      gGameModel->levelTimer.Start(0);
+                  },
+                  {}}),
     [](const ::testing::TestParamInfo<sHoldCase>& info) {
         return "Case" + std::to_string(info.index);
     });

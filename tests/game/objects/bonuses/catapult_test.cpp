@@ -2,8 +2,12 @@
 // item found once per game mode and picked up by a click.
 #include "game/objects/economyTestKit.h"
 
+#include "game/demoDataTables.h"
+#include "game/model/cAchievements.h"
 #include "game/objects/bonuses/cCatapult.h"
 #include "game/objects/bonuses/cCollectionItem.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -194,6 +198,46 @@ TEST_F(CatapultTest, AnItemOutsideTheCollectionIsPickedUpWithoutMarking)
     EXPECT_EQ(Last(GameEvent::CollectionItemFound)->param0, 9);
     for (int i = 0; i < Map::kCollectionItems; ++i)
         EXPECT_EQ(profile->HasCollectionItem(i), savedFound.At(profile->mode).At(i) != 0) << i;
+    profile->collectionFound = savedFound;
+}
+
+// A new player who picks up every collection item the campaign's levels place has the whole
+// collection and the achievements that count it: one item, five and all nine (the demo's
+// targets).
+TEST_F(CatapultTest, TheCampaignsItemsEarnTheCollectionAchievements)
+{
+    std::filesystem::create_directories("data/interface");
+    for (const char* file : {"interface/achievements.ini", "translation.ini"})
+        std::filesystem::copy_file(std::filesystem::path(BRASK_DATA_DIR) / file,
+                                   std::filesystem::path("data") / file);
+    gameLoadAchievements();
+    ASSERT_NE(gAchievements, nullptr);
+    cProfile* profile = cProfile::Instance();
+    const auto savedFound = profile->collectionFound;
+    for (int i = 0; i < Map::kCollectionItems; ++i)
+        profile->collectionFound.At(profile->mode).At(i) = 0;
+    int id = 30;
+    for (const auto& [slot, level] : demoData::CampaignSlots())
+        for (const auto& [section, keys] : demoData::Sections(demoData::MapFile(level))) {
+            if (demoData::Value(keys, "type") != "collection_item")
+                continue;
+            SCOPED_TRACE("slot " + std::to_string(slot) + " [" + section + "]");
+            auto* item = Load<Map::cCollectionItem>(section, "collection_item", "item",
+                                                    "item=" + demoData::Value(keys, "item"), id++);
+            recorder.events.clear();
+            item->OnClick(true);
+            ASSERT_NE(Last(GameEvent::CollectionItemFound), nullptr);
+            gameTrackAchievements(*Last(GameEvent::CollectionItemFound));
+            gMap->Update(25);
+        }
+    for (int i = 0; i < Map::kCollectionItems; ++i)
+        EXPECT_TRUE(profile->HasCollectionItem(i)) << "collection item " << i;
+    for (int number : {51, 52, 53}) {
+        const Game::cAchievementEntry& entry = gAchievements->entries.At(number);
+        EXPECT_NE(entry.order, 0) << "achievement " << number << ": " << entry.progress << " of "
+                                  << entry.valueToAchieve;
+    }
+    gameReleaseAchievements();
     profile->collectionFound = savedFound;
 }
 

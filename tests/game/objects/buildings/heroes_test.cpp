@@ -87,6 +87,29 @@ TEST_F(Heroes, DragonHutMakesItsHeroOnTheDragonsEvent)
     EXPECT_EQ(Events(GameEvent::ObjectCompleted)[0].objectId, dragonHut->id);
 }
 
+// The Dragon's hut waits as a site (or broken) until the dragon's event repairs it: from then on
+// it stands built, drawn with its built picture and described with no "Not built" or "Broken".
+TEST_F(Heroes, TheDragonsEventLeavesTheHutStandingRepaired)
+{
+    int id = 20;
+    for (const int waiting : {BS::NotBuilt, BS::Broken}) {
+        SCOPED_TRACE(waiting);
+        gMap->DeleteAll(); // the last case's hut stands repaired: it hears the event no more
+        auto* hut = Load<cHunterBuilding>(
+            "state=" + std::to_string(waiting) + "\nhunter=Dragon\nanim0=Barn\n", "DragonHut", id);
+        id += 10;
+        ASSERT_EQ(hut->state, waiting);
+        ASSERT_STRNE(hut->GetHint(), "");
+        const size_t mark = Mark();
+        gamePostEvent(GameEvent::Dragon26Step);
+        EXPECT_EQ(hut->state, BS::Built);
+        EXPECT_EQ(hut->currentAnim, 0) << "drawn as the site or the ruin it was";
+        EXPECT_STREQ(hut->GetHint(), "") << "described as not built or broken";
+        EXPECT_NE(hut->heroId, -1);
+        EXPECT_EQ(TypesSince(mark), (std::vector<int>{234, 27})) << "repaired once";
+    }
+}
+
 TEST_F(Heroes, TentMovesItsHeroInWithTheSupportPoint)
 {
     auto* tent = Load<cDaughtersTent>("hunter=DaughtersSpell\n", "DaughtersTent");
