@@ -1,0 +1,242 @@
+// What the demo data draws for each creature, character and object family, held to one picture
+// per family:
+//   - A record of the animation list belongs to the family its name begins with, up to its first
+//     '_' (Dragon23_Fire: Dragon23; Hammer0: Hammer0). A picture drawn by the records of two
+//     families is refused unless one family is the other's variant or both are variants of one
+//     family (kVariants, each with its reason). Records added as light (additive) picture no one.
+//   - A creature or character of a campaign level (a section whose class lives in
+//     game/objects/creatures, or an obstacle creature) draws the families its keys name, and the
+//     creature files name theirs. A family drawn for two kinds of creature is refused unless one
+//     kind is the other's variant or both are variants of one kind (kSameCreature). A kind is its
+//     class, with its sub-type for a class that several sub-types make.
+#include "campaignDataKit.h"
+#include "tools/demodata/animDescription.h"
+
+#include "game/objects/creatures/builders/cBuilder.h"
+#include "game/objects/creatures/errands/cWhiteWolf.h"
+#include "game/objects/creatures/wild/cEaglePortal.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using namespace campaignData;
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(BRASK_SOURCE_DATA) / "..";
+
+struct sVariant {
+    const char* variant;
+    const char* of;
+    const char* reason;
+};
+
+// Record families that draw another family's picture.
+const sVariant kVariants[] = {
+    {"SickDeer", "Deer", "the sick deer is a deer, shivering until it is healed"},
+    {"Chains", "Deer", "the charmed deer the chains hold is a deer until the spell is lifted"},
+    {"Lazy", "Worker", "the lazy worker, roused, walks off as a Worker"},
+    {"MagicTree", "Tree", "the magic tree is the swaying tree; its magic is the particle effect"},
+    {"ChestHeart", "Chest", "the chest that holds a heart is a chest"},
+    {"Light", "Lamp", "a light is the lamp's glow without its post"},
+    {"Dragon23", "Dragon", "the dragon of level 23 is a dragon"},
+    {"Dragon26", "Dragon", "the dragon of level 26 is a dragon"},
+    {"Giant10", "Giant20", "the giant of level 10 is of the giant folk of level 20"},
+    {"Giant28", "Giant20", "the giants of level 28 are of the giant folk of level 20"},
+    {"Wolf44", "Wolf", "the wolf of level 44 is the grey wolf"},
+    {"Errand", "Redhood", "the errands' girls in red hoods (levels 13 and 16) are red hoods"},
+};
+
+// Kinds of creature drawn by one family.
+const sVariant kSameCreature[] = {
+    {"Map::cRedhood16", "Map::cRedhood13", "the girl in a red hood of level 16 is the one of 13"},
+    {"Map::cRollo4", "Map::cRollo28", "Rollo of level 4 is Rollo"},
+    {"Map::cRollo_25", "Map::cRollo28", "Rollo of level 25 is Rollo"},
+    {"Map::cMainBuilder21", "Map::cMainBuilder",
+     "the main builder of level 21 is the main builder"},
+    {"Map::cObstacleCreature/wolf", "Map::cBigWolf", "a wolf in a Worker's way is a wolf"},
+    {"Map::cMermanUnderwater", "Map::cMerman", "the merman under the water is the merman"},
+    {"Map::cWitch_47lvl", "Map::cWitch_37lvl", "the witch on foot of level 47 is the witch of 37"},
+    {"Map::cCageHeart", "Map::cBatHeart", "the heart in the cage is a heart"},
+    {"Map::cJumpingHeart", "Map::cBatHeart", "the jumping heart is a heart"},
+};
+
+// Creature classes that live outside game/objects/creatures.
+const std::map<std::string, std::string> kCreaturesElsewhere = {
+    {"Map::cObstacleCreature", "the creatures in a Worker's way: wolves, necromancers, dragons"},
+};
+
+// The creature files and the class that draws their records.
+const std::map<std::string, std::string> kCreatureFiles = {
+    {Map::kBuildersFile, "Map::cBuilder"},
+    {Map::kWhiteWolfFile, "Map::cWhiteWolf"},
+    {Map::cEaglePortal::kEagleFile, "Map::cEagle"},
+};
+
+std::string familyOf(const std::string& record)
+{
+    return record.substr(0, record.find('_'));
+}
+
+std::vector<sAnimRecord> records()
+{
+    std::ifstream in(std::string(BRASK_DEMO_SRC) + "/animations.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<sAnimRecord> list;
+    std::string error;
+    EXPECT_TRUE(animParseList(text.str(), list, error)) << error;
+    return list;
+}
+
+// The names grouped by the variant table: a name and every name it is a variant of (or that is
+// a variant of it, or of the same name) fall into one group.
+std::vector<std::set<std::string>> groups(const std::set<std::string>& names, const sVariant* table,
+                                          size_t rows)
+{
+    std::map<std::string, std::string> root;
+    for (const std::string& name : names)
+        root[name] = name;
+    const auto find = [&root](std::string name) {
+        while (root.count(name) && root[name] != name)
+            name = root[name];
+        return name;
+    };
+    for (size_t i = 0; i < rows; ++i) {
+        root.emplace(table[i].variant, table[i].variant);
+        root.emplace(table[i].of, table[i].of);
+        root[find(table[i].variant)] = find(table[i].of);
+    }
+    std::map<std::string, std::set<std::string>> byRoot;
+    for (const std::string& name : names)
+        byRoot[find(name)].insert(name);
+    std::vector<std::set<std::string>> result;
+    for (auto& [top, members] : byRoot)
+        result.push_back(members);
+    return result;
+}
+
+std::string listed(const std::vector<std::set<std::string>>& parts,
+                   const std::map<std::string, std::string>& notes = {})
+{
+    std::string text;
+    for (const std::set<std::string>& part : parts) {
+        text += text.empty() ? "" : "; ";
+        std::string members;
+        for (const std::string& name : part) {
+            members += (members.empty() ? "" : ", ") + name;
+            if (notes.count(name))
+                members += " (" + notes.at(name) + ")";
+        }
+        text += members;
+    }
+    return text;
+}
+
+// Class name -> the kind its creation row makes.
+std::string kindOf(const sCreationRow& row)
+{
+    size_t rows = 0;
+    for (const sCreationRow& other : mapCreationRows())
+        rows += std::string(other.className) == row.className ? 1 : 0;
+    if (rows < 2)
+        return row.className;
+    return std::string(row.className) + "/" + (row.subType ? row.subType : "*");
+}
+
+std::set<std::string> creatureClasses()
+{
+    std::set<std::string> classes;
+    for (const auto& entry : fs::recursive_directory_iterator(kSource / "game/objects/creatures")) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() == ".h" && file.size() > 3 && file[0] == 'c' &&
+            std::isupper(static_cast<unsigned char>(file[1])))
+            classes.insert("Map::" + entry.path().stem().string());
+    }
+    for (const auto& [name, why] : kCreaturesElsewhere)
+        classes.insert(name);
+    return classes;
+}
+
+TEST(FamilyPictures, EachPictureIsDrawnForOneFamilyAndItsVariants)
+{
+    const std::vector<sAnimRecord> list = records();
+    ASSERT_FALSE(list.empty());
+    std::set<std::string> families;
+    std::map<std::string, std::set<std::string>> drawnFor; // picture -> families
+    for (const sAnimRecord& record : list) {
+        families.insert(familyOf(record.name));
+        if (!record.flags[6])
+            drawnFor[record.path].insert(familyOf(record.name));
+    }
+    for (const sVariant& row : kVariants) {
+        EXPECT_TRUE(families.count(row.variant)) << row.variant << " is no family of the records";
+        EXPECT_TRUE(families.count(row.of)) << row.of << " is no family of the records";
+    }
+    for (const auto& [picture, drawers] : drawnFor) {
+        const auto parts = groups(drawers, kVariants, std::size(kVariants));
+        EXPECT_EQ(parts.size(), 1u) << picture << " is drawn for families that are not variants "
+                                    << "of one another: " << listed(parts);
+    }
+}
+
+TEST(FamilyPictures, EachFamilyIsDrawnForOneCreatureAndItsVariants)
+{
+    std::set<std::string> names;
+    for (const sAnimRecord& record : records())
+        names.insert(record.name);
+    const std::set<std::string> classes = creatureClasses();
+    ASSERT_TRUE(classes.count("Map::cDragon"));
+
+    std::map<std::string, std::set<std::string>> drawnBy; // family -> kinds
+    std::map<std::string, std::string> shownAs;           // kind -> the names a player reads
+    const auto draws = [&](const std::string& kind,
+                           const std::map<std::string, std::string>& keys) {
+        for (const auto& [key, value] : keys)
+            if (names.count(value))
+                drawnBy[familyOf(value)].insert(kind);
+    };
+    for (int level : campaignLevels()) {
+        for (const auto& [section, keys] : readIni(levelMap(level))) {
+            const auto type = keys.find("type");
+            if (type == keys.end())
+                continue;
+            const auto subType = keys.find("subtype");
+            const sCreationRow* row = mapFindCreationRow(
+                strHashSafe(type->second.c_str()),
+                strHashSafe(subType == keys.end() ? "" : subType->second.c_str()));
+            if (!row || !classes.count(row->className))
+                continue;
+            const std::string kind = kindOf(*row);
+            if (keys.count("name") && shownAs[kind].find(keys.at("name")) == std::string::npos)
+                shownAs[kind] += (shownAs[kind].empty() ? "" : " ") + keys.at("name");
+            draws(kind, keys);
+        }
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(kSource / "data/creatures")) {
+        if (entry.path().extension() != ".ini")
+            continue;
+        const std::string file = fs::relative(entry.path(), kSource).generic_string();
+        ASSERT_TRUE(kCreatureFiles.count(file)) << file << " is read by no class of the table";
+        for (const auto& [section, keys] : readIni(entry.path().string()))
+            draws(kCreatureFiles.at(file), keys);
+    }
+    for (const sVariant& row : kSameCreature) {
+        for (const std::string kind : {row.variant, row.of})
+            EXPECT_TRUE(classes.count(kind.substr(0, kind.find('/'))))
+                << kind << " is no creature class";
+    }
+    for (const auto& [family, kinds] : drawnBy) {
+        const auto parts = groups(kinds, kSameCreature, std::size(kSameCreature));
+        EXPECT_EQ(parts.size(), 1u) << family << " is drawn for creatures that are not variants "
+                                    << "of one another: " << listed(parts, shownAs);
+    }
+}
+
+} // namespace
