@@ -9,6 +9,10 @@
 //     creature files name theirs. A family drawn for two kinds of creature is refused unless one
 //     kind is the other's variant or both are variants of one kind (kSameCreature). A kind is its
 //     class, with its sub-type for a class that several sub-types make.
+//   - A building of a campaign level (a "building" section) draws the families its keys name. A
+//     family drawn for two kinds of building (sub-types) is refused unless one kind is the other's
+//     variant or both are variants of one kind (kSameBuilding), or any building may draw it
+//     (kAnyBuilding).
 #include "campaignDataKit.h"
 #include "tools/demodata/animDescription.h"
 
@@ -65,6 +69,18 @@ const sVariant kSameCreature[] = {
     {"Map::cWitch_47lvl", "Map::cWitch_37lvl", "the witch on foot of level 47 is the witch of 37"},
     {"Map::cCageHeart", "Map::cBatHeart", "the heart in the cage is a heart"},
     {"Map::cJumpingHeart", "Map::cBatHeart", "the jumping heart is a heart"},
+};
+
+// Kinds of building drawn by one family.
+const sVariant kSameBuilding[] = {
+    {"warehouse", "barn", "the warehouse is a barn: a store of the level's goods"},
+    {"GoldGenerator", "cBuildingMine", "the gold generator is a mine that digs by itself"},
+    {"OreGenerator", "cBuildingMine", "the ore workshop is a mine that digs by itself"},
+};
+
+// Families any kind of building may draw.
+const std::map<std::string, std::string> kAnyBuilding = {
+    {"HutSite", "the site of a barn-sized building: foundation, posts and the first logs"},
 };
 
 // Creature classes that live outside game/objects/creatures.
@@ -235,6 +251,50 @@ TEST(FamilyPictures, EachFamilyIsDrawnForOneCreatureAndItsVariants)
     for (const auto& [family, kinds] : drawnBy) {
         const auto parts = groups(kinds, kSameCreature, std::size(kSameCreature));
         EXPECT_EQ(parts.size(), 1u) << family << " is drawn for creatures that are not variants "
+                                    << "of one another: " << listed(parts, shownAs);
+    }
+}
+
+TEST(FamilyPictures, EachFamilyIsDrawnForOneBuildingAndItsVariants)
+{
+    std::set<std::string> names;
+    for (const sAnimRecord& record : records())
+        names.insert(record.name);
+    std::set<std::string> kinds;
+    for (const sCreationRow& row : mapCreationRows())
+        if (std::string(row.type) == "building" && row.subType)
+            kinds.insert(row.subType);
+    ASSERT_TRUE(kinds.count("barn"));
+
+    std::map<std::string, std::set<std::string>> drawnBy; // family -> kinds
+    std::map<std::string, std::string> shownAs;           // kind -> the names a player reads
+    for (int level : campaignLevels()) {
+        for (const auto& [section, keys] : readIni(levelMap(level))) {
+            const auto type = keys.find("type");
+            const auto subType = keys.find("subtype");
+            if (type == keys.end() || subType == keys.end())
+                continue;
+            const sCreationRow* row = mapFindCreationRow(strHashSafe(type->second.c_str()),
+                                                         strHashSafe(subType->second.c_str()));
+            if (!row || std::string(row->type) != "building" || !row->subType)
+                continue;
+            const std::string kind = row->subType;
+            if (keys.count("name") && shownAs[kind].find(keys.at("name")) == std::string::npos)
+                shownAs[kind] += (shownAs[kind].empty() ? "" : " ") + keys.at("name");
+            for (const auto& [key, value] : keys)
+                if (names.count(value) && !kAnyBuilding.count(familyOf(value)))
+                    drawnBy[familyOf(value)].insert(kind);
+        }
+    }
+    for (const sVariant& row : kSameBuilding) {
+        EXPECT_TRUE(kinds.count(row.variant)) << row.variant << " is no kind of building";
+        EXPECT_TRUE(kinds.count(row.of)) << row.of << " is no kind of building";
+    }
+    for (const auto& [family, reason] : kAnyBuilding)
+        EXPECT_TRUE(names.count(family)) << family << " is no record";
+    for (const auto& [family, drawers] : drawnBy) {
+        const auto parts = groups(drawers, kSameBuilding, std::size(kSameBuilding));
+        EXPECT_EQ(parts.size(), 1u) << family << " is drawn for buildings that are not variants "
                                     << "of one another: " << listed(parts, shownAs);
     }
 }
