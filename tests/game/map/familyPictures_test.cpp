@@ -13,8 +13,13 @@
 //     family drawn for two kinds of building (sub-types) is refused unless one kind is the other's
 //     variant or both are variants of one kind (kSameBuilding), or any building may draw it
 //     (kAnyBuilding).
+//   - A node animation a campaign object draws (a key of its section, or of an object file under
+//     data/, naming an ".anm2") draws pictures of its own: none of the generic demo pictures
+//     (anim/demo/), none drawn by the records of a family its keys do not name. Additive nodes
+//     (highlights) may draw any picture.
 #include "campaignDataKit.h"
 #include "tools/demodata/animDescription.h"
+#include "tools/demodata/anm2Description.h"
 
 #include "game/objects/creatures/builders/cBuilder.h"
 #include "game/objects/creatures/errands/cWhiteWolf.h"
@@ -297,6 +302,106 @@ TEST(FamilyPictures, EachFamilyIsDrawnForOneBuildingAndItsVariants)
         EXPECT_EQ(parts.size(), 1u) << family << " is drawn for buildings that are not variants "
                                     << "of one another: " << listed(parts, shownAs);
     }
+}
+
+// Output path ("data/...") -> the node animation its description makes.
+std::map<std::string, sAnm2File> nodeAnimations()
+{
+    std::map<std::string, sAnm2File> found;
+    for (const auto& entry : fs::directory_iterator(fs::path(BRASK_DEMO_SRC) / "anm2")) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        sAnm2File file;
+        std::string error;
+        EXPECT_TRUE(anm2ParseDescription(text.str(), file, error)) << entry.path() << ": " << error;
+        found[file.path] = file;
+    }
+    return found;
+}
+
+// The sprites of a node and its children, additive ones left out.
+void spritesOf(const sAnm2Node& node, std::set<std::string>& sprites)
+{
+    if (!node.sprite.empty() && !node.additive)
+        sprites.insert(node.sprite);
+    for (const sAnm2Node& child : node.children)
+        spritesOf(child, sprites);
+    for (const sAnm2Node& child : node.symbol)
+        spritesOf(child, sprites);
+}
+
+TEST(FamilyPictures, CampaignNodeAnimationsDrawPicturesOfTheirOwn)
+{
+    std::set<std::string> names;
+    std::map<std::string, std::set<std::string>> drawnFor; // picture -> families
+    for (const sAnimRecord& record : records()) {
+        names.insert(record.name);
+        if (!record.flags[6])
+            drawnFor[fs::path(record.path).lexically_normal().generic_string()].insert(
+                familyOf(record.name));
+    }
+    const std::map<std::string, sAnm2File> animations = nodeAnimations();
+    ASSERT_TRUE(animations.count("data/anim/megabridge/bridge.anm2"));
+
+    // "where: section" -> its keys, for the campaign levels' sections and the object files.
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> objects;
+    for (int level : campaignLevels())
+        for (const auto& [section, keys] : readIni(levelMap(level)))
+            objects.push_back({"level " + std::to_string(level) + ": " + section, keys});
+    // Object files: every ini under data/ but the menus' and the levels' own (data/maps/<n>).
+    for (const auto& entry : fs::recursive_directory_iterator(kSource / "data")) {
+        const std::string file = fs::relative(entry.path(), kSource).generic_string();
+        if (entry.path().extension() != ".ini" || file.rfind("data/menu/", 0) == 0 ||
+            file.rfind("data/interface/", 0) == 0 ||
+            std::isdigit(static_cast<unsigned char>(entry.path().parent_path().filename().string()[0])))
+            continue;
+        for (const auto& [section, keys] : readIni(entry.path().string()))
+            objects.push_back({file + ": " + section, keys});
+    }
+
+    size_t drawn = 0;
+    for (const auto& [where, keys] : objects) {
+        std::set<std::string> own; // the record families the object's keys name
+        for (const auto& [key, value] : keys)
+            if (names.count(value))
+                own.insert(familyOf(value));
+        const std::string directory =
+            keys.count("animationdirectory") ? keys.at("animationdirectory") : "";
+        std::set<std::string> named; // its ".anm2" files, once each
+        for (const auto& [key, value] : keys)
+            if (value.size() > 5 && lower(value.substr(value.size() - 5)) == ".anm2")
+                named.insert(value);
+        for (const std::string& value : named) {
+            const auto animation = animations.count(value) ? animations.find(value)
+                                                           : animations.find(directory + value);
+            ASSERT_NE(animation, animations.end()) << where << " names " << value
+                                                   << ", which no description makes";
+            ++drawn;
+            std::set<std::string> sprites;
+            spritesOf(animation->second.root, sprites);
+            for (const std::string& sprite : sprites) {
+                const std::string picture =
+                    fs::path(directory + sprite).lexically_normal().generic_string();
+                EXPECT_NE(picture.rfind("data/anim/demo/", 0), 0u)
+                    << where << " (" << value << ") draws the generic demo picture " << picture;
+                if (!drawnFor.count(picture))
+                    continue;
+                std::set<std::string> all = drawnFor.at(picture);
+                all.insert(own.begin(), own.end());
+                for (const std::set<std::string>& part :
+                     groups(all, kVariants, std::size(kVariants))) {
+                    const bool ours = std::any_of(part.begin(), part.end(), [&](const auto& name) {
+                        return own.count(name) > 0;
+                    });
+                    EXPECT_TRUE(ours)
+                        << where << " (" << value << ") draws " << picture << ", the picture of "
+                        << listed({part}) << ", a family it does not name";
+                }
+            }
+        }
+    }
+    EXPECT_GT(drawn, 0u);
 }
 
 } // namespace

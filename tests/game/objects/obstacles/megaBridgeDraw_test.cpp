@@ -167,10 +167,13 @@ TEST_F(MegaBridgeDraw, WithoutANodeAnimationNothingIsDrawn)
 TEST_F(MegaBridgeDraw, TheDemoLevelsBridgesAnswerOverTheirPictures)
 {
     namespace fs = std::filesystem;
-    for (const char* file : {"maps/tiles/megabridge/handrail.ini", "anim/megabridge/bridge.anm2",
-                             "anim/megabridge/bridge.apl", "anim/megabridge/handrail.anm2",
-                             "anim/megabridge/handrail.apl", "anim/demo/panel.png",
-                             "anim/demo/stripe.png", "anim/demo/glow.png"}) {
+    for (const char* file :
+         {"maps/tiles/megabridge/handrail.ini", "anim/megabridge/bridge.anm2",
+          "anim/megabridge/bridge.apl", "anim/megabridge/handrail.anm2",
+          "anim/megabridge/handrail.apl", "anim/megabridge/bridge.png",
+          "anim/megabridge/collapsing.png", "anim/megabridge/collapsed.png",
+          "anim/megabridge/rebuild1.png", "anim/megabridge/rebuild2.png",
+          "anim/megabridge/rebuild3.png", "anim/megabridge/handrail.png", "anim/demo/glow.png"}) {
         const fs::path target = work.Path() / "data" / file;
         fs::create_directories(target.parent_path());
         fs::remove(target);
