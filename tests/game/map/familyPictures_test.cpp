@@ -17,6 +17,12 @@
 //     data/, naming an ".anm2") draws pictures of its own: none of the generic demo pictures
 //     (anim/demo/), none drawn by the records of a family its keys do not name. Additive nodes
 //     (highlights) may draw any picture.
+//   - Any other object of a campaign level (an obstacle, a bonus, a quest's thing) draws the
+//     families its keys name; its kind is its type and sub-type with the name the player reads.
+//     A section no class makes is a plain object and draws as well. Buildings count as one kind
+//     and creatures as another, the tests above holding them apart.
+//     A family drawn for two kinds is refused unless one kind is the other's variant or both are
+//     variants of one kind (kSameThing), or any object may draw it (kAnyThing).
 #include "campaignDataKit.h"
 #include "tools/demodata/animDescription.h"
 #include "tools/demodata/anm2Description.h"
@@ -27,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iterator>
@@ -86,6 +93,33 @@ const sVariant kSameBuilding[] = {
 // Families any kind of building may draw.
 const std::map<std::string, std::string> kAnyBuilding = {
     {"HutSite", "the site of a barn-sized building: foundation, posts and the first logs"},
+};
+
+// Kinds of object drawn by one family.
+const sVariant kSameThing[] = {
+    {"berry/berry #NAME_BERRY", "FoodBush/bush #NAME_BUSH",
+     "the berries that come with the rain grow on a berry bush"},
+    {"fireroses/fireroses #NAME_FIREROSES", "simpleroses/simpleroses #NAME_ROSES",
+     "the fire roses are roses, burning until the fire burns out"},
+    {"brokenPath/darkroadcrack #NAME_ROAD", "brokenPath/roadcrack #NAME_ROAD",
+     "the dark road is a road broken another way; its light is a glow added over it"},
+    {"brokenPath/bigbridge #NAME_ROAD", "brokenPath/roadcrack #NAME_ROAD",
+     "the broken crossing of the river is a road broken another way"},
+    {"multistep/multistep #NAME_CROSSING", "brokenPath/roadcrack #NAME_ROAD",
+     "the crossing mended and then upgraded is a road broken another way"},
+    {"brokenPath/fallingstalactite", "brokenPath/roadcrack #NAME_ROAD",
+     "the path the fallen stalactite lies across is a road broken another way"},
+    {"brokenPath/squidwardobstacle", "brokenPath/roadcrack #NAME_ROAD",
+     "the path the fallen rock lies across is a road broken another way"},
+    {"fireforwell/fireforwell #NAME_FIRE", "brokenPath/roadcrack #NAME_ROAD",
+     "the fire burns on the crossing; burnt out, it leaves the road"},
+    {"brokenPath/dryTree #NAME_DRYTREE", "simple/tree",
+     "the dry tree by the barn is a tree, sawn down by the Workers"},
+};
+
+// Families any kind of object may draw.
+const std::map<std::string, std::string> kAnyThing = {
+    {"Rock", "a rock falling from the heights: any obstacle may drop one"},
 };
 
 // Creature classes that live outside game/objects/creatures.
@@ -402,6 +436,54 @@ TEST(FamilyPictures, CampaignNodeAnimationsDrawPicturesOfTheirOwn)
         }
     }
     EXPECT_GT(drawn, 0u);
+}
+
+TEST(FamilyPictures, EachFamilyIsDrawnForOneKindOfObjectAndItsVariants)
+{
+    std::map<std::string, bool> additive; // record -> drawn as light
+    for (const sAnimRecord& record : records())
+        additive[record.name] = record.flags[6];
+    const std::set<std::string> classes = creatureClasses();
+
+    std::set<std::string> kinds;
+    std::map<std::string, std::set<std::string>> drawnBy; // family -> kinds
+    for (int level : campaignLevels()) {
+        for (const auto& [section, keys] : readIni(levelMap(level))) {
+            const auto type = keys.find("type");
+            if (type == keys.end())
+                continue;
+            const auto subType = keys.find("subtype");
+            const std::string sub = subType == keys.end() ? "" : subType->second;
+            const sCreationRow* row =
+                mapFindCreationRow(strHashSafe(type->second.c_str()), strHashSafe(sub.c_str()));
+            std::string kind = type->second + "/" + (sub.empty() ? "*" : sub);
+            if (keys.count("name"))
+                kind += " " + keys.at("name");
+            if (row && std::string(row->type) == "building")
+                kind = "a building";
+            else if (row && classes.count(row->className))
+                kind = "a creature";
+            kinds.insert(kind);
+            for (const auto& [key, value] : keys)
+                if (additive.count(value) && !additive.at(value) &&
+                    !kAnyThing.count(familyOf(value)))
+                    drawnBy[familyOf(value)].insert(kind);
+        }
+    }
+    ASSERT_TRUE(kinds.count("brokenPath/roadcrack #NAME_ROAD"));
+    for (const sVariant& row : kSameThing) {
+        EXPECT_TRUE(kinds.count(row.variant)) << row.variant << " is no kind of object";
+        EXPECT_TRUE(kinds.count(row.of)) << row.of << " is no kind of object";
+    }
+    for (const auto& [family, reason] : kAnyThing)
+        EXPECT_TRUE(std::any_of(additive.begin(), additive.end(),
+                                [&](const auto& record) { return familyOf(record.first) == family; }))
+            << family << " is no family of the records";
+    for (const auto& [family, drawers] : drawnBy) {
+        const auto parts = groups(drawers, kSameThing, std::size(kSameThing));
+        EXPECT_EQ(parts.size(), 1u) << family << " is drawn for objects that are not variants "
+                                    << "of one another: " << listed(parts);
+    }
 }
 
 } // namespace
