@@ -388,7 +388,8 @@ TEST(FamilyPictures, CampaignNodeAnimationsDrawPicturesOfTheirOwn)
         const std::string file = fs::relative(entry.path(), kSource).generic_string();
         if (entry.path().extension() != ".ini" || file.rfind("data/menu/", 0) == 0 ||
             file.rfind("data/interface/", 0) == 0 ||
-            std::isdigit(static_cast<unsigned char>(entry.path().parent_path().filename().string()[0])))
+            std::isdigit(
+                static_cast<unsigned char>(entry.path().parent_path().filename().string()[0])))
             continue;
         for (const auto& [section, keys] : readIni(entry.path().string()))
             objects.push_back({file + ": " + section, keys});
@@ -409,8 +410,8 @@ TEST(FamilyPictures, CampaignNodeAnimationsDrawPicturesOfTheirOwn)
         for (const std::string& value : named) {
             const auto animation = animations.count(value) ? animations.find(value)
                                                            : animations.find(directory + value);
-            ASSERT_NE(animation, animations.end()) << where << " names " << value
-                                                   << ", which no description makes";
+            ASSERT_NE(animation, animations.end())
+                << where << " names " << value << ", which no description makes";
             ++drawn;
             std::set<std::string> sprites;
             spritesOf(animation->second.root, sprites);
@@ -476,8 +477,9 @@ TEST(FamilyPictures, EachFamilyIsDrawnForOneKindOfObjectAndItsVariants)
         EXPECT_TRUE(kinds.count(row.of)) << row.of << " is no kind of object";
     }
     for (const auto& [family, reason] : kAnyThing)
-        EXPECT_TRUE(std::any_of(additive.begin(), additive.end(),
-                                [&](const auto& record) { return familyOf(record.first) == family; }))
+        EXPECT_TRUE(
+            std::any_of(additive.begin(), additive.end(),
+                        [&](const auto& record) { return familyOf(record.first) == family; }))
             << family << " is no family of the records";
     for (const auto& [family, drawers] : drawnBy) {
         const auto parts = groups(drawers, kSameThing, std::size(kSameThing));
