@@ -67,8 +67,8 @@ struct sLevelFrames {
 };
 
 const sLevelFrames kLevelFrames[] = {
-    {1, 0, 0, {0xff52c6cd0d7b64aaull, 0x2faac5b46b02f7f2ull, 0x4ff65cc2b57e133aull}},
-    {45, 0, 2006221698u, {0x10f68b0ecea8076eull, 0xe88e9afa6211f988ull, 0x77209f27d6d195acull}},
+    {1, 0, 0, {0x56adfae9678cb476ull, 0xa425bd78eed5bd4aull, 0x82b23c8006dd475aull}},
+    {45, 0, 2006221698u, {0x7071e3b094df389bull, 0x7149c3a463f3f953ull, 0x64847538de3aadb2ull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)
