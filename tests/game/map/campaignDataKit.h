@@ -93,6 +93,23 @@ inline std::string levelMap(int level)
     return kData + "/maps/" + std::to_string(level) + "/map.ini";
 }
 
+// The sub-type a map section names ("" without one).
+inline std::string sectionSubType(const std::map<std::string, std::string>& keys)
+{
+    const auto subType = keys.find("subtype");
+    return subType == keys.end() ? "" : subType->second;
+}
+
+// The creation row a map section's type and sub-type make; null without a type or a row.
+inline const sCreationRow* sectionCreationRow(const std::map<std::string, std::string>& keys)
+{
+    const auto type = keys.find("type");
+    if (type == keys.end())
+        return nullptr;
+    return mapFindCreationRow(strHashSafe(type->second.c_str()),
+                              strHashSafe(sectionSubType(keys).c_str()));
+}
+
 // Class name -> "level:section" of every section whose type and sub-type make it.
 inline std::map<std::string, std::vector<std::string>>
 classesInLevels(const std::vector<int>& levels)
@@ -100,14 +117,7 @@ classesInLevels(const std::vector<int>& levels)
     std::map<std::string, std::vector<std::string>> found;
     for (int level : levels) {
         for (const auto& [section, keys] : readIni(levelMap(level))) {
-            const auto type = keys.find("type");
-            if (type == keys.end())
-                continue;
-            const auto subType = keys.find("subtype");
-            const sCreationRow* row = mapFindCreationRow(
-                strHashSafe(type->second.c_str()),
-                strHashSafe(subType == keys.end() ? "" : subType->second.c_str()));
-            if (row)
+            if (const sCreationRow* row = sectionCreationRow(keys))
                 found[row->className].push_back(std::to_string(level) + ":" + section);
         }
     }

@@ -218,10 +218,8 @@ std::map<std::string, std::string> effectsTheCampaignAsksFor()
             const auto type = keys.find("type");
             if (type == keys.end())
                 continue;
-            const auto subType = keys.find("subtype");
-            const std::string sub = subType == keys.end() ? "" : subType->second;
-            const sCreationRow* made =
-                mapFindCreationRow(strHashSafe(type->second.c_str()), strHashSafe(sub.c_str()));
+            const std::string sub = sectionSubType(keys);
+            const sCreationRow* made = sectionCreationRow(keys);
             for (const sClassEffect& row : kClassEffects)
                 if (made && row.className == std::string(made->className) &&
                     (!row.subType || sub == row.subType) && appliesTo(row.where, level))

@@ -259,13 +259,7 @@ TEST(FamilyPictures, EachFamilyIsDrawnForOneCreatureAndItsVariants)
     };
     for (int level : campaignLevels()) {
         for (const auto& [section, keys] : readIni(levelMap(level))) {
-            const auto type = keys.find("type");
-            if (type == keys.end())
-                continue;
-            const auto subType = keys.find("subtype");
-            const sCreationRow* row = mapFindCreationRow(
-                strHashSafe(type->second.c_str()),
-                strHashSafe(subType == keys.end() ? "" : subType->second.c_str()));
+            const sCreationRow* row = sectionCreationRow(keys);
             if (!row || !classes.count(row->className))
                 continue;
             const std::string kind = kindOf(*row);
@@ -453,10 +447,8 @@ TEST(FamilyPictures, EachFamilyIsDrawnForOneKindOfObjectAndItsVariants)
             const auto type = keys.find("type");
             if (type == keys.end())
                 continue;
-            const auto subType = keys.find("subtype");
-            const std::string sub = subType == keys.end() ? "" : subType->second;
-            const sCreationRow* row =
-                mapFindCreationRow(strHashSafe(type->second.c_str()), strHashSafe(sub.c_str()));
+            const std::string sub = sectionSubType(keys);
+            const sCreationRow* row = sectionCreationRow(keys);
             std::string kind = type->second + "/" + (sub.empty() ? "*" : sub);
             if (keys.count("name"))
                 kind += " " + keys.at("name");

@@ -213,13 +213,7 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        namespace fs = std::filesystem;
-        std::filesystem::remove(work.Path() / "data/menu/dialog.ini");
-        LinkDemoMenu();
-        for (const char* entry : {"fonts", "interface", "translation.ini"})
-            fs::create_symlink(fs::path(BRASK_DATA_DIR) / entry, work.Path() / "data" / entry);
-        profileSetUserFolder((work.Path() / "user").string().c_str());
-        profileInit();
+        UseDemoMenu({"fonts", "interface", "translation.ini"});
         gPlayerList = cPlayerList();
         rdCaptureTexels() = true;
     }

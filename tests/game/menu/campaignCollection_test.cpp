@@ -80,10 +80,11 @@ TEST(CampaignCollection, EachPlacedItemLooksAndReadsAsWhereItLies)
             }
             // The last items ask more stars than the whole demo campaign gives: their hints
             // stay closed and a player comes upon them.
-            if (gameCollectionItemStars(item) <= campaignStars)
+            if (gameCollectionItemStars(item) <= campaignStars) {
                 EXPECT_LE(gameCollectionItemStars(item), 3 * slotsBefore)
                     << where << ": item " << item << "'s hint needs more stars than the "
                     << slotsBefore << " slots before it give";
+            }
         }
         ++slotsBefore;
     }

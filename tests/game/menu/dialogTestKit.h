@@ -9,6 +9,7 @@
 #include "core/util/gameScreen.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
+#include "engine/config/settings.h"
 #include "engine/graphics/grDevice.h"
 #include "engine/sound/sndApi.h"
 #include "engine/ui/UIWnd.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,18 @@ protected:
              fs::directory_iterator(fs::path(BRASK_DATA_DIR) / "menu"))
             if (!fs::exists(menu / entry.path().filename()))
                 fs::create_symlink(entry.path(), menu / entry.path().filename());
+    }
+    // The demo's menu files with the demo's data entries named linked in (not the test's dialog
+    // layout), and a player folder of the test's own.
+    void UseDemoMenu(std::initializer_list<const char*> entries)
+    {
+        namespace fs = std::filesystem;
+        fs::remove(work.Path() / "data/menu/dialog.ini");
+        LinkDemoMenu();
+        for (const char* entry : entries)
+            fs::create_symlink(fs::path(BRASK_DATA_DIR) / entry, work.Path() / "data" / entry);
+        profileSetUserFolder((work.Path() / "user").string().c_str());
+        profileInit();
     }
     // The fills of one drawing of the window.
     std::vector<sCapturedFill> Fills(UIWnd* window)

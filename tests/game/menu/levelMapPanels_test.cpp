@@ -41,13 +41,7 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        namespace fs = std::filesystem;
-        std::filesystem::remove(work.Path() / "data/menu/dialog.ini");
-        LinkDemoMenu();
-        for (const char* entry : {"fonts", "interface", "translation.ini", "localization.ods"})
-            fs::create_symlink(fs::path(BRASK_DATA_DIR) / entry, work.Path() / "data" / entry);
-        profileSetUserFolder((work.Path() / "user").string().c_str());
-        profileInit();
+        UseDemoMenu({"fonts", "interface", "translation.ini", "localization.ods"});
         cProfile* profile = cProfile::Instance();
         profile->mode = 0;
         for (int level = 1; level <= 33; ++level)
