@@ -186,6 +186,7 @@ protected:
     {
         std::vector<sCapturedDraw> drawn;
         const int32_t current = object.currentAnim;
+        const bool captured = rdCaptureDraws();
         for (int slot = 0; slot < Map::kObjectAnimSlots; ++slot) {
             if (!object.anims[slot].sprite)
                 continue;
@@ -202,7 +203,7 @@ protected:
                 drawn.push_back(std::move(draw));
             rdCapturedDraws().clear();
             rdCaptureTexels() = false;
-            rdCaptureDraws() = false;
+            rdCaptureDraws() = captured;
         }
         object.currentAnim = current;
         return drawn;
