@@ -284,7 +284,8 @@ TEST_F(FlowLevel, StartLevelLoadsTheCurrentLevelInOneGo)
 
 // The achievements counted within one sitting: two wins count 2 and a change of mode keeps
 // them; the game ended and started again (the profile saved and read back from its file),
-// the new sitting counts from 0, and the one completed before stays completed.
+// the new sitting counts from 0, and the one completed before stays completed: its order and
+// its progress kept (the book draws it earned), and a later win does not complete it again.
 TEST_F(FlowLevel, EachSittingCountsItsAchievementsFromZero)
 {
     const auto winLevel = [] {
@@ -298,6 +299,8 @@ TEST_F(FlowLevel, EachSittingCountsItsAchievementsFromZero)
     winLevel();
     ASSERT_NE(gAchievements, nullptr);
     EXPECT_NE(entry(74).order, 0) << "one level: completed";
+    const Game::cAchievementEntry completed = entry(74);
+    ASSERT_GE(completed.progress, completed.valueToAchieve);
     EXPECT_EQ(entry(75).progress, 2);
     EXPECT_EQ(entry(76).progress, 2);
     Profile()->SetMode(GameMode::Normal);
@@ -312,8 +315,11 @@ TEST_F(FlowLevel, EachSittingCountsItsAchievementsFromZero)
     ASSERT_NE(gAchievements, nullptr);
     EXPECT_EQ(entry(75).progress, 0) << "a new sitting";
     EXPECT_EQ(entry(76).progress, 0);
-    EXPECT_NE(entry(74).order, 0) << "completed in the sitting before";
+    EXPECT_EQ(entry(74).order, completed.order) << "completed in the sitting before";
+    EXPECT_EQ(entry(74).progress, completed.progress) << "completed in the sitting before";
     winLevel();
+    EXPECT_EQ(entry(74).order, completed.order) << "not completed a second time";
+    EXPECT_EQ(entry(74).progress, completed.progress);
     EXPECT_EQ(entry(75).progress, 1);
     EXPECT_EQ(entry(75).order, 0) << "\"three levels in one sitting\" after one win";
     Saved()->LoadModeProgress(GameMode::Multiclick);
