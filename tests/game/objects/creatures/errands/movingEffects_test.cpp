@@ -47,7 +47,7 @@ void PrintTo(const sMovingCase& c, std::ostream* out)
     *out << c.what;
 }
 
-cPath line(float fromX, float fromY, float toX, float toY)
+cPath line(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY)
 {
     cPath path;
     path.PushBack(sPathPoint{fromX, fromY, 0});
@@ -163,8 +163,9 @@ TEST_P(MovingEffects, TheEffectIsDrawnWhereItsObjectIs)
                               << drawn.y << "), its effect at (" << x << ", " << y << ")";
         }
         EXPECT_GT(seen, 0) << "the effect never showed";
-        if (near)
+        if (near) {
             EXPECT_GE(travelled, kLeastTravelPx) << "the object did not move";
+        }
         gameSetScreenValues(1024, 768, 0);
     }
 }
