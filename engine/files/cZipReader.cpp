@@ -115,7 +115,7 @@ bool cZipReader::Index(const char* shownName)
         if (record.method != 0) {
             char text[1024];
             strPrintf(text, sizeof(text), "Respack %s must be an archive with NO COMPRESSION",
-                      shownName);
+                      fsPathForMessage(shownName).c_str());
             showPackBox(text);
             return false;
         }

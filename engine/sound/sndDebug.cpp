@@ -1,6 +1,7 @@
 // The sound list in the error log (debug word "snddbgout").
 #include "engine/base/logMessage.h"
 #include "engine/base/strText.h"
+#include "engine/files/filePath.h"
 #include "engine/sound/sndApi.h"
 #include "engine/sound/sndInternal.h"
 
@@ -18,7 +19,7 @@ void sndDBGOut()
         strPrintf(line, sizeof(line), "SoundLib[%d]: %sname=%s bQuant=%d bAuto=%d IsPlay=%d\n",
                   int(i),
                   kind == SND_KIND_MUSIC ? "MUSIC " : (kind == SND_KIND_SOUND ? "SOUND " : ""),
-                  s->name.c_str(), (s->flags & SND_FLAG_UPDATE) ? 1 : 0,
+                  fsPathForMessage(s->name.c_str()).c_str(), (s->flags & SND_FLAG_UPDATE) ? 1 : 0,
                   (s->flags & SND_FLAG_AUTO) ? 1 : 0, sndIsPlaying(s) ? 1 : 0);
         logPrint("%s", line);
     }

@@ -1,6 +1,7 @@
 // The five task kinds: collect a resource, build, repair, remove, and the story tasks.
 #include "engine/base/logMessage.h"
 #include "engine/config/iniApi.h"
+#include "engine/files/filePath.h"
 #include "game/interface/cLevelTask.h"
 #include "game/map/cObject.h"
 #include "game/map/cObjectQuery.h"
@@ -108,7 +109,7 @@ void cRemoveObstacle::LoadFromIni(const char* file, const char* section)
     any = iniGetInt(file, section, "isAny", 0) != 0;
     if (any)
         logMessage(0, "task [%s] of %s has isAny set: it counts nothing and never completes\n",
-                   section, file);
+                   section, fsPathForMessage(file).c_str());
 }
 
 void cRemoveObstacle::SaveToIni(const char* file)

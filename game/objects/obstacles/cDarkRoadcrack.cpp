@@ -3,6 +3,7 @@
 
 #include "engine/base/logMessage.h"
 #include "engine/config/iniApi.h"
+#include "engine/files/filePath.h"
 #include "game/map/cMap.h"
 #include "game/rules/cEventRegistry.h"
 
@@ -24,7 +25,7 @@ bool cDarkRoadcrack::LoadFromIni(const char* file, const char* section)
     targetTag.Set(iniGetString(file, section, "targetTag", ""));
     if (targetTag.Length() == 0)
         logMessage(0, "dark road crack [%s] of %s has no targetTag: it never becomes active\n",
-                   section, file);
+                   section, fsPathForMessage(file).c_str());
     return true;
 }
 
