@@ -113,6 +113,10 @@ const sVariant kSameThing[] = {
      "the path the fallen rock lies across is a road broken another way"},
     {"fireforwell/fireforwell #NAME_FIRE", "brokenPath/roadcrack #NAME_ROAD",
      "the fire burns on the crossing; burnt out, it leaves the road"},
+    {"simple/road", "brokenPath/roadcrack #NAME_ROAD",
+     "the stretch of road a fire burns on, left when the fire has gone, is a road"},
+    {"simple/burntroses", "fireroses/fireroses #NAME_FIREROSES",
+     "the singed bush the rain leaves where the fire roses stood is that rose bush"},
     {"brokenPath/dryTree #NAME_DRYTREE", "simple/tree",
      "the dry tree by the barn is a tree, sawn down by the Workers"},
 };
