@@ -23,6 +23,10 @@
 //     and creatures as another, the tests above holding them apart.
 //     A family drawn for two kinds is refused unless one kind is the other's variant or both are
 //     variants of one kind (kSameThing), or any object may draw it (kAnyThing).
+//   - An object of a campaign level (a section with a type, in any file the level loads) draws a
+//     picture of its own in each of its states: not only glows (additive records and nodes), and
+//     no animation slot of it is a glow alone, unless the slot's glow is drawn with the object's
+//     picture (kGlowWithPicture) or the object is a light (kDrawnAsLight).
 #include "campaignDataKit.h"
 #include "tools/demodata/animDescription.h"
 #include "tools/demodata/anm2Description.h"
@@ -113,6 +117,10 @@ const sVariant kSameThing[] = {
      "the path the fallen rock lies across is a road broken another way"},
     {"fireforwell/fireforwell #NAME_FIRE", "brokenPath/roadcrack #NAME_ROAD",
      "the fire burns on the crossing; burnt out, it leaves the road"},
+    {"simple/road", "brokenPath/roadcrack #NAME_ROAD",
+     "the stretch of road a fire burns on, left when the fire has gone, is a road"},
+    {"simple/burntroses", "fireroses/fireroses #NAME_FIREROSES",
+     "the singed bush the rain leaves where the fire roses stood is that rose bush"},
     {"brokenPath/dryTree #NAME_DRYTREE", "simple/tree",
      "the dry tree by the barn is a tree, sawn down by the Workers"},
 };
@@ -478,6 +486,143 @@ TEST(FamilyPictures, EachFamilyIsDrawnForOneKindOfObjectAndItsVariants)
         EXPECT_EQ(parts.size(), 1u) << family << " is drawn for objects that are not variants "
                                     << "of one another: " << listed(parts);
     }
+}
+
+// Classes of lights and of things made of light: glows alone may draw them.
+const std::map<std::string, std::string> kDrawnAsLight = {
+    {"Map::cLight", "a decoration light: its glow is all there is of it"},
+    {"Map::cLightEffect", "a lamp: its post, and its glow once lit"},
+    {"Map::cTorch", "a torch: its stand, and its flame while it burns"},
+    {"Fx::cCaustic", "the water's light playing over the sea floor"},
+    {"Map::cColdEffect", "the frost creeping in from the screen's edges, drawn as light"},
+    {"Map::cDome", "the dome over the dragon is a dome of light, the dragon seen through it"},
+};
+
+struct sGlowSlot {
+    const char* className;
+    int slot;
+    const char* reason;
+};
+
+// Animation slots whose glow is drawn with the object's own picture: over, under or beside it.
+const sGlowSlot kGlowWithPicture[] = {
+    {"Map::cMultiStep", 4, "the glow flickers over the finished look"},
+    {"Map::cShip", 4, "the ship is rebuilt in steps: the glow flickers over the finished ship"},
+    {"Map::cCastle", 3, "the glow flickers over the finished castle"},
+    {"Map::cHouse", 2, "the built house glows over its picture as the lights do"},
+    {"Map::cCatapult", 2, "the burning shot in flight, the catapult drawn where it stands"},
+    {"Map::cWitch12", 7, "the light under the witch once she has risen"},
+    {"Map::cIceWitch", 5, "the fire over the witch from the dragon's attack on"},
+    {"Map::cWolf44", 4, "the ring of blue fire under the wolf"},
+    {"Map::cWolf44", 5, "a blue fire an Exorcist leaves, the wolf drawn in its place"},
+    {"Map::cWolf44", 6, "a blue fire an Exorcist leaves, the wolf drawn in its place"},
+    {"Map::cWolf44", 7, "a blue fire an Exorcist leaves, the wolf drawn in its place"},
+};
+
+// The files a level's sections come from: its map.ini and the files its "Include" section names
+// (paths from the program folder).
+std::vector<std::string> levelFiles(int level)
+{
+    std::vector<std::string> files = {levelMap(level)};
+    const auto* include = findSection(readIni(levelMap(level)), "Include");
+    for (int i = 0; include && i <= 8 && include->count(std::to_string(i)); ++i) {
+        std::string path = lower(include->at(std::to_string(i)));
+        std::replace(path.begin(), path.end(), '\\', '/');
+        files.push_back((kSource / fs::path(path).lexically_normal()).string());
+    }
+    return files;
+}
+
+// Whether a node animation's nodes draw a picture, and whether they draw a glow.
+void nodeDraws(const sAnm2Node& node, bool& picture, bool& glow)
+{
+    if (!node.sprite.empty())
+        (node.additive ? glow : picture) = true;
+    for (const sAnm2Node& child : node.children)
+        nodeDraws(child, picture, glow);
+    for (const sAnm2Node& child : node.symbol)
+        nodeDraws(child, picture, glow);
+}
+
+// The animation slot a key names ("anim3": 3); -1 for any other key.
+int slotOf(const std::string& key)
+{
+    if (key.size() < 5 || key.rfind("anim", 0) != 0 ||
+        !std::all_of(key.begin() + 4, key.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return -1;
+    return std::stoi(key.substr(4));
+}
+
+bool glowWithPicture(const std::string& className, int slot)
+{
+    return std::any_of(std::begin(kGlowWithPicture), std::end(kGlowWithPicture),
+                       [&](const sGlowSlot& row) {
+                           return className == row.className && slot == row.slot;
+                       });
+}
+
+TEST(FamilyPictures, CampaignObjectsDrawMoreThanAGlow)
+{
+    std::map<std::string, bool> additive; // record -> drawn as light
+    for (const sAnimRecord& record : records())
+        additive[record.name] = record.flags[6];
+    const std::map<std::string, sAnm2File> animations = nodeAnimations();
+    std::set<std::string> classes;
+    for (const sCreationRow& row : mapCreationRows())
+        classes.insert(row.className);
+    for (const auto& [name, reason] : kDrawnAsLight)
+        EXPECT_TRUE(classes.count(name)) << name << " is no class of the creation table";
+    for (const sGlowSlot& row : kGlowWithPicture)
+        EXPECT_TRUE(classes.count(row.className))
+            << row.className << " is no class of the creation table";
+
+    size_t objects = 0;
+    for (int level : campaignLevels()) {
+        for (const std::string& file : levelFiles(level)) {
+            ASSERT_TRUE(fs::exists(file)) << "level " << level << " loads " << file;
+            for (const auto& [section, keys] : readIni(file)) {
+                if (!keys.count("type"))
+                    continue;
+                ++objects;
+                const sCreationRow* row = sectionCreationRow(keys);
+                const std::string kind =
+                    row ? row->className : keys.at("type") + "/" + sectionSubType(keys);
+                if (kDrawnAsLight.count(kind))
+                    continue;
+                const std::string where =
+                    "level " + std::to_string(level) + ": " + section + " (" + kind + ")";
+                const std::string directory =
+                    keys.count("animationdirectory") ? keys.at("animationdirectory") : "";
+                bool picture = false;
+                bool glow = false;
+                std::string glows;
+                for (const auto& [key, value] : keys) {
+                    const auto animation = animations.count(value)
+                                               ? animations.find(value)
+                                               : animations.find(directory + value);
+                    if (animation != animations.end())
+                        nodeDraws(animation->second.root, picture, glow);
+                    if (!additive.count(value))
+                        continue;
+                    if (!additive.at(value)) {
+                        picture = true;
+                        continue;
+                    }
+                    glow = true;
+                    glows += (glows.empty() ? "" : ", ") + value;
+                    const int slot = slotOf(key);
+                    EXPECT_TRUE(slot < 0 || glowWithPicture(kind, slot))
+                        << where << " shows only a glow in its animation slot " << slot << " ("
+                        << value << ")";
+                }
+                EXPECT_TRUE(picture || !glow)
+                    << where << " is drawn only as a glow: "
+                    << (glows.empty() ? "the additive nodes of its node animation" : glows);
+            }
+        }
+    }
+    EXPECT_GT(objects, 0u);
 }
 
 } // namespace
