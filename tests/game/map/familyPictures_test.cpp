@@ -1,5 +1,5 @@
-// What the demo data draws for each creature, character and object family, held to one picture
-// per family:
+// What the demo data draws for each creature, character, person and object family, held to one
+// picture per family:
 //   - A record of the animation list belongs to the family its name begins with, up to its first
 //     '_' (Dragon23_Fire: Dragon23; Hammer0: Hammer0). A picture drawn by the records of two
 //     families is refused unless one family is the other's variant or both are variants of one
@@ -27,6 +27,10 @@
 //     picture of its own in each of its states: not only glows (additive records and nodes), and
 //     no animation slot of it is a glow alone, unless the slot's glow is drawn with the object's
 //     picture (kGlowWithPicture) or the object is a light (kDrawnAsLight).
+//   - A person (a section of data/person/persons.ini; its kind is its sub-type) draws the families
+//     its keys name. A family, taken with its variants (kVariants), drawn for two kinds of person,
+//     or for a person and any kind of a campaign level or a creature file, is refused unless one
+//     kind is the other's variant or both are variants of one kind (kSamePerson).
 #include "campaignDataKit.h"
 #include "tools/demodata/animDescription.h"
 #include "tools/demodata/anm2Description.h"
@@ -128,6 +132,11 @@ const sVariant kSameThing[] = {
 // Families any kind of object may draw.
 const std::map<std::string, std::string> kAnyThing = {
     {"Rock", "a rock falling from the heights: any obstacle may drop one"},
+};
+
+// Kinds of person, and persons and the other kinds, drawn by one family and its variants.
+const sVariant kSamePerson[] = {
+    {"Map::cLazyWorker", "person Worker", "the lazy worker, roused, joins the Workers"},
 };
 
 // Creature classes that live outside game/objects/creatures.
@@ -623,6 +632,62 @@ TEST(FamilyPictures, CampaignObjectsDrawMoreThanAGlow)
         }
     }
     EXPECT_GT(objects, 0u);
+}
+
+TEST(FamilyPictures, EachFamilyIsDrawnForOneKindOfPersonAndItsVariants)
+{
+    std::set<std::string> names, families;
+    for (const sAnimRecord& record : records()) {
+        names.insert(record.name);
+        families.insert(familyOf(record.name));
+    }
+    // A family and its variants draw one character: family -> the families of its group.
+    std::map<std::string, std::string> character;
+    for (const std::set<std::string>& part : groups(families, kVariants, std::size(kVariants)))
+        for (const std::string& family : part)
+            character[family] = listed({part});
+
+    std::set<std::string> persons, kinds;
+    std::map<std::string, std::set<std::string>> drawnBy; // character -> kinds
+    const auto draws = [&](const std::string& kind,
+                           const std::map<std::string, std::string>& keys) {
+        kinds.insert(kind);
+        for (const auto& [key, value] : keys)
+            if (names.count(value))
+                drawnBy[character.at(familyOf(value))].insert(kind);
+    };
+    for (const auto& [section, keys] : readIni(kData + "/person/persons.ini")) {
+        const std::string kind = "person " + sectionSubType(keys);
+        persons.insert(kind);
+        draws(kind, keys);
+    }
+    ASSERT_TRUE(persons.count("person Worker"));
+    for (int level : campaignLevels()) {
+        for (const auto& [section, keys] : readIni(levelMap(level))) {
+            const sCreationRow* row = sectionCreationRow(keys);
+            if (row)
+                draws(kindOf(*row), keys);
+            else if (keys.count("type"))
+                draws(keys.at("type") + "/" + sectionSubType(keys), keys);
+        }
+    }
+    for (const auto& [file, kind] : kCreatureFiles)
+        for (const auto& [section, keys] : readIni((kSource / file).string()))
+            draws(kind, keys);
+
+    for (const sVariant& row : kSamePerson) {
+        EXPECT_TRUE(kinds.count(row.variant)) << row.variant << " is no kind of the files read";
+        EXPECT_TRUE(kinds.count(row.of)) << row.of << " is no kind of the files read";
+    }
+    for (const auto& [drawn, drawers] : drawnBy) {
+        if (std::none_of(drawers.begin(), drawers.end(),
+                         [&](const std::string& kind) { return persons.count(kind) > 0; }))
+            continue;
+        const auto parts = groups(drawers, kSamePerson, std::size(kSamePerson));
+        EXPECT_EQ(parts.size(), 1u)
+            << "the records of " << drawn << " are drawn for a person and "
+            << "kinds that are not variants of one another: " << listed(parts);
+    }
 }
 
 } // namespace
