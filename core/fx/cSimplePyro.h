@@ -68,6 +68,7 @@ public:
     virtual void SetPlayOnce(bool playOnce);
 
     PyroState GetState() const { return m_state; }
+    bool GetPlayOnce() const { return m_playOnce; }
     int GetInstanceCount() const { return m_instances.Count(); }
     PyroParticles::IEmitterInstance* GetInstance(int i) const
     {

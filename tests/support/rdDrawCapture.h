@@ -124,10 +124,11 @@ protected:
             const cRenderTexture& texture = *mTextures[0];
             out.texWidth = texture.Desc().width;
             out.texHeight = texture.Desc().height;
-            out.texels.resize(size_t(out.texWidth) * out.texHeight * 4);
-            for (uint32_t row = 0; row < out.texHeight; ++row)
-                std::memcpy(&out.texels[size_t(row) * out.texWidth * 4],
-                            texture.Pixels() + size_t(row) * texture.Pitch(), size_t(out.texWidth) * 4);
+            out.texels.reserve(size_t(out.texWidth) * out.texHeight * 4); // copied, not cleared first
+            for (uint32_t row = 0; row < out.texHeight; ++row) {
+                const uint8_t* from = texture.Pixels() + size_t(row) * texture.Pitch();
+                out.texels.insert(out.texels.end(), from, from + size_t(out.texWidth) * 4);
+            }
             if (format == RD_FMT_X8R8G8B8)
                 for (size_t i = 3; i < out.texels.size(); i += 4)
                     out.texels[i] = 0xFF;

@@ -26,10 +26,13 @@
 // Slot 1 starts as a new player behind the two intro comics; slot N > 1 starts from a stored
 // profile of the player "Test" who has won slots 1..N-1. Tips shown on the way are closed as a
 // person closes them (a press on the tip's object when it asks for one, else on an empty spot).
+// Every object that carries a lasting effect on the way is judged as lastingEffects.h says; the
+// slot's test fails for one whose effects hide most of it.
 // Every source of this folder joins the one test program (unity batches: give each fixture and
 // helper a name of its own); each case runs as a CTest test of its own, in parallel.
 #pragma once
 
+#include "e2e/campaign/lastingEffects.h"
 #include "e2e/campaign/personPress.h"
 #include "e2e/level1_slice/sliceKit.h"
 #include "game/interface/UILevelStatistics.h"
@@ -82,6 +85,11 @@ protected:
         if (Slot().slot > 1)
             WriteWonProfile(Slot().slot, Slot().level);
     }
+    void TearDown() override
+    {
+        lasting.Report(Slot().level);
+        LevelOneSlice::TearDown();
+    }
 
     // The stored progress of the player "Test" in Normal mode who has won the slots before
     // slot; level is the one the slot plays, current.
@@ -103,6 +111,16 @@ protected:
     }
 
     // --- Waiting -------------------------------------------------------------------------
+    // Frames until the condition holds, the lasting effects watched on the way.
+    bool RunUntil(const std::function<bool()>& condition, int limit, const char* what)
+    {
+        return LevelOneSlice::RunUntil(
+            [&] {
+                lasting.Frame(frames);
+                return condition();
+            },
+            limit, what);
+    }
     // Frames, closing tips as they show, until the condition holds (false with the recorded
     // events after limit frames).
     bool Until(const std::function<bool()>& condition, const char* what,
@@ -396,4 +414,5 @@ protected:
     }
 
     int stars = 0; // the stars the statistics gave
+    lastingEffects::cWatch lasting;
 };

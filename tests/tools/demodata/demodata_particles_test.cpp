@@ -78,7 +78,10 @@ TEST(DemodataParticles, EveryDemoFileReadsBackAsDescribed)
                                            "data/fx/particles/rain.ptc", "data/fx/particles/firework.ptc",
                                            "data/fx/particles/flare.ptc", "data/fx/particles/icelight.ptc",
                                            "data/fx/particles/bubbles.ptc", "data/fx/particles/stonechips.ptc",
-                                           "data/fx/particles/fishlights.ptc"}));
+                                           "data/fx/particles/fishlights.ptc", "data/fx/particles/fire.ptc",
+                                           "data/fx/particles/bluefire.ptc", "data/fx/particles/glow.ptc",
+                                           "data/fx/particles/sunshine.ptc", "data/fx/particles/coldglow.ptc",
+                                           "data/fx/particles/evilglow.ptc", "data/fx/particles/cast.ptc"}));
     // Every particle file the effects file names is made.
     std::istringstream ini(readFileBytes(kRepo / "data/fx/pyroeffects.ini"));
     int named = 0;
