@@ -196,37 +196,18 @@ inline bool sameDraw(const sCapturedDraw& a, const sCapturedDraw& b)
 inline bool particleAt(const sCapturedDraw& draw, size_t q, int px, int py, float& alpha,
                        float rgb[3])
 {
-    const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;
-    const sCapturedVertex* v = &draw.vertices[q];
-    for (const auto& t : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{1, 3, 2}}) {
-        const sCapturedVertex &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
-        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-        if (std::fabs(area) < 1e-6f)
-            continue;
-        const float wb = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) / area;
-        const float wc = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / area;
-        const float wa = 1.0f - wb - wc;
-        if (wa < 0.0f || wb < 0.0f || wc < 0.0f)
-            continue;
-        const auto channel = [&](int shift) {
-            return (wa * float((a.diffuse >> shift) & 0xFF) +
-                    wb * float((b.diffuse >> shift) & 0xFF) +
-                    wc * float((c.diffuse >> shift) & 0xFF)) /
-                   255.0f;
-        };
-        const uint8_t* texel = draw.texels.empty() ? nullptr
-                                                   : draw.TexelAt(wa * a.u + wb * b.u + wc * c.u,
-                                                                  wa * a.v + wb * b.v + wc * c.v);
-        if (!draw.texels.empty() && !texel)
-            return false;
-        const auto texelOf = [&](int i) { return texel ? float(texel[i]) / 255.0f : 1.0f; };
-        alpha = channel(24) * texelOf(3);
-        rgb[0] = channel(16) * texelOf(2);
-        rgb[1] = channel(8) * texelOf(1);
-        rgb[2] = channel(0) * texelOf(0);
-        return true;
-    }
-    return false;
+    sE2eQuadPoint at;
+    if (!e2eQuadPoint(draw, q, px, py, at))
+        return false;
+    const uint8_t* texel = draw.texels.empty() ? nullptr : draw.TexelAt(at.U(), at.V());
+    if (!draw.texels.empty() && !texel)
+        return false;
+    const auto texelOf = [&](int i) { return texel ? float(texel[i]) / 255.0f : 1.0f; };
+    alpha = at.Diffuse(24) / 255.0f * texelOf(3);
+    rgb[0] = at.Diffuse(16) / 255.0f * texelOf(2);
+    rgb[1] = at.Diffuse(8) / 255.0f * texelOf(1);
+    rgb[2] = at.Diffuse(0) / 255.0f * texelOf(0);
+    return true;
 }
 
 // A draw of the object drawn with its effects: its own picture, or particles that cover it.

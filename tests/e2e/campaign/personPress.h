@@ -32,15 +32,29 @@
 // shadow and glow are not).
 constexpr int kE2eSeenAlpha = 64;
 
-// The alpha the quad of a textured draw from vertex q (top left, top right, bottom left, bottom
-// right) shows at the pixel's centre (0..255): the texel's alpha (a texture kept without pixels:
-// opaque) times the vertices' alpha; 0 outside it. A draw added as light shows as much as it
-// brightens: that alpha times the texel's brightest channel (black adds nothing).
-inline int e2eQuadAlpha(const sCapturedDraw& draw, size_t q, int px, int py)
+// Where the pixel's centre falls in the quad of a draw from vertex q (top left, top right,
+// bottom left, bottom right): the corners of the quad's triangle that holds it and its weights
+// there.
+struct sE2eQuadPoint {
+    const sCapturedVertex *a = nullptr, *b = nullptr, *c = nullptr;
+    float wa = 0.0f, wb = 0.0f, wc = 0.0f;
+
+    float U() const { return wa * a->u + wb * b->u + wc * c->u; }
+    float V() const { return wa * a->v + wb * b->v + wc * c->v; }
+    // A byte of the corners' diffuse colours (diffuse >> shift), interpolated: 0..255.
+    float Diffuse(int shift) const
+    {
+        return wa * static_cast<float>((a->diffuse >> shift) & 0xFF) +
+               wb * static_cast<float>((b->diffuse >> shift) & 0xFF) +
+               wc * static_cast<float>((c->diffuse >> shift) & 0xFF);
+    }
+};
+
+// False when the pixel's centre lies outside the quad.
+inline bool e2eQuadPoint(const sCapturedDraw& draw, size_t q, int px, int py, sE2eQuadPoint& at)
 {
     const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;
     const sCapturedVertex* v = &draw.vertices[q];
-    int seen = 0;
     for (const auto& t : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{1, 3, 2}}) {
         const sCapturedVertex &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
         const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
@@ -51,22 +65,29 @@ inline int e2eQuadAlpha(const sCapturedDraw& draw, size_t q, int px, int py)
         const float wa = 1.0f - wb - wc;
         if (wa < 0.0f || wb < 0.0f || wc < 0.0f)
             continue;
-        const float vertexAlpha = wa * static_cast<float>(a.diffuse >> 24) +
-                                  wb * static_cast<float>(b.diffuse >> 24) +
-                                  wc * static_cast<float>(c.diffuse >> 24);
-        int texel = 255;
-        if (!draw.texels.empty()) {
-            const uint8_t* at =
-                draw.TexelAt(wa * a.u + wb * b.u + wc * c.u, wa * a.v + wb * b.v + wc * c.v);
-            texel = !at ? 0
-                    : draw.destBlend == RD_BLEND_ONE
-                        ? at[3] * std::max({at[0], at[1], at[2]}) / 255
-                        : at[3];
-        }
-        seen = std::max(seen,
-                        static_cast<int>(vertexAlpha * static_cast<float>(texel) / 255.0f));
+        at = sE2eQuadPoint{&a, &b, &c, wa, wb, wc};
+        return true;
     }
-    return seen;
+    return false;
+}
+
+// The alpha the quad of a textured draw from vertex q shows at the pixel's centre (0..255): the
+// texel's alpha (a texture kept without pixels: opaque) times the vertices' alpha; 0 outside it.
+// A draw added as light shows as much as it brightens: that alpha times the texel's brightest
+// channel (black adds nothing).
+inline int e2eQuadAlpha(const sCapturedDraw& draw, size_t q, int px, int py)
+{
+    sE2eQuadPoint at;
+    if (!e2eQuadPoint(draw, q, px, py, at))
+        return 0;
+    int texel = 255;
+    if (!draw.texels.empty()) {
+        const uint8_t* t = draw.TexelAt(at.U(), at.V());
+        texel = !t                                  ? 0
+                : draw.destBlend == RD_BLEND_ONE ? t[3] * std::max({t[0], t[1], t[2]}) / 255
+                                                  : t[3];
+    }
+    return static_cast<int>(at.Diffuse(24) * static_cast<float>(texel) / 255.0f);
 }
 
 // Whether the draw is a picture: textured quads. Untextured draws (tints, fills) are not.

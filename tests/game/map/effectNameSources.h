@@ -217,22 +217,30 @@ inline bool looksLikeDeclaration(const std::string& arg)
     return words(arg).size() >= 2;
 }
 
+// Every .cpp and .h under the folders of root, comments blanked, in the order of their paths.
+inline std::vector<sFile> readSources(const std::filesystem::path& root,
+                                      std::initializer_list<const char*> folders)
+{
+    namespace fs = std::filesystem;
+    std::vector<sFile> files;
+    for (const char* folder : folders)
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+                files.push_back({fs::relative(entry.path(), root).generic_string(),
+                                 blankComments(readFileBytes(entry.path()))});
+        }
+    std::sort(files.begin(), files.end(),
+              [](const sFile& a, const sFile& b) { return a.path < b.path; });
+    return files;
+}
+
 class cEffectSources {
 public:
     // Reads every .cpp and .h under the folders of root.
     cEffectSources(const std::filesystem::path& root, std::initializer_list<const char*> folders)
+        : m_files(readSources(root, folders))
     {
-        namespace fs = std::filesystem;
-        for (const char* folder : folders)
-            for (const fs::directory_entry& entry :
-                 fs::recursive_directory_iterator(root / folder)) {
-                const std::string ext = entry.path().extension().string();
-                if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
-                    m_files.push_back({fs::relative(entry.path(), root).generic_string(),
-                                       blankComments(readFileBytes(entry.path()))});
-            }
-        std::sort(m_files.begin(), m_files.end(),
-                  [](const sFile& a, const sFile& b) { return a.path < b.path; });
     }
 
     // Every place a family call hands an effect its name, and what that name is, from the

@@ -10,6 +10,7 @@
 #include "core/util/gameScreen.h"
 #include "engine/base/cSingleton.h"
 #include "engine/config/iniApi.h"
+#include "engine/graphics/grDevice.h"
 #include "game/gameTestFiles.h"
 #include "game/map/cMap.h"
 #include "game/map/cObject.h"
@@ -17,6 +18,7 @@
 #include "game/map/mapLevel.h"
 #include "game/rules/cEventRegistry.h"
 #include "platform/os/osMessageBox.h"
+#include "support/rdDrawCapture.h"
 #include "support/tempWorkFolder.h"
 
 #include <gtest/gtest.h>
@@ -152,4 +154,28 @@ protected:
     TempWorkFolder work;
     Game::cEventRegistry registry;
     std::vector<Map::cObject*> loose;
+};
+
+// A factory test drawing on the capturing recorder device, on the wide screen (1366 x 768, side
+// offset 171); the map (when one stands) and the device given back at the end.
+class WideCaptureTest : public FactoryTest {
+protected:
+    void SetUp() override
+    {
+        FactoryTest::SetUp();
+        rdUseDrawCapture();
+        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
+        gameSetScreenValues(1366, 768, 171);
+    }
+    void TearDown() override
+    {
+        if (gMap)
+            cMap::Destroy();
+        cMap::ReleaseFactoryAndFog();
+        grDone(false);
+        rdSetSystemFactory(nullptr);
+        FactoryTest::TearDown();
+    }
+
+    int windowToken = 0;
 };

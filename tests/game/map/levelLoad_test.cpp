@@ -32,23 +32,11 @@ public:
     std::vector<Game::cEvent> events;
 };
 
-class LevelOne : public FactoryTest {
+class LevelOne : public WideCaptureTest {
 protected:
     void SetUp() override
     {
-        FactoryTest::SetUp();
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
-        gameSetScreenValues(1366, 768, 171);
-    }
-    void TearDown() override
-    {
-        if (gMap)
-            cMap::Destroy();
-        cMap::ReleaseFactoryAndFog();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        FactoryTest::TearDown();
+        WideCaptureTest::SetUp();
     }
     // The demo data; with obstacle, level 1's map.ini with isObstacle=1 in RoadCrack1.
     void Prepare(bool obstacle, const char* level = "1")
@@ -102,7 +90,6 @@ protected:
 
     std::string path;
     int sections = 0;
-    int windowToken = 0;
 };
 
 std::vector<int> idRange(int first, int last)

@@ -17,14 +17,11 @@
 
 namespace {
 
-class PersonLevelOne : public FactoryTest {
+class PersonLevelOne : public WideCaptureTest {
 protected:
     void SetUp() override
     {
-        FactoryTest::SetUp();
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
-        gameSetScreenValues(1366, 768, 171);
+        WideCaptureTest::SetUp();
         LoadDemoLevelOne();
         // RoadCrack1 lies broken across the river's gap: its cells are freed so walks cross it.
         const Map::cObject* crack = gMap->FindByName("RoadCrack1");
@@ -46,10 +43,7 @@ protected:
             cMap::Destroy();
         gWorkersController = nullptr;
         gResourceStore = nullptr;
-        cMap::ReleaseFactoryAndFog();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        FactoryTest::TearDown();
+        WideCaptureTest::TearDown();
     }
     std::vector<Game::cEvent> Events(int type) const
     {
@@ -64,7 +58,6 @@ protected:
         return controller.CreatePerson(barn->GetSupportPoint(0), "Worker", -1, false);
     }
 
-    int windowToken = 0;
     Game::cResourceStore store;
     Game::cWorkersController controller;
     EventRecorder recorder;

@@ -8,12 +8,10 @@
 
 #include "campaignDataKit.h"
 #include "e2e/campaign/personPress.h"
-#include "engine/graphics/grDevice.h"
 #include "game/map/cObjectFactory.h"
 #include "game/map/cPerson.h"
 #include "game/map/objectDrawAlone.h"
 #include "game/map/personTables.h"
-#include "support/rdDrawCapture.h"
 
 #include <map>
 #include <set>
@@ -29,27 +27,13 @@ const std::map<std::string, std::string> kSeenByItsEffect = {
     {"DaughtersSpell1", "the daughters' spell: its sparkle flies to the deer"},
 };
 
-class PersonPictures : public FactoryTest {
+class PersonPictures : public WideCaptureTest {
 protected:
     void SetUp() override
     {
-        FactoryTest::SetUp();
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
-        gameSetScreenValues(1366, 768, 171);
+        WideCaptureTest::SetUp();
         LoadDemoLevelOne();
     }
-    void TearDown() override
-    {
-        if (gMap)
-            cMap::Destroy();
-        cMap::ReleaseFactoryAndFog();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        FactoryTest::TearDown();
-    }
-
-    int windowToken = 0;
 };
 
 // Whether a person sees any pixel of the drawing.

@@ -47,14 +47,11 @@ public:
     std::vector<Entry> entries;
 };
 
-class WorkerGather : public FactoryTest {
+class WorkerGather : public WideCaptureTest {
 protected:
     void SetUp() override
     {
-        FactoryTest::SetUp();
-        rdUseDrawCapture();
-        ASSERT_EQ(grInit(1366, 768, 32, 0, 0, &windowToken), GR_INIT_OK);
-        gameSetScreenValues(1366, 768, 171);
+        WideCaptureTest::SetUp();
         LoadDemoLevelOne();
         gResourceStore = &store;
         gWorkersController = &controller;
@@ -69,17 +66,13 @@ protected:
         cMap::Destroy();
         gWorkersController = nullptr;
         gResourceStore = nullptr;
-        cMap::ReleaseFactoryAndFog();
-        grDone(false);
-        rdSetSystemFactory(nullptr);
-        FactoryTest::TearDown();
+        WideCaptureTest::TearDown();
     }
 
     Game::cResourceStore store;
     Game::cWorkersController controller;
     GatherRecorder recorder;
     int clock = 0;
-    int windowToken = 0;
 };
 
 TEST_F(WorkerGather, AWorkerGathersFoodAndBringsItHome)

@@ -94,20 +94,8 @@ public:
     // Reads every .cpp and .h under the folders of root and finds the messages.
     cPathMessageSources(const std::filesystem::path& root,
                         std::initializer_list<const char*> folders)
+        : m_files(effectSources::readSources(root, folders))
     {
-        namespace fs = std::filesystem;
-        for (const char* folder : folders)
-            for (const fs::directory_entry& entry :
-                 fs::recursive_directory_iterator(root / folder)) {
-                const std::string ext = entry.path().extension().string();
-                if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
-                    m_files.push_back({fs::relative(entry.path(), root).generic_string(),
-                                       effectSources::blankComments(readFileBytes(entry.path()))});
-            }
-        std::sort(m_files.begin(), m_files.end(),
-                  [](const effectSources::sFile& a, const effectSources::sFile& b) {
-                      return a.path < b.path;
-                  });
         for (const sShowing& showing : kShowings)
             FindCalls(showing.function, showing, nullptr);
         const std::vector<sWrapper> wrappers = m_wrappers;
