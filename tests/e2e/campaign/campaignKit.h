@@ -27,11 +27,13 @@
 // profile of the player "Test" who has won slots 1..N-1. Tips shown on the way are closed as a
 // person closes them (a press on the tip's object when it asks for one, else on an empty spot).
 // Every object that carries a lasting effect on the way is judged as lastingEffects.h says; the
-// slot's test fails for one whose effects hide most of it.
+// slot's test fails for one whose effects hide most of it, and for one that carries a fire and
+// does not burn (burningEffects.h).
 // Every source of this folder joins the one test program (unity batches: give each fixture and
 // helper a name of its own); each case runs as a CTest test of its own, in parallel.
 #pragma once
 
+#include "e2e/campaign/burningEffects.h"
 #include "e2e/campaign/lastingEffects.h"
 #include "e2e/campaign/personPress.h"
 #include "e2e/level1_slice/sliceKit.h"
@@ -88,6 +90,7 @@ protected:
     void TearDown() override
     {
         lasting.Report(Slot().level);
+        burning.Report();
         LevelOneSlice::TearDown();
     }
 
@@ -111,12 +114,13 @@ protected:
     }
 
     // --- Waiting -------------------------------------------------------------------------
-    // Frames until the condition holds, the lasting effects watched on the way.
+    // Frames until the condition holds, the lasting and the burning effects watched on the way.
     bool RunUntil(const std::function<bool()>& condition, int limit, const char* what)
     {
         return LevelOneSlice::RunUntil(
             [&] {
                 lasting.Frame(frames);
+                burning.Frame(Slot().level, frames);
                 return condition();
             },
             limit, what);
@@ -415,4 +419,5 @@ protected:
 
     int stars = 0; // the stars the statistics gave
     lastingEffects::cWatch lasting;
+    burningEffects::cWatch burning;
 };

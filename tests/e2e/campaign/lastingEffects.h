@@ -17,8 +17,9 @@
 //     its alpha a keeps (1 - a) of it, one added as light keeps it but clips it at full
 //     brightness, so that what the added light lifts above 1 is lost. The ranges left are weighed
 //     as brightness (0.299 red, 0.587 green, 0.114 blue).
-//   - Refused: more than half of the seen pixels hidden. An object that shows no pixel of its own
-//     is not judged (a note says so).
+//   - Refused: more than half of the seen pixels hidden; for a thing that holds its flame in a
+//     small part of itself (kHeldFlames: a lamp in its lantern, the fire brother in his bowl),
+//     more than a tenth. An object that shows no pixel of its own is not judged (a note says so).
 #pragma once
 
 #include "core/fx/cSimplePyro.h"
@@ -34,9 +35,11 @@
 #include "game/fx/cTrollCloud.h"
 #include "game/interface/cFocusMarker.h"
 #include "game/map/cMap.h"
+#include "core/util/strHash.h"
 #include "game/map/cSubjectObject.h"
+#include "game/map/objectCreation.h"
 #include "game/map/objectDrawAlone.h"
-#include "particles/particleFormat.h"
+#include "support/builtParticleFile.h"
 #include "support/rdDrawCapture.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +63,39 @@ constexpr int kSampleFrames = 10; // apart
 constexpr int kLeastSamples = 2;
 constexpr float kKeptLight = 0.25f; // less kept: the pixel is hidden
 constexpr float kMostHidden = 0.5f; // more hidden: the object is refused
+constexpr float kMostHiddenOfAHolder = 0.1f; // by the flame it holds
+
+// The classes that hold their flame in a small part of themselves, each with where.
+struct sHeldFlame {
+    const char* className;
+    const char* where;
+};
+const sHeldFlame kHeldFlames[] = {
+    {"Map::cLightEffect", "a lamp holds its flame in its lantern"},
+    {"Map::cFireBrother", "the fire brother holds his flame in his bowl"},
+};
+
+// The creation table's class of the object ("" when no row makes it).
+inline std::string classOf(const Map::cObject& object)
+{
+    const sCreationRow* row = mapFindCreationRow(strHashSafe(object.type.c_str()),
+                                                 strHashSafe(object.subType.c_str()));
+    return row ? row->className : "";
+}
+
+// Where the object holds its flame (null for one that does not).
+inline const char* heldFlameOf(const Map::cObject& object)
+{
+    const std::string className = classOf(object);
+    for (const sHeldFlame& held : kHeldFlames)
+        if (className == held.className)
+            return held.where;
+    return nullptr;
+}
 
 // What an effect's particle file says of it.
 struct sEffectFile {
+    std::string path;     // the particle file its section names ("data/fx/particles/a.ptc")
     bool endless = false; // an emitter with a rate and no duration
     int steadyMs = 0;     // start time-out plus the longest particle life
 };
@@ -76,21 +109,15 @@ inline const sEffectFile& effectFile(const char* name)
         return known->second;
     sEffectFile& file = files[name];
     const char* ini = FxManager::GetPyroEffectsIni();
-    std::string path = iniGetString(ini, name, "name", "");
-    std::replace(path.begin(), path.end(), '\\', '/');
-    if (path.rfind("data/", 0) != 0)
-        return file;
-    std::ifstream in(std::string(BRASK_DATA_DIR) + "/" + path.substr(5), std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
+    file.path = iniGetString(ini, name, "name", "");
+    std::replace(file.path.begin(), file.path.end(), '\\', '/');
     PyroParticles::sParticleFileData data;
-    if (!particlesReadFile(bytes.data(), bytes.size(), data, nullptr))
+    if (!readBuiltParticleFile(BRASK_DATA_DIR, file.path, data))
         return file;
+    file.endless = !endlessEmitters(data).empty();
     float life = 0;
-    for (const PyroParticles::sEmitterDesc& emitter : data.emitters) {
-        file.endless = file.endless || (emitter.rate > 0 && emitter.duration == 0);
+    for (const PyroParticles::sEmitterDesc& emitter : data.emitters)
         life = std::max(life, emitter.lifeMax);
-    }
     file.steadyMs = iniGetInt(ini, name, "startTimeout", 0) + static_cast<int>(life * 1000);
     return file;
 }
@@ -350,11 +377,12 @@ public:
             float mean = 0;
             for (const float share : state.shares)
                 mean += share / static_cast<float>(state.shares.size());
-            EXPECT_LE(mean, kMostHidden)
+            EXPECT_LE(mean, state.holds ? kMostHiddenOfAHolder : kMostHidden)
                 << "level " << level << ": " << state.what << ": its lasting effects hide "
                 << std::lround(mean * 100) << "% of the " << state.seen
-                << " pixels seen of it (the mean of " << state.shares.size()
-                << " frames); at most half may be hidden";
+                << " pixels seen of it (the mean of " << state.shares.size() << " frames); "
+                << (state.holds ? "at most a tenth may be hidden: " + std::string(state.holds)
+                                : std::string("at most half may be hidden"));
         }
     }
 
@@ -365,6 +393,7 @@ private:
         int lastFrame = -1000000;
         int seen = 0; // the seen pixels of its last frame
         bool unseen = false;
+        const char* holds = nullptr; // where it holds its flame (kHeldFlames)
     };
 
     // The objects the carried effect belongs to.
@@ -426,6 +455,7 @@ private:
             frame - state.lastFrame < kSampleFrames)
             return;
         state.what = what;
+        state.holds = heldFlameOf(owner);
         state.lastFrame = frame;
         // The owner as the map draws it: its picture and its lasting effects over it (the
         // particles of its other effects left out), then the lasting map effects at its point.

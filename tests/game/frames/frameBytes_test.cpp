@@ -68,7 +68,7 @@ struct sLevelFrames {
 
 const sLevelFrames kLevelFrames[] = {
     {1, 0, 0, {0x56adfae9678cb476ull, 0xa425bd78eed5bd4aull, 0x35f95820d295b6b9ull}},
-    {45, 0, 2006221698u, {0x7071e3b094df389bull, 0x7149c3a463f3f953ull, 0x64847538de3aadb2ull}},
+    {45, 0, 2006221698u, {0x205be084123641e3ull, 0xe4739d28d593e609ull, 0x73bd577a14f982fcull}},
 };
 
 TEST(FrameBytes, DemoLevelsInMidPlayDrawTheRecordedFrames)

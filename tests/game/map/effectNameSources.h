@@ -9,6 +9,10 @@
 //     class's files), functions (what they return), fields of a table's rows, and a key of the
 //     INI functions (the name is then read from the data: the key is reported).
 //   - What cannot be followed is reported with its place, so that a new way of asking is seen.
+//   - A call's lifetime (TimedCalls) is followed the same way to the whole numbers it can be:
+//     literals, constants, and what a function or its class's code assigns to a variable or a
+//     member (a member's initial value in its class only when the class's code assigns it
+//     nowhere); a value the code works out (an operation's time) is a lifetime of its own.
 // Comments are blanked before the search; the text keeps its length and lines.
 #pragma once
 
@@ -205,6 +209,28 @@ inline bool isStringLiteral(const std::string& e)
     return e.size() >= 2 && e.front() == '"' && skipLiteral(e, 0) == e.size();
 }
 
+inline bool isIntegerLiteral(const std::string& e)
+{
+    const size_t digits = e.size() > 1 && e.front() == '-' ? 1 : 0;
+    return e.size() > digits &&
+           std::all_of(e.begin() + static_cast<long>(digits), e.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The expression without a trailing ".c_str()" and without brackets around it all.
+inline std::string stripped(std::string e)
+{
+    e = trim(e);
+    for (std::string before; before != e;) {
+        before = e;
+        if (e.size() > 8 && e.compare(e.size() - 8, 8, ".c_str()") == 0)
+            e = trim(e.substr(0, e.size() - 8));
+        if (!e.empty() && e.front() == '(' && closing(e, 0) == e.size())
+            e = trim(e.substr(1, e.size() - 2));
+    }
+    return e;
+}
+
 // A parameter's declaration rather than an argument: "const char* name", "int32_t layer".
 inline bool looksLikeDeclaration(const std::string& arg)
 {
@@ -256,34 +282,45 @@ public:
             families.pop_back();
             if (!done.insert(family).second)
                 continue;
-            for (size_t f = 0; f < m_files.size(); ++f) {
-                const std::string& t = m_files[f].text;
-                for (size_t at : wordPlaces(t, family.first)) {
-                    const size_t open = skipSpace(t, at + family.first.size());
-                    if (open >= t.size() || t[open] != '(' || (at > 0 && t[at - 1] == '~'))
-                        continue;
-                    if (at >= 2 && t.compare(at - 2, 2, "::") == 0 &&
-                        at >= family.first.size() + 2 &&
-                        t.compare(at - 2 - family.first.size(), family.first.size(),
-                                  family.first) == 0)
-                        continue; // a constructor's own definition
-                    const std::vector<std::string> args =
-                        splitTop(t.substr(open + 1, closing(t, open) - open - 2));
-                    if (static_cast<int>(args.size()) <= family.second)
-                        continue;
-                    const std::string& arg = args[static_cast<size_t>(family.second)];
-                    if (arg.empty() || looksLikeDeclaration(arg))
-                        continue;
-                    const std::string where = Place(f, at);
-                    for (const sSource& source : Resolve(arg, f, at, 0)) {
-                        if (source.kind == sSource::Param)
-                            families.push_back({source.text, source.index});
-                        found.emplace(source, where);
-                    }
-                }
-            }
+            ForCalls(family.first, family.second,
+                     [&](size_t f, size_t at, const std::vector<std::string>& args) {
+                         const std::string where = Place(f, at);
+                         for (const sSource& source :
+                              Resolve(args[static_cast<size_t>(family.second)], f, at, 0)) {
+                             if (source.kind == sSource::Param)
+                                 families.push_back({source.text, source.index});
+                             found.emplace(source, where);
+                         }
+                     });
         }
         return found;
+    }
+
+    // A call that hands an effect its name and its lifetime (ms; 0 or less: none).
+    struct sTimedCall {
+        std::string where;
+        std::set<sSource> names;          // what its name is, as Follow finds it
+        std::set<long> lifetimes;         // the whole numbers its lifetime can be
+        bool workedOut = false;           // its lifetime can also be a value the code works out
+        std::set<std::string> unfollowed; // lifetimes the search cannot follow
+    };
+
+    // Every call of the function, with its name and its lifetime (the arguments at those
+    // indices), in the order of the files and of the places in them.
+    std::vector<sTimedCall> TimedCalls(const std::string& function, int nameIndex,
+                                       int lifetimeIndex)
+    {
+        std::vector<sTimedCall> calls;
+        ForCalls(function, std::max(nameIndex, lifetimeIndex),
+                 [&](size_t f, size_t at, const std::vector<std::string>& args) {
+                     sTimedCall call;
+                     call.where = Place(f, at);
+                     m_calledFunctions.clear(); // each call's names in full
+                     call.names = Resolve(args[static_cast<size_t>(nameIndex)], f, at, 0);
+                     Lifetime(args[static_cast<size_t>(lifetimeIndex)], f, at, 0, call);
+                     calls.push_back(std::move(call));
+                 });
+        return calls;
     }
 
     std::string Place(size_t file, size_t at) const
@@ -296,16 +333,89 @@ public:
 private:
     using tSources = std::set<sSource>;
 
+    // Each call of the function (not its definitions) with an argument at index (not a
+    // parameter's declaration): visit(file, place, arguments).
+    template <class Visit> void ForCalls(const std::string& function, int index, Visit visit)
+    {
+        for (size_t f = 0; f < m_files.size(); ++f) {
+            const std::string& t = m_files[f].text;
+            for (size_t at : wordPlaces(t, function)) {
+                const size_t open = skipSpace(t, at + function.size());
+                if (open >= t.size() || t[open] != '(' || (at > 0 && t[at - 1] == '~'))
+                    continue;
+                if (at >= 2 && t.compare(at - 2, 2, "::") == 0 && at >= function.size() + 2 &&
+                    t.compare(at - 2 - function.size(), function.size(), function) == 0)
+                    continue; // a constructor's own definition
+                const std::vector<std::string> args =
+                    splitTop(t.substr(open + 1, closing(t, open) - open - 2));
+                if (static_cast<int>(args.size()) <= index)
+                    continue;
+                const std::string& arg = args[static_cast<size_t>(index)];
+                if (arg.empty() || looksLikeDeclaration(arg))
+                    continue;
+                visit(f, at, args);
+            }
+        }
+    }
+
+    // The whole numbers a lifetime can be, into the call.
+    void Lifetime(const std::string& expression, size_t f, size_t at, int depth,
+                  sTimedCall& call)
+    {
+        const std::string e = stripped(expression);
+        if (isIntegerLiteral(e)) {
+            call.lifetimes.insert(std::stol(e));
+            return;
+        }
+        const std::vector<std::string> parts = words(e);
+        const bool variable =
+            !parts.empty() && e.find('(') == std::string::npos &&
+            std::all_of(e.begin(), e.end(), [](char c) {
+                return isWordChar(c) || c == '.' || c == '-' || c == '>' || c == ':';
+            });
+        if (!variable) {
+            call.workedOut = true; // arithmetic, a call: an operation's time and the like
+            return;
+        }
+        const std::string& name = parts.back();
+        const std::string& t = m_files[f].text;
+        std::string function;
+        int index = -1;
+        if (depth > 10 || ParameterOf(t, at, name, function, index)) {
+            call.unfollowed.insert(e);
+            return;
+        }
+        const auto take = [&](const std::string& value, size_t g, size_t place) {
+            Lifetime(value, g, place, depth + 1, call);
+        };
+        size_t bodyStart = 0, bodyEnd = t.size();
+        FunctionAround(t, at, bodyStart, bodyEnd);
+        if (ForAssigned(name, f, bodyStart, bodyEnd, false, isIntegerLiteral, take))
+            return;
+        // A member: what the class's code assigns, else its initial value in the class.
+        const std::string stem = Stem(m_files[f].path);
+        for (const char* ext : {".cpp", ".h"}) {
+            bool found = false;
+            for (size_t g = 0; g < m_files.size(); ++g) {
+                const std::string& path = m_files[g].path;
+                if (Stem(path) == stem && path.size() > std::strlen(ext) &&
+                    path.compare(path.size() - std::strlen(ext), std::strlen(ext), ext) == 0)
+                    found |= ForAssigned(name, g, 0, m_files[g].text.size(), false,
+                                         isIntegerLiteral, take);
+            }
+            if (found)
+                return;
+        }
+        bool found = false;
+        for (size_t g = 0; g < m_files.size(); ++g)
+            found |= ForAssigned(name, g, 0, m_files[g].text.size(), true, isIntegerLiteral, take);
+        if (!found)
+            call.unfollowed.insert(e);
+    }
+
     tSources Resolve(std::string e, size_t f, size_t at, int depth)
     {
-        e = trim(e);
-        for (std::string before; before != e;) {
-            before = e;
-            if (e.size() > 8 && e.compare(e.size() - 8, 8, ".c_str()") == 0)
-                e = trim(e.substr(0, e.size() - 8));
-            if (!e.empty() && e.front() == '(' && closing(e, 0) == e.size())
-                e = trim(e.substr(1, e.size() - 2));
-        }
+        e = stripped(e);
         if (depth > 10)
             return {{sSource::Unknown, e}};
         if (isStringLiteral(e))
@@ -647,11 +757,24 @@ private:
         return false;
     }
 
-    // What the text from..to of file g assigns to the name (=, .Set(...), a direct
-    // initialisation, a constructor's initialiser, a table); constantsOnly: only a constant's
-    // string. Whether it found any.
+    // The names the text from..to of file g assigns to the name (see ForAssigned), into out;
+    // constantsOnly: only a constant's string. Whether it found any.
     bool Assigned(const std::string& name, size_t g, size_t from, size_t to, int depth,
                   tSources& out, bool constantsOnly = false)
+    {
+        return ForAssigned(name, g, from, to, constantsOnly, isStringLiteral,
+                           [&](const std::string& value, size_t file, size_t place) {
+                               const tSources s = Resolve(value, file, place, depth + 1);
+                               out.insert(s.begin(), s.end());
+                           });
+    }
+
+    // Each value the text from..to of file g assigns to the name (=, .Set(...), a direct
+    // initialisation, a constructor's initialiser, a table's elements): take(value, file,
+    // place); constantsOnly: only a literal's (literal(value)), no table. Whether it found any.
+    template <class Literal, class Take>
+    bool ForAssigned(const std::string& name, size_t g, size_t from, size_t to, bool constantsOnly,
+                     Literal literal, Take take)
     {
         const std::string& t = m_files[g].text;
         bool found = false;
@@ -672,10 +795,8 @@ private:
                     if (brace < t.size() && t[brace] == '{' && !constantsOnly) {
                         found = true;
                         for (const std::string& element :
-                             splitTop(t.substr(brace + 1, closing(t, brace) - brace - 2))) {
-                            const tSources s = Resolve(element, g, brace, depth + 1);
-                            out.insert(s.begin(), s.end());
-                        }
+                             splitTop(t.substr(brace + 1, closing(t, brace) - brace - 2)))
+                            take(element, g, brace);
                     }
                 }
                 continue;
@@ -683,7 +804,7 @@ private:
             if (t[i] == '=' && (i + 1 >= t.size() || t[i + 1] != '=')) {
                 const size_t start = i + 1;
                 value = t.substr(start, expressionEnd(t, start) - start);
-                if (constantsOnly && !isStringLiteral(trim(value)))
+                if (constantsOnly && !literal(trim(value)))
                     continue;
             } else if (constantsOnly) {
                 continue;
@@ -696,8 +817,7 @@ private:
                 continue;
             }
             found = true;
-            const tSources s = Resolve(value, g, place, depth + 1);
-            out.insert(s.begin(), s.end());
+            take(value, g, place);
         }
         return found;
     }

@@ -81,7 +81,10 @@ TEST(DemodataParticles, EveryDemoFileReadsBackAsDescribed)
                                            "data/fx/particles/fishlights.ptc", "data/fx/particles/fire.ptc",
                                            "data/fx/particles/bluefire.ptc", "data/fx/particles/glow.ptc",
                                            "data/fx/particles/sunshine.ptc", "data/fx/particles/coldglow.ptc",
-                                           "data/fx/particles/evilglow.ptc", "data/fx/particles/cast.ptc"}));
+                                           "data/fx/particles/evilglow.ptc", "data/fx/particles/cast.ptc",
+                                           "data/fx/particles/flame.ptc", "data/fx/particles/gleam.ptc",
+                                           "data/fx/particles/spring.ptc", "data/fx/particles/wind.ptc",
+                                           "data/fx/particles/evilsmoke.ptc"}));
     // Every particle file the effects file names is made.
     std::istringstream ini(readFileBytes(kRepo / "data/fx/pyroeffects.ini"));
     int named = 0;
