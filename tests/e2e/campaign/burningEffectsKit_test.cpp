@@ -11,17 +11,9 @@
 
 namespace {
 
-std::set<std::string> creationClasses()
-{
-    std::set<std::string> classes;
-    for (const sCreationRow& row : mapCreationRows())
-        classes.insert(row.className);
-    return classes;
-}
-
 TEST(BurningEffectsKit, TheTablesNameClassesAndSectionsOfTheGame)
 {
-    const std::set<std::string> classes = creationClasses();
+    const std::set<std::string> classes = campaignData::creationClasses();
     ASSERT_FALSE(classes.empty());
     for (const burningEffects::sBurningClass& row : burningEffects::kBurningClasses)
         EXPECT_TRUE(classes.count(row.className)) << row.className << " (" << row.why << ")";

@@ -30,14 +30,6 @@ const std::map<std::string, std::string> kMadeByCode = {
     {"Map::cMegaBridgeHandrail", "made by its mega bridge"},
 };
 
-std::set<std::string> tableClasses()
-{
-    std::set<std::string> classes;
-    for (const sCreationRow& row : mapCreationRows())
-        classes.insert(row.className);
-    return classes;
-}
-
 TEST(CampaignCoversEveryClass, EverySlotNamesALevelWithItsFiles)
 {
     const std::vector<int> levels = campaignLevels();
@@ -54,7 +46,7 @@ TEST(CampaignCoversEveryClass, EverySlotNamesALevelWithItsFiles)
 
 TEST(CampaignCoversEveryClass, ClassesMadeByCodeAreClassesOfTheTable)
 {
-    const std::set<std::string> classes = tableClasses();
+    const std::set<std::string> classes = creationClasses();
     for (const auto& [name, reason] : kMadeByCode)
         EXPECT_TRUE(classes.count(name)) << name << " (" << reason << ") is no class of the table";
 }
@@ -63,7 +55,7 @@ TEST(CampaignCoversEveryClass, EveryClassOfTheTableStandsInACampaignLevel)
 {
     const auto found = classesInLevels(campaignLevels());
     std::vector<std::string> missing;
-    for (const std::string& name : tableClasses())
+    for (const std::string& name : creationClasses())
         if (!found.count(name) && !kMadeByCode.count(name))
             missing.push_back(name);
     std::string list;

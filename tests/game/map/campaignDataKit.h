@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,15 @@ inline const sCreationRow* sectionCreationRow(const std::map<std::string, std::s
         return nullptr;
     return mapFindCreationRow(strHashSafe(type->second.c_str()),
                               strHashSafe(sectionSubType(keys).c_str()));
+}
+
+// Every class of the creation table.
+inline std::set<std::string> creationClasses()
+{
+    std::set<std::string> classes;
+    for (const sCreationRow& row : mapCreationRows())
+        classes.insert(row.className);
+    return classes;
 }
 
 // Class name -> "level:section" of every section whose type and sub-type make it.
