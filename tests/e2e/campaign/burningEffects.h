@@ -94,9 +94,9 @@ public:
                 if (burns(level, object, className))
                     continue;
                 refused.insert("level " + std::to_string(level) + ": [" + object.name.c_str() +
-                                    "] (" + (className.empty() ? "no class" : className) +
-                                    ") carries " + effect->GetName() + ", drawn with a fire (" +
-                                    file + "), and does not burn");
+                               "] (" + (className.empty() ? "no class" : className) + ") carries " +
+                               effect->GetName() + ", drawn with a fire (" + file +
+                               "), and does not burn");
             }
         }
     }

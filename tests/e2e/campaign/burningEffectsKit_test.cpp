@@ -20,8 +20,8 @@ TEST(BurningEffectsKit, TheTablesNameClassesAndSectionsOfTheGame)
     for (const lastingEffects::sHeldFlame& row : lastingEffects::kHeldFlames)
         EXPECT_TRUE(classes.count(row.className)) << row.className << " (" << row.where << ")";
     for (const burningEffects::sBurningSection& row : burningEffects::kBurningSections)
-        EXPECT_NE(campaignData::findSection(campaignData::readIni(campaignData::levelMap(row.level)),
-                                            row.section),
+        EXPECT_NE(campaignData::findSection(
+                      campaignData::readIni(campaignData::levelMap(row.level)), row.section),
                   nullptr)
             << "level " << row.level << ": [" << row.section << "] (" << row.why << ")";
 }

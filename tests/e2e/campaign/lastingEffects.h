@@ -59,8 +59,8 @@ constexpr int kScanFrames = 5;    // the map looked over every 125 ms of game ti
 constexpr int kSamples = 3;       // frames judged per state
 constexpr int kSampleFrames = 10; // apart
 constexpr int kLeastSamples = 2;
-constexpr float kKeptLight = 0.25f; // less kept: the pixel is hidden
-constexpr float kMostHidden = 0.5f; // more hidden: the object is refused
+constexpr float kKeptLight = 0.25f;          // less kept: the pixel is hidden
+constexpr float kMostHidden = 0.5f;          // more hidden: the object is refused
 constexpr float kMostHiddenOfAHolder = 0.1f; // by the flame it holds
 
 // The classes that hold their flame in a small part of themselves, each with where.
@@ -76,8 +76,8 @@ const sHeldFlame kHeldFlames[] = {
 // The creation table's class of the object ("" when no row makes it).
 inline std::string classOf(const Map::cObject& object)
 {
-    const sCreationRow* row = mapFindCreationRow(strHashSafe(object.type.c_str()),
-                                                 strHashSafe(object.subType.c_str()));
+    const sCreationRow* row =
+        mapFindCreationRow(strHashSafe(object.type.c_str()), strHashSafe(object.subType.c_str()));
     return row ? row->className : "";
 }
 

@@ -359,8 +359,7 @@ private:
     }
 
     // The whole numbers a lifetime can be, into the call.
-    void Lifetime(const std::string& expression, size_t f, size_t at, int depth,
-                  sTimedCall& call)
+    void Lifetime(const std::string& expression, size_t f, size_t at, int depth, sTimedCall& call)
     {
         const std::string e = stripped(expression);
         if (isIntegerLiteral(e)) {
