@@ -1,9 +1,11 @@
 // Fires burn only on what burns. While a campaign slot is played, every map object that carries
-// an effect drawn with a fire's particle file (the fire, the blue fire), named by its level
-// section's keys or by its class, is one of the things that burn below (a class, a class of one
-// sub-type, or a level's section, each with its reason); any other is refused, naming the level,
-// the section and the effect. Effects the map spawns for a moment at a point (a dragon's breath,
-// a spell) belong to no object and are not looked at here.
+// an effect drawn with a fire's particle file (the fire, the blue fire, the flame), named by its
+// level section's keys or by its class, is one of the things that burn below (a class or a
+// level's section, each with its reason); any other is refused, naming the level, the section
+// and the effect. The table holds itself too: each row names a campaign level where what it
+// names carries a fire, and that level's slot refuses the row when nothing it names carries one
+// there. Effects the map spawns for a moment at a point (a dragon's breath, a spell) belong to no
+// object and are not looked at here.
 #pragma once
 
 #include "e2e/campaign/lastingEffects.h"
@@ -17,25 +19,25 @@
 namespace burningEffects {
 
 // The particle files a fire is drawn with.
-const char* const kFireFiles[] = {"data/fx/particles/fire.ptc", "data/fx/particles/bluefire.ptc"};
+const char* const kFireFiles[] = {"data/fx/particles/fire.ptc", "data/fx/particles/bluefire.ptc",
+                                  "data/fx/particles/flame.ptc"};
 
 struct sBurningClass {
     const char* className; // the creation table's class
-    const char* subType;   // only this sub-type; null for any
+    int level;             // a campaign level where one of them carries a fire
     const char* why;
 };
 
 const sBurningClass kBurningClasses[] = {
-    {"Map::cFire", nullptr, "the fire on the road: logs burning until the well's water comes"},
-    {"Map::cFireRoses", nullptr, "a rose bush on fire until the well's water comes"},
-    {"Map::cFireTorch", nullptr, "the fire on a brazier's rim"},
-    {"Map::cDrumFire", nullptr, "the fire the drums' rain puts out"},
-    {"Map::cLightEffect", nullptr, "a lamp: the flame inside its lantern"},
-    {"Map::cTorch", nullptr, "a torch: the fire brother's flame lights it"},
-    {"Map::cFireBrother", nullptr, "the keeper of fire: the flame he holds in his hand"},
-    {"Map::cCatapult", nullptr, "its shot flies burning"},
-    {"Map::cWolf44", nullptr, "the wolf's magic blue fire, which the Exorcists turn into"},
-    {"Map::cObstacleCreature", "fireelem", "the fire elemental is a living fire"},
+    {"Map::cFire", 11, "the fire on the road: logs burning until the well's water comes"},
+    {"Map::cFireRoses", 11, "a rose bush on fire until the well's water comes"},
+    {"Map::cFireTorch", 11, "the fire on a brazier's rim"},
+    {"Map::cDrumFire", 27, "the fire the drums' rain puts out"},
+    {"Map::cLightEffect", 6, "a lamp: the flame inside its lantern"},
+    {"Map::cTorch", 24, "a torch: the fire brother's flame lights it"},
+    {"Map::cFireBrother", 24, "the keeper of fire: the flame he holds in his hand"},
+    {"Map::cCatapult", 10, "its shot flies burning"},
+    {"Map::cWolf44", 44, "the wolf's magic blue fire, which the Exorcists turn into"},
 };
 
 struct sBurningSection {
@@ -61,16 +63,21 @@ inline bool isFireFile(const std::string& path)
     return false;
 }
 
-inline bool burns(int level, const Map::cObject& object, const std::string& className)
+// The row of the things that burn that lets the object through (null for none).
+inline const sBurningClass* burningClass(const std::string& className)
 {
     for (const sBurningClass& c : kBurningClasses)
-        if (className == c.className &&
-            (!c.subType || std::strcmp(object.subType.c_str(), c.subType) == 0))
-            return true;
+        if (className == c.className)
+            return &c;
+    return nullptr;
+}
+
+inline const sBurningSection* burningSection(int level, const Map::cObject& object)
+{
     for (const sBurningSection& s : kBurningSections)
         if (level == s.level && std::strcmp(object.name.c_str(), s.section) == 0)
-            return true;
-    return false;
+            return &s;
+    return nullptr;
 }
 
 // Watches a slot's play: Frame after every frame, Report at the end.
@@ -91,8 +98,14 @@ public:
                 if (!isFireFile(file))
                     continue;
                 const std::string className = lastingEffects::classOf(object);
-                if (burns(level, object, className))
+                if (const sBurningClass* row = burningClass(className)) {
+                    metClasses.insert(row);
                     continue;
+                }
+                if (const sBurningSection* row = burningSection(level, object)) {
+                    metSections.insert(row);
+                    continue;
+                }
                 refused.insert("level " + std::to_string(level) + ": [" + object.name.c_str() +
                                "] (" + (className.empty() ? "no class" : className) + ") carries " +
                                effect->GetName() + ", drawn with a fire (" + file +
@@ -101,15 +114,30 @@ public:
         }
     }
 
-    void Report() const
+    // The refusals, then each row naming the level that nothing carrying a fire met.
+    void Report(int level) const
     {
         for (const std::string& message : refused)
             ADD_FAILURE() << message;
+        for (const sBurningClass& row : kBurningClasses)
+            if (row.level == level && !metClasses.count(&row))
+                ADD_FAILURE() << "level " << level << ": no " << row.className
+                              << " carries an effect drawn as a fire, yet the things that burn "
+                                 "name it on this level ("
+                              << row.why << ")";
+        for (const sBurningSection& row : kBurningSections)
+            if (row.level == level && !metSections.count(&row))
+                ADD_FAILURE() << "level " << level << ": [" << row.section
+                              << "] carries no effect drawn as a fire, yet the things that burn "
+                                 "name it ("
+                              << row.why << ")";
     }
 
 private:
     int lastScan = -1000000;
     std::set<std::string> refused; // each refusal once
+    std::set<const sBurningClass*> metClasses;
+    std::set<const sBurningSection*> metSections;
 };
 
 } // namespace burningEffects

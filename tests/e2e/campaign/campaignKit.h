@@ -27,8 +27,9 @@
 // profile of the player "Test" who has won slots 1..N-1. Tips shown on the way are closed as a
 // person closes them (a press on the tip's object when it asks for one, else on an empty spot).
 // Every object that carries a lasting effect on the way is judged as lastingEffects.h says; the
-// slot's test fails for one whose effects hide most of it, and for one that carries a fire and
-// does not burn (burningEffects.h).
+// slot's test fails for one whose effects hide most of it, for one that carries a fire and
+// does not burn (burningEffects.h), and for an effect the map spawned without a lifetime that
+// never ends (spawnedEffects.h).
 // Every source of this folder joins the one test program (unity batches: give each fixture and
 // helper a name of its own); each case runs as a CTest test of its own, in parallel.
 #pragma once
@@ -36,6 +37,7 @@
 #include "e2e/campaign/burningEffects.h"
 #include "e2e/campaign/lastingEffects.h"
 #include "e2e/campaign/personPress.h"
+#include "e2e/campaign/spawnedEffects.h"
 #include "e2e/level1_slice/sliceKit.h"
 #include "game/interface/UILevelStatistics.h"
 #include "game/interface/UIQuestWnd.h"
@@ -90,7 +92,8 @@ protected:
     void TearDown() override
     {
         lasting.Report(Slot().level);
-        burning.Report();
+        burning.Report(Slot().level);
+        spawned.Report();
         LevelOneSlice::TearDown();
     }
 
@@ -114,13 +117,15 @@ protected:
     }
 
     // --- Waiting -------------------------------------------------------------------------
-    // Frames until the condition holds, the lasting and the burning effects watched on the way.
+    // Frames until the condition holds, the lasting, burning and spawned effects watched on the
+    // way.
     bool RunUntil(const std::function<bool()>& condition, int limit, const char* what)
     {
         return LevelOneSlice::RunUntil(
             [&] {
                 lasting.Frame(frames);
                 burning.Frame(Slot().level, frames);
+                spawned.Frame(Slot().level, frames);
                 return condition();
             },
             limit, what);
@@ -420,4 +425,5 @@ protected:
     int stars = 0; // the stars the statistics gave
     lastingEffects::cWatch lasting;
     burningEffects::cWatch burning;
+    spawnedEffects::cWatch spawned;
 };

@@ -12,7 +12,11 @@
 //   - A call's lifetime (TimedCalls) is followed the same way to the whole numbers it can be:
 //     literals, constants, and what a function or its class's code assigns to a variable or a
 //     member (a member's initial value in its class only when the class's code assigns it
-//     nowhere); a value the code works out (an operation's time) is a lifetime of its own.
+//     nowhere). A value set as the game runs (arithmetic, a call, another object's member such
+//     as an event's parameter) is not followed: play holds it (the campaign's watch of the
+//     effects the map spawns).
+//   - A name is read where the code declares it: in the function, in the class's files, else a
+//     constant (const or constexpr) anywhere, never a namesake member of another class.
 // Comments are blanked before the search; the text keeps its length and lines.
 #pragma once
 
@@ -372,8 +376,13 @@ private:
             std::all_of(e.begin(), e.end(), [](char c) {
                 return isWordChar(c) || c == '.' || c == '-' || c == '>' || c == ':';
             });
-        if (!variable) {
-            call.workedOut = true; // arithmetic, a call: an operation's time and the like
+        const bool anotherObjectsMember =
+            (e.find('.') != std::string::npos || e.find("->") != std::string::npos) &&
+            parts.front() != "this";
+        if (!variable || anotherObjectsMember) {
+            // Arithmetic, a call, another object's member (an event's parameter): set as the
+            // game runs.
+            call.workedOut = true;
             return;
         }
         const std::string& name = parts.back();
@@ -757,7 +766,8 @@ private:
     }
 
     // The names the text from..to of file g assigns to the name (see ForAssigned), into out;
-    // constantsOnly: only a constant's string. Whether it found any.
+    // constantsOnly: only a constant's string (declared const or constexpr). Whether it found
+    // any.
     bool Assigned(const std::string& name, size_t g, size_t from, size_t to, int depth,
                   tSources& out, bool constantsOnly = false)
     {
@@ -770,7 +780,8 @@ private:
 
     // Each value the text from..to of file g assigns to the name (=, .Set(...), a direct
     // initialisation, a constructor's initialiser, a table's elements): take(value, file,
-    // place); constantsOnly: only a literal's (literal(value)), no table. Whether it found any.
+    // place); constantsOnly: only a constant's literal (literal(value)), no table. Whether it
+    // found any.
     template <class Literal, class Take>
     bool ForAssigned(const std::string& name, size_t g, size_t from, size_t to, bool constantsOnly,
                      Literal literal, Take take)
@@ -803,7 +814,7 @@ private:
             if (t[i] == '=' && (i + 1 >= t.size() || t[i + 1] != '=')) {
                 const size_t start = i + 1;
                 value = t.substr(start, expressionEnd(t, start) - start);
-                if (constantsOnly && !literal(trim(value)))
+                if (constantsOnly && (!literal(trim(value)) || !IsConstant(t, place)))
                     continue;
             } else if (constantsOnly) {
                 continue;
@@ -819,6 +830,18 @@ private:
             take(value, g, place);
         }
         return found;
+    }
+
+    // Whether the name at place is declared a constant on its line ("constexpr int32_t kMs = 5",
+    // "const char* const kName = ..."), not a variable or a member of some class.
+    static bool IsConstant(const std::string& t, size_t place)
+    {
+        const size_t line = t.rfind('\n', place);
+        const size_t from = line == std::string::npos ? 0 : line + 1;
+        const std::vector<std::string> before = words(t.substr(from, place - from));
+        return std::any_of(before.begin(), before.end(), [](const std::string& word) {
+            return word == "const" || word == "constexpr";
+        });
     }
 
     // A direct initialisation ("gString name(...)") or a constructor's initialiser (": name(").

@@ -120,11 +120,41 @@ TEST(EffectNames, EveryEffectTheCodeAndTheDataAskForIsDescribed)
     EXPECT_TRUE(missing.empty()) << "effects asked for that cannot play:" << missing;
 }
 
+// The search reads a lifetime where the code declares it: a constant of another file, but not a
+// namesake member of another class (an event's parameter read as its initial 0, a member of
+// some other class), which is a value set as the game runs.
+TEST(EffectNames, ALifetimeIsReadWhereTheCodeDeclaresIt)
+{
+    TempWorkFolder folder;
+    folder.Write("game/cEvent.h", "struct cEvent {\n    int32_t param0 = 0;\n};\n");
+    folder.Write("game/cOther.h", "struct cOther {\n    int32_t kept = 0;\n};\n");
+    folder.Write("game/timings.h", "constexpr int32_t kDustMs = 500;\n");
+    folder.Write("game/cHouse.cpp", R"(void cHouse::OnEvent(const cEvent& event)
+{
+    const int32_t duration = event.param0;
+    gMap->SpawnEffect("Dust", layer, duration, at);
+    gMap->SpawnEffect("Dust", layer, kept, at);
+    gMap->SpawnEffect("Dust", layer, kDustMs, at);
+}
+)");
+    effectSources::cEffectSources sources(folder.Path(), {"game"});
+    const auto calls = sources.TimedCalls("SpawnEffect", 0, 2);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(calls[0].lifetimes.empty())
+        << "an event's parameter read as " << *calls[0].lifetimes.begin();
+    EXPECT_TRUE(calls[0].workedOut);
+    EXPECT_TRUE(calls[1].lifetimes.empty())
+        << "another class's member read as " << *calls[1].lifetimes.begin();
+    EXPECT_EQ(calls[1].unfollowed, std::set<std::string>{"kept"});
+    EXPECT_EQ(calls[2].lifetimes, std::set<long>{500});
+}
+
 // An effect the map spawns without a lifetime (0 or less: "the effect ends by itself") must end
 // by itself: no emitter of its particle file emits without end, or it would stay for the rest of
 // the level. Every call of the map's SpawnEffect is followed to the names and the lifetimes it
 // can hand on (effectNameSources.h); a name read from a map object's key stands for every value
-// of that key in the levels.
+// of that key in the levels. A lifetime set as the game runs (a sum, a choice, a function's
+// answer, an event's parameter) is held in play instead (tests/e2e/campaign/spawnedEffects.h).
 TEST(EffectNames, EveryEffectSpawnedWithoutALifetimeEndsByItself)
 {
     effectSources::cEffectSources sources(BRASK_SOURCE_DIR, {"engine", "core", "game"});
