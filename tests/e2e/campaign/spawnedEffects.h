@@ -28,8 +28,8 @@ public:
         for (int i = 0; i < gMap->Count(); ++i) {
             auto* spawned = dynamic_cast<Map::cEffect*>(gMap->At(i));
             if (!spawned || spawned->IsRemoved() || spawned->name.Length() > 0 ||
-                spawned->waiting || !lastingEffects::lastingNow(spawned->effect, spawned->lifetime))
-                continue;
+                !lastingEffects::lastingNow(spawned->effect, spawned->lifetime))
+                continue; // a level's effect object, or one that ends
             FxManager::cSimplePyro& effect = *spawned->effect;
             const lastingEffects::sEffectFile& file = lastingEffects::effectFile(effect.GetName());
             refused.insert("level " + std::to_string(level) + ": the map spawned " +
