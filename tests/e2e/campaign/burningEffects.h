@@ -86,9 +86,8 @@ public:
     // Looks every object of the map over (hidden ones too) every lastingEffects::kScanFrames.
     void Frame(int level, int frame)
     {
-        if (!gMap || frame - lastScan < lastingEffects::kScanFrames)
+        if (!pace.Due(frame))
             return;
-        lastScan = frame;
         for (int i = 0; i < gMap->Count(); ++i) {
             Map::cObject& object = *gMap->At(i);
             if (object.IsRemoved() || object.name.Length() == 0)
@@ -134,7 +133,7 @@ public:
     }
 
 private:
-    int lastScan = -1000000;
+    lastingEffects::cScanPace pace;
     std::set<std::string> refused; // each refusal once
     std::set<const sBurningClass*> metClasses;
     std::set<const sBurningSection*> metSections;

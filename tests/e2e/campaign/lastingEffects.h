@@ -325,15 +325,29 @@ inline std::string objectText(const Map::cObject& object)
     return "the " + std::string(object.type.c_str()) + " " + object.subType.c_str();
 }
 
+// Paces a watch's look over the map: due every kScanFrames frames while a map is up.
+class cScanPace {
+public:
+    bool Due(int frame)
+    {
+        if (!gMap || frame - last < kScanFrames)
+            return false;
+        last = frame;
+        return true;
+    }
+
+private:
+    int last = -1000000;
+};
+
 // Watches a slot's play: Frame after every frame, Report at the end.
 class cWatch {
 public:
     // Looks the map over every kScanFrames frames and draws the states due a frame.
     void Frame(int frame)
     {
-        if (!gMap || frame - lastScan < kScanFrames)
+        if (!pace.Due(frame))
             return;
-        lastScan = frame;
         std::map<FxManager::cSimplePyro*, int> seenSince;
         std::map<Map::cObject*, std::vector<sCarried>> owned;
         for (int i = 0; i < gMap->Count(); ++i) {
@@ -476,7 +490,7 @@ private:
         state.shares.push_back(share);
     }
 
-    int lastScan = -1000000;
+    cScanPace pace;
     std::map<FxManager::cSimplePyro*, int> firstSeen;
     std::map<std::string, sState> states;
 };

@@ -22,9 +22,8 @@ public:
     // Looks every map effect object over every lastingEffects::kScanFrames.
     void Frame(int level, int frame)
     {
-        if (!gMap || frame - lastScan < lastingEffects::kScanFrames)
+        if (!pace.Due(frame))
             return;
-        lastScan = frame;
         for (int i = 0; i < gMap->Count(); ++i) {
             auto* spawned = dynamic_cast<Map::cEffect*>(gMap->At(i));
             if (!spawned || spawned->IsRemoved() || spawned->name.Length() > 0 ||
@@ -50,7 +49,7 @@ public:
     }
 
 private:
-    int lastScan = -1000000;
+    lastingEffects::cScanPace pace;
     std::set<std::string> refused; // each refusal once
 };
 
